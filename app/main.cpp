@@ -1,0 +1,13 @@
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fundara"));
+    QApplication::setOrganizationName(QStringLiteral("Veltrane"));
+    fundara::MainWindow window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,174 @@
+#pragma once
+// Arrays with explicit bounds, as the engineering records use them: most are
+// dimensioned 0..n and used from 1, element 0 exists and is copied and stored.
+// Every access is checked; an index outside the bounds throws
+// SubscriptOutOfRange so that the caller can turn it into its own status code.
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fundara {
+
+class SubscriptOutOfRange : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+// One-dimensional array with a lower and an upper bound. A default-constructed
+// array is unallocated: it has no elements and IsAllocated() is false.
+template <class T>
+class BoundedArray {
+public:
+    BoundedArray() = default;
+    explicit BoundedArray(int32_t upper) { Redim(0, upper); }
+    BoundedArray(int32_t lower, int32_t upper) { Redim(lower, upper); }
+
+    // Fresh elements lower..upper (value-initialised). An upper bound below the
+    // lower bound leaves the array allocated with no elements.
+    void Redim(int32_t upper) { Redim(0, upper); }
+    void Redim(int32_t lower, int32_t upper)
+    {
+        allocated_ = true;
+        lower_ = lower;
+        items_.assign(SizeFor(lower, upper), T{});
+    }
+
+    // Keeps the elements that remain inside the new bounds; the lower bound stays.
+    void RedimPreserve(int32_t upper)
+    {
+        if (!allocated_) {
+            Redim(0, upper);
+            return;
+        }
+        items_.resize(SizeFor(lower_, upper));
+    }
+
+    // Back to the unallocated state.
+    void Erase()
+    {
+        allocated_ = false;
+        lower_ = 0;
+        items_.clear();
+    }
+
+    bool IsAllocated() const { return allocated_; }
+    int32_t LBound() const { return lower_; }
+    int32_t UBound() const { return lower_ + static_cast<int32_t>(items_.size()) - 1; }
+    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+    bool Contains(int32_t i) const { return i >= lower_ && i <= UBound(); }
+
+    T& operator[](int32_t i) { return items_[Offset(i)]; }
+    const T& operator[](int32_t i) const { return items_[Offset(i)]; }
+
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+    bool operator==(const BoundedArray&) const = default;
+
+private:
+    static std::size_t SizeFor(int32_t lower, int32_t upper)
+    {
+        return upper < lower ? 0 : static_cast<std::size_t>(int64_t{upper} - lower + 1);
+    }
+    std::size_t Offset(int32_t i) const
+    {
+        if (!Contains(i)) {
+            throw SubscriptOutOfRange("subscript " + std::to_string(i) + " outside " +
+                                      (allocated_ ? std::to_string(lower_) + ".." + std::to_string(UBound())
+                                                  : std::string("an unallocated array")));
+        }
+        return static_cast<std::size_t>(i - lower_);
+    }
+
+    bool allocated_ = false;
+    int32_t lower_ = 0;
+    std::vector<T> items_;
+};
+
+// Two-dimensional array, row-major. As with the records' dynamic arrays, a
+// resize that keeps the contents may change only the last dimension.
+template <class T>
+class BoundedArray2D {
+public:
+    BoundedArray2D() = default;
+    BoundedArray2D(int32_t upper1, int32_t upper2) { Redim(0, upper1, 0, upper2); }
+
+    void Redim(int32_t upper1, int32_t upper2) { Redim(0, upper1, 0, upper2); }
+    void Redim(int32_t lower1, int32_t upper1, int32_t lower2, int32_t upper2)
+    {
+        allocated_ = true;
+        lower1_ = lower1;
+        lower2_ = lower2;
+        count1_ = Extent(lower1, upper1);
+        count2_ = Extent(lower2, upper2);
+        items_.assign(static_cast<std::size_t>(count1_) * count2_, T{});
+    }
+
+    // Changes the last dimension only and keeps every element still inside it.
+    // Asking for other first-dimension bounds throws, as the original runtime
+    // refused such a resize.
+    void RedimPreserve(int32_t upper1, int32_t upper2)
+    {
+        if (!allocated_) {
+            Redim(upper1, upper2);
+            return;
+        }
+        if (Extent(lower1_, upper1) != count1_) {
+            throw SubscriptOutOfRange("only the last dimension of an array can be resized in place");
+        }
+        const int32_t newCount2 = Extent(lower2_, upper2);
+        std::vector<T> next(static_cast<std::size_t>(count1_) * newCount2, T{});
+        const int32_t keep = std::min(count2_, newCount2);
+        for (int32_t r = 0; r < count1_; ++r) {
+            for (int32_t c = 0; c < keep; ++c) {
+                next[static_cast<std::size_t>(r) * newCount2 + c] =
+                    std::move(items_[static_cast<std::size_t>(r) * count2_ + c]);
+            }
+        }
+        items_ = std::move(next);
+        count2_ = newCount2;
+    }
+
+    void Erase()
+    {
+        allocated_ = false;
+        lower1_ = lower2_ = 0;
+        count1_ = count2_ = 0;
+        items_.clear();
+    }
+
+    bool IsAllocated() const { return allocated_; }
+    int32_t LBound(int dim) const { return dim == 1 ? lower1_ : lower2_; }
+    int32_t UBound(int dim) const { return dim == 1 ? lower1_ + count1_ - 1 : lower2_ + count2_ - 1; }
+
+    T& operator()(int32_t i, int32_t j) { return items_[Offset(i, j)]; }
+    const T& operator()(int32_t i, int32_t j) const { return items_[Offset(i, j)]; }
+
+    bool operator==(const BoundedArray2D&) const = default;
+
+private:
+    static int32_t Extent(int32_t lower, int32_t upper) { return upper < lower ? 0 : upper - lower + 1; }
+    std::size_t Offset(int32_t i, int32_t j) const
+    {
+        if (i < lower1_ || i >= lower1_ + count1_ || j < lower2_ || j >= lower2_ + count2_) {
+            throw SubscriptOutOfRange("subscript (" + std::to_string(i) + ", " + std::to_string(j) +
+                                      ") outside the array");
+        }
+        return static_cast<std::size_t>(i - lower1_) * count2_ + static_cast<std::size_t>(j - lower2_);
+    }
+
+    bool allocated_ = false;
+    int32_t lower1_ = 0;
+    int32_t lower2_ = 0;
+    int32_t count1_ = 0;
+    int32_t count2_ = 0;
+    std::vector<T> items_;
+};
+
+}  // namespace fundara

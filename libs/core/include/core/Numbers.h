@@ -1,0 +1,39 @@
+#pragma once
+// The number rules every layer shares: rounding half to even, the leading-number
+// parse of a text, the display patterns, the text of a single-precision value,
+// and checked narrowing conversions.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fundara {
+
+// Rounds half to even, to a whole number or to `decimals` places
+// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+double RoundHalfEven(double value, int decimals = 0);
+
+// The number at the start of a text: blanks are skipped, then an optional sign,
+// digits, a decimal point and an exponent are read as far as they go.
+// "1.3x" gives 1.3, "" and "abc" give 0.
+double LeadingNumber(std::string_view text);
+
+// Formats a value with a display pattern: '0' a digit always shown, '#' a digit
+// shown when significant, ',' in the integer part groups thousands, '.' the
+// decimal point, a trailing '%' multiplies by 100. Other characters are copied.
+// Examples: "###0.00", "#,###.00", "#0.##", "0.00%".
+std::string FormatNumber(double value, std::string_view pattern);
+
+// The shortest text of a single-precision value with at most seven significant
+// digits (0.65f gives "0.65"); from 1E+07 on and below 1E-05 in exponent form.
+std::string SingleToText(float value);
+
+// Narrowing conversions that report what C++ would let pass silently.
+// nullopt for NaN, infinity or a value outside the target's range; the 16-bit
+// and 32-bit integer conversions round half to even first.
+std::optional<float> ToSingle(double value);
+std::optional<int16_t> ToInt16(double value);
+std::optional<int32_t> ToInt32(double value);
+
+}  // namespace fundara

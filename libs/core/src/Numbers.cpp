@@ -1,0 +1,218 @@
+#include "core/Numbers.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace fundara {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Scaling beyond this many places would overflow the scale or change nothing.
+constexpr int kMaxDecimals = 15;
+
+}  // namespace
+
+double RoundHalfEven(double value, int decimals)
+{
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    // std::nearbyint follows the current rounding mode, which is to-nearest-even
+    // unless someone changed it; say so explicitly rather than rely on it.
+    const int savedMode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    double result;
+    if (decimals <= 0) {
+        result = std::nearbyint(value);
+    } else {
+        const double scale = std::pow(10.0, decimals > kMaxDecimals ? kMaxDecimals : decimals);
+        const double scaled = value * scale;
+        result = std::isfinite(scaled) ? std::nearbyint(scaled) / scale : value;
+    }
+    std::fesetround(savedMode);
+    return result;
+}
+
+double LeadingNumber(std::string_view text)
+{
+    // The original parse ignores blanks anywhere inside the number ("1 2" is 12);
+    // collect the accepted characters first, then convert once.
+    std::string accepted;
+    bool seenDigit = false, seenPoint = false, seenExponent = false;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && IsBlank(text[i])) ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        accepted += text[i++];
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsBlank(c)) {
+            continue;
+        }
+        if (IsDigit(c)) {
+            accepted += c;
+            seenDigit = true;
+        } else if (c == '.' && !seenPoint && !seenExponent) {
+            accepted += c;
+            seenPoint = true;
+        } else if ((c == 'e' || c == 'E' || c == 'd' || c == 'D') && seenDigit && !seenExponent) {
+            // An exponent counts only when digits follow it (optionally signed).
+            std::size_t j = i + 1;
+            while (j < text.size() && IsBlank(text[j])) ++j;
+            std::string exponent = "e";
+            if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+            while (j < text.size() && IsBlank(text[j])) ++j;
+            if (j >= text.size() || !IsDigit(text[j])) break;
+            accepted += exponent;
+            seenExponent = true;
+            i = j - 1;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) {
+        return 0.0;
+    }
+    const double parsed = std::strtod(accepted.c_str(), nullptr);
+    return std::isfinite(parsed) ? parsed : 0.0;
+}
+
+std::string FormatNumber(double value, std::string_view pattern)
+{
+    const std::size_t first = pattern.find_first_of("#0.,");
+    if (first == std::string_view::npos) {
+        return std::string(pattern);
+    }
+    const std::size_t last = pattern.find_last_of("#0.,");
+    const std::string_view prefix = pattern.substr(0, first);
+    const std::string_view body = pattern.substr(first, last - first + 1);
+    const std::string_view suffix = pattern.substr(last + 1);
+    if (prefix.find('%') != std::string_view::npos || suffix.find('%') != std::string_view::npos) {
+        value *= 100.0;
+    }
+
+    const std::size_t point = body.find('.');
+    const std::string_view intPattern = body.substr(0, point);
+    const std::string_view fracPattern =
+        point == std::string_view::npos ? std::string_view{} : body.substr(point + 1);
+    int minIntDigits = 0;
+    for (char c : intPattern) minIntDigits += (c == '0');
+    const bool grouped = intPattern.find(',') != std::string_view::npos;
+    int maxDecimals = 0;
+    int minDecimals = 0;
+    for (std::size_t k = 0; k < fracPattern.size(); ++k) {
+        if (fracPattern[k] == '0' || fracPattern[k] == '#') ++maxDecimals;
+        if (fracPattern[k] == '0') minDecimals = maxDecimals;
+    }
+
+    const double rounded = RoundHalfEven(value, maxDecimals);
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", maxDecimals, std::fabs(rounded));
+    std::string digits(buffer);
+    std::string intDigits = digits.substr(0, digits.find('.'));
+    std::string fracDigits = maxDecimals > 0 ? digits.substr(digits.find('.') + 1) : std::string{};
+    while (static_cast<int>(fracDigits.size()) > minDecimals && fracDigits.back() == '0') {
+        fracDigits.pop_back();
+    }
+    if (intDigits == "0" && minIntDigits == 0) {
+        intDigits.clear();
+    }
+    while (static_cast<int>(intDigits.size()) < minIntDigits) {
+        intDigits.insert(intDigits.begin(), '0');
+    }
+    if (grouped) {
+        for (int pos = static_cast<int>(intDigits.size()) - 3; pos > 0; pos -= 3) {
+            intDigits.insert(static_cast<std::size_t>(pos), 1, ',');
+        }
+    }
+
+    const bool anyNonZero = digits.find_first_of("123456789") != std::string::npos;
+    std::string out(prefix);
+    if (rounded < 0 && anyNonZero) out += '-';
+    out += intDigits;
+    // A pattern whose decimals are all optional shows no bare trailing point.
+    if (!fracDigits.empty()) {
+        out += '.';
+        out += fracDigits;
+    }
+    if (out.empty() || out == "-") {
+        out += '0';
+    }
+    out += suffix;
+    return out;
+}
+
+std::string SingleToText(float value)
+{
+    if (value == 0.0f || !std::isfinite(value)) {
+        return value == 0.0f ? "0" : std::to_string(value);
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
+    // buffer: d.dddddde+XX -- seven significant digits and the decimal exponent.
+    std::string text(buffer);
+    const std::size_t ePos = text.find('e');
+    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    std::string mantissa = text.substr(0, ePos);
+    const bool negative = mantissa[0] == '-';
+    if (negative) mantissa.erase(0, 1);
+    std::string significant;
+    for (char c : mantissa) {
+        if (IsDigit(c)) significant += c;
+    }
+    while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
+
+    std::string out;
+    if (exponent >= 7 || exponent < -5) {
+        out = significant.substr(0, 1);
+        if (significant.size() > 1) out += "." + significant.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += exp;
+    } else if (exponent < 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + significant;
+    } else {
+        const std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
+        if (significant.size() <= intLen) {
+            out = significant + std::string(intLen - significant.size(), '0');
+        } else {
+            out = significant.substr(0, intLen) + "." + significant.substr(intLen);
+        }
+    }
+    return negative ? "-" + out : out;
+}
+
+std::optional<float> ToSingle(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
+namespace {
+template <class Int>
+std::optional<Int> ToInteger(double value)
+{
+    if (!std::isfinite(value)) return std::nullopt;
+    const double rounded = RoundHalfEven(value);
+    if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<Int>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<Int>(rounded);
+}
+}  // namespace
+
+std::optional<int16_t> ToInt16(double value) { return ToInteger<int16_t>(value); }
+std::optional<int32_t> ToInt32(double value) { return ToInteger<int32_t>(value); }
+
+}  // namespace fundara

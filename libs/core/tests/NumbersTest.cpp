@@ -1,0 +1,89 @@
+#include "core/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace fundara {
+namespace {
+
+TEST(RoundHalfEven, WholeNumbersAndDecimals)
+{
+    struct Case { double value; int decimals; double expected; };
+    const Case cases[] = {
+        {2.5, 0, 2.0},   {3.5, 0, 4.0},   {-2.5, 0, -2.0}, {-3.5, 0, -4.0},
+        {2.4999, 0, 2.0}, {0.5, 0, 0.0},  {1.5, 0, 2.0},
+        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {1.23456, 3, 1.235}, {-0.125, 2, -0.12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(RoundHalfEven(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
+    }
+}
+
+TEST(LeadingNumber, ReadsAsFarAsTheNumberGoes)
+{
+    struct Case { const char* text; double expected; };
+    const Case cases[] = {
+        {"1.3x", 1.3}, {"", 0.0}, {"abc", 0.0}, {"  42", 42.0}, {"-2.5ft", -2.5},
+        {"1e3", 1000.0}, {"1e", 1.0}, {"2E-2kN", 0.02}, {".5", 0.5}, {"1.2.3", 1.2},
+        {"1 2", 12.0}, {"+7", 7.0}, {"-", 0.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(FormatNumber, DisplayPatterns)
+{
+    struct Case { double value; const char* pattern; const char* expected; };
+    const Case cases[] = {
+        {1234.5678, "###0.00", "1234.57"},
+        {0.5, "###0.00", "0.50"},
+        {1234567.891, "#,###.00", "1,234,567.89"},
+        {0.25, "#,###.00", ".25"},
+        {3.14159, "#0.##", "3.14"},
+        {3.1, "#0.##", "3.1"},
+        {5.0, "#0.##", "5"},
+        {0.1234, "0.00%", "12.34%"},
+        {-12.5, "0", "-12"},
+        {-0.001, "0.00", "0.00"},
+        {0.0000123, "#0.####0", "0.00001"},
+        {2.5, "#0.000", "2.500"},
+        {999.999, "###0.00", "1000.00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " as " << c.pattern;
+    }
+}
+
+TEST(SingleToText, SevenSignificantDigits)
+{
+    struct Case { float value; const char* expected; };
+    const Case cases[] = {
+        {0.65f, "0.65"}, {0.0f, "0"}, {-1.5f, "-1.5"}, {1.0f / 3.0f, "0.3333333"},
+        {9999999.0f, "9999999"}, {1.0e7f, "1E+07"}, {12345678.0f, "1.234568E+07"},
+        {0.00001f, "0.00001"}, {0.000001f, "1E-06"}, {123.456f, "123.456"}, {100.0f, "100"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SingleToText(c.value), c.expected);
+    }
+}
+
+TEST(CheckedConversions, ReportOverflowAndNonFinite)
+{
+    EXPECT_EQ(ToInt16(32767.4), int16_t{32767});
+    EXPECT_EQ(ToInt16(-32768.0), int16_t{-32768});
+    EXPECT_EQ(ToInt16(2.5), int16_t{2});
+    EXPECT_FALSE(ToInt16(32767.5).has_value());  // rounds to 32768
+    EXPECT_FALSE(ToInt16(-40000.0).has_value());
+    EXPECT_FALSE(ToInt16(std::nan("")).has_value());
+    EXPECT_EQ(ToInt32(2147483647.0), int32_t{2147483647});
+    EXPECT_FALSE(ToInt32(2147483648.0).has_value());
+    EXPECT_FALSE(ToSingle(1e39).has_value());
+    EXPECT_FALSE(ToSingle(std::numeric_limits<double>::infinity()).has_value());
+    EXPECT_FLOAT_EQ(*ToSingle(0.1), 0.1f);
+}
+
+}  // namespace
+}  // namespace fundara
