@@ -1,0 +1,43 @@
+#pragma once
+// The three unit systems and the 40 named units through which every single
+// value is converted into the SI working units (m, m², m³, kN, kN-m, kPa,
+// kN/m³, m²/m, kN-m/m) and back.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace fundara {
+
+enum UnitSystem : int16_t { English = 0, Metric = 1, SI = 2 };
+
+constexpr int kNumUnits = 40;
+
+// One factor per named unit, in the order of UnitNames(): the value in SI
+// working units of one unit of that name.
+struct udtConversionFactors {
+    std::array<float, kNumUnits> rFactor{};
+};
+
+// The unit names, positions 1 to 40 at indices 0 to 39.
+const std::array<std::string_view, kNumUnits>& UnitNames();
+
+// Supplies the factors, each computed from the definitions of its units
+// (international foot, avoirdupois pound-force, kilogram-force at standard
+// gravity) rather than typed in as rounded numbers.
+class clsUnitConversion {
+public:
+    void GetConversionFactors(udtConversionFactors& factors) const;
+};
+
+// value x factor of the named unit, rounded once to single precision; the
+// factor is handed back. The name is compared with case. A name outside the
+// table is a programming error and throws RuntimeError(InvalidArgument); a
+// result beyond single precision throws RuntimeError(Overflow).
+float GetConversionFactor(float value, std::string_view unitName, float& factor);
+
+// value / factor of the named unit, rounded once to single precision. Throws
+// as GetConversionFactor does; a zero factor gives 0 rather than a division.
+float ConvertValueFromSI(float value, std::string_view unitName);
+
+}  // namespace fundara

@@ -1,0 +1,151 @@
+#include "model/UnitConversion.h"
+
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+
+#include <string>
+
+namespace fundara {
+
+namespace {
+
+// Definitions, in SI base units.
+constexpr double kMetre = 1.0;
+constexpr double kInch = 0.0254 * kMetre;
+constexpr double kFoot = 12.0 * kInch;  // 0.3048 m
+constexpr double kYard = 3.0 * kFoot;
+constexpr double kMillimetre = 1e-3 * kMetre;
+constexpr double kCentimetre = 1e-2 * kMetre;
+constexpr double kNewton = 1.0;
+constexpr double kStandardGravity = 9.80665;                         // m/s²
+constexpr double kPoundForce = 0.45359237 * kStandardGravity * kNewton;  // 4.4482216152605 N
+constexpr double kKilogramForce = kStandardGravity * kNewton;
+constexpr double kKip = 1000.0 * kPoundForce;
+constexpr double kShortTonForce = 2000.0 * kPoundForce;
+constexpr double kMetricTonForce = 1000.0 * kKilogramForce;
+constexpr double kKilonewton = 1000.0 * kNewton;
+
+// The SI working units each quantity is expressed in.
+constexpr double kWorkLength = kMetre;
+constexpr double kWorkArea = kMetre * kMetre;
+constexpr double kWorkVolume = kMetre * kMetre * kMetre;
+constexpr double kWorkForce = kKilonewton;
+constexpr double kWorkMoment = kKilonewton * kMetre;
+constexpr double kWorkUnitWeight = kKilonewton / kWorkVolume;
+constexpr double kWorkPressure = kKilonewton / kWorkArea;  // kPa
+constexpr double kWorkAreaPerLength = kWorkArea / kWorkLength;
+constexpr double kWorkMomentPerLength = kWorkMoment / kWorkLength;
+
+struct UnitDefinition {
+    std::string_view name;
+    double valueInWorkingUnit;
+};
+
+constexpr double Sq(double x) { return x * x; }
+constexpr double Cube(double x) { return x * x * x; }
+
+constexpr std::array<UnitDefinition, kNumUnits> kUnits{{
+    {"Inch", kInch / kWorkLength},
+    {"Foot", kFoot / kWorkLength},
+    {"Millimeter", kMillimetre / kWorkLength},
+    {"Centimeter", kCentimetre / kWorkLength},
+    {"Meter", kMetre / kWorkLength},
+    {"SqInch", Sq(kInch) / kWorkArea},
+    {"SqFeet", Sq(kFoot) / kWorkArea},
+    {"SqMillimeter", Sq(kMillimetre) / kWorkArea},
+    {"SqCentimeter", Sq(kCentimetre) / kWorkArea},
+    {"SqMeter", Sq(kMetre) / kWorkArea},
+    {"CuYard", Cube(kYard) / kWorkVolume},
+    {"CuMeter", Cube(kMetre) / kWorkVolume},
+    {"Lbs", kPoundForce / kWorkForce},
+    {"Kip", kKip / kWorkForce},
+    {"USTon", kShortTonForce / kWorkForce},
+    {"Kg", kKilogramForce / kWorkForce},
+    {"MetricTon", kMetricTonForce / kWorkForce},
+    {"KN", kKilonewton / kWorkForce},
+    {"FootKip", kKip * kFoot / kWorkMoment},
+    {"KgMeter", kKilogramForce * kMetre / kWorkMoment},
+    {"KNMeter", kKilonewton * kMetre / kWorkMoment},
+    {"PCF", kPoundForce / Cube(kFoot) / kWorkUnitWeight},
+    {"KgPerCuMeter", kKilogramForce / Cube(kMetre) / kWorkUnitWeight},
+    {"KNPerCuMeter", kKilonewton / Cube(kMetre) / kWorkUnitWeight},
+    {"PSI", kPoundForce / Sq(kInch) / kWorkPressure},
+    {"PSF", kPoundForce / Sq(kFoot) / kWorkPressure},
+    {"KSI", kKip / Sq(kInch) / kWorkPressure},
+    {"KSF", kKip / Sq(kFoot) / kWorkPressure},
+    {"KgPerSqCentimeter", kKilogramForce / Sq(kCentimetre) / kWorkPressure},
+    {"KgPerSqMeter", kKilogramForce / Sq(kMetre) / kWorkPressure},
+    {"NewtonsPerSqMM", kNewton / Sq(kMillimetre) / kWorkPressure},
+    {"KNPerSqMM", kKilonewton / Sq(kMillimetre) / kWorkPressure},
+    {"KPa", 1.0},
+    {"KNPerSqMeter", kKilonewton / Sq(kMetre) / kWorkPressure},
+    {"SqInchPerFoot", Sq(kInch) / kFoot / kWorkAreaPerLength},
+    {"SqCentimeterPerMeter", Sq(kCentimetre) / kMetre / kWorkAreaPerLength},
+    {"SqMeterPerMeter", Sq(kMetre) / kMetre / kWorkAreaPerLength},
+    {"KipFeetPerFoot", kKip * kFoot / kFoot / kWorkMomentPerLength},
+    {"KgMeterPerMeter", kKilogramForce * kMetre / kMetre / kWorkMomentPerLength},
+    {"KNMeterPerMeter", kKilonewton * kMetre / kMetre / kWorkMomentPerLength},
+}};
+
+int UnitPosition(std::string_view unitName)
+{
+    for (int k = 0; k < kNumUnits; ++k) {
+        if (kUnits[static_cast<std::size_t>(k)].name == unitName) return k;
+    }
+    throw RuntimeError(RuntimeErrorNumber::InvalidArgument,
+                       "unknown unit name \"" + std::string(unitName) + "\"");
+}
+
+float ToSingleOrOverflow(double value)
+{
+    const std::optional<float> single = ToSingle(value);
+    if (!single) {
+        throw RuntimeError(RuntimeErrorNumber::Overflow, "converted value beyond single precision");
+    }
+    return *single;
+}
+
+}  // namespace
+
+const std::array<std::string_view, kNumUnits>& UnitNames()
+{
+    static const std::array<std::string_view, kNumUnits> names = [] {
+        std::array<std::string_view, kNumUnits> out{};
+        for (std::size_t k = 0; k < out.size(); ++k) out[k] = kUnits[k].name;
+        return out;
+    }();
+    return names;
+}
+
+void clsUnitConversion::GetConversionFactors(udtConversionFactors& factors) const
+{
+    for (std::size_t k = 0; k < kUnits.size(); ++k) {
+        factors.rFactor[k] = static_cast<float>(kUnits[k].valueInWorkingUnit);
+    }
+}
+
+namespace {
+float FactorOf(std::string_view unitName)
+{
+    udtConversionFactors factors;
+    clsUnitConversion().GetConversionFactors(factors);
+    return factors.rFactor[static_cast<std::size_t>(UnitPosition(unitName))];
+}
+}  // namespace
+
+float GetConversionFactor(float value, std::string_view unitName, float& factor)
+{
+    factor = FactorOf(unitName);
+    return ToSingleOrOverflow(static_cast<double>(value) * factor);
+}
+
+float ConvertValueFromSI(float value, std::string_view unitName)
+{
+    const float factor = FactorOf(unitName);
+    if (factor == 0) {
+        return 0;
+    }
+    return ToSingleOrOverflow(static_cast<double>(value) / factor);
+}
+
+}  // namespace fundara

@@ -1,0 +1,31 @@
+#pragma once
+// The run-time failures that the engineering traps and reports by number.
+// C++ raises none of them by itself: code that can divide by zero, overflow or
+// index past an array checks and throws one of these, and the trap that
+// catches it turns the number into its own status code or message.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace fundara {
+
+enum class RuntimeErrorNumber : int16_t {
+    InvalidArgument = 5,
+    Overflow = 6,
+    SubscriptOutOfRange = 9,
+    DivisionByZero = 11,
+};
+
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(RuntimeErrorNumber number, const std::string& what)
+        : std::runtime_error(what), number_(number) {}
+    RuntimeErrorNumber Number() const { return number_; }
+    int16_t Code() const { return static_cast<int16_t>(number_); }
+
+private:
+    RuntimeErrorNumber number_;
+};
+
+}  // namespace fundara
