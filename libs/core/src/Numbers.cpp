@@ -1,5 +1,6 @@
 #include "core/Numbers.h"
 
+#include <charconv>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,22 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Scaling beyond this many places would overflow the scale or change nothing.
 constexpr int kMaxDecimals = 15;
+
+// Fixed-point digits with a point, independent of the C locale.
+std::string FixedDigits(double value, int decimals)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc{} ? std::string(buffer, result.ptr) : std::string("0");
+}
+
+// Seven significant digits in exponent form ("6.500000e-01"), locale-free.
+std::string ScientificSevenDigits(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    return std::string(buffer, result.ptr);
+}
 
 }  // namespace
 
@@ -81,8 +98,16 @@ double LeadingNumber(std::string_view text)
     if (!seenDigit) {
         return 0.0;
     }
-    const double parsed = std::strtod(accepted.c_str(), nullptr);
-    return std::isfinite(parsed) ? parsed : 0.0;
+    // from_chars reads with a point whatever the user's locale; it takes no
+    // leading '+', and a value beyond double range is refused rather than
+    // turned into infinity.
+    const char* first = accepted.data();
+    const char* last = first + accepted.size();
+    if (*first == '+') ++first;
+    double parsed = 0.0;
+    const auto [end, error] = std::from_chars(first, last, parsed);
+    (void)end;
+    return error == std::errc{} && std::isfinite(parsed) ? parsed : 0.0;
 }
 
 std::string FormatNumber(double value, std::string_view pattern)
@@ -114,9 +139,7 @@ std::string FormatNumber(double value, std::string_view pattern)
     }
 
     const double rounded = RoundHalfEven(value, maxDecimals);
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", maxDecimals, std::fabs(rounded));
-    std::string digits(buffer);
+    std::string digits = FixedDigits(std::fabs(rounded), maxDecimals);
     std::string intDigits = digits.substr(0, digits.find('.'));
     std::string fracDigits = maxDecimals > 0 ? digits.substr(digits.find('.') + 1) : std::string{};
     while (static_cast<int>(fracDigits.size()) > minDecimals && fracDigits.back() == '0') {
@@ -155,10 +178,8 @@ std::string SingleToText(float value)
     if (value == 0.0f || !std::isfinite(value)) {
         return value == 0.0f ? "0" : std::to_string(value);
     }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
-    // buffer: d.dddddde+XX -- seven significant digits and the decimal exponent.
-    std::string text(buffer);
+    // d.dddddde+XX: seven significant digits and the decimal exponent.
+    const std::string text = ScientificSevenDigits(static_cast<double>(value));
     const std::size_t ePos = text.find('e');
     const int exponent = std::atoi(text.c_str() + ePos + 1);
     std::string mantissa = text.substr(0, ePos);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 #include <limits>
 
 namespace fundara {
@@ -83,6 +85,26 @@ TEST(CheckedConversions, ReportOverflowAndNonFinite)
     EXPECT_FALSE(ToSingle(1e39).has_value());
     EXPECT_FALSE(ToSingle(std::numeric_limits<double>::infinity()).has_value());
     EXPECT_FLOAT_EQ(*ToSingle(0.1), 0.1f);
+}
+
+}  // namespace
+}  // namespace fundara
+
+namespace fundara {
+namespace {
+
+// Numbers are read and written with a point whatever the user's locale:
+// under a comma locale the C library would read "12.5" as 12.
+TEST(NumbersUnderACommaLocale, ReadAndWriteWithAPoint)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "de_DE.UTF-8 is not generated on this machine";
+    }
+    EXPECT_DOUBLE_EQ(LeadingNumber("12.5 kN"), 12.5);
+    EXPECT_EQ(FormatNumber(1234.5, "#,###.00"), "1,234.50");
+    EXPECT_EQ(SingleToText(0.65f), "0.65");
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// Everything a project holds in memory: the designs, and the records that
+// exist once for the whole program and describe the current design (the
+// analysis inputs and results) or the whole project (tables and settings).
+
+#include "model/AnalysisRecords.h"
+#include "model/ProjectRecords.h"
+#include "model/ShaftRecord.h"
+
+#include <cstdint>
+
+namespace fundara {
+
+struct ProjectState {
+    // Designs: as entered, and the SI working copy of a run.
+    ShaftListRecord udtShafts;
+    ShaftListRecord udtShaftsSI;
+    int16_t iCurrentShaft = 0;  // position from 1 in udtShafts.udtShaft
+    int32_t iNumDesigns = 0;
+
+    // Resultant forces of the current design's combinations in output units.
+    BoundedArray<UnfactoredCombRecord> udtAllCombResults;
+    BoundedArray<UnfactoredCombRecord> udtDesAllCombResults;
+    BoundedArray<FactoredCombRecord> udtUltCombResults;
+
+    // Lateral finite-element input and results.
+    FlexInputRecord udtFlexInput;
+    FlexInputRecord udtFlexInputSI;
+    FlexResultSet udtFlexResultSet;
+    BoundedArray<FlexResults> udtAllFlexResultsXSI;
+    BoundedArray<FlexResults> udtUltFlexResultsXSI;
+    BoundedArray<FlexResults> udtAllFlexResultsZSI;
+    BoundedArray<FlexResults> udtUltFlexResultsZSI;
+    BoundedArray<FlexResults> udtAllFlexResultsX;
+    BoundedArray<FlexResults> udtUltFlexResultsX;
+    BoundedArray<FlexResults> udtAllFlexResultsZ;
+    BoundedArray<FlexResults> udtUltFlexResultsZ;
+
+    // Axial capacity in input, SI working and output units.
+    AxialCapacityRecord udtAxial;
+    AxialCapacityRecord udtAxialSI;
+    AxialCapacityRecord udtAxialOut;
+
+    // Concrete design of each analysis basis.
+    DesignResultRecord udtRigidDesign;
+    DesignResultRecord udtFEDesign;
+    int16_t iAnalysisBasis = 0;  // 0 rigid, 1 finite element
+    int16_t iShaftType = 0;      // 0 concrete drilled shaft, 1 auger cast, 2 steel caisson
+
+    // Project tables and records.
+    ProjectFileHeader udtFileHeader;
+    RebarTablesRecord udtRebarTables;
+    AnchorTablesRecord udtAnchorTables;
+    AnchorRowFlagsRecord udtAnchorRowFlags;
+    CostOptionsRecord udtCostOptions;
+    ShaftTableRecord udtShaftTable;
+    ShaftTableColumnsRecord udtShaftTableCols;
+    ReportLayoutRecord udtReportLayout;
+    BlowCountRecord udtBlowCounts;
+    AnchorLayoutRecord udtAnchorLayout;
+};
+
+}  // namespace fundara

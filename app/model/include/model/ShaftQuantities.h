@@ -1,0 +1,33 @@
+#pragma once
+// Values derived from a design's geometry: the two lengths that the shaft
+// geometry stores from the entered ones, and the concrete and steel take-off
+// of the design sketch (computed on the SI working copy).
+
+#include "model/ShaftRecord.h"
+
+#include <cstdint>
+
+namespace fundara {
+
+// The value of pi that the take-off uses.
+inline constexpr float kTakeOffPi = 3.14159f;
+
+// rLenShaft = neglected zone + height above grade + length below the zone
+// - bell height; rTotalLength = length below the zone + height above grade
+// + neglected zone.
+void DeriveShaftLengths(ShaftRecord& design);
+
+// Concrete volumes of the SI working copy `siDesign` (lengths in metres) into
+// its udtQuantities: the straight shaft below the bell, the bell as a
+// frustum, and their total rounded half to even to iDecimalDisplay decimals.
+// volumeFactor converts cubic metres into the output volume unit (cubic
+// yards per cubic metre for English output, 1 otherwise). A volume beyond
+// single precision throws std::overflow_error.
+void ComputeConcreteVolumes(ShaftRecord& siDesign, float volumeFactor);
+
+// rTotalRebarWt from rLongBarWt and rTieBarWt: their sum rounded to `decimals`;
+// for Metric or SI output the sum is a force in kN, turned into kilograms and
+// rounded again.
+void ComputeTotalRebarWeight(QuantityRecord& quantities, int16_t outUnits, int16_t decimals);
+
+}  // namespace fundara

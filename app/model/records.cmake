@@ -1,0 +1,15 @@
+# The design records, the project-wide records and their operations.
+target_sources(fundara_model PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/src/AnalysisResets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/CombinationText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/DesignList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/NumberFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ShaftQuantities.cpp)
+
+fundara_add_tests(fundara_records_tests
+  ${CMAKE_CURRENT_LIST_DIR}/tests/AnalysisResetsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/CombinationTextTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/DesignListTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/NumberFormatTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/ShaftQuantitiesTest.cpp)
+target_link_libraries(fundara_records_tests PRIVATE fundara_model)

@@ -1,0 +1,71 @@
+#include "model/ShaftQuantities.h"
+#include "model/UnitConversion.h"
+
+#include <gtest/gtest.h>
+
+namespace fundara {
+namespace {
+
+TEST(DeriveShaftLengths, StraightAndTotalLengthFromTheEnteredOnes)
+{
+    ShaftRecord d;
+    d.rWeatheringZone = 2;
+    d.rHtAboveGrade = 1;
+    d.rDepthBelowWeatheringZone = 20;
+    d.rLenBell = 3;
+    DeriveShaftLengths(d);
+    EXPECT_FLOAT_EQ(d.rLenShaft, 20);
+    EXPECT_FLOAT_EQ(d.rTotalLength, 23);
+}
+
+TEST(ComputeConcreteVolumes, StraightShaftInCubicYards)
+{
+    // 3 ft shaft, 30 ft long, no bell: pi/4 x 0.9144^2 x 9.144 m3 = 6.0048 m3 = 7.854 cu yd.
+    ShaftRecord d;
+    d.rShaftDia = 0.9144f;
+    d.rTotalLength = 9.144f;
+    d.rBellDia = 2.0f;  // no bell height: no bell volume whatever the diameter
+    d.udtDesignParams.iDecimalDisplay = 2;
+    const float cubicYardsPerCubicMetre = 1.0f / 0.764554858f;
+
+    ComputeConcreteVolumes(d, cubicYardsPerCubicMetre);
+
+    EXPECT_NEAR(d.udtQuantities.rShaftConcVol, 7.854, 0.001);
+    EXPECT_FLOAT_EQ(d.udtQuantities.rBellConcVol, 0);
+    EXPECT_FLOAT_EQ(d.udtQuantities.rTotalConcVol, 7.85f);
+}
+
+TEST(ComputeConcreteVolumes, BelledShaftInCubicMetres)
+{
+    // Shaft 1 m over 9 m; bell frustum 1 m high from 1 m to 2 m:
+    // pi x (4 + 1 + 2) x 1 / 12 = 1.8326 m3.
+    ShaftRecord d;
+    d.rShaftDia = 1;
+    d.rBellDia = 2;
+    d.rLenBell = 1;
+    d.rTotalLength = 10;
+    d.udtDesignParams.iDecimalDisplay = 3;
+
+    ComputeConcreteVolumes(d, 1.0f);
+
+    EXPECT_NEAR(d.udtQuantities.rShaftConcVol, 7.06858, 1e-4);
+    EXPECT_NEAR(d.udtQuantities.rBellConcVol, 1.83259, 1e-4);
+    EXPECT_FLOAT_EQ(d.udtQuantities.rTotalConcVol, 8.901f);
+}
+
+TEST(ComputeTotalRebarWeight, RoundedAndInKilogramsForMetricAndSI)
+{
+    QuantityRecord q;
+    q.rLongBarWt = 1.5f;  // kN
+    q.rTieBarWt = 0.5f;
+    ComputeTotalRebarWeight(q, SI, 2);
+    EXPECT_FLOAT_EQ(q.rTotalRebarWt, 203.94f);  // 2 kN / 9.80665 m/s2
+
+    q.rLongBarWt = 800.0f;  // lb
+    q.rTieBarWt = 12.44f;
+    ComputeTotalRebarWeight(q, English, 1);
+    EXPECT_FLOAT_EQ(q.rTotalRebarWt, 812.4f);
+}
+
+}  // namespace
+}  // namespace fundara

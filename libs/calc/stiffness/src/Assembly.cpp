@@ -1,0 +1,81 @@
+// The global system: element matrices and node springs, the head loads, and
+// the head restraint. Node i has its rotation at 2i - 1 and its deflection at
+// 2i. The matrix is kept in double precision for the solver and copied into
+// the single-precision record as it stands after each step.
+
+#include "BeamStiffness.h"
+#include "ModelSteps.h"
+#include "StepGuard.h"
+
+namespace fundara::lateral {
+
+namespace {
+
+void CopyMatrixToRecord(const BoundedArray2D<double>& matrix, BoundedArray2D<float>& record)
+{
+    const int32_t n = matrix.UBound(1);
+    record.Redim(n, n);
+    for (int32_t row = 1; row <= n; ++row) {
+        for (int32_t column = 1; column <= n; ++column) {
+            record(row, column) = StoreFloat(matrix(row, column));
+        }
+    }
+}
+
+}  // namespace
+
+void AssembleGlobalMatrix(GroupFlexStructure& model, FlexWorkingSystem& system)
+{
+    const int16_t n = StoreCount(2 * static_cast<int64_t>(model.iNumNodes));
+    system.stiffness.Redim(n, n);
+    for (int32_t e = 1; e <= model.iNumElements; ++e) {
+        const ElementStructure& element = model.udtElement[e];
+        const ElementMatrix k =
+            BeamStiffness(element.rModulusOfElasticity, element.rMomentOfInertia, element.rLength);
+        const int32_t first = 2 * element.iNode2 - 4;  // dof before the upper node's rotation
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                system.stiffness(first + row + 1, first + column + 1) += k[row][column];
+            }
+        }
+    }
+    for (int32_t node = 1; node <= model.iNumNodes; ++node) {
+        system.stiffness(2 * node, 2 * node) += model.udtNode[node].rNodeSpringConstant;
+    }
+    CopyMatrixToRecord(system.stiffness, model.rGlobalStiffnessMatrix);
+}
+
+void BuildLoadVector(GroupFlexStructure& model, FlexWorkingSystem& system, double lateralForce, double moment)
+{
+    const int32_t n = 2 * model.iNumNodes;
+    model.rGlobalForceVector.Redim(0, n);
+    model.rGlobalForceVector[2] = StoreFloat(lateralForce);
+    model.rGlobalForceVector[1] = StoreFloat(-moment);
+    system.load.Redim(0, n);
+    for (int32_t dof = 1; dof <= n; ++dof) {
+        system.load[dof] = model.rGlobalForceVector[dof];
+    }
+}
+
+void ApplyHeadRestraint(GroupFlexStructure& model, FlexWorkingSystem& system, int16_t supportCondition)
+{
+    const int32_t n = 2 * model.iNumNodes;
+    model.rBoundaryConditions.Redim(0, n);
+    const int32_t restrained = supportCondition == 1 ? 1 : supportCondition == 2 ? 2 : 0;
+    if (restrained == 0) {
+        return;  // free head
+    }
+    // The row becomes the equation "dof = 0"; its column is left as it is, so
+    // the restrained load (moment or force) is discarded, not carried.
+    model.rBoundaryConditions[restrained] = 1.0f;
+    model.rGlobalForceVector[restrained] = 0.0f;
+    system.load[restrained] = 0.0;
+    for (int32_t column = 1; column <= n; ++column) {
+        system.stiffness(restrained, column) = 0.0;
+        model.rGlobalStiffnessMatrix(restrained, column) = 0.0f;
+    }
+    system.stiffness(restrained, restrained) = 1.0;
+    model.rGlobalStiffnessMatrix(restrained, restrained) = 1.0f;
+}
+
+}  // namespace fundara::lateral

@@ -1,0 +1,46 @@
+// Element stiffness matrices. The double-precision matrix is what the global
+// system is assembled from; the single-precision copy is what the records hold.
+
+#include "BeamStiffness.h"
+#include "ModelSteps.h"
+#include "StepGuard.h"
+
+namespace fundara::lateral {
+
+ElementMatrix BeamStiffness(double elasticModulus, double momentOfInertia, double length)
+{
+    const double c = 2.0 * elasticModulus * momentOfInertia / length;  // 2EI/L
+    const double rotationDeflection = 3.0 * c / length;                  // 6EI/L^2
+    const double deflection = 6.0 * c / (length * length);               // 12EI/L^3
+    ElementMatrix k{};
+    k[0] = {2.0 * c, rotationDeflection, c, -rotationDeflection};
+    k[1][1] = deflection;
+    k[1][2] = rotationDeflection;
+    k[1][3] = -deflection;
+    k[2][2] = 2.0 * c;
+    k[2][3] = -rotationDeflection;
+    k[3][3] = deflection;
+    for (int row = 1; row < 4; ++row) {
+        for (int column = 0; column < row; ++column) {
+            k[row][column] = k[column][row];
+        }
+    }
+    return k;
+}
+
+void BuildElementMatrices(GroupFlexStructure& model)
+{
+    for (int32_t e = 1; e <= model.iNumElements; ++e) {
+        ElementStructure& element = model.udtElement[e];
+        const ElementMatrix k =
+            BeamStiffness(element.rModulusOfElasticity, element.rMomentOfInertia, element.rLength);
+        element.rMemberStiffnessMatrix.Redim(4, 4);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                element.rMemberStiffnessMatrix(row + 1, column + 1) = StoreFloat(k[row][column]);
+            }
+        }
+    }
+}
+
+}  // namespace fundara::lateral

@@ -1,0 +1,146 @@
+// The mesh: graded elements from the top of the supported length down, nodes
+// pulled to the layer bottoms so that no element straddles two soils, equal
+// elements within each layer, and elements of about one diameter through the
+// part of the shaft that has no soil support.
+
+#include "ModelSteps.h"
+#include "StepGuard.h"
+
+#include "core/Numbers.h"
+
+namespace fundara::lateral {
+
+namespace {
+
+void RecomputeLengths(NodeLine& line)
+{
+    line.lengths.assign(1, 0.0f);
+    for (int32_t node = 1; node < line.LastNode(); ++node) {
+        line.lengths.push_back(line.depths.at(node + 1) - line.depths.at(node));
+    }
+}
+
+// A node within a third of an element of a layer bottom is moved there;
+// otherwise a node is inserted. The factor and its rounding are part of the
+// mesh every stored result was computed on.
+float ThirdOfElementFrom(float depth, double sign, float length)
+{
+    return StoreFloat(depth + sign * 0.333 * length);
+}
+
+}  // namespace
+
+std::vector<float> LayerBottomDepths(const SoilProfile& soil)
+{
+    std::vector<float> bottoms{0.0f};
+    for (int32_t layer = 1; layer <= soil.iNumLayers; ++layer) {
+        bottoms.push_back(StoreFloat(bottoms.back() + soil.rDepth[layer]));
+    }
+    return bottoms;
+}
+
+NodeLine StartingMesh(float supportedLength)
+{
+    // Four elements of Ls/32, six of Ls/16, four of Ls/8: fine where the
+    // moments change fast, coarse towards the tip.
+    const float h = supportedLength / 32.0f;
+    NodeLine line;
+    line.depths.push_back(0.0f);
+    for (int32_t element = 1; element <= 14; ++element) {
+        const float length = element <= 4 ? h : element <= 10 ? 2.0f * h : 4.0f * h;
+        line.lengths.push_back(length);
+        line.depths.push_back(line.depths.back() + length);
+    }
+    return line;
+}
+
+std::vector<LayerSpan> SnapNodesToLayerBottoms(NodeLine& line, const std::vector<float>& layerBottoms,
+                                               float erosiveZoneDepth)
+{
+    // The supported length starts at the bottom of the neglected zone.
+    for (int32_t node = 1; node <= line.LastNode(); ++node) {
+        line.depths.at(node) += erosiveZoneDepth;
+    }
+    std::vector<LayerSpan> spans;
+    int32_t top = 1;
+    for (std::size_t layer = 1; layer < layerBottoms.size(); ++layer) {
+        const float z = layerBottoms[layer];
+        if (z < erosiveZoneDepth) {
+            continue;
+        }
+        int32_t m = 2;
+        while (m <= line.LastNode() && !(line.depths.at(m) > z)) {
+            ++m;
+        }
+        int32_t bottom = top;
+        if (m <= line.LastNode()) {
+            const float length = line.lengths.at(m - 1);
+            if (z > ThirdOfElementFrom(line.depths.at(m), -1.0, length)) {
+                line.depths.at(m) = z;
+                bottom = m;
+            } else if (z < ThirdOfElementFrom(line.depths.at(m - 1), 1.0, length)) {
+                if (m - 1 != 1) {  // the top of the supported length never moves
+                    line.depths.at(m - 1) = z;
+                    bottom = m - 1;
+                }
+            } else {
+                line.depths.insert(line.depths.begin() + m, z);
+                RecomputeLengths(line);
+                bottom = m;
+            }
+        }
+        spans.push_back({top, bottom});
+        top = bottom;
+    }
+    return spans;
+}
+
+void SpaceNodesEvenly(NodeLine& line, const std::vector<LayerSpan>& spans, float tipDepth)
+{
+    for (const LayerSpan& span : spans) {
+        if (span.bottom <= span.top) {
+            continue;
+        }
+        const float step = (line.depths.at(span.bottom) - line.depths.at(span.top)) /
+                           static_cast<float>(span.bottom - span.top);
+        for (int32_t node = span.top + 1; node < span.bottom; ++node) {
+            line.depths.at(node) = line.depths.at(node - 1) + step;
+        }
+    }
+    if (line.depths.at(line.LastNode()) != tipDepth) {
+        line.depths.at(line.LastNode()) = tipDepth;
+    }
+}
+
+void PrependUpperZone(NodeLine& line, float lenAboveGrade, float erosiveZoneDepth, float diameter)
+{
+    const double zoneLength = static_cast<double>(lenAboveGrade) + erosiveZoneDepth;
+    const float ratio = StoreFloat(zoneLength / diameter);
+    const int16_t count = ratio < 1.0f ? 1 : StoreCount(static_cast<int64_t>(RoundHalfEven(ratio)));
+    const float step = StoreFloat(zoneLength / count);
+
+    std::vector<float> depths{0.0f, -lenAboveGrade};
+    for (int32_t node = 2; node <= count; ++node) {
+        depths.push_back(depths.back() + step);
+    }
+    depths.insert(depths.end(), line.depths.begin() + 1, line.depths.end());
+    line.depths = std::move(depths);
+    RecomputeLengths(line);
+}
+
+void BuildNodesAndElements(GroupFlexStructure& model, const NodeLine& line)
+{
+    const int16_t numNodes = StoreCount(line.LastNode());
+    model.iNumNodes = numNodes;
+    model.udtNode.Redim(0, numNodes);
+    for (int32_t node = 1; node <= numNodes; ++node) {
+        model.udtNode[node].rDepth = line.depths.at(node);
+    }
+    model.iNumElements = StoreCount(numNodes - 1);
+    model.udtElement.Redim(0, model.iNumElements);
+    for (int32_t element = 1; element <= model.iNumElements; ++element) {
+        model.udtElement[element].rLength = model.udtNode[element + 1].rDepth - model.udtNode[element].rDepth;
+    }
+}
+
+}  // namespace fundara::lateral

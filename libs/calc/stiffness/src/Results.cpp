@@ -1,0 +1,124 @@
+// Results of one solution: spring forces, soil pressures, bending moments and
+// shears, all from the double-precision displacements (the float copies would
+// lose the curvature of a stiff shaft), then copied out to the caller.
+// Sign convention: M = -EI v'' and V = -EI v''' with v the deflection and the
+// derivatives taken with depth.
+
+#include "ModelSteps.h"
+#include "StepGuard.h"
+
+#include <array>
+
+namespace fundara::lateral {
+
+namespace {
+
+// Rotation and deflection of the element's upper node, then of its lower node.
+std::array<double, 4> ElementDisplacements(const ElementStructure& element, const FlexWorkingSystem& system)
+{
+    const int32_t first = 2 * element.iNode2 - 4;
+    return {system.solution[first + 1], system.solution[first + 2], system.solution[first + 3],
+            system.solution[first + 4]};
+}
+
+double FlexuralRigidity(const ElementStructure& element)
+{
+    return static_cast<double>(element.rModulusOfElasticity) * element.rMomentOfInertia;
+}
+
+// Moment at distance x below the upper node, from the curvature of the cubic
+// deflection of the element.
+double MomentAt(const ElementStructure& element, const std::array<double, 4>& d, double x)
+{
+    const double length = element.rLength;
+    const std::array<double, 4> curvature{6.0 * x - 4.0 * length, 12.0 * x / length - 6.0, 6.0 * x - 2.0 * length,
+                                          6.0 - 12.0 * x / length};
+    double sum = 0.0;
+    for (int j = 0; j < 4; ++j) {
+        sum += curvature[j] * d[j];
+    }
+    return -FlexuralRigidity(element) / (length * length) * sum;
+}
+
+double ShearOf(const ElementStructure& element, const std::array<double, 4>& d)
+{
+    const double length = element.rLength;
+    return -FlexuralRigidity(element) / (length * length * length) *
+           (6.0 * length * d[0] + 12.0 * d[1] + 6.0 * length * d[2] - 12.0 * d[3]);
+}
+
+double DeflectionOf(int32_t node, const FlexWorkingSystem& system)
+{
+    return system.solution[2 * node];
+}
+
+}  // namespace
+
+void ComputeSpringForces(GroupFlexStructure& model, const FlexWorkingSystem& system)
+{
+    model.rSpringForceVector.Redim(0, model.iNumNodes);
+    for (int32_t node = 1; node <= model.iNumNodes; ++node) {
+        model.rSpringForceVector[node] =
+            StoreFloat(model.udtNode[node].rNodeSpringConstant * DeflectionOf(node, system));
+    }
+}
+
+void ComputeSoilPressures(GroupFlexStructure& model, const FlexWorkingSystem& system, float erosiveZoneDepth)
+{
+    BoundedArray<float>& pressures = model.udtResultsFlexStruct.rSoilPressure;
+    pressures.Redim(0, model.iNumNodes);
+    for (int32_t node = 1; node <= model.iNumNodes; ++node) {
+        const NodeStructure& record = model.udtNode[node];
+        if (record.rDepth >= erosiveZoneDepth) {
+            pressures[node] = StoreFloat(DeflectionOf(node, system) * record.rSoilSubgradeModulus);
+        }
+    }
+}
+
+void ComputeBendingMoments(GroupFlexStructure& model, const FlexWorkingSystem& system)
+{
+    // Taken from the head down, every node but the tip ends with the moment at
+    // the top of the element below it.
+    for (int32_t e = 1; e <= model.iNumElements; ++e) {
+        const ElementStructure& element = model.udtElement[e];
+        const std::array<double, 4> d = ElementDisplacements(element, system);
+        model.udtNode[element.iNode1].rBendingMoment = StoreFloat(MomentAt(element, d, 0.0));
+        model.udtNode[element.iNode2].rBendingMoment = StoreFloat(MomentAt(element, d, element.rLength));
+    }
+    BoundedArray<float>& moments = model.udtResultsFlexStruct.rBendingMoment;
+    moments.Redim(0, model.iNumNodes);
+    for (int32_t node = 1; node <= model.iNumNodes; ++node) {
+        moments[node] = model.udtNode[node].rBendingMoment;
+    }
+}
+
+void ComputeShearForces(GroupFlexStructure& model, const FlexWorkingSystem& system)
+{
+    BoundedArray<float>& shears = model.udtResultsFlexStruct.rElementShearForce;
+    shears.Redim(0, model.iNumElements);
+    model.rElementShearDepth.Redim(0, model.iNumElements);
+    for (int32_t e = 1; e <= model.iNumElements; ++e) {
+        ElementStructure& element = model.udtElement[e];
+        element.rShearForce = StoreFloat(ShearOf(element, ElementDisplacements(element, system)));
+        shears[e] = element.rShearForce;
+        model.rElementShearDepth[e] =
+            StoreFloat((static_cast<double>(model.udtNode[element.iNode2].rDepth) +
+                        model.udtNode[element.iNode1].rDepth) / 2.0);
+    }
+    model.udtNode[model.iNumNodes].rShearForce = model.udtElement[model.iNumElements].rShearForce;
+}
+
+void CopyResults(const GroupFlexStructure& model, FlexResults& results)
+{
+    // The counts first: a copy that fails part way leaves them describing the
+    // arrays that follow.
+    results.iNumElements = model.iNumElements;
+    results.iNumNodes = model.iNumNodes;
+    results.rDisplacementVector = model.rDisplacementVector;
+    results.rSpringForceVector = model.rSpringForceVector;
+    results.udtNode = model.udtNode;
+    results.udtElement = model.udtElement;
+    results.udtOutResults = model.udtResultsFlexStruct;
+}
+
+}  // namespace fundara::lateral

@@ -1,0 +1,35 @@
+// Beam properties of the elements: the shaft's stiffness everywhere, replaced
+// by a layer's own moment of inertia where the element's lower end lies in it.
+
+#include "ModelSteps.h"
+#include "StepGuard.h"
+
+namespace fundara::lateral {
+
+void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil, double elasticModulus,
+                             double defaultMomOfInertia, float diameter)
+{
+    const float modulus = StoreFloat(elasticModulus);
+    const float inertia = StoreFloat(defaultMomOfInertia);
+    for (int32_t e = 1; e <= model.iNumElements; ++e) {
+        ElementStructure& element = model.udtElement[e];
+        element.rModulusOfElasticity = modulus;
+        element.rMomentOfInertia = inertia;
+        element.rShaftDiameter = diameter;
+        element.iNode1 = StoreCount(e);
+        element.iNode2 = StoreCount(e + 1);
+    }
+
+    const std::vector<float> bottoms = LayerBottomDepths(soil);
+    for (std::size_t layer = 1; layer < bottoms.size(); ++layer) {
+        const float layerInertia = StoreFloat(soil.rMomOfInertia[static_cast<int32_t>(layer)]);
+        for (int32_t e = 1; e <= model.iNumElements; ++e) {
+            const float lowerEnd = model.udtNode[model.udtElement[e].iNode2].rDepth;
+            if (lowerEnd > 0.0f && bottoms[layer - 1] < lowerEnd && lowerEnd <= bottoms[layer]) {
+                model.udtElement[e].rMomentOfInertia = layerInertia;
+            }
+        }
+    }
+}
+
+}  // namespace fundara::lateral

@@ -1,0 +1,149 @@
+// The solution of the model for the head loads and restraints, and its
+// failures: a model that does not exist or has no unique solution gives a
+// status and leaves the caller's results as they were.
+
+#include "ShaftFixture.h"
+
+#include <cmath>
+
+namespace fundara::testing {
+namespace {
+
+// TotalElemLength 10, one layer 12 thick of modulus 20000, D = 1,
+// E = 2.5e7, I = 0.049: fifteen nodes, the first element 0.3125 long.
+class DefaultShaft : public ::testing::Test {
+protected:
+    FlexResults SolveWith(int16_t supportCondition, double lateralForce, double moment)
+    {
+        ShaftInput in;
+        in.supportCondition = supportCondition;
+        return BuildAndSolve(in, lateralForce, moment);
+    }
+};
+
+TEST_F(DefaultShaft, HeadSpringIsTheConsistentShareOfItsElement)
+{
+    // (2 * 20000 + 20000) * 1 * 0.3125 / 6
+    EXPECT_FLOAT_EQ(SolveWith(0, 0, 0).udtNode[1].rNodeSpringConstant, 3125.0f);
+}
+
+TEST_F(DefaultShaft, FreeHeadUnderLateralForce)
+{
+    const FlexResults r = SolveWith(0, 100, 0);
+    const float headDeflection = r.rDisplacementVector[2];
+    EXPECT_GT(headDeflection, 0.0f);
+    EXPECT_LT(r.rDisplacementVector[1], 0.0f);
+    EXPECT_FLOAT_EQ(r.udtOutResults.rDisplacement[1], headDeflection);
+    EXPECT_NEAR(r.udtOutResults.rBendingMoment[1], 0.0, 1e-3);
+    EXPECT_NEAR(r.udtOutResults.rElementShearForce[1], -(100 - 3125 * headDeflection), 1e-3);
+    // The springs carry the whole head force.
+    double springTotal = 0;
+    for (int32_t node = 1; node <= r.iNumNodes; ++node) {
+        springTotal += r.rSpringForceVector[node];
+    }
+    EXPECT_NEAR(springTotal, 100.0, 1e-3);
+    // The tip is free: no moment and no shear left there.
+    EXPECT_NEAR(r.udtOutResults.rBendingMoment[15], 0.0, 1e-2);
+    EXPECT_NEAR(r.udtNode[15].rShearForce, -r.rSpringForceVector[15], 1e-3);
+}
+
+TEST_F(DefaultShaft, FreeHeadUnderMomentCarriesItAtTheHead)
+{
+    EXPECT_NEAR(SolveWith(0, 0, 50).udtOutResults.rBendingMoment[1], -50.0, 1e-3);
+}
+
+TEST_F(DefaultShaft, FixedRotationDiscardsTheHeadMoment)
+{
+    const FlexResults r = SolveWith(1, 100, 0);
+    EXPECT_EQ(r.rDisplacementVector[1], 0.0f);
+    EXPECT_GT(std::fabs(r.udtOutResults.rBendingMoment[1]), 1.0f);
+    EXPECT_EQ(SolveWith(1, 100, 50), r);
+}
+
+TEST_F(DefaultShaft, FixedTranslationDiscardsTheHeadForce)
+{
+    const FlexResults r = SolveWith(2, 100, 0);
+    for (int32_t dof = 1; dof <= 2 * r.iNumNodes; ++dof) {
+        EXPECT_EQ(r.rDisplacementVector[dof], 0.0f) << dof;
+    }
+    for (int32_t node = 1; node <= r.iNumNodes; ++node) {
+        EXPECT_EQ(r.udtOutResults.rBendingMoment[node], 0.0f) << node;
+    }
+    for (int32_t e = 1; e <= r.iNumElements; ++e) {
+        EXPECT_EQ(r.udtOutResults.rElementShearForce[e], 0.0f) << e;
+    }
+}
+
+TEST_F(DefaultShaft, AxialForceAndRepeatedCallsChangeNothing)
+{
+    ShaftInput in;
+    clsStiffness shaft = MakeShaft(in);
+    ASSERT_EQ(shaft.ComputeLateralDeflections(), 0);
+    const FlexResults first = Solve(shaft, 100, 20);
+    shaft.SetElemAxialForce(5000);
+    EXPECT_EQ(Solve(shaft, 100, 20), first);
+}
+
+TEST_F(DefaultShaft, ShearIsKeptAtTheTipNodeOnly)
+{
+    const FlexResults r = SolveWith(0, 100, 0);
+    for (int32_t node = 1; node < r.iNumNodes; ++node) {
+        EXPECT_EQ(r.udtNode[node].rShearForce, 0.0f) << node;
+        EXPECT_EQ(r.udtNode[node].rSoilPressure, 0.0f) << node;
+    }
+    EXPECT_EQ(r.udtNode[15].rShearForce, r.udtOutResults.rElementShearForce[14]);
+    EXPECT_FALSE(r.udtOutResults.rNodeShearForce.IsAllocated());
+    EXPECT_EQ(r.udtElement[1].rMemberStiffnessMatrix.UBound(1), 4);
+}
+
+TEST(Analysis, NodeAboveTheNeglectedZoneHasSpringButNoPressure)
+{
+    ShaftInput in;
+    in.totalLength = 12;
+    in.erosiveZoneDepth = 2;
+    const FlexResults r = BuildAndSolve(in, 100, 0);
+    const int32_t aboveZone = 2;  // nodes at 0, 1, then 2 where the soil starts
+    ASSERT_FLOAT_EQ(r.udtNode[aboveZone].rDepth, 1.0f);
+    EXPECT_EQ(r.udtNode[aboveZone].rSoilSubgradeModulus, 0.0f);
+    EXPECT_GT(r.udtNode[aboveZone].rNodeSpringConstant, 0.0f);
+    EXPECT_NE(r.rSpringForceVector[aboveZone], 0.0f);
+    EXPECT_EQ(r.udtOutResults.rSoilPressure[aboveZone], 0.0f);
+    EXPECT_NE(r.udtOutResults.rSoilPressure[aboveZone + 1], 0.0f);
+}
+
+TEST(Analysis, WithoutAnyModelTheResultsAreUntouched)
+{
+    FlexResults results;
+    results.iNumNodes = 7;
+    const FlexResults before = results;
+
+    clsStiffness fresh;
+    EXPECT_EQ(fresh.CompleteFlexAnalysis(results), 3010);
+    EXPECT_EQ(results, before);
+
+    // A model whose building failed is not solved either.
+    ShaftInput in;
+    clsStiffness failed = MakeShaft(in);
+    failed.SetUseSubgradeModEquation(-1);
+    EXPECT_EQ(failed.ComputeLateralDeflections(), 3025);
+    EXPECT_EQ(failed.CompleteFlexAnalysis(results), 3010);
+    EXPECT_EQ(results, before);
+}
+
+TEST(Analysis, ShaftWithoutSoilSupportHasNoSolution)
+{
+    for (int16_t supportCondition : {0, 1}) {
+        ShaftInput in;
+        in.moduli = {0};
+        in.supportCondition = supportCondition;
+        clsStiffness shaft = MakeShaft(in);
+        ASSERT_EQ(shaft.ComputeLateralDeflections(), 0);
+        FlexResults results;
+        shaft.SetElemLateralForce(100);
+        EXPECT_EQ(shaft.CompleteFlexAnalysis(results), 3011) << supportCondition;
+        EXPECT_EQ(results, FlexResults{});
+    }
+}
+
+}  // namespace
+}  // namespace fundara::testing

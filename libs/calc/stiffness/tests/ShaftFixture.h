@@ -1,0 +1,87 @@
+#pragma once
+// A shaft described as the design run describes it, and the object it fills.
+
+#include "stiffness/clsStiffness.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace fundara::testing {
+
+inline LayerArray Layers(const std::vector<double>& values)
+{
+    LayerArray array(0, static_cast<int32_t>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        array[static_cast<int32_t>(i) + 1] = values[i];
+    }
+    return array;
+}
+
+struct ShaftInput {
+    float totalLength = 10;
+    float lenAboveGrade = 0;
+    float erosiveZoneDepth = 0;
+    float diameter = 1;
+    double elasticModulus = 2.5e7;
+    double momentOfInertia = 0.049;
+    std::vector<double> thicknesses{12};
+    std::vector<double> moduli{20000};
+    std::vector<double> layerInertias{0.049};
+    int16_t supportCondition = 0;
+};
+
+inline clsStiffness MakeShaft(const ShaftInput& in)
+{
+    clsStiffness shaft;
+    int16_t iErr = 0;
+    auto expectAccepted = [&iErr](const char* what) { EXPECT_EQ(iErr, 0) << what; };
+    shaft.SetTotalElemLength(iErr, in.totalLength);
+    expectAccepted("TotalElemLength");
+    shaft.SetElemLenAboveGrade(in.lenAboveGrade);
+    shaft.SetErosiveZoneDepth(in.erosiveZoneDepth);
+    shaft.SetElemDiameter(iErr, in.diameter);
+    expectAccepted("ElemDiameter");
+    shaft.SetElemElasticModulus(iErr, in.elasticModulus);
+    expectAccepted("ElemElasticModulus");
+    shaft.SetNumSoilLayers(iErr, static_cast<int16_t>(in.thicknesses.size()));
+    expectAccepted("NumSoilLayers");
+    shaft.SetGetSoilLayerDepths(iErr, Layers(in.thicknesses));
+    expectAccepted("GetSoilLayerDepths");
+    shaft.SetGetSubgradeModulus(iErr, Layers(in.moduli));
+    expectAccepted("GetSubgradeModulus");
+    shaft.SetElemMomOfInertia(iErr, in.momentOfInertia);
+    expectAccepted("ElemMomOfInertia");
+    shaft.SetGetMomentOfInertia(iErr, Layers(in.layerInertias));
+    expectAccepted("GetMomentOfInertia");
+    shaft.SetSupportCondition(in.supportCondition);
+    return shaft;
+}
+
+// Builds the model and solves it for the given head loads.
+inline FlexResults Solve(clsStiffness& shaft, double lateralForce, double moment)
+{
+    FlexResults results;
+    shaft.SetElemLateralForce(lateralForce);
+    shaft.SetElemMoment(moment);
+    EXPECT_EQ(shaft.CompleteFlexAnalysis(results), 0);
+    return results;
+}
+
+inline FlexResults BuildAndSolve(const ShaftInput& in, double lateralForce, double moment)
+{
+    clsStiffness shaft = MakeShaft(in);
+    EXPECT_EQ(shaft.ComputeLateralDeflections(), 0);
+    return Solve(shaft, lateralForce, moment);
+}
+
+inline std::vector<float> NodeDepths(const FlexResults& results)
+{
+    std::vector<float> depths;
+    for (int32_t node = 1; node <= results.iNumNodes; ++node) {
+        depths.push_back(results.udtNode[node].rDepth);
+    }
+    return depths;
+}
+
+}  // namespace fundara::testing

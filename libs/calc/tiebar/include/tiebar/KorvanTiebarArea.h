@@ -1,0 +1,111 @@
+#pragma once
+// Tie (transverse) reinforcement of piers in shear for seven design-code
+// families. The caller converts into the family's units (see TieBarRecords.h);
+// the class converts nothing. A step that cannot be evaluated (a missing array
+// element, a division by zero, a root of a negative number) leaves its value
+// as it was, so results hold no NaN or infinity and no error reaches the caller.
+
+#include "core/BoundedArray.h"
+#include "tiebar/TieBarRecords.h"
+
+#include <cstdint>
+#include <string>
+
+namespace fundara {
+
+// Design-code families as `Codeindex` numbers them.
+enum class DesignCode : int16_t {
+    American = 0,   // ACI 318
+    British = 1,    // BS 8110
+    Canadian = 2,   // CSA A23.3
+    IBC = 3,
+    Euro = 4,       // Eurocode 2
+    Indian = 5,     // IS 456
+    Singapore = 6,  // CP 65
+};
+
+class KorvanTiebarArea {
+public:
+    // Per pier and load case: concrete shear, tie shear, spacing, minimum and
+    // required tie area. `vFcPrime` is f'c, fcu or fck as the family names it;
+    // BS 8110 and CP 65 cap it at 40 N/mm2 and write the cap back. The family
+    // is the one in `Codeindex`; `iCodeIndex` is accepted for callers that pass
+    // both and is not consulted. `iDirection` 0 takes shear along X with the
+    // moment about Z, any other value shear along Z with the moment about X.
+    BoundedArray<udtTieBarArea> CalcTiebarArea(const udtLoadInfo& tLoadInfo, double& vFcPrime, double vFy,
+                                               double vConCover, int16_t iDirection, int16_t iCodeIndex);
+
+    // The governing tie area of pier `iNumPier` over load cases 1..iNumLoadCases:
+    // per case the larger of minimum and required area, the first case that
+    // reaches the largest value wins. Starts from -1E8 with case 1.
+    float CalcMaxArea(const BoundedArray<udtTieBarArea>& tTieBar, int16_t iNumPier, int16_t iNumLoadCases,
+                      int16_t& iControlLoadCase) const;
+
+    // Keeps a copy of the pier moments for the next CalcTiebarArea.
+    void GetPierMoments(const udtGroupMoments& PierMom);
+
+    float GammaM() const { return gammaM_; }
+    void SetGammaM(float value) { gammaM_ = value; }
+
+    // Longitudinal tension steel area per pier (BS 8110, CP 65, Eurocode 2, IS 456).
+    const BoundedArray<float>& TensionSteelArea() const { return tensionSteelArea_; }
+    void SetTensionSteelArea(const BoundedArray<float>& value) { tensionSteelArea_ = value; }
+
+    // 0..m; -1 for a pier whose shear exceeded the section's upper limit in at
+    // least one load case of the last CalcTiebarArea. Element 0 is always 0.
+    const BoundedArray<int16_t>& bIncreasePierSize() const { return increasePierSize_; }
+    void SetbIncreasePierSize(const BoundedArray<int16_t>& value) { increasePierSize_ = value; }
+
+    float phiS() const { return phiS_; }
+    void SetphiS(float value) { phiS_ = value; }
+
+    const std::string& CodeVersion() const { return codeVersion_; }
+    void SetCodeVersion(const std::string& value) { codeVersion_ = value; }
+
+    int16_t Codeindex() const { return codeIndex_; }
+    void SetCodeindex(int16_t value) { codeIndex_ = value; }
+
+    // Eurocode 2 factors. Assignments outside a factor's meaningful range take
+    // the recommended value of EN 1992-1-1.
+    float MaxDesignShearStressFactorVrdmax() const { return vrdMaxFactor_; }
+    void SetMaxDesignShearStressFactorVrdmax(float value) { vrdMaxFactor_ = value <= 0 ? 0.5f : value; }
+    float ConcShearStrengthReductionFactorv() const { return nuCoefficient_; }
+    void SetConcShearStrengthReductionFactorv(float value) { nuCoefficient_ = value <= 0 ? 0.6f : value; }
+    float ConcMaterialSafetyFactorPersistent() const { return gammaC_; }
+    void SetConcMaterialSafetyFactorPersistent(float value) { gammaC_ = value == 0 ? 1.5f : value; }
+    float LongTermCompStrengthEffectFactorAlphaCc() const { return alphaCc_; }
+    void SetLongTermCompStrengthEffectFactorAlphaCc(float value) { alphaCc_ = value == 0 ? 1.0f : value; }
+    // Tie spacing chosen by the user (mm); 0 or less lets the code derive it.
+    float MaxPierTransReinftSpacing() const { return userSpacing_; }
+    void SetMaxPierTransReinftSpacing(float value) { userSpacing_ = value; }
+    // CRd,c; 0 or less means 0.18/gammaC.
+    float ShearResistanceCrdc() const { return cRdc_; }
+    void SetShearResistanceCrdc(float value) { cRdc_ = value; }
+    float MinShearResistanceVmin() const { return vMinCoefficient_; }
+    void SetMinShearResistanceVmin(float value) { vMinCoefficient_ = value <= 0 ? 0.035f : value; }
+
+private:
+    void ResetResults(int16_t numPiers, int16_t numLoadCases);
+
+    float gammaM_ = 0;
+    BoundedArray<float> tensionSteelArea_;
+    BoundedArray<int16_t> increasePierSize_;
+    float phiS_ = 0;
+    std::string codeVersion_;
+    int16_t codeIndex_ = 0;
+    float vrdMaxFactor_ = 0;
+    float nuCoefficient_ = 0;
+    float gammaC_ = 0;
+    float alphaCc_ = 0;
+    float userSpacing_ = 0;
+    float cRdc_ = 0;
+    float vMinCoefficient_ = 0;
+
+    // Strength-reduction factor of the shear (ACI 318, IBC, CSA A23.3); the
+    // ACI editions keep the previous value when the edition text is unknown.
+    float phi_ = 0;
+    udtGroupMoments pierMoments_;
+    BoundedArray<udtTieBarArea> results_;
+};
+
+}  // namespace fundara

@@ -1,0 +1,153 @@
+#include "tiebar/KorvanTiebarArea.h"
+
+#include "ShearFamily.h"
+
+#include <cmath>
+
+namespace fundara {
+namespace {
+
+using tiebar::CaseForces;
+using tiebar::PierSection;
+using tiebar::ShearFamily;
+using tiebar::ShearSettings;
+using tiebar::TieDesign;
+
+// A load or moment the caller did not give counts as 0.
+double ValueAt(const BoundedArray<double>& values, int32_t index)
+{
+    return values.Contains(index) ? values[index] : 0;
+}
+
+bool ShearAlongX(int16_t direction) { return direction == 0; }
+
+PierSection SectionOf(const udtPierLoads& pier, int16_t direction, double coverToSteel,
+                      std::optional<double> tensionSteel)
+{
+    PierSection section;
+    section.h = ShearAlongX(direction) ? pier.rPierXDim : pier.rPierZDim;
+    section.b = ShearAlongX(direction) ? pier.rPierZDim : pier.rPierXDim;
+    section.d = section.h - coverToSteel;
+    section.grossArea = section.h * section.b;
+    section.webArea = section.b * section.d;
+    section.tensionSteel = tensionSteel;
+    return section;
+}
+
+CaseForces ForcesOf(const udtPierLoads& pier, const udtMoments* moments, int16_t direction, int32_t loadCase)
+{
+    CaseForces forces;
+    forces.axial = ValueAt(pier.vAxialLoad, loadCase);
+    forces.shear = std::fabs(ValueAt(ShearAlongX(direction) ? pier.vShearX : pier.vShearZ, loadCase));
+    if (moments) {
+        forces.moment = std::fabs(ValueAt(ShearAlongX(direction) ? moments->vMomZ : moments->vMomX, loadCase));
+    }
+    return forces;
+}
+
+}  // namespace
+
+void KorvanTiebarArea::ResetResults(int16_t numPiers, int16_t numLoadCases)
+{
+    results_.Redim(1, numPiers);
+    for (udtTieBarArea& pier : results_) {
+        for (BoundedArray<double>* field : {&pier.vAvMin, &pier.vAv, &pier.vVs, &pier.vVc, &pier.vSpacing}) {
+            field->Redim(1, numLoadCases);
+        }
+    }
+}
+
+BoundedArray<udtTieBarArea> KorvanTiebarArea::CalcTiebarArea(const udtLoadInfo& tLoadInfo, double& vFcPrime,
+                                                             double vFy, double vConCover, int16_t iDirection,
+                                                             int16_t /*iCodeIndex*/)
+{
+    const ShearFamily* family = tiebar::ShearFamilyFor(codeIndex_);
+    if (family) {
+        if (const auto phi = family->StrengthReduction(codeVersion_)) {
+            phi_ = *phi;
+        }
+        if (const auto cap = family->StrengthCap(); cap && vFcPrime > *cap) {
+            vFcPrime = *cap;
+        }
+    }
+    const int16_t numPiers = tLoadInfo.iNumPiers;
+    const int16_t numLoadCases = tLoadInfo.iNumUltLoads;
+    ResetResults(numPiers, numLoadCases);
+    increasePierSize_.Redim(0, numPiers);
+    if (!family) {
+        return results_;
+    }
+
+    ShearSettings settings;
+    settings.concreteStrength = vFcPrime;
+    settings.steelYield = vFy;
+    settings.phi = phi_;
+    settings.phiS = phiS_;
+    settings.gammaM = gammaM_;
+    settings.codeVersion = codeVersion_;
+    settings.euro = {.gammaC = gammaC_,
+                     .alphaCc = alphaCc_,
+                     .nuCoefficient = nuCoefficient_,
+                     .vrdMaxFactor = vrdMaxFactor_,
+                     .cRdc = cRdc_,
+                     .vMinCoefficient = vMinCoefficient_,
+                     .userSpacing = userSpacing_};
+    const double coverToSteel = vConCover + family->DepthAllowance();
+
+    for (int16_t i = 1; i <= numPiers; ++i) {
+        if (!tLoadInfo.tPierLoads.Contains(i)) {
+            continue;
+        }
+        const udtPierLoads& pier = tLoadInfo.tPierLoads[i];
+        const udtMoments* moments = pierMoments_.tMoments.Contains(i) ? &pierMoments_.tMoments[i] : nullptr;
+        const std::optional<double> tensionSteel =
+            tensionSteelArea_.Contains(i) ? std::optional<double>(tensionSteelArea_[i]) : std::nullopt;
+        const PierSection section = SectionOf(pier, iDirection, coverToSteel, tensionSteel);
+        udtTieBarArea& result = results_[i];
+
+        for (int16_t l = 1; l <= numLoadCases; ++l) {
+            const CaseForces forces = ForcesOf(pier, moments, iDirection, l);
+            // The concrete is given no shear strength in axial tension.
+            const double vc = forces.axial >= 0 ? family->ConcreteShear(settings, section, forces) : 0;
+            result.vVc[l] = vc;
+            if (forces.shear == 0) {
+                continue;
+            }
+            const TieDesign ties = family->DesignTies(settings, section, forces, vc);
+            result.vVs[l] = ties.shearToTies;
+            result.vSpacing[l] = ties.spacing;
+            result.vAvMin[l] = ties.minimumArea;
+            result.vAv[l] = ties.requiredArea;
+            if (ties.sectionTooSmall) {
+                increasePierSize_[i] = -1;
+            }
+        }
+    }
+    return results_;
+}
+
+float KorvanTiebarArea::CalcMaxArea(const BoundedArray<udtTieBarArea>& tTieBar, int16_t iNumPier,
+                                    int16_t iNumLoadCases, int16_t& iControlLoadCase) const
+{
+    double governing = -1e8;
+    iControlLoadCase = 1;
+    if (!tTieBar.Contains(iNumPier)) {
+        return static_cast<float>(governing);
+    }
+    const udtTieBarArea& pier = tTieBar[iNumPier];
+    for (int16_t l = 1; l <= iNumLoadCases; ++l) {
+        if (!pier.vAvMin.Contains(l) || !pier.vAv.Contains(l)) {
+            continue;
+        }
+        const double area = pier.vAvMin[l] > pier.vAv[l] ? pier.vAvMin[l] : pier.vAv[l];
+        if (area > governing) {
+            governing = area;
+            iControlLoadCase = l;
+        }
+    }
+    return static_cast<float>(governing);
+}
+
+void KorvanTiebarArea::GetPierMoments(const udtGroupMoments& PierMom) { pierMoments_ = PierMom; }
+
+}  // namespace fundara

@@ -1,0 +1,27 @@
+#include "ShearFamily.h"
+
+#include "tiebar/KorvanTiebarArea.h"
+
+namespace fundara::tiebar {
+
+const ShearFamily* ShearFamilyFor(int16_t codeIndex)
+{
+    switch (static_cast<DesignCode>(codeIndex)) {
+    case DesignCode::American:
+    case DesignCode::IBC:
+        return &AciFamily();
+    case DesignCode::British:
+        return &Bs8110Family();
+    case DesignCode::Singapore:
+        return &Cp65Family();
+    case DesignCode::Canadian:
+        return &CsaFamily();
+    case DesignCode::Euro:
+        return &EurocodeFamily();
+    case DesignCode::Indian:
+        return &Is456Family();
+    }
+    return nullptr;
+}
+
+}  // namespace fundara::tiebar

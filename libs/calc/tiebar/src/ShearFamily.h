@@ -1,0 +1,98 @@
+#pragma once
+// The shear rules of one design-code family: the concrete shear of a load
+// case and the tie design that follows from it. The per-pier and per-case
+// flow around them is the same for every family.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace fundara::tiebar {
+
+// The pier section in the direction of the shear.
+struct PierSection {
+    double h = 0;          // depth along the shear
+    double b = 0;          // width across it
+    double d = 0;          // effective depth
+    double grossArea = 0;  // Ag = h*b
+    double webArea = 0;    // bd = b*d
+    std::optional<double> tensionSteel;  // As, when the caller gave one for the pier
+};
+
+// One load case: N signed (compression positive), V and M as magnitudes.
+struct CaseForces {
+    double axial = 0;
+    double shear = 0;
+    double moment = 0;
+};
+
+// Eurocode 2 factors as the object holds them.
+struct EurocodeFactors {
+    double gammaC = 0;
+    double alphaCc = 0;
+    double nuCoefficient = 0;
+    double vrdMaxFactor = 0;
+    double cRdc = 0;
+    double vMinCoefficient = 0;
+    double userSpacing = 0;
+};
+
+struct ShearSettings {
+    double concreteStrength = 0;  // f'c, fcu or fck as the family names it
+    double steelYield = 0;        // fy of the ties
+    double phi = 0;               // strength reduction of the shear
+    double phiS = 0;              // strength reduction of the tie steel
+    double gammaM = 0;            // partial factor of the concrete shear stress
+    std::string_view codeVersion;
+    EurocodeFactors euro;
+};
+
+// The ties of one load case; a value that no step sets stays 0.
+struct TieDesign {
+    double shearToTies = 0;
+    double spacing = 0;
+    double minimumArea = 0;    // per unit length of pier
+    double requiredArea = 0;   // per unit length of pier
+    bool sectionTooSmall = false;
+};
+
+class ShearFamily {
+public:
+    constexpr ShearFamily(double depthAllowance, double maxSpacing)
+        : depthAllowance_(depthAllowance), maxSpacing_(maxSpacing)
+    {
+    }
+    virtual ~ShearFamily() = default;
+
+    // Added to the cover to reach the effective depth.
+    double DepthAllowance() const { return depthAllowance_; }
+    double MaxSpacing() const { return maxSpacing_; }
+
+    // The family's strength reduction for an edition; nullopt keeps the current one.
+    virtual std::optional<float> StrengthReduction(std::string_view /*codeVersion*/) const { return std::nullopt; }
+    // Upper limit of the concrete strength the family's shear formulas accept.
+    virtual std::optional<double> StrengthCap() const { return std::nullopt; }
+
+    // Concrete shear of a case without axial force or in axial compression.
+    virtual double ConcreteShear(const ShearSettings& settings, const PierSection& section,
+                                 const CaseForces& forces) const = 0;
+    // Ties of a case with shear.
+    virtual TieDesign DesignTies(const ShearSettings& settings, const PierSection& section,
+                                 const CaseForces& forces, double concreteShear) const = 0;
+
+private:
+    double depthAllowance_;
+    double maxSpacing_;
+};
+
+// nullptr for a number outside the seven families.
+const ShearFamily* ShearFamilyFor(int16_t codeIndex);
+
+const ShearFamily& AciFamily();        // ACI 318 and IBC
+const ShearFamily& Bs8110Family();
+const ShearFamily& Cp65Family();
+const ShearFamily& CsaFamily();
+const ShearFamily& EurocodeFamily();
+const ShearFamily& Is456Family();
+
+}  // namespace fundara::tiebar

@@ -1,0 +1,82 @@
+#include "HeaderReader.h"
+
+#include "PointNumber.h"
+#include "XmlLookup.h"
+#include "core/Numbers.h"
+
+#include <array>
+#include <string_view>
+
+namespace fundara {
+
+namespace {
+
+constexpr int kApplicationDetailFields = 4;
+
+struct UnitField {
+    std::string_view element;
+    std::string UnitsInfoXML::*field;
+    const char* fallback;
+};
+
+const std::array<UnitField, 6> kUnitFields{{
+    {"SystemOfInterfaceUnits", &UnitsInfoXML::sSystem, "English"},
+    {"LengthUnit", &UnitsInfoXML::sLength, "Feet"},
+    {"TemperatureUnit", &UnitsInfoXML::sTemperature, "degF"},
+    {"ForceUnit", &UnitsInfoXML::sForce, "Kips"},
+    {"PressureUnit", &UnitsInfoXML::sPressure, "KipsPerSqFt"},
+    {"MomentUnit", &UnitsInfoXML::sMoment, "KipFt"},
+}};
+
+}  // namespace
+
+AppInfoXML ReadApplicationDetail(pugi::xml_node application)
+{
+    AppInfoXML info;
+    const pugi::xml_node detail = FirstChildElement(application, "ApplicationDetail");
+    const int count = ChildNodeCount(detail);
+    if (count < 1 || count > kApplicationDetailFields) {
+        return info;
+    }
+    int position = 1;
+    for (pugi::xml_node child : detail.children()) {
+        switch (position++) {
+        case 1:
+            if (IsElementNamed(child, "ApplicationName")) info.sName = ElementText(child);
+            break;
+        case 2:
+            if (IsElementNamed(child, "Version")) {
+                const auto version = ToSingle(LeadingPointNumber(ElementText(child)));
+                // A version beyond single range cannot be held; what follows it stays unread.
+                if (!version) return info;
+                info.rVersion = *version;
+            }
+            break;
+        case 3:
+            if (IsElementNamed(child, "CompanyName")) info.sCompanyName = ElementText(child);
+            break;
+        default:
+            if (IsElementNamed(child, "ProductType")) info.sProductType = ElementText(child);
+            break;
+        }
+    }
+    return info;
+}
+
+UnitsInfoXML ReadUnitTypes(pugi::xml_node unitTypes)
+{
+    UnitsInfoXML units;
+    for (const UnitField& unit : kUnitFields) {
+        units.*unit.field = unit.fallback;
+    }
+    // Children in document order, so a later element of the same name wins;
+    // an element that is present but empty gives an empty name.
+    for (pugi::xml_node child : unitTypes.children()) {
+        for (const UnitField& unit : kUnitFields) {
+            if (IsElementNamed(child, unit.element)) units.*unit.field = ElementText(child);
+        }
+    }
+    return units;
+}
+
+}  // namespace fundara

@@ -1,0 +1,138 @@
+#include "TestSupport.h"
+#include "interface/InterfaceDocumentText.h"
+#include "interface/KorvanShaftInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+namespace fundara {
+namespace {
+
+using test::ExportRecords;
+using test::FileBytes;
+using test::Fixture;
+
+struct Built {
+    bool created = false;
+    int16_t code = -1;
+    std::unique_ptr<pugi::xml_document> document;
+};
+
+Built Create(const EngineeringDesignInfoXML& info)
+{
+    KorvanShaftInterface writer;
+    Built built;
+    built.created = writer.CreateXMLDoc(info, built.document, built.code);
+    return built;
+}
+
+std::string TextOf(const EngineeringDesignInfoXML& info)
+{
+    const Built built = Create(info);
+    return built.document ? InterfaceDocumentText(*built.document) : std::string{};
+}
+
+TEST(CreateXMLDoc, WritesTheExchangeLayoutByteForByte)
+{
+    EXPECT_EQ(TextOf(ExportRecords(1)), FileBytes(Fixture("expected_one_pier.xml")));
+    EXPECT_EQ(TextOf(ExportRecords(2)), FileBytes(Fixture("expected_two_piers.xml")));
+}
+
+TEST(CreateXMLDoc, SavesTheSameBytes)
+{
+    const Built built = Create(ExportRecords(1));
+    ASSERT_TRUE(built.created);
+    const auto path = std::filesystem::temp_directory_path() / "interface_save_test.xml";
+    ASSERT_TRUE(SaveInterfaceDocument(*built.document, path));
+    EXPECT_EQ(FileBytes(path), FileBytes(Fixture("expected_one_pier.xml")));
+    std::filesystem::remove(path);
+}
+
+TEST(CreateXMLDoc, RecordsWithoutFoundationOrPierGiveNoDocument)
+{
+    EngineeringDesignInfoXML noFoundation = ExportRecords(1);
+    noFoundation.udtStructureInfo.iNumFoundations = 0;
+    EngineeringDesignInfoXML noPier = ExportRecords(1);
+    noPier.udtStructureInfo.udtFoundationInfo[1].iNumPiers = 0;
+    EngineeringDesignInfoXML notANumber = ExportRecords(1);
+    notANumber.udtStructureInfo.udtFoundationInfo[1].udtPierInfo[1].rXDim = std::numeric_limits<float>::quiet_NaN();
+
+    for (const auto& [info, code] : {std::pair{noFoundation, 5051}, {noPier, 5052}, {notANumber, 5053}}) {
+        KorvanShaftInterface writer;
+        auto passed = std::make_unique<pugi::xml_document>();
+        const pugi::xml_document* original = passed.get();
+        int16_t errorCode = 0;
+        EXPECT_FALSE(writer.CreateXMLDoc(info, passed, errorCode));
+        EXPECT_EQ(errorCode, code);
+        EXPECT_EQ(passed.get(), original);
+    }
+}
+
+TEST(CreateXMLDoc, WithoutThreeApplicationsTheHeaderIsLeftOut)
+{
+    EngineeringDesignInfoXML info = ExportRecords(1);
+    info.udtGenInfo.udtAppInterface.RedimPreserve(1);
+    const Built built = Create(info);
+    EXPECT_TRUE(built.created);
+    EXPECT_EQ(built.code, 5054);
+    const std::string text = InterfaceDocumentText(*built.document);
+    EXPECT_EQ(text.rfind("<EngineeringDesignParameters>\r\n<StructureInformation>\r\n<FoundationGeometry>", 0), 0u);
+    EXPECT_EQ(text.find("GeneralParameters"), std::string::npos);
+    const std::string ending = "</StructureInformation>\r\n</EngineeringDesignParameters>\r\n";
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+}
+
+TEST(CreateXMLDoc, EmptyShapes)
+{
+    struct Case {
+        float xDim, yDim;
+        const char* foundationShape;
+    };
+    for (const Case& c : {Case{0, 0, "Square"}, Case{10, 12, "Rectangular"}}) {
+        EngineeringDesignInfoXML info = ExportRecords(1);
+        FoundationInfoXML& foundation = info.udtStructureInfo.udtFoundationInfo[1];
+        foundation.sShape.clear();
+        foundation.rXDim = c.xDim;
+        foundation.rYDim = c.yDim;
+        foundation.udtPierInfo[1].sPierShape.clear();
+        const std::string text = TextOf(info);
+        EXPECT_NE(text.find(std::string("<FoundationShape>") + c.foundationShape + "</FoundationShape>"),
+                  std::string::npos);
+        EXPECT_NE(text.find("\r\n<PierShape></PierShape>\r\n"), std::string::npos);
+    }
+}
+
+TEST(CreateXMLDoc, WrittenFileReadsBackTheSameGeometry)
+{
+    const EngineeringDesignInfoXML written = ExportRecords(2);
+    const Built built = Create(written);
+    const auto path = std::filesystem::temp_directory_path() / "interface_round_trip_test.xml";
+    ASSERT_TRUE(SaveInterfaceDocument(*built.document, path));
+
+    KorvanShaftInterface reader;
+    reader.SetToAppVersionNo(1.0);
+    int16_t code = 0;
+    EngineeringDesignInfoXML read;
+    PierErrors pierErrors, pileErrors;
+    ASSERT_TRUE(reader.ReadShaftXMLFile("", path.string(), 0, code, read, pierErrors, pileErrors));
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(read.udtGenInfo, written.udtGenInfo);
+    const FoundationInfoXML& source = written.udtStructureInfo.udtFoundationInfo[1];
+    const FoundationInfoXML& copy = read.udtStructureInfo.udtFoundationInfo[1];
+    EXPECT_EQ(copy.sShape, source.sShape);
+    ASSERT_EQ(copy.iNumPiers, 2);
+    for (int16_t j = 1; j <= 2; ++j) {
+        // Everything but the quantities, which the reader leaves out.
+        PierInfoXML expected = source.udtPierInfo[j];
+        expected.rConcVol = expected.rFormworkArea = expected.rRebarWt = 0;
+        EXPECT_EQ(copy.udtPierInfo[j], expected) << "pier " << j;
+    }
+}
+
+}  // namespace
+}  // namespace fundara
