@@ -1,0 +1,193 @@
+// The driver of one capacity evaluation and the balanced point.
+
+#include "circol/CircColCapacity.h"
+
+#include "StoreSingle.h"
+#include "circol/AxialLimit.h"
+#include "circol/BarLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fundara {
+namespace {
+constexpr double kPi = 3.1415927410125732;
+constexpr int16_t kMaxRotations = 5;
+}  // namespace
+
+int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
+{
+    iRotationCount_ = 0;
+    SetCodeStressBlock();
+    for (;;) {
+        for (const auto step : {&CircColCapacity::PlaceBars, &CircColCapacity::CalcMaxAxialCapacity,
+                                &CircColCapacity::FindFarthestTensionBar, &CircColCapacity::CalcBalancedNA,
+                                &CircColCapacity::CalcBalancedBarForces}) {
+            if (const int16_t code = (this->*step)()) {
+                return code;
+            }
+        }
+        if (const int16_t code = CalcConcreteSegment(udtResults_.rBalancedNA)) {
+            return code;
+        }
+        if (const int16_t code = SumForces()) {
+            return code;
+        }
+        udtResults_.rBalancedEccentricity = udtResults_.rNominalEccentricityE;
+        udtResults_.rBalancedForcePn = static_cast<float>(code_->rPhiCompression * evaluation_.rAxialForce);
+        udtResults_.rBalancedMomentMn = static_cast<float>(code_->rPhiCompression * evaluation_.rMoment);
+        if (const int16_t code = CalcCapacityPoint()) {
+            return code;
+        }
+        if (udtResults_.bOnAxis == 0) {
+            break;
+        }
+        // A bar on the neutral axis makes the capacity hinge on its exact position:
+        // turn the pattern by a smaller part of the bar spacing each time.
+        udtColumn_.iBarOrientation = 1;
+        ++iRotationCount_;
+        iAngleDivisor_ = static_cast<int16_t>(iRotationCount_ + 1);
+        if (iRotationCount_ > kMaxRotations) {
+            break;
+        }
+    }
+    columnresults = udtResults_;
+    return 0;
+}
+
+MaterialStrengths CircColCapacity::Materials() const
+{
+    return {udtColumn_.rConcCompStrength, udtColumn_.rYieldStrSteel, rGammaC_, rGammaS_, rAlphaCc_};
+}
+
+SectionProperties CircColCapacity::Section() const
+{
+    return {udtColumn_.rColDiameter, udtColumn_.rModElasSteel, rBarArea_};
+}
+
+double CircColCapacity::GrossArea() const
+{
+    const double d = udtColumn_.rColDiameter;
+    return kPi * d * d / 4;
+}
+
+double CircColCapacity::SteelArea() const { return double{rBarArea_} * udtBars_.iNumBars; }
+
+void CircColCapacity::SetCodeStressBlock() { code_ = CodeParametersFor(udtColumn_.sCode, Materials()); }
+
+int16_t CircColCapacity::PlaceBars()
+{
+    const BarCircle circle{udtColumn_.rColDiameter, rBarSize_,  rBarArea_, udtColumn_.rConcCover,
+                           udtColumn_.iBarOrientation, iAngleDivisor_};
+    return Guarded(7004, [&] { return fundara::PlaceBars(udtBars_, circle); });
+}
+
+int16_t CircColCapacity::CalcMaxAxialCapacity()
+{
+    if (!code_) {
+        return 0;
+    }
+    const double limit = MaxAxialCapacity(*code_, Materials(), {GrossArea(), SteelArea()});
+    if (!StoreSingle(udtResults_.rMaxAxialCapacity, limit)) {
+        return 7020;
+    }
+    rMaxAxialCapacity_ = limit;
+    return 0;
+}
+
+int16_t CircColCapacity::FindFarthestTensionBar()
+{
+    const int16_t id = FarthestTensionBar(udtBars_);
+    if (id == 0) {
+        return 7010;
+    }
+    udtResults_.iFarthestTensionBarID = id;
+    return 0;
+}
+
+int16_t CircColCapacity::CalcBalancedNA()
+{
+    return Guarded(7013, [&]() -> int16_t {
+        const double es = udtColumn_.rModElasSteel;
+        if (!(es > 0)) {
+            return 7013;
+        }
+        if (!code_) {
+            return 7012;  // no code parameters, no ultimate strain
+        }
+        rYieldStrain_ = code_->rDesignYieldStress / es;
+        const double farthestX = udtBars_.udtBarCoord[udtResults_.iFarthestTensionBarID].rXcoord;
+        const double d = std::abs(farthestX) + udtColumn_.rColDiameter / 2.0;
+        const double ecu = code_->rUltimateConcStrain;
+        const double cb = d * ecu / (ecu + rYieldStrain_);
+        if (!StoreSingle(udtResults_.rEffectiveDepth, d)) {
+            return 7013;
+        }
+        if (!(cb > 0)) {
+            return 7012;
+        }
+        return StoreSingle(udtResults_.rBalancedNA, cb) ? 0 : 7013;
+    });
+}
+
+int16_t CircColCapacity::CalcBalancedBarForces()
+{
+    return Guarded(7014, [&]() -> int16_t {
+        return fundara::CalcBarForcesAtDepth(udtBars_, Section(), *code_, udtResults_.rBalancedNA) ? 0 : 7014;
+    });
+}
+
+int16_t CircColCapacity::CalcBarForcesAtDepth(double depth)
+{
+    return Guarded(7025, [&]() -> int16_t {
+        return fundara::CalcBarForcesAtDepth(udtBars_, Section(), *code_, depth) ? 0 : 7025;
+    });
+}
+
+int16_t CircColCapacity::CalcConcreteSegment(double depth)
+{
+    const auto segment = fundara::CalcConcreteSegment(Section(), *code_, depth);
+    if (!segment) {
+        udtResults_.rConcBlockArea = 0;
+        return 7016;
+    }
+    if (!StoreSingle(udtResults_.rConcBlockAngle, segment->rAngle)) {
+        return 7015;
+    }
+    if (!StoreSingle(udtResults_.rConcBlockArea, segment->rArea)) {
+        return 7017;
+    }
+    if (!StoreSingle(udtResults_.rConcBlockFirstMoment, segment->rFirstMoment)) {
+        return 7019;
+    }
+    if (!StoreSingle(udtResults_.rConcBlockForceCc, segment->rForce) ||
+        !StoreSingle(udtResults_.rConcBlockForceLocationX, segment->rLocationX)) {
+        return 7023;
+    }
+    block_ = *segment;
+    return 0;
+}
+
+int16_t CircColCapacity::SumForces()
+{
+    return Guarded(7020, [&]() -> int16_t {
+        const SectionResultant sum = SumSectionForces(udtBars_, block_);
+        // The axial limit is a design value; the section's own force is capped at
+        // its nominal counterpart so that the strength reduction applies once.
+        const double nominalLimit = rMaxAxialCapacity_ / code_->rPhiCompression;
+        const double p = std::min(sum.rAxialForce, nominalLimit);
+        if (!StoreSingle(udtResults_.rNominalForcePn, p)) {
+            return 7020;
+        }
+        if (!StoreSingle(udtResults_.rNominalMomentMn, sum.rMoment)) {
+            return 7021;
+        }
+        if (!StoreSingle(udtResults_.rNominalEccentricityE, p != 0 ? sum.rMoment / p : 0.0)) {
+            return 7022;
+        }
+        evaluation_ = {p, sum.rMoment};
+        return 0;
+    });
+}
+
+}  // namespace fundara

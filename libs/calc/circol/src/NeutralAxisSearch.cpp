@@ -1,0 +1,62 @@
+#include "circol/NeutralAxisSearch.h"
+
+#include <cmath>
+
+namespace fundara {
+namespace {
+
+constexpr double kRelativeTolerance = 1e-5;
+
+// Moment of the internal forces about the line of the load; zero at equilibrium.
+double MomentAboutLoad(const TrialPoint& p, double e) { return e * p.rAxialForce - p.rMoment; }
+
+// Halvings that take the bracket below the tolerance, plus one for rounding:
+// enough for any diameter, since the tolerance scales with it.
+int PassesFor(double width, double tolerance)
+{
+    const double ratio = width / tolerance;
+    if (!(ratio > 1) || !std::isfinite(ratio)) {
+        return 1;
+    }
+    return static_cast<int>(std::ceil(std::log2(ratio))) + 1;
+}
+
+}  // namespace
+
+SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, LoadMode mode, double e, double balancedDepth,
+                             double diameter)
+{
+    double lo = 0;
+    double hi = balancedDepth;
+    if (mode == LoadMode::CompressionControlled) {
+        lo = balancedDepth;
+        hi = 1.5 * diameter;
+    }
+    const double tolerance = kRelativeTolerance * diameter;
+    const int passes = PassesFor(hi - lo, tolerance);
+    const SearchResult loadInsideBlock{SearchEnd::LoadInsideBlock, diameter};
+
+    double mid = lo;
+    for (int pass = 0; pass < passes; ++pass) {
+        mid = (hi + lo) / 2;
+        const double atMid = MomentAboutLoad(evaluate(mid), e);
+        const TrialPoint upper = evaluate(hi);
+        if (e > 0 && e - upper.rBlockLocationX < 0) {
+            return loadInsideBlock;
+        }
+        if (MomentAboutLoad(upper, e) * atMid < 0) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+        if (mode == LoadMode::CompressionControlled && lo >= diameter) {
+            return loadInsideBlock;
+        }
+        if (hi - lo < tolerance) {
+            return {SearchEnd::Converged, mid};
+        }
+    }
+    return {SearchEnd::NotConverged, mid};
+}
+
+}  // namespace fundara
