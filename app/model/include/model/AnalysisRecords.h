@@ -16,7 +16,7 @@
 namespace fundara {
 
 // Lateral finite-element input. Units of the input copy: psi | kgf/cm2 | MPa
-// for the modulus, kip/ft3 | kgf/m3 | MN/m3 for subgrade moduli, ft4 | m4 | m4
+// for the modulus, kip/ft3 | kgf/cm3 | MN/m3 for subgrade moduli, ft4 | m4 | m4
 // for inertias; the SI copy holds kPa, kN/m3 and m4. A, B and n of the modulus
 // equation stay as entered in both copies.
 struct FlexInputRecord {

@@ -13,7 +13,7 @@ namespace fundara::lateral {
 namespace {
 
 // A and B keep the unit of the constant subgrade modulus of the unit system
-// they were entered in (kip/ft3, kgf/m3, MN/m3), with z in that system's
+// they were entered in (kip/ft3, kgf/cm3, MN/m3), with z in that system's
 // length (ft, m, m); B carries the matching unit per length^n. The equation is
 // evaluated in those units and its k turned into kN/m3, so one soil gives the
 // same springs whichever system it was entered in.
@@ -25,6 +25,7 @@ struct EquationUnits {
 constexpr double kFootInMetres = 0.3048;
 constexpr double kPoundForceInKiloNewtons = 4.4482216152605e-3;
 constexpr double kKilogramForceInKiloNewtons = 9.80665e-3;
+constexpr double kCubicCentimetreInCubicMetres = 1e-6;
 
 EquationUnits UnitsOf(int16_t inputUnit)
 {
@@ -32,8 +33,8 @@ EquationUnits UnitsOf(int16_t inputUnit)
     case SubgradeInputUnit::English:  // kip/ft3
         return {1.0 / kFootInMetres,
                 1000.0 * kPoundForceInKiloNewtons / (kFootInMetres * kFootInMetres * kFootInMetres)};
-    case SubgradeInputUnit::Metric:  // kgf/m3
-        return {1.0, kKilogramForceInKiloNewtons};
+    case SubgradeInputUnit::Metric:  // kgf/cm3
+        return {1.0, kKilogramForceInKiloNewtons / kCubicCentimetreInCubicMetres};
     case SubgradeInputUnit::SI:  // MN/m3
         return {1.0, 1000.0};
     }

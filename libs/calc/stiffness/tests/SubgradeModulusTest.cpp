@@ -1,6 +1,6 @@
 // Subgrade moduli: per layer, or by k = A + B z^n with A and B in the unit of
 // the constant modulus of the system they were entered in (kip/ft3 with z in
-// ft, kgf/m3 with z in m, MN/m3 with z in m), always giving kN/m3.
+// ft, kgf/cm3 with z in m, MN/m3 with z in m), always giving kN/m3.
 
 #include "ShaftFixture.h"
 
@@ -13,7 +13,7 @@ namespace {
 // 1 kgf = 9.80665 N. Hence 1 kip/ft3 = 157.0875 kN/m3.
 constexpr double kFoot = 0.3048;
 constexpr double kKipPerCubicFoot = 4.4482216152605 / (kFoot * kFoot * kFoot);
-constexpr double kKgfPerCubicMetre = 9.80665e-3;
+constexpr double kKgfPerCubicCentimetre = 9.80665e-3 / 1e-6;
 constexpr double kMNPerCubicMetre = 1000;
 
 struct Equation {
@@ -50,7 +50,7 @@ TEST(SubgradeModulus, EquationAtTheTipInEachUnitSystem)
     };
     const std::vector<Case> cases{
         {{0, 1, 1, 1}, (1 + 10 / kFoot) * kKipPerCubicFoot},
-        {{1, 1, 1, 1}, 11 * kKgfPerCubicMetre},
+        {{1, 1, 1, 1}, 11 * kKgfPerCubicCentimetre},
         {{2, 1, 1, 2}, 101 * kMNPerCubicMetre},
     };
     for (const Case& c : cases) {
@@ -70,7 +70,7 @@ TEST(SubgradeModulus, OneSoilGivesTheSameSpringsInEverySystem)
     const FlexResults english = SolvedWithEquation(
         {0, float(aWorking / kKipPerCubicFoot), float(bEnglishPerFootN), n});
     const FlexResults metric = SolvedWithEquation(
-        {1, float(aWorking / kKgfPerCubicMetre), float(bWorking / kKgfPerCubicMetre), n});
+        {1, float(aWorking / kKgfPerCubicCentimetre), float(bWorking / kKgfPerCubicCentimetre), n});
     for (int32_t node = 1; node <= si.iNumNodes; ++node) {
         const float expected = si.udtNode[node].rNodeSpringConstant;
         EXPECT_NEAR(english.udtNode[node].rNodeSpringConstant, expected, 1e-5 * expected) << node;

@@ -15,6 +15,7 @@ enum class RuntimeErrorNumber : int16_t {
     Overflow = 6,
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
+    TypeMismatch = 13,
 };
 
 class RuntimeError : public std::runtime_error {

@@ -1,0 +1,13 @@
+#include "model/ComponentClasses.h"
+
+#include "interface/KorvanShaftInterface.h"
+#include "model/ObjectFactory.h"
+
+namespace fundara {
+
+void RegisterComponentClasses()
+{
+    RegisterCreatable<KorvanShaftInterface>(kShaftInterfaceIdentifier);
+}
+
+}  // namespace fundara

@@ -1,0 +1,53 @@
+#include "model/Installation.h"
+
+#include "model/ProgramPlaces.h"
+#include "model/Registry.h"
+#include "model/SettingsKeys.h"
+
+#include <exception>
+
+namespace fundara {
+
+InstallationState& Installation()
+{
+    static InstallationState state;
+    return state;
+}
+
+std::string TrimInstallPath(std::string folder)
+{
+    const auto first = folder.find_first_not_of(' ');
+    folder.erase(0, first == std::string::npos ? folder.size() : first);
+    folder.erase(folder.find_last_not_of(' ') + 1);
+    if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    return folder;
+}
+
+std::string GetClientInstallPath(MessageService& messages)
+{
+    static constexpr const char* kReadFailure = "There was an error accessing the client install path from the registry.";
+    InstallationState& state = Installation();
+    std::string& cached = state.udtInstallPathCache.sClientInstallPath;
+    if (state.sInstallType != settings::kInstallTypeClient || !cached.empty())
+        return cached;
+    try {
+        std::string folder;
+        if (RegReadValue(kHkeyLocalMachine, settings::kSetupKey, settings::kInstallPathValue, folder,
+                         kReadAccess) == 0) {
+            cached = CurrentProgramPlaces().tempFolder.string();
+            return cached;
+        }
+        if (folder.empty()) {
+            messages.Show(kReadFailure, MessageButtons::Ok, MessageIcon::None, std::string(settings::kApplicationName));
+            return {};
+        }
+        cached = TrimInstallPath(std::move(folder));
+        return cached;
+    } catch (const std::exception&) {
+        messages.Show(kReadFailure, MessageButtons::Ok, MessageIcon::None, std::string(settings::kApplicationName));
+        return {};
+    }
+}
+
+}  // namespace fundara
