@@ -1,0 +1,14 @@
+#include "shaft/cDrilledShaft.h"
+
+#include "SoilProfilePopulation.h"
+
+namespace fundara {
+
+int16_t cDrilledShaft::PopulateSoilProfile(const GroupSoilProfileStruct& udtSoilProfileStruct)
+{
+    udtGroupSoilProfile = udtSoilProfileStruct;
+    return DeriveLateralResistance(udtGroupSoilProfile,
+                                   {mWeatheringZone, mFSSoilCohesion, mShaftShapeFactor, mShaftDia}, iZoneLayer);
+}
+
+}  // namespace fundara

@@ -1,0 +1,64 @@
+#include "ZeroShearLocation.h"
+
+#include "QuadraticRoot.h"
+#include "RunTimeChecks.h"
+#include "shaft/ShaftErrorCodes.h"
+
+#include <cmath>
+
+namespace fundara {
+
+int16_t LocateZeroShear(const LateralSoil& soil, float shear, bool fromZoneBottom, float& lastRoot,
+                        ZeroShearPoint& point)
+{
+    point = {};
+    const double v = std::fabs(shear);
+    float resistance = 0;
+    float top = 0;
+    for (int32_t j = 1; j <= soil.LayerCount(); ++j) {
+        const SoilProfileStruct& layer = soil.Layer(j);
+        const double p = layer.rPassiveFactor;
+        const double c = layer.rCohesiveFactor;
+        if (p == 0 && c == 0) {
+            return ShaftError::LayerWithoutResistance;
+        }
+        const double layerForce = double{layer.rLatPassiveForce} + layer.rLatCohesiveForce;
+        resistance = Single(resistance + layerForce);
+        if (v >= resistance) {
+            top = Single(double{top} + layer.rDepth);
+            continue;
+        }
+        const double forceAbove = double{resistance} - layerForce;
+        const double z = top;
+        // Resistance per unit depth at the top of the layer: overburden from the
+        // layer above plus cohesion; the layer's own passive part grows from 0.
+        const double atTop = 2 * double{soil.Layer(j - 1).rPassiveFactor} * z + c;
+        // Depth of the top of the layer above the start of counting (negative
+        // inside the zone layer, where counting starts lower).
+        const double h = fromZoneBottom && j == soil.zoneLayer ? z - soil.weatheringZone : 0.0;
+        int16_t code = 0;
+        double x = 0;
+        if (p == 0) {
+            // Without a passive factor of its own the layer still carries the
+            // overburden of the layer above, as its forces do: the line is flat.
+            x = Divide(v - forceAbove - h * atTop, atTop);
+        } else {
+            float root = 0;
+            const float constant = Single(forceAbove - v - h * h * p + h * atTop);
+            if (SolveQuadraticRoot(static_cast<float>(p), Single(atTop), constant, root) == 0) {
+                lastRoot = root;
+                x = root;
+            } else {
+                code = ShaftError::NoUsableRoot;
+                x = lastRoot;
+            }
+        }
+        point.found = true;
+        point.layer = static_cast<int16_t>(j);
+        point.depth = Single(z + x);
+        return code;
+    }
+    return 0;
+}
+
+}  // namespace fundara

@@ -1,0 +1,27 @@
+#pragma once
+// The depth at which the soil resistance above it balances the applied shear:
+// the point of zero shear, where a rigid shaft carries its largest moment.
+
+#include "LateralSoilResistance.h"
+
+#include <cstdint>
+
+namespace fundara {
+
+struct ZeroShearPoint {
+    bool found = false;  // false when the whole profile does not exceed the shear
+    int16_t layer = 0;
+    float depth = 0;     // below grade
+};
+
+// Walks the layers from the top until their accumulated force exceeds |shear|.
+// With `fromZoneBottom` the zone layer's resistance is counted from the
+// bottom of the neglected zone, as its forces are; without it, from the top
+// of the layer. Returns 0; 2011 when a layer with neither passive nor cohesive
+// resistance is met (the walk stops there); 2023 when the quadratic of the
+// layer has no usable root, and the depth is then taken with `lastRoot`, the
+// root of the caller's last successful solve, which a successful solve updates.
+int16_t LocateZeroShear(const LateralSoil& soil, float shear, bool fromZoneBottom, float& lastRoot,
+                        ZeroShearPoint& point);
+
+}  // namespace fundara

@@ -1,0 +1,234 @@
+#include "LateralSoilResistance.h"
+#include "MinimumIndex.h"
+#include "QuadraticRoot.h"
+#include "ShearResistanceCheck.h"
+#include "SoilProfilePopulation.h"
+#include "SoilTestProfiles.h"
+#include "ZeroShearLocation.h"
+#include "shaft/AllLoadCombStruct.h"
+#include "shaft/ShaftErrorCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace fundara {
+namespace {
+
+using testing::Profile;
+
+TEST(SolveQuadraticRoot, Table)
+{
+    const struct {
+        float a, b, c;
+        int16_t code;
+        double root;
+    } cases[] = {
+        {1, 0, -4, 0, 2.0},
+        {1, -3, 2, 0, 2.0},
+        {2, 4, -6, 0, 1.0},
+        {1, 2, 1, -1, 99.0},    // double root: discriminant not above 0
+        {1, 0, 4, -1, 99.0},    // negative discriminant
+        {0, 3, -6, -1, 99.0},   // not a quadratic
+        {1, 1e4f, 1, 0, -1.00000001e-4},  // b² ≫ 4ac: the naive form gives 0
+        {1e-3f, 1e3f, -2, 0, 2.000000004e-3},
+    };
+    for (const auto& c : cases) {
+        float root = 99;
+        EXPECT_EQ(SolveQuadraticRoot(c.a, c.b, c.c, root), c.code) << c.a << " " << c.b << " " << c.c;
+        EXPECT_NEAR(root, c.root, std::fabs(c.root) * 1e-6) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
+BoundedArray<float> Stations(std::initializer_list<float> fromZero)
+{
+    BoundedArray<float> values(0, static_cast<int32_t>(fromZero.size()) - 1);
+    int32_t k = 0;
+    for (float v : fromZero) {
+        values[k++] = v;
+    }
+    return values;
+}
+
+TEST(FindMinIndex, KeepsTheMinimumAtFullPrecision)
+{
+    int16_t index = -1;
+    EXPECT_EQ(FindMinIndex(Stations({0, 5.3f, 5.1f, 4.6f}), 2, 1, 1, index), 0);
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(FindMinIndex(Stations({0, 2.5f, 2.2f}), 1, 1, 1, index), 0);
+    EXPECT_EQ(index, 2) << "2.2 is below 2.5";
+    EXPECT_EQ(FindMinIndex(Stations({-100, 40000, 50000.5f, 39999.75f}), 2, 1, 1, index), 0);
+    EXPECT_EQ(index, 3) << "large station moments and the moment at grade is no candidate";
+    EXPECT_EQ(FindMinIndex(Stations({0, 3, 3}), 1, 1, 1, index), 0);
+    EXPECT_EQ(index, 1) << "ties keep the earlier index";
+}
+
+TEST(FindMinIndex, MissingElementGivesItsCode)
+{
+    int16_t index = -1;
+    EXPECT_EQ(FindMinIndex(Stations({0, 3, 1}), 2, 1, 1, index), ShaftError::MinIndexFailed);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(FindMinIndex(Stations({0}), -1, 1, 1, index), ShaftError::MinIndexFailed);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(FindMinIndex(Stations({0, 1}), 1, 1, 0, index), ShaftError::MinIndexFailed);
+}
+
+struct UniformLayer {
+    GroupSoilProfileStruct profile;
+    int16_t zoneLayer = 0;
+    explicit UniformLayer(testing::LayerSpec spec, float zone = 0) : profile(Profile({spec}))
+    {
+        EXPECT_EQ(DeriveLateralResistance(profile, {zone, 2.0f, 1.0f, 1.2f}, zoneLayer), 0);
+    }
+    LateralSoil Soil(float zone = 0) const { return {profile, zone, zoneLayer}; }
+    const SoilProfileStruct& Layer() const { return profile.udtSoilProfile[1]; }
+};
+
+// Uniform sand, no neglected zone: resistance 2·P·z per metre, so the shear
+// P·f² balances V at f = √(V/P).
+TEST(ZeroShear, SandClosedForm)
+{
+    const UniformLayer sand({20, 32, 0, 18});
+    const double p = 18 * 1.2 * 1.0 * sand.Layer().rSoilAngleFactor / 2;
+    EXPECT_NEAR(sand.Layer().rPassiveFactor, p, 1e-5 * p);
+    for (float shear : {40.0f, -250.0f, 1000.0f}) {
+        float lastRoot = 0;
+        ZeroShearPoint point;
+        ASSERT_EQ(LocateZeroShear(sand.Soil(), shear, true, lastRoot, point), 0);
+        ASSERT_TRUE(point.found);
+        EXPECT_EQ(point.layer, 1);
+        const double f = std::sqrt(std::fabs(shear) / p);
+        EXPECT_NEAR(point.depth, f, 1e-5 * f) << shear;
+    }
+}
+
+// Uniform clay without weight: resistance C per metre, so f = V/C.
+TEST(ZeroShear, ClayClosedForm)
+{
+    const UniformLayer clay({20, 0, 60, 0});
+    const double c = 2 * 60 / 2.0 * 1.0 * 1.2 * 1.0;
+    EXPECT_NEAR(clay.Layer().rCohesiveFactor, c, 1e-5 * c);
+    float lastRoot = 0;
+    ZeroShearPoint point;
+    ASSERT_EQ(LocateZeroShear(clay.Soil(), 500.0f, true, lastRoot, point), 0);
+    EXPECT_NEAR(point.depth, 500 / c, 1e-5 * 500 / c);
+}
+
+// Resistance above a depth found by integrating q(z) numerically: the located
+// depth must balance the shear in every kind of layer and with a zone.
+double ResistanceAbove(const GroupSoilProfileStruct& profile, double zone, double depth)
+{
+    double force = 0;
+    double top = 0;
+    for (int32_t j = 1; j <= profile.iNumLayers; ++j) {
+        const auto& layer = profile.udtSoilProfile[j];
+        const double above = profile.udtSoilProfile[j - 1].rPassiveFactor;
+        const double bottom = top + layer.rDepth;
+        const int steps = 20000;
+        for (int s = 0; s < steps; ++s) {
+            const double z = top + (s + 0.5) * layer.rDepth / steps;
+            if (z > zone && z < depth) {
+                force += (2 * layer.rPassiveFactor * (z - top) + 2 * above * top + layer.rCohesiveFactor) *
+                         layer.rDepth / steps;
+            }
+        }
+        top = bottom;
+    }
+    return force;
+}
+
+TEST(ZeroShear, LocatedDepthBalancesTheShear)
+{
+    const struct {
+        GroupSoilProfileStruct profile;
+        float zone;
+        float shear;
+    } cases[] = {
+        {Profile({{2, 30, 0, 18}, {3, 0, 50, 19}}), 0.0f, 300.0f},   // mixed second layer
+        {Profile({{2, 30, 0, 18}, {3, 0, 50, 0}}), 0.0f, 300.0f},    // weightless clay under sand
+        {Profile({{1, 30, 0, 18}, {4, 30, 20, 18}}), 1.5f, 200.0f},  // zone inside layer 2
+        {Profile({{1, 30, 0, 18}, {4, 0, 40, 0}}), 1.5f, 60.0f},     // zone inside a clay layer
+    };
+    for (const auto& c : cases) {
+        GroupSoilProfileStruct profile = c.profile;
+        int16_t zoneLayer = 0;
+        ASSERT_EQ(DeriveLateralResistance(profile, {c.zone, 2.0f, 1.0f, 1.0f}, zoneLayer), 0);
+        float lastRoot = 0;
+        ZeroShearPoint point;
+        ASSERT_EQ(LocateZeroShear({profile, c.zone, zoneLayer}, c.shear, true, lastRoot, point), 0);
+        ASSERT_TRUE(point.found);
+        EXPECT_NEAR(ResistanceAbove(profile, c.zone, point.depth), c.shear, 1e-3 * c.shear) << point.depth;
+    }
+}
+
+TEST(ZeroShear, WalkEndsOnLayerWithoutResistanceOrPassesTheProfile)
+{
+    const UniformLayer dead({5, 0, 0, 0});
+    float lastRoot = 0;
+    ZeroShearPoint point;
+    EXPECT_EQ(LocateZeroShear(dead.Soil(), 10.0f, true, lastRoot, point), ShaftError::LayerWithoutResistance);
+    EXPECT_FALSE(point.found);
+
+    const UniformLayer sand({2, 30, 0, 18});
+    EXPECT_EQ(LocateZeroShear(sand.Soil(), 1e6f, true, lastRoot, point), 0);
+    EXPECT_FALSE(point.found);
+}
+
+// Moment of the soil above depth d in uniform sand: P·d²·d/3; in clay C·d²/2.
+TEST(SoilMoment, ClosedFormsAndEdges)
+{
+    const UniformLayer sand({10, 30, 0, 18});
+    const double p = sand.Layer().rPassiveFactor;
+    float moment = -1;
+    ASSERT_EQ(SoilMomentAtDepth(sand.Soil(), 3.0f, moment), 0);
+    EXPECT_NEAR(moment, p * 27 / 3, 1e-5 * p * 9);
+    ASSERT_EQ(SoilMomentInLayer(sand.Soil(), 1, 3.0f, moment), 0);
+    EXPECT_NEAR(moment, p * 27 / 3, 1e-5 * p * 9);
+    ASSERT_EQ(SoilMomentAtDepth(sand.Soil(), 0.0f, moment), 0);
+    EXPECT_EQ(moment, 0);
+    ASSERT_EQ(SoilMomentAtDepth(sand.Soil(), 12.0f, moment), 0);
+    EXPECT_NEAR(moment, p * 12 * 12 * 12 / 3, 1e-5 * p * 576) << "the last layer's line continues";
+
+    const UniformLayer clay({10, 0, 60, 0});
+    ASSERT_EQ(SoilMomentAtDepth(clay.Soil(), 4.0f, moment), 0);
+    EXPECT_NEAR(moment, clay.Layer().rCohesiveFactor * 8, 1e-4);
+}
+
+// No resistance acts inside the neglected zone, also in a layer wholly inside it.
+TEST(SoilMoment, NothingInsideTheNeglectedZone)
+{
+    GroupSoilProfileStruct profile = Profile({{1, 30, 0, 18}, {4, 30, 0, 18}});
+    int16_t zoneLayer = 0;
+    ASSERT_EQ(DeriveLateralResistance(profile, {1.5f, 2.0f, 1.0f, 1.0f}, zoneLayer), 0);
+    const LateralSoil soil{profile, 1.5f, zoneLayer};
+    for (float depth : {0.5f, 1.0f, 1.25f, 1.5f}) {
+        float moment = -1;
+        ASSERT_EQ(SoilMomentAtDepth(soil, depth, moment), 0);
+        EXPECT_EQ(moment, 0) << depth;
+    }
+    float moment = 0;
+    ASSERT_EQ(SoilMomentAtDepth(soil, 2.5f, moment), 0);
+    EXPECT_GT(moment, 0);
+}
+
+TEST(ShearCheck, TotalResistanceAndTolerance)
+{
+    const UniformLayer sand({4, 30, 0, 18});
+    const float total = TotalSoilResistance(sand.profile);
+    EXPECT_FLOAT_EQ(total, sand.Layer().rLatPassiveForce);
+    EXPECT_EQ(TotalSoilResistance(Profile({})), 0);
+
+    BoundedArray<AllLoadCombStruct> combs(0, 2);
+    combs[1].rShearX = total;
+    combs[2].rShearZ = -total;
+    EXPECT_EQ(CheckShearResistance(combs, 2, total, ShaftError::AllowableShearExceedsSoil), 0);
+    combs[2].rShearZ = -(total + 0.1001f);
+    EXPECT_EQ(CheckShearResistance(combs, 2, total, ShaftError::AllowableShearExceedsSoil),
+              ShaftError::AllowableShearExceedsSoil);
+    EXPECT_EQ(CheckShearResistance(combs, 3, total + 1, ShaftError::AllowableShearExceedsSoil),
+              ShaftError::AllowableShearExceedsSoil)
+        << "a combination that cannot be read counts as exceeding";
+}
+
+}  // namespace
+}  // namespace fundara
