@@ -192,6 +192,18 @@ public:
     int16_t GetDesUltimateValues(DrilledShaftResults& udtGenResults, std::string& ErrorLoadCase,
                                  BoundedArray<int16_t>& iErr, int16_t& bErrorPresent);
 
+    // After the allowable analysis: the largest resultant base moment of the
+    // allowable combinations for a shaft of the given total length, and the
+    // resisting moment of the soil down to the given embedment (kN·m). Returns
+    // 0; throws on a list not dimensioned to its count or on a layer of no
+    // thickness that lies below the embedment.
+    int16_t ComputeOverturningCapacity(float rTotalShaftLength, float rEmbedmentLength, float& rOverturningMoment,
+                                       float& rResistance) const;
+    // After the factored analysis: the governing tie area (per tie) and its
+    // spacing for the factored combinations, in the code's own units (in² and
+    // in, or mm² and mm). Returns 0, or 2036 with both results unchanged.
+    int16_t GetTieBars(float& MaxTieBarArea, float& MinTieBarSpac) const;
+
 private:
     // One load case as the caller pushed it.
     struct LoadCaseStruct {
