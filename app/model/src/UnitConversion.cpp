@@ -96,15 +96,6 @@ int UnitPosition(std::string_view unitName)
                        "unknown unit name \"" + std::string(unitName) + "\"");
 }
 
-float ToSingleOrOverflow(double value)
-{
-    const std::optional<float> single = ToSingle(value);
-    if (!single) {
-        throw RuntimeError(RuntimeErrorNumber::Overflow, "converted value beyond single precision");
-    }
-    return *single;
-}
-
 }  // namespace
 
 const std::array<std::string_view, kNumUnits>& UnitNames()
@@ -136,7 +127,7 @@ float FactorOf(std::string_view unitName)
 float GetConversionFactor(float value, std::string_view unitName, float& factor)
 {
     factor = FactorOf(unitName);
-    return ToSingleOrOverflow(static_cast<double>(value) * factor);
+    return SingleOrOverflow(static_cast<double>(value) * factor);
 }
 
 float ConvertValueFromSI(float value, std::string_view unitName)
@@ -145,7 +136,7 @@ float ConvertValueFromSI(float value, std::string_view unitName)
     if (factor == 0) {
         return 0;
     }
-    return ToSingleOrOverflow(static_cast<double>(value) / factor);
+    return SingleOrOverflow(static_cast<double>(value) / factor);
 }
 
 }  // namespace fundara

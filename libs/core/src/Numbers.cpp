@@ -1,5 +1,7 @@
 #include "core/Numbers.h"
 
+#include "core/RuntimeError.h"
+
 #include <charconv>
 #include <cfenv>
 #include <cmath>
@@ -217,6 +219,15 @@ std::optional<float> ToSingle(double value)
         return std::nullopt;
     }
     return static_cast<float>(value);
+}
+
+float SingleOrOverflow(double value)
+{
+    const std::optional<float> single = ToSingle(value);
+    if (!single) {
+        throw RuntimeError(RuntimeErrorNumber::Overflow, "value beyond single precision");
+    }
+    return *single;
 }
 
 namespace {

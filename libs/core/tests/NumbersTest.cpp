@@ -1,4 +1,5 @@
 #include "core/Numbers.h"
+#include "core/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,18 @@ TEST(NumbersUnderACommaLocale, ReadAndWriteWithAPoint)
     EXPECT_EQ(FormatNumber(1234.5, "#,###.00"), "1,234.50");
     EXPECT_EQ(SingleToText(0.65f), "0.65");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace
+}  // namespace fundara
+
+namespace fundara {
+namespace {
+
+TEST(SingleOrOverflow, ThrowsBeyondSinglePrecision)
+{
+    EXPECT_FLOAT_EQ(SingleOrOverflow(2.5), 2.5f);
+    EXPECT_THROW(SingleOrOverflow(1e39), RuntimeError);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct ProjectState {
     ShaftListRecord udtShaftsSI;
     int16_t iCurrentShaft = 0;  // position from 1 in udtShafts.udtShaft
     int32_t iNumDesigns = 0;
+    // Total length of the current design for the moment charts: SI working
+    // units after the conversion to SI, output units after the results'.
+    float rLastTotalLengthSI = 0;
 
     // Resultant forces of the current design's combinations in output units.
     BoundedArray<UnfactoredCombRecord> udtAllCombResults;

@@ -33,6 +33,9 @@ std::string SingleToText(float value);
 // nullopt for NaN, infinity or a value outside the target's range; the 16-bit
 // and 32-bit integer conversions round half to even first.
 std::optional<float> ToSingle(double value);
+// The same, for code that traps run-time errors: a value outside single
+// precision throws RuntimeError(Overflow).
+float SingleOrOverflow(double value);
 std::optional<int16_t> ToInt16(double value);
 std::optional<int32_t> ToInt32(double value);
 

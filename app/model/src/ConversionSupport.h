@@ -1,0 +1,75 @@
+#pragma once
+// Pieces shared by the conversion of a design into SI working units and of its
+// results back into the output units: the unit of a quantity in each unit
+// system, the check of a unit system code and the trap that turns a run-time
+// failure into its number.
+
+#include "core/BoundedArray.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "model/UnitConversion.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace fundara {
+
+// One choice for each unit system.
+template <class T>
+struct PerSystem {
+    T english;
+    T metric;
+    T si;
+
+    constexpr const T& For(UnitSystem system) const
+    {
+        switch (system) {
+        case UnitSystem::English: return english;
+        case UnitSystem::Metric: return metric;
+        default: return si;
+        }
+    }
+};
+
+using UnitNamesBySystem = PerSystem<std::string_view>;
+
+// Quantities that are entered and reported in the same unit of each system.
+inline constexpr UnitNamesBySystem kLengthUnits{"Foot", "Meter", "Meter"};
+inline constexpr UnitNamesBySystem kSmallLengthUnits{"Inch", "Millimeter", "Millimeter"};
+inline constexpr UnitNamesBySystem kForceUnits{"Kip", "Kg", "KN"};
+inline constexpr UnitNamesBySystem kMomentUnits{"FootKip", "KgMeter", "KNMeter"};
+inline constexpr UnitNamesBySystem kUnitWeightUnits{"PCF", "KgPerCuMeter", "KNPerCuMeter"};
+// Soil pressures as entered (psf) and as the results report them (ksf).
+inline constexpr UnitNamesBySystem kSoilPressureUnits{"PSF", "KgPerSqCentimeter", "KPa"};
+inline constexpr UnitNamesBySystem kReportedSoilPressureUnits{"KSF", "KgPerSqCentimeter", "KPa"};
+// Effective stresses come from unit weight times depth, so the metric ones
+// are in kgf/m², unlike the other soil pressures.
+inline constexpr UnitNamesBySystem kEffectiveStressUnits{"PSF", "KgPerSqMeter", "KPa"};
+
+// The unit system a design's code names, nothing for a code outside 0..2.
+inline std::optional<UnitSystem> AsUnitSystem(int16_t code)
+{
+    if (code < UnitSystem::English || code > UnitSystem::SI) return std::nullopt;
+    return static_cast<UnitSystem>(code);
+}
+
+// Converts a value in place from SI working units into the named unit.
+inline void FromSI(float& value, std::string_view unit) { value = ConvertValueFromSI(value, unit); }
+
+// Runs the work and gives 0, or the number of the run-time failure that
+// stopped it (a subscript outside its array counts as number 9).
+template <class Work>
+int16_t TrapRunTimeErrors(Work&& work)
+{
+    try {
+        work();
+        return 0;
+    } catch (const RuntimeError& error) {
+        return error.Code();
+    } catch (const SubscriptOutOfRange&) {
+        return static_cast<int16_t>(RuntimeErrorNumber::SubscriptOutOfRange);
+    }
+}
+
+}  // namespace fundara
