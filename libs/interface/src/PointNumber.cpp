@@ -13,8 +13,9 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The shared leading-number parse converts through the C library, which
-// follows the thread's numeric locale; a comma locale would cut "12.5" to 12.
+// The shared leading-number parse does not promise to ignore the locale; the
+// numeric locale is pinned to "C" while it runs, so that a comma locale can
+// never cut "12.5" to 12.
 class ClassicNumericScope {
 public:
     ClassicNumericScope()

@@ -6,14 +6,20 @@ namespace fundara {
 
 namespace {
 
-void AppendText(pugi::xml_node node, std::string& text)
+// Walks the subtree in document order without recursion: a file may nest
+// elements deeper than the stack could follow.
+void AppendText(pugi::xml_node element, std::string& text)
 {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendText(child, text);
+    pugi::xml_node node = element.first_child();
+    while (node) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            text += node.value();
+        } else if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
         }
+        while (!node.next_sibling() && node.parent() != element) node = node.parent();
+        node = node.next_sibling();
     }
 }
 

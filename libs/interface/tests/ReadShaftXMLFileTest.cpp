@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -222,6 +224,27 @@ TEST(ReadShaftXMLFile, EmptyFileNameFailsWithoutACode)
     PierErrors pierErrors, pileErrors;
     EXPECT_FALSE(reader.ReadShaftXMLFile("", "", 0, code, info, pierErrors, pileErrors));
     EXPECT_EQ(code, 77);
+}
+
+// A value element's text gathers the text of everything inside it, however
+// deeply a damaged or hostile file nests it.
+TEST(ReadShaftXMLFile, DeeplyNestedValueIsReadWithoutExhaustingTheStack)
+{
+    constexpr int kDepth = 500000;
+    std::string nested;
+    for (int i = 0; i < kDepth; ++i) nested += "<b>";
+    nested += "A1";
+    for (int i = 0; i < kDepth; ++i) nested += "</b>";
+    std::string text = test::FileBytes(Fixture("valid.xml"));
+    const std::string plain = "<PierName>A1</PierName>";
+    text.replace(text.find(plain), plain.size(), "<PierName>" + nested + "</PierName>");
+    const auto path = std::filesystem::temp_directory_path() / "interface_deep_value_test.xml";
+    std::ofstream(path, std::ios::binary) << text;
+
+    const ReadResult result = ReadFile(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(result.read);
+    EXPECT_EQ(result.info.udtStructureInfo.udtFoundationInfo[1].udtPierInfo[1].sPierName, "A1");
 }
 
 TEST(ReadShaftXMLFile, ResolvesNoExternalEntity)
