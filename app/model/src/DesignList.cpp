@@ -1,8 +1,8 @@
 #include "model/DesignList.h"
 
 #include "core/Numbers.h"
+#include "core/RuntimeError.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace fundara {
@@ -11,7 +11,8 @@ void ResizeShaftArray(ShaftListRecord& list, int32_t numDesigns)
 {
     const std::optional<int16_t> count = ToInt16(numDesigns);
     if (!count) {
-        throw std::overflow_error("number of designs " + std::to_string(numDesigns) + " exceeds 16 bits");
+        throw RuntimeError(RuntimeErrorNumber::Overflow,
+                           "number of designs " + std::to_string(numDesigns) + " exceeds 16 bits");
     }
     if (*count < 0) {
         throw SubscriptOutOfRange("negative number of designs " + std::to_string(*count));

@@ -3,34 +3,28 @@
 #include "core/Numbers.h"
 #include "model/UnitConversion.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace fundara {
 
 namespace {
 
-float CheckedSingle(double value, const char* what)
+float RoundedSingle(float value, int16_t decimals)
 {
-    const std::optional<float> single = ToSingle(value);
-    if (!single) {
-        throw std::overflow_error(std::string(what) + " is beyond single precision");
-    }
-    return *single;
-}
-
-float RoundedSingle(float value, int16_t decimals, const char* what)
-{
-    return CheckedSingle(RoundHalfEven(value, decimals), what);
+    return SingleOrOverflow(RoundHalfEven(value, decimals));
 }
 
 }  // namespace
 
 void DeriveShaftLengths(ShaftRecord& design)
 {
-    design.rLenShaft =
-        design.rWeatheringZone + design.rHtAboveGrade + design.rDepthBelowWeatheringZone - design.rLenBell;
-    design.rTotalLength = design.rDepthBelowWeatheringZone + design.rHtAboveGrade + design.rWeatheringZone;
+    // Single arithmetic as the stored lengths; an infinite sum is refused before
+    // either length changes.
+    const float lenShaft =
+        SingleOrOverflow(design.rWeatheringZone + design.rHtAboveGrade + design.rDepthBelowWeatheringZone -
+                         design.rLenBell);
+    const float totalLength =
+        SingleOrOverflow(design.rDepthBelowWeatheringZone + design.rHtAboveGrade + design.rWeatheringZone);
+    design.rLenShaft = lenShaft;
+    design.rTotalLength = totalLength;
 }
 
 void ComputeConcreteVolumes(ShaftRecord& siDesign, float volumeFactor)
@@ -41,22 +35,17 @@ void ComputeConcreteVolumes(ShaftRecord& siDesign, float volumeFactor)
     const double pi = kTakeOffPi;
     QuantityRecord& q = siDesign.udtQuantities;
 
-    q.rShaftConcVol = CheckedSingle(d * d * pi * (siDesign.rTotalLength - bellH) / 4.0 * volumeFactor,
-                                    "shaft concrete volume");
+    q.rShaftConcVol = SingleOrOverflow(d * d * pi * (siDesign.rTotalLength - bellH) / 4.0 * volumeFactor);
     // The bell is a frustum from the shaft diameter out to the bell diameter.
-    q.rBellConcVol = CheckedSingle((bellD * bellD + d * d + bellD * d) * pi * bellH / 12.0 * volumeFactor,
-                                   "bell concrete volume");
-    q.rTotalConcVol = RoundedSingle(q.rShaftConcVol + q.rBellConcVol, siDesign.udtDesignParams.iDecimalDisplay,
-                                    "total concrete volume");
+    q.rBellConcVol = SingleOrOverflow((bellD * bellD + d * d + bellD * d) * pi * bellH / 12.0 * volumeFactor);
+    q.rTotalConcVol = RoundedSingle(q.rShaftConcVol + q.rBellConcVol, siDesign.udtDesignParams.iDecimalDisplay);
 }
 
 void ComputeTotalRebarWeight(QuantityRecord& quantities, int16_t outUnits, int16_t decimals)
 {
-    quantities.rTotalRebarWt =
-        RoundedSingle(quantities.rLongBarWt + quantities.rTieBarWt, decimals, "total rebar weight");
+    quantities.rTotalRebarWt = RoundedSingle(quantities.rLongBarWt + quantities.rTieBarWt, decimals);
     if (outUnits == Metric || outUnits == SI) {
-        quantities.rTotalRebarWt =
-            RoundedSingle(ConvertValueFromSI(quantities.rTotalRebarWt, "Kg"), decimals, "total rebar weight");
+        quantities.rTotalRebarWt = RoundedSingle(ConvertValueFromSI(quantities.rTotalRebarWt, "Kg"), decimals);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/StoredNumber.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,10 @@ std::optional<T> BuiltInEntry(const std::array<T, N>& entries, int row, int firs
 }
 
 float CircleArea(float diameter) { return diameter * diameter * kPi / 4.0f; }
+
+// A value that overflows single precision is dropped, as any other value of a
+// damaged row is, rather than carried on as infinite.
+float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
 
 // The built-in value of each column of a row, given the columns before it.
 class RowRules {
@@ -163,10 +168,10 @@ BoundedArray<RebarData> ReadSizeTable(const SettingsStore& store, SizeTable tabl
         bar.iSize = ReadOr(store, section, RowKey(keys.sizePrefix, row), rules.Size(row), StoredToInt16);
         bar.rDiameter = ReadOr(store, section, RowKey(keys.diameterPrefix, row), rules.Diameter(row, bar.iSize),
                                StoredToSingle);
-        bar.rArea = ReadOr(store, section, RowKey(keys.areaPrefix, row), rules.Area(row, bar.rDiameter),
-                           StoredToSingle);
-        bar.rWeight = ReadOr(store, section, RowKey(keys.weightPrefix, row), rules.Weight(row, bar.rArea),
-                             StoredToSingle);
+        bar.rArea = ReadOr(store, section, RowKey(keys.areaPrefix, row),
+                           FiniteOrZero(rules.Area(row, bar.rDiameter)), StoredToSingle);
+        bar.rWeight = ReadOr(store, section, RowKey(keys.weightPrefix, row),
+                             FiniteOrZero(rules.Weight(row, bar.rArea)), StoredToSingle);
     }
     return rows;
 }

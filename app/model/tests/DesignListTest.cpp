@@ -1,9 +1,9 @@
 #include "model/DesignList.h"
 #include "model/ScriptedMessageService.h"
 
-#include <gtest/gtest.h>
+#include "core/RuntimeError.h"
 
-#include <stdexcept>
+#include <gtest/gtest.h>
 
 namespace fundara {
 namespace {
@@ -89,7 +89,12 @@ TEST(ResizeShaftArray, CountBeyondSixteenBitsIsRefusedBeforeAnythingChanges)
 {
     const ShaftListRecord before = ListOf(1);
     ShaftListRecord list = before;
-    EXPECT_THROW(ResizeShaftArray(list, 32768), std::overflow_error);
+    try {
+        ResizeShaftArray(list, 32768);
+        ADD_FAILURE() << "no overflow error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.Number(), RuntimeErrorNumber::Overflow);
+    }
     EXPECT_THROW(ResizeShaftArray(list, -1), SubscriptOutOfRange);
     EXPECT_EQ(list, before);
 }

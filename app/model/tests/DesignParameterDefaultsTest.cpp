@@ -132,8 +132,8 @@ TEST_F(DesignParameterDefaultsTest, StoredChoicesSelectWhichSoilValuesAreRead)
 
     const FlexInputRecord& flex = project_.udtFlexInput;
     EXPECT_EQ(flex.bUseSubgradeModEquation, -1);
-    EXPECT_FLOAT_EQ(flex.rSubgradeModA, 50.0f);
-    EXPECT_FLOAT_EQ(flex.rSubgradeModB, 500.0f);
+    EXPECT_FLOAT_EQ(flex.rSubgradeModA, 31.42f);
+    EXPECT_FLOAT_EQ(flex.rSubgradeModB, 1031.0f);
     EXPECT_FLOAT_EQ(flex.rSubgradeModN, 1.0f);
     EXPECT_FLOAT_EQ(flex.rConstSubgradeModulus, 0.0f);
     const AxialParamRecord& axial = project_.udtAxial.udtAxialParams;
@@ -190,6 +190,9 @@ TEST(BuiltInDefaultsTest, EveryUnitSystemDescribesTheSameMaterials)
         {k::SteelElasModulus, ksi, kgfPerCm2, 1e9},      {k::MinRebarSpacing, in, mm, mm},
         {k::SoilUnitWt, pcf, kgfPerM3, 1e3},             {k::NetAllBearing, psf, kgfPerCm2, 1e3},
         {k::Cohesion, psf, kgfPerCm2, 1e3},              {k::ConstSubgradeModulus, 1000 * pcf, kgfPerCm3, 1e6},
+        // k = A + B z with z in ft or m: B per foot or per metre.
+        {k::LinearSubgradeModulusA, 1000 * pcf, kgfPerCm3, 1e6},
+        {k::LinearSubgradeModulusB, 1000 * pcf / ft, kgfPerCm3, 1e6},
         {k::UltAxialCapacity, psf, kgfPerCm2, 1e3},      {k::UltSkinResistance, psf, kgfPerCm2, 1e3},
         {k::UltPullOutCapacity, psf, kgfPerCm2, 1e3},    {k::TipCohesion, psf, kgfPerCm2, 1e3},
         {k::TipSoilUnitWt, pcf, kgfPerM3, 1e3},          {k::AnchorYieldStrength, ksi, kgfPerCm2, 1e6},

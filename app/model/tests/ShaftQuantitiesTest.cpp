@@ -1,4 +1,6 @@
 #include "model/ShaftQuantities.h"
+
+#include "core/RuntimeError.h"
 #include "model/UnitConversion.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,37 @@ TEST(DeriveShaftLengths, StraightAndTotalLengthFromTheEnteredOnes)
     DeriveShaftLengths(d);
     EXPECT_FLOAT_EQ(d.rLenShaft, 20);
     EXPECT_FLOAT_EQ(d.rTotalLength, 23);
+}
+
+template <class Action>
+void ExpectOverflow(Action action)
+{
+    try {
+        action();
+        ADD_FAILURE() << "no overflow error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.Number(), RuntimeErrorNumber::Overflow);
+    }
+}
+
+TEST(DeriveShaftLengths, InfiniteSumIsAnOverflowAndLeavesTheLengths)
+{
+    ShaftRecord d;
+    d.rWeatheringZone = 3e38f;
+    d.rHtAboveGrade = 3e38f;
+    d.rLenShaft = 7;
+    d.rTotalLength = 9;
+    ExpectOverflow([&] { DeriveShaftLengths(d); });
+    EXPECT_FLOAT_EQ(d.rLenShaft, 7);
+    EXPECT_FLOAT_EQ(d.rTotalLength, 9);
+}
+
+TEST(ComputeConcreteVolumes, VolumeBeyondSinglePrecisionIsAnOverflow)
+{
+    ShaftRecord d;
+    d.rShaftDia = 1e20f;
+    d.rTotalLength = 10;
+    ExpectOverflow([&] { ComputeConcreteVolumes(d, 1.0f); });
 }
 
 TEST(ComputeConcreteVolumes, StraightShaftInCubicYards)

@@ -88,6 +88,20 @@ TEST_F(SizeTablesTest, StoredValuesDriveTheValuesThatFollowFromThem)
     ExpectRows(met, {{16, 45, 45, 1590.4f, 0.1224f}}, 5e-4f);
 }
 
+TEST_F(SizeTablesTest, AnAreaBeyondSinglePrecisionIsDroppedNotKeptAsInfinite)
+{
+    SettingsStore store;
+    store.SaveSetting(settings::kEngRebOptions, "Bdia2", "1e20");
+    store.SaveSetting(settings::kMetRebOptions, "MBdia3", "3e19");
+    const RebarData eng = ReadSizeTable(store, SizeTable::EngBars)[2];
+    const RebarData met = ReadSizeTable(store, SizeTable::MetBars)[3];
+    EXPECT_EQ(eng.rDiameter, 1e20f);
+    EXPECT_EQ(eng.rArea, 0.0f);
+    EXPECT_EQ(eng.rWeight, 0.0f);
+    EXPECT_EQ(met.rArea, 0.0f);
+    EXPECT_EQ(met.rWeight, 0.0f);
+}
+
 TEST_F(SizeTablesTest, AShorterStoredTableKeepsItsLength)
 {
     SettingsStore store;

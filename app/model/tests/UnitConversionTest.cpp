@@ -23,19 +23,32 @@ void ExpectRelative(double actual, double expected, double tolerance)
 
 TEST(UnitConversion, KnownFactorsAgreeWithIndependentValues)
 {
-    // Independent values from the unit definitions (NIST SP 811, appendix B).
-    struct Case { const char* from; float value; double expectedSI; };
-    const Case cases[] = {
-        {"Foot", 1.0f, 0.3048},         {"Inch", 1.0f, 0.0254},
-        {"Kip", 1.0f, 4.448222},        {"Lbs", 1.0f, 4.4482216e-3},
-        {"PSI", 1.0f, 6.894757},        {"KgPerSqCentimeter", 1.0f, 98.0665},
-        {"FootKip", 1.0f, 1.355818},    {"PCF", 1.0f, 0.1570875},
-        {"Kg", 1.0f, 9.80665e-3},       {"CuYard", 1.0f, 0.7645549},
-        {"KSF", 1.0f, 47.88026},        {"NewtonsPerSqMM", 1.0f, 1000.0},
-        {"USTon", 1.0f, 8.896443},      {"SqInchPerFoot", 1.0f, 2.116667e-3},
+    // Every unit at its position of the factor record, with its size in SI
+    // working units from the unit definitions (NIST SP 811, appendix B).
+    struct Case { const char* name; double expectedSI; };
+    const Case cases[kNumUnits] = {
+        {"Inch", 0.0254},            {"Foot", 0.3048},             {"Millimeter", 1e-3},
+        {"Centimeter", 1e-2},        {"Meter", 1},                 {"SqInch", 6.4516e-4},
+        {"SqFeet", 0.09290304},      {"SqMillimeter", 1e-6},       {"SqCentimeter", 1e-4},
+        {"SqMeter", 1},              {"CuYard", 0.7645549},        {"CuMeter", 1},
+        {"Lbs", 4.4482216e-3},       {"Kip", 4.448222},            {"USTon", 8.896443},
+        {"Kg", 9.80665e-3},          {"MetricTon", 9.80665},       {"KN", 1},
+        {"FootKip", 1.355818},       {"KgMeter", 9.80665e-3},      {"KNMeter", 1},
+        {"PCF", 0.1570875},          {"KgPerCuMeter", 9.80665e-3}, {"KNPerCuMeter", 1},
+        {"PSI", 6.894757},           {"PSF", 0.04788026},          {"KSI", 6894.757},
+        {"KSF", 47.88026},           {"KgPerSqCentimeter", 98.0665}, {"KgPerSqMeter", 9.80665e-3},
+        {"NewtonsPerSqMM", 1000},    {"KNPerSqMM", 1e6},           {"KPa", 1},
+        {"KNPerSqMeter", 1},         {"SqInchPerFoot", 2.116667e-3}, {"SqCentimeterPerMeter", 1e-4},
+        {"SqMeterPerMeter", 1},      {"KipFeetPerFoot", 4.448222}, {"KgMeterPerMeter", 9.80665e-3},
+        {"KNMeterPerMeter", 1},
     };
-    for (const Case& c : cases) {
-        ExpectRelative(Factor(c.from), c.expectedSI, 1e-6);
+    udtConversionFactors record;
+    clsUnitConversion().GetConversionFactors(record);
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        EXPECT_EQ(UnitNames()[k], c.name) << "position " << k + 1;
+        ExpectRelative(record.rFactor[k], c.expectedSI, 1e-6);
+        ExpectRelative(Factor(c.name), c.expectedSI, 1e-6);
     }
     // A line load, kip/ft to kN/m and back.
     ExpectRelative(Factor("Kip") / Factor("Foot"), 14.5939, 1e-5);

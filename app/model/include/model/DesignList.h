@@ -10,7 +10,7 @@ namespace fundara {
 
 // Sets iNumShafts to numDesigns and re-dimensions udtShaft to 0..numDesigns,
 // keeping every existing design with its contents; added designs are empty.
-// A count beyond 16 bits throws std::overflow_error and a negative one
+// A count beyond 16 bits throws RuntimeError(Overflow) and a negative one
 // SubscriptOutOfRange, both before anything changes.
 void ResizeShaftArray(ShaftListRecord& list, int32_t numDesigns);
 

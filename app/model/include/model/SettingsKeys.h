@@ -126,16 +126,16 @@ inline constexpr UnitSetting ConstSubgradeModulus{{{  // kcf / kgf/cm³ / MN/m³
     {kSoilOptions, "ConstSubgradeModulus", "250"},
     {kSoilOptions, "MetConstSubgradeModulus", "4.005"},
     {kSoilOptions, "SIConstSubgradeModulus", "39.27"}}}};
-// The coefficients of k = A + B z^n stay in the units the lateral analysis
-// evaluates the equation in for each system.
-inline constexpr UnitSetting LinearSubgradeModulusA{{{
+// k = A + B z^n is evaluated with A in the unit of the constant modulus and z
+// in ft, m or m, so B is per foot or per metre for the default n of 1.
+inline constexpr UnitSetting LinearSubgradeModulusA{{{  // kcf / kgf/cm³ / MN/m³
     {kSoilOptions, "LinearSubgradeModulusA", "200"},
-    {kSoilOptions, "MetLinearSubgradeModulusA", "5"},
-    {kSoilOptions, "SILinearSubgradeModulusA", "50"}}}};
-inline constexpr UnitSetting LinearSubgradeModulusB{{{
+    {kSoilOptions, "MetLinearSubgradeModulusA", "3.204"},
+    {kSoilOptions, "SILinearSubgradeModulusA", "31.42"}}}};
+inline constexpr UnitSetting LinearSubgradeModulusB{{{  // kcf/ft / kgf/cm³/m / MN/m³/m
     {kSoilOptions, "LinearSubgradeModulusB", "2000"},
-    {kSoilOptions, "MetLinearSubgradeModulusB", "50"},
-    {kSoilOptions, "SILinearSubgradeModulusB", "500"}}}};
+    {kSoilOptions, "MetLinearSubgradeModulusB", "105.1"},
+    {kSoilOptions, "SILinearSubgradeModulusB", "1031"}}}};
 inline constexpr UnitSetting LinearSubgradeModulusn{{{
     {kSoilOptions, "LinearSubgradeModulusn", "1"},
     {kSoilOptions, "MetLinearSubgradeModulusn", "1"},

@@ -10,11 +10,12 @@
 namespace fundara {
 
 // The value of pi that the take-off uses.
-inline constexpr float kTakeOffPi = 3.14159f;
+inline constexpr double kTakeOffPi = 3.14159;
 
 // rLenShaft = neglected zone + height above grade + length below the zone
 // - bell height; rTotalLength = length below the zone + height above grade
-// + neglected zone.
+// + neglected zone. A sum beyond single precision throws RuntimeError(Overflow)
+// and changes neither length.
 void DeriveShaftLengths(ShaftRecord& design);
 
 // Concrete volumes of the SI working copy `siDesign` (lengths in metres) into
@@ -22,12 +23,12 @@ void DeriveShaftLengths(ShaftRecord& design);
 // frustum, and their total rounded half to even to iDecimalDisplay decimals.
 // volumeFactor converts cubic metres into the output volume unit (cubic
 // yards per cubic metre for English output, 1 otherwise). A volume beyond
-// single precision throws std::overflow_error.
+// single precision throws RuntimeError(Overflow).
 void ComputeConcreteVolumes(ShaftRecord& siDesign, float volumeFactor);
 
 // rTotalRebarWt from rLongBarWt and rTieBarWt: their sum rounded to `decimals`;
 // for Metric or SI output the sum is a force in kN, turned into kilograms and
-// rounded again.
+// rounded again. A weight beyond single precision throws RuntimeError(Overflow).
 void ComputeTotalRebarWeight(QuantityRecord& quantities, int16_t outUnits, int16_t decimals);
 
 }  // namespace fundara
