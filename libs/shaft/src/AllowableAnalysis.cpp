@@ -66,7 +66,7 @@ int16_t cDrilledShaft::LocateMaxMoments(std::string& ErrLoadCaseX, std::string& 
 {
     const LocationPass<AllComb> passes[] = {{kAllAboutZ, ErrLoadCaseX}, {kAllAboutX, ErrLoadCaseZ}};
     return fundara::LocateMaxMoments<AllComb>(
-        udtAllLoadCombIn, mNumAllLoadComb, passes, Soil(), true, rEmbeddedLength,
+        udtAllLoadCombIn, mNumAllLoadComb, passes, Soil(), rEmbeddedLength,
         {ShaftError::AllowableDepthNegative, ShaftError::AllowableDepthBeyondEmbedment});
 }
 

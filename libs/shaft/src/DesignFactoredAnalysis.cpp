@@ -59,13 +59,11 @@ int16_t cDrilledShaft::CheckDesShearResistance() const
                                 ShaftError::DesignShearExceedsSoil);
 }
 
-// The search counts every layer's resistance from the top of the layer, the
-// zone layer included.
 int16_t cDrilledShaft::LocateDesMaxMoments(std::string& ErrorLoadCase)
 {
     const LocationPass<UltComb> passes[] = {{kDesResultant, ErrorLoadCase}};
     return fundara::LocateMaxMoments<UltComb>(
-        udtDesUltLoadCombIn, mNumUltLoadComb, passes, Soil(), false, rEmbeddedLength,
+        udtDesUltLoadCombIn, mNumUltLoadComb, passes, Soil(), rEmbeddedLength,
         {ShaftError::FactoredDepthNegative, ShaftError::FactoredDepthBeyondEmbedment});
 }
 

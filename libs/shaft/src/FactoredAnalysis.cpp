@@ -43,7 +43,7 @@ int16_t cDrilledShaft::LocateUltMaxMoments(std::string& ErrorLoadCaseX, std::str
 {
     const LocationPass<UltComb> passes[] = {{kUltAboutZ, ErrorLoadCaseX}, {kUltAboutX, ErrLoadCaseZ}};
     return fundara::LocateMaxMoments<UltComb>(
-        udtUltLoadCombIn, mNumUltLoadComb, passes, Soil(), true, rEmbeddedLength,
+        udtUltLoadCombIn, mNumUltLoadComb, passes, Soil(), rEmbeddedLength,
         {ShaftError::FactoredDepthNegative, ShaftError::FactoredDepthBeyondEmbedment});
 }
 

@@ -60,7 +60,11 @@ int16_t SoilMomentInLayer(const LateralSoil& soil, int16_t layer, float depth, f
             return 0;
         }
         const double start = layer == soil.zoneLayer ? double{soil.weatheringZone} : top;
-        moment = Single(above + PartialLayerMoment(soil, layer, top, start, d));
+        // A depth still inside the neglected zone has no resistance of this
+        // layer above it; the partial formulas would turn the negative counted
+        // length into a positive moment.
+        const double partial = d > start ? PartialLayerMoment(soil, layer, top, start, d) : 0.0;
+        moment = Single(above + partial);
         return 0;
     });
 }

@@ -24,8 +24,9 @@ struct LateralSoil {
 
 // Moment about depth d of the soil resistance above it, when d lies in layer
 // `layer` (the zero-shear layer of a combination). 0 when d is not below the
-// top of that layer. Returns 0, or -1 after a run-time failure with `moment`
-// unchanged.
+// top of that layer; only the layers above count when d lies above the bottom
+// of the neglected zone in it. Returns 0, or -1 after a run-time failure with
+// `moment` unchanged.
 int16_t SoilMomentInLayer(const LateralSoil& soil, int16_t layer, float depth, float& moment);
 
 // Moment about any depth d of the soil resistance above it; the layer is the

@@ -28,7 +28,7 @@ struct LocationCodes {
 // 2011 ends the step at once; 2013 after a run-time failure.
 template <class Comb>
 int16_t LocateMaxMoments(BoundedArray<Comb>& combinations, int16_t count, std::span<const LocationPass<Comb>> passes,
-                         const LateralSoil& soil, bool fromZoneBottom, float embeddedLength, LocationCodes codes)
+                         const LateralSoil& soil, float embeddedLength, LocationCodes codes)
 {
     for (const auto& pass : passes) {
         pass.errorList.clear();
@@ -45,7 +45,7 @@ int16_t LocateMaxMoments(BoundedArray<Comb>& combinations, int16_t count, std::s
                     depth = 0;
                 } else {
                     ZeroShearPoint point;
-                    const int16_t walk = LocateZeroShear(soil, shear, fromZoneBottom, lastRoot, point);
+                    const int16_t walk = LocateZeroShear(soil, shear, lastRoot, point);
                     if (walk == ShaftError::LayerWithoutResistance) {
                         return walk;
                     }

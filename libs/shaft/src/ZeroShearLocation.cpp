@@ -8,7 +8,7 @@
 
 namespace fundara {
 
-int16_t LocateZeroShear(const LateralSoil& soil, float shear, bool fromZoneBottom, float& lastRoot,
+int16_t LocateZeroShear(const LateralSoil& soil, float shear, float& lastRoot,
                         ZeroShearPoint& point)
 {
     point = {};
@@ -35,7 +35,7 @@ int16_t LocateZeroShear(const LateralSoil& soil, float shear, bool fromZoneBotto
         const double atTop = 2 * double{soil.Layer(j - 1).rPassiveFactor} * z + c;
         // Depth of the top of the layer above the start of counting (negative
         // inside the zone layer, where counting starts lower).
-        const double h = fromZoneBottom && j == soil.zoneLayer ? z - soil.weatheringZone : 0.0;
+        const double h = j == soil.zoneLayer ? z - soil.weatheringZone : 0.0;
         int16_t code = 0;
         double x = 0;
         if (p == 0) {

@@ -15,13 +15,12 @@ struct ZeroShearPoint {
 };
 
 // Walks the layers from the top until their accumulated force exceeds |shear|.
-// With `fromZoneBottom` the zone layer's resistance is counted from the
-// bottom of the neglected zone, as its forces are; without it, from the top
-// of the layer. Returns 0; 2011 when a layer with neither passive nor cohesive
+// The zone layer's resistance is counted from the bottom of the neglected
+// zone, as its forces are, so the depth found balances the shear. Returns 0; 2011 when a layer with neither passive nor cohesive
 // resistance is met (the walk stops there); 2023 when the quadratic of the
 // layer has no usable root, and the depth is then taken with `lastRoot`, the
 // root of the caller's last successful solve, which a successful solve updates.
-int16_t LocateZeroShear(const LateralSoil& soil, float shear, bool fromZoneBottom, float& lastRoot,
+int16_t LocateZeroShear(const LateralSoil& soil, float shear, float& lastRoot,
                         ZeroShearPoint& point);
 
 }  // namespace fundara

@@ -35,6 +35,17 @@ void ExpectRigidClosedForm(const AllLoadCombStruct& out, PlaneExpectation aboutZ
     EXPECT_NEAR(out.rMomentsZ[10], aboutZ.maxMoment, 1e-4 * aboutZ.maxMoment);
 }
 
+// Below the largest moment U = 10 more intervals reach the base at 20 m; the
+// moment there follows the same closed form of the soil line.
+template <class MomentAt>
+void ExpectStationsBelowPeak(const AllLoadCombStruct& out, double peakDepth, MomentAt momentAt)
+{
+    const double d15 = peakDepth + (20 - peakDepth) / 10 * 5;
+    EXPECT_NEAR(out.rLocMomentsZ[15], d15, 1e-5 * d15);
+    EXPECT_NEAR(out.rLocMomentsZ[20], 20, 1e-5 * 20);
+    EXPECT_NEAR(out.rMomentsZ[15], momentAt(d15), 1e-4 * std::fabs(momentAt(d15)));
+}
+
 // Rigid shaft in uniform sand (Broms' passive line 2·P·z, P = γ·D·S·Kp/2):
 // the soil above f carries P·f², so f = √(V/P) and Mmax = M0 + V·f − P·f³/3
 // = M0 + 2·V·f/3.
@@ -52,6 +63,8 @@ TEST(AllowableAnalysis, UniformSandClosedForm)
     };
     ExpectRigidClosedForm(run.results.udtAllLoadCombOut[1], sand(40, 100), {0, 0});
     ExpectRigidClosedForm(run.results.udtAllLoadCombOut[2], sand(40, 100), sand(60, 80));
+    ExpectStationsBelowPeak(run.results.udtAllLoadCombOut[1], sand(40, 100).depth,
+                            [&](double d) { return 100 + 40 * d - p * d * d * d / 3; });
 }
 
 // Uniform clay without weight (line C = 2·c/FS·S·D·√Kp): f = V/C and
@@ -67,6 +80,8 @@ TEST(AllowableAnalysis, UniformClayClosedForm)
     const auto clay = [&](double v, double m0) { return PlaneExpectation{v / c, m0 + v * (v / c) / 2}; };
     ExpectRigidClosedForm(run.results.udtAllLoadCombOut[1], clay(40, 100), {0, 0});
     ExpectRigidClosedForm(run.results.udtAllLoadCombOut[2], clay(40, 100), clay(60, 80));
+    ExpectStationsBelowPeak(run.results.udtAllLoadCombOut[1], clay(40, 100).depth,
+                            [&](double d) { return 100 + 40 * d - c * d * d / 2; });
 }
 
 TEST(AllowableAnalysis, OutputsCarryResultsOnly)

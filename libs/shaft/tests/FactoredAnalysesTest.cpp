@@ -103,7 +103,10 @@ TEST(FactoredAnalyses, NoFactoredCombinations)
 // The design search counts the zone layer from its top, the factored search
 // from the bottom of the zone: in clay with a 1 m zone the zero-shear point
 // lies V/C below the top of the clay, or V/C below the zone.
-TEST(FactoredAnalyses, NeglectedZoneHandlingDiffers)
+// The neglected zone resists nothing in either factored analysis: searching
+// from the top of the zone layer would place the zero-shear point inside the
+// zone and understate the design moment (10 instead of 25 kN·m here).
+TEST(FactoredAnalyses, NeglectedZoneResistsNothingInEitherAnalysis)
 {
     ShaftFixture fx;
     fx.shaft.SetWeatheringZone(1);
@@ -113,7 +116,10 @@ TEST(FactoredAnalyses, NeglectedZoneHandlingDiffers)
     const AnalysisRun factored = fx.Factored();
     const AnalysisRun design = fx.DesignFactored();
     EXPECT_NEAR(factored.results.udtUltLoadCombOut[1].rLocMaxMomZ, 1 + 20.0 / 40, 1e-5);
-    EXPECT_NEAR(design.results.udtDesUltLoadCombOut[1].rLocMaxMomZ, 20.0 / 40, 1e-5);
+    EXPECT_NEAR(design.results.udtDesUltLoadCombOut[1].rLocMaxMomZ, 1 + 20.0 / 40, 1e-5);
+    // Below the zone the clay resists 40 kN/m over 0.5 m: 20·1.5 − 40·0.5²/2.
+    EXPECT_NEAR(factored.results.udtUltLoadCombOut[1].rMaxMomentZ, 25, 1e-4);
+    EXPECT_NEAR(design.results.udtDesUltLoadCombOut[1].rMaxMomentZ, 25, 1e-4);
 }
 
 }  // namespace

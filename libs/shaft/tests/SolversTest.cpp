@@ -94,7 +94,7 @@ TEST(ZeroShear, SandClosedForm)
     for (float shear : {40.0f, -250.0f, 1000.0f}) {
         float lastRoot = 0;
         ZeroShearPoint point;
-        ASSERT_EQ(LocateZeroShear(sand.Soil(), shear, true, lastRoot, point), 0);
+        ASSERT_EQ(LocateZeroShear(sand.Soil(), shear, lastRoot, point), 0);
         ASSERT_TRUE(point.found);
         EXPECT_EQ(point.layer, 1);
         const double f = std::sqrt(std::fabs(shear) / p);
@@ -110,7 +110,7 @@ TEST(ZeroShear, ClayClosedForm)
     EXPECT_NEAR(clay.Layer().rCohesiveFactor, c, 1e-5 * c);
     float lastRoot = 0;
     ZeroShearPoint point;
-    ASSERT_EQ(LocateZeroShear(clay.Soil(), 500.0f, true, lastRoot, point), 0);
+    ASSERT_EQ(LocateZeroShear(clay.Soil(), 500.0f, lastRoot, point), 0);
     EXPECT_NEAR(point.depth, 500 / c, 1e-5 * 500 / c);
 }
 
@@ -155,7 +155,7 @@ TEST(ZeroShear, LocatedDepthBalancesTheShear)
         ASSERT_EQ(DeriveLateralResistance(profile, {c.zone, 2.0f, 1.0f, 1.0f}, zoneLayer), 0);
         float lastRoot = 0;
         ZeroShearPoint point;
-        ASSERT_EQ(LocateZeroShear({profile, c.zone, zoneLayer}, c.shear, true, lastRoot, point), 0);
+        ASSERT_EQ(LocateZeroShear({profile, c.zone, zoneLayer}, c.shear, lastRoot, point), 0);
         ASSERT_TRUE(point.found);
         EXPECT_NEAR(ResistanceAbove(profile, c.zone, point.depth), c.shear, 1e-3 * c.shear) << point.depth;
     }
@@ -166,11 +166,11 @@ TEST(ZeroShear, WalkEndsOnLayerWithoutResistanceOrPassesTheProfile)
     const UniformLayer dead({5, 0, 0, 0});
     float lastRoot = 0;
     ZeroShearPoint point;
-    EXPECT_EQ(LocateZeroShear(dead.Soil(), 10.0f, true, lastRoot, point), ShaftError::LayerWithoutResistance);
+    EXPECT_EQ(LocateZeroShear(dead.Soil(), 10.0f, lastRoot, point), ShaftError::LayerWithoutResistance);
     EXPECT_FALSE(point.found);
 
     const UniformLayer sand({2, 30, 0, 18});
-    EXPECT_EQ(LocateZeroShear(sand.Soil(), 1e6f, true, lastRoot, point), 0);
+    EXPECT_EQ(LocateZeroShear(sand.Soil(), 1e6f, lastRoot, point), 0);
     EXPECT_FALSE(point.found);
 }
 

@@ -93,10 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
         // An edition the component does not know leaves φ at 0: only the minimum
         // 50·b·s/fy = 50·36·16/60000 = 0.48 in² is reported.
         TieCase{Shaft36In("American", "ACI 318-05"), 200000 / kLbf, 0.48, 16},
-        // CSA A23.3-94 worked case (b = h = 900 mm, d = 800 mm, f'c 30, fy 400,
-        // φs 0.85, V = 500 kN): Vc = 569.6 kN, Vs = 263.7 kN, s = 0.7·d = 560 mm,
-        // Av = 1000·Vs·s/(φs·fy·d) = 542.9 mm².
-        TieCase{{"Canadian", "", 0.9f, 0.0375f, 30000, 400000}, 500, 542.9, 560},
+        // CSA A23.3-94 (b = h = 900 mm, d = 800 mm, f'c 30, fy 400, φc 0.6, φs 0.85,
+        // V = 800 kN): Vc = (260/1800)·√30·b·d = 569.6 kN before φc, s = 0.7·d = 560 mm;
+        // by 11.3 Vr = φc·Vc + φs·Av·fy·d/s, so the ties carry 800 − 0.6·569.6 = 458.2 kN
+        // and Av = 1000·458.2·560/(0.85·400·800) = 943.4 mm², above the minimum
+        // 0.06·√30·b·s/fy = 414.1 mm².
+        TieCase{{"Canadian", "", 0.9f, 0.0375f, 30000, 400000}, 800, 943.40, 560},
         // BS 8110 with no tension steel known: vc = 0, so V = 100 kN is below
         // 0.4·b·d = 261 kN and takes minimum links (Table 3.7): d = 900 − (150 + 25)
         // = 725 mm, sv = 0.75·d = 543.75 mm, Asv = 0.4·b·sv/(0.87·fyv) = 489.1 mm².

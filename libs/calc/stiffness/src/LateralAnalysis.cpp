@@ -60,7 +60,8 @@ int16_t clsStiffness::BuildModel()
         {StiffnessStatus::SoilStageFailed,
          [this] {
              return RunSteps({{StiffnessStatus::SubgradeModulusFailed, [this] { return AssignSubgradeModuli(); }},
-                              {StiffnessStatus::NodeSpringsFailed, Plain([this] { ComputeNodeSprings(model_); })}});
+                              {StiffnessStatus::NodeSpringsFailed,
+                               Plain([this] { ComputeNodeSprings(model_, erosiveZoneDepth_); })}});
          }},
     });
 }

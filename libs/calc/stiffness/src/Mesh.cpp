@@ -116,6 +116,10 @@ void PrependUpperZone(NodeLine& line, float lenAboveGrade, float erosiveZoneDept
 {
     const double zoneLength = static_cast<double>(lenAboveGrade) + erosiveZoneDepth;
     const float ratio = StoreFloat(zoneLength / diameter);
+    if (!(ratio < 32768.0f)) {
+        // Checked before the conversion: a float this large fits no integer.
+        throw NumericFailure("too many elements above the soil");
+    }
     const int16_t count = ratio < 1.0f ? 1 : StoreCount(static_cast<int64_t>(RoundHalfEven(ratio)));
     const float step = StoreFloat(zoneLength / count);
 

@@ -40,11 +40,13 @@ void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
                              double defaultMomOfInertia, float diameter);
 
 // --- soil (SubgradeModulus.cpp, NodeSprings.cpp) ---
+// The soil supports the shaft from grade, and below the neglected zone only.
+bool HasSoilSupport(float depth, float erosiveZoneDepth);
 void AssignModuliFromEquation(GroupFlexStructure& model, float a, float b, float n, int16_t inputUnit,
                               float erosiveZoneDepth);
 void AssignModuliPerLayer(GroupFlexStructure& model, const SoilProfile& soil, float erosiveZoneDepth);
 void AverageElementModuli(GroupFlexStructure& model);
-void ComputeNodeSprings(GroupFlexStructure& model);
+void ComputeNodeSprings(GroupFlexStructure& model, float erosiveZoneDepth);
 
 // --- stiffness and solution (ElementMatrices.cpp, Assembly.cpp, Solution.cpp) ---
 void BuildElementMatrices(GroupFlexStructure& model);

@@ -42,12 +42,12 @@ EquationUnits UnitsOf(int16_t inputUnit)
     throw NumericFailure("unknown unit system of the subgrade-modulus equation");
 }
 
+}  // namespace
+
 bool HasSoilSupport(float depth, float erosiveZoneDepth)
 {
     return depth >= 0.0f && depth >= erosiveZoneDepth;
 }
-
-}  // namespace
 
 void AssignModuliFromEquation(GroupFlexStructure& model, float a, float b, float n, int16_t inputUnit,
                               float erosiveZoneDepth)

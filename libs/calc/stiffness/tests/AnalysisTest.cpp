@@ -96,18 +96,25 @@ TEST_F(DefaultShaft, ShearIsKeptAtTheTipNodeOnly)
     EXPECT_EQ(r.udtElement[1].rMemberStiffnessMatrix.UBound(1), 4);
 }
 
-TEST(Analysis, NodeAboveTheNeglectedZoneHasSpringButNoPressure)
+TEST(Analysis, NeglectedZoneHasNoSoilSupport)
 {
+    // The element between the last node above the zone and the first node in
+    // soil lies wholly in the neglected zone: it must not lend the node above a
+    // spring, nor the node below more than the soil beneath it gives.
     ShaftInput in;
     in.totalLength = 12;
     in.erosiveZoneDepth = 2;
     const FlexResults r = BuildAndSolve(in, 100, 0);
     const int32_t aboveZone = 2;  // nodes at 0, 1, then 2 where the soil starts
     ASSERT_FLOAT_EQ(r.udtNode[aboveZone].rDepth, 1.0f);
-    EXPECT_EQ(r.udtNode[aboveZone].rSoilSubgradeModulus, 0.0f);
-    EXPECT_GT(r.udtNode[aboveZone].rNodeSpringConstant, 0.0f);
-    EXPECT_NE(r.rSpringForceVector[aboveZone], 0.0f);
-    EXPECT_EQ(r.udtOutResults.rSoilPressure[aboveZone], 0.0f);
+    for (int32_t node = 1; node <= aboveZone; ++node) {
+        EXPECT_EQ(r.udtNode[node].rSoilSubgradeModulus, 0.0f) << node;
+        EXPECT_EQ(r.udtNode[node].rNodeSpringConstant, 0.0f) << node;
+        EXPECT_EQ(r.rSpringForceVector[node], 0.0f) << node;
+        EXPECT_EQ(r.udtOutResults.rSoilPressure[node], 0.0f) << node;
+    }
+    // (2 * 20000 + 20000) * 1 * 0.3125 / 6, as at the top of a shaft without the zone
+    EXPECT_FLOAT_EQ(r.udtNode[aboveZone + 1].rNodeSpringConstant, 3125.0f);
     EXPECT_NE(r.udtOutResults.rSoilPressure[aboveZone + 1], 0.0f);
 }
 
@@ -128,6 +135,31 @@ TEST(Analysis, WithoutAnyModelTheResultsAreUntouched)
     EXPECT_EQ(failed.ComputeLateralDeflections(), 3025);
     EXPECT_EQ(failed.CompleteFlexAnalysis(results), 3010);
     EXPECT_EQ(results, before);
+}
+
+TEST(Analysis, ValuesBeyondSinglePrecisionFailTheirStep)
+{
+    struct Case {
+        double elasticModulus;
+        double lateralForce;
+        int16_t status;
+    };
+    const std::vector<Case> cases{
+        {3e38, 100, 3008},     // 4EI/L of the first element
+        {2.5e7, 1e39, 3010},   // the head force itself
+    };
+    for (const Case& c : cases) {
+        ShaftInput in;
+        in.elasticModulus = c.elasticModulus;
+        in.momentOfInertia = 1;
+        in.layerInertias = {1};
+        clsStiffness shaft = MakeShaft(in);
+        ASSERT_EQ(shaft.ComputeLateralDeflections(), 0);
+        FlexResults results;
+        shaft.SetElemLateralForce(c.lateralForce);
+        EXPECT_EQ(shaft.CompleteFlexAnalysis(results), c.status) << c.elasticModulus;
+        EXPECT_EQ(results, FlexResults{});
+    }
 }
 
 TEST(Analysis, ShaftWithoutSoilSupportHasNoSolution)

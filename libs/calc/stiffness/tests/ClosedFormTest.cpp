@@ -67,6 +67,32 @@ TEST(ClosedForm, HeadMomentAlone)
     EXPECT_NEAR(std::fabs(results.udtOutResults.rDisplacement[1]), headDeflection, 0.035 * headDeflection);
 }
 
+// The same shaft standing 1 m above grade with the load at its top: the free
+// length carries no soil, so grade sees the shear H and the moment H.e, and
+// Hetenyi's end-loaded beam gives y = 2H.beta/(k.D) + 2H.e.beta^2/(k.D) there
+// and M(x) = H.e.e^(-bx)(cos bx + sin bx) + (H/beta).e^(-bx).sin bx below.
+TEST(ClosedForm, ShaftStandingAboveGrade)
+{
+    ShaftInput in = LongShaft();
+    in.totalLength = 21;
+    in.lenAboveGrade = 1;
+    const FlexResults results = BuildAndSolve(in, 100, 0);
+    const int32_t gradeNode = 2;  // one element of one diameter above grade
+    ASSERT_FLOAT_EQ(results.udtNode[gradeNode].rDepth, 0.0f);
+    EXPECT_EQ(results.udtNode[1].rNodeSpringConstant, 0.0f);
+    EXPECT_NEAR(results.udtOutResults.rBendingMoment[gradeNode], -100.0, 1e-3);
+
+    const double gradeDeflection = 2 * 100 * kBeta / kSpringPerLength + 2 * 100 * kBeta * kBeta / kSpringPerLength;
+    EXPECT_NEAR(results.udtOutResults.rDisplacement[gradeNode], gradeDeflection, 0.035 * gradeDeflection);
+    double maxMoment = 0;
+    for (double x = 0; x < 10; x += 0.001) {
+        const double decay = std::exp(-kBeta * x);
+        maxMoment = std::max(maxMoment, 100 * decay * (std::cos(kBeta * x) + std::sin(kBeta * x)) +
+                                            100 / kBeta * decay * std::sin(kBeta * x));
+    }
+    EXPECT_NEAR(LargestMoment(results), maxMoment, 0.03 * maxMoment);
+}
+
 // Rigid shaft in uniform soil, load at the head: the soil reaction is linear in
 // depth, and force and moment equilibrium give 4H/(k.D.L). Single precision
 // loses the springs against beam terms ten orders larger and misses this by

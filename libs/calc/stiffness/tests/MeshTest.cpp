@@ -39,6 +39,19 @@ TEST(Mesh, NodeWithinAThirdOfAnElementMovesToTheLayerBottom)
                            7.5f, 8.75f, 10});
 }
 
+TEST(Mesh, NodeWithinAThirdOfAnElementBelowMovesDownToTheLayerBottom)
+{
+    // 2.6 is less than 2.5 + 0.333 * 0.625: node 7 moves down from 2.5.
+    ShaftInput in;
+    in.thicknesses = {2.6, 20};
+    in.moduli = {20000, 20000};
+    in.layerInertias = {0.049, 0.049};
+    const FlexResults results = BuildAndSolve(in, 0, 0);
+    const float step = 2.6f / 6.0f;
+    ExpectDepths(results, {0, step, 2 * step, 3 * step, 4 * step, 5 * step, 2.6f, 3.125f, 3.75f, 4.375f, 5, 6.25f,
+                           7.5f, 8.75f, 10});
+}
+
 TEST(Mesh, NodeIsInsertedAtALayerBottomFarFromEveryNode)
 {
     ShaftInput in;
@@ -128,6 +141,28 @@ TEST(Mesh, NoLengthBelowTheNeglectedZoneIsRefused)
     in.erosiveZoneDepth = 2;
     clsStiffness shaft = MakeShaft(in);
     EXPECT_EQ(shaft.ComputeLateralDeflections(), 3002);
+}
+
+TEST(Mesh, UpperZoneBeyondTheNodeNumbersIsRefused)
+{
+    // Elements of one diameter over 2 m: 20000 still number as nodes but not
+    // as degrees of freedom; 200000 and 2e30 do not number at all.
+    struct Case {
+        float diameter;
+        int16_t buildStatus;
+        int16_t solveStatus;
+    };
+    const std::vector<Case> cases{{1e-4f, 0, 3009}, {1e-5f, 3030, 3010}, {1e-30f, 3030, 3010}};
+    for (const Case& c : cases) {
+        ShaftInput in;
+        in.totalLength = 12;
+        in.lenAboveGrade = 2;
+        in.diameter = c.diameter;
+        clsStiffness shaft = MakeShaft(in);
+        EXPECT_EQ(shaft.ComputeLateralDeflections(), c.buildStatus) << c.diameter;
+        FlexResults results;
+        EXPECT_EQ(shaft.CompleteFlexAnalysis(results), c.solveStatus) << c.diameter;
+    }
 }
 
 TEST(Mesh, NewObjectHasNoLengthToMesh)

@@ -72,9 +72,12 @@ public:
         if (v > 0.5 * phi * vc) {
             AssignIfFinite(minimumArea, kMinimumAreaFactor * std::sqrt(fc) * section.b * spacing / fy);
         }
+        // 11.3: Vr = phi_c*Vc + phi_s*Av*fy*d/s. Vs above is V/phi_c - Vc, so the
+        // ties carry phi_c*Vs; phi_c belongs to the concrete term only.
         double requiredArea = 0;
         if (v > phi * vc) {
-            AssignIfFinite(requiredArea, kNewtonsPerKilonewton * vs * spacing / (settings.phiS * fy * section.d));
+            AssignIfFinite(requiredArea,
+                           kNewtonsPerKilonewton * phi * vs * spacing / (settings.phiS * fy * section.d));
         }
         AssignIfFinite(ties.minimumArea, kMmPerMetre * minimumArea / spacing);
         AssignIfFinite(ties.requiredArea, kMmPerMetre * requiredArea / spacing);

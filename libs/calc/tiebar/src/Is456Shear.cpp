@@ -28,6 +28,7 @@ constexpr std::array<GradeBand, 6> kMaxShearStressTable{{
 }};
 constexpr double kMaxShearStressOutsideTable = 4.0;
 
+constexpr double kMaxTableGrade = 40;         // table 19 ends at "M40 and above"
 constexpr double kMaxAxialFactor = 1.5;       // delta, 40.2.2
 constexpr double kMaxSpacing = 300;           // mm, 26.5.3.2(c)
 constexpr double kMinimumLinkStress = 0.4;    // N/mm2, 26.5.1.6
@@ -54,11 +55,13 @@ double MaxShearStress(double fck)
 }
 
 // Design shear strength tau_c of table 19 in its closed form, pt = 100As/bd.
+// Above M40 the table keeps the M40 values, so the formula stops at fck = 40.
 double ConcreteShearStress(double pt, double fck)
 {
     if (pt == 0) {
         return 0;
     }
+    fck = std::min(fck, kMaxTableGrade);
     double beta = 0;
     AssignIfFinite(beta, std::max(0.8 * fck / (6.89 * pt), 1.0));
     double tauC = 0;

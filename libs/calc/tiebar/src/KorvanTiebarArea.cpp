@@ -94,7 +94,7 @@ BoundedArray<udtTieBarArea> KorvanTiebarArea::CalcTiebarArea(const udtLoadInfo& 
                      .userSpacing = userSpacing_};
     const double coverToSteel = vConCover + family->DepthAllowance();
 
-    for (int16_t i = 1; i <= numPiers; ++i) {
+    for (int32_t i = 1; i <= numPiers; ++i) {
         if (!tLoadInfo.tPierLoads.Contains(i)) {
             continue;
         }
@@ -105,7 +105,7 @@ BoundedArray<udtTieBarArea> KorvanTiebarArea::CalcTiebarArea(const udtLoadInfo& 
         const PierSection section = SectionOf(pier, iDirection, coverToSteel, tensionSteel);
         udtTieBarArea& result = results_[i];
 
-        for (int16_t l = 1; l <= numLoadCases; ++l) {
+        for (int32_t l = 1; l <= numLoadCases; ++l) {
             const CaseForces forces = ForcesOf(pier, moments, iDirection, l);
             // The concrete is given no shear strength in axial tension.
             const double vc = forces.axial >= 0 ? family->ConcreteShear(settings, section, forces) : 0;
@@ -135,14 +135,14 @@ float KorvanTiebarArea::CalcMaxArea(const BoundedArray<udtTieBarArea>& tTieBar, 
         return static_cast<float>(governing);
     }
     const udtTieBarArea& pier = tTieBar[iNumPier];
-    for (int16_t l = 1; l <= iNumLoadCases; ++l) {
+    for (int32_t l = 1; l <= iNumLoadCases; ++l) {
         if (!pier.vAvMin.Contains(l) || !pier.vAv.Contains(l)) {
             continue;
         }
         const double area = pier.vAvMin[l] > pier.vAv[l] ? pier.vAvMin[l] : pier.vAv[l];
         if (area > governing) {
             governing = area;
-            iControlLoadCase = l;
+            iControlLoadCase = static_cast<int16_t>(l);
         }
     }
     return static_cast<float>(governing);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace fundara::testing {
 namespace {
 
@@ -45,6 +47,16 @@ TEST(CalcMaxArea, NoAreaGivesZeroAndNoCaseGivesTheStartValue)
     control = 0;
     EXPECT_EQ(tiebar.CalcMaxArea(piers, 1, 0, control), -1e8f);
     EXPECT_EQ(control, 1);
+}
+
+// The largest count a 16-bit argument can carry still ends the search.
+TEST(CalcMaxArea, LargestCaseCountEnds)
+{
+    const KorvanTiebarArea tiebar;
+    int16_t control = 0;
+    const auto piers = OnePier({{0.2, 0.5}, {0.9, 0.3}});
+    EXPECT_FLOAT_EQ(tiebar.CalcMaxArea(piers, 1, INT16_MAX, control), 0.9f);
+    EXPECT_EQ(control, 2);
 }
 
 // ACI 318-05 example: 0.36 in2/ft minimum at V = 100000 lb, 0.7559 in2/ft at 200000 lb.

@@ -47,6 +47,10 @@ const Example kExamples[] = {
     {"AciMinimumOnly", kAci, {0, 100000, 0}, {145717.75, 0, 16, 0.36, 0, false}},
     // Vs = 200000/0.75 - 145718 = 120949 lb, Av = 120949*16/(60000*32) = 1.0079 in2 = 0.7559 in2/ft.
     {"AciDesignedTies", kAci, {0, 200000, 0}, {145717.75, 120948.9, 16, 0.36, 0.755931, false}},
+    // ACI 318-99 keeps phi = 0.85 and only the 50 psi minimum:
+    // Vs = 200000/0.85 - 145718 = 89576 lb, Av = 89576*16/(60000*32) = 0.7465 in2 = 0.5599 in2/ft.
+    {"Aci1999StrengthReduction", {DesignCode::American, "ACI 318 - 1999", 36, 3, 4000, 60000, 0},
+     {0, 200000, 0}, {145717.75, 89576.36, 16, 0.36, 0.559852, false}},
     // N = 500000 lb: Vc = 2*(1 + 500000/(2000*1296))*sqrt(4000)*1152 = 173827 lb.
     {"AciAxialCompression", kAci, {500000, 200000, 0}, {173826.89, 92839.78, 16, 0.36, 0.58025, false}},
     // Vs = 1100000/0.75 - 425010 = 1041657 lb > 4*sqrt(f'c)*bd = 850020 lb with
@@ -78,13 +82,16 @@ const Example kExamples[] = {
     // CP 65: vc = 0.84*(0.2778)^(1/3)*(30/30)^(1/3)/1.25 = 0.4385 N/mm2.
     {"Cp65MinimumLinks", kCp65, {0, 400, 0}, {315.695, 0, 600, 0, 899.55, false}},
 
-    // CSA A23.3-94: Vc = (260/1800)*sqrt(30)*720000/1000 = 569.6 kN,
+    // CSA A23.3-94: Vc = (260/1800)*sqrt(30)*720000/1000 = 569.6 kN before phi_c,
     // Vs = 500/0.6 - 569.6 = 263.7 kN, s = min(600, 0.7*800) = 560 mm,
-    // Av,min = 0.06*sqrt(30)*900*560/400 = 414.1 mm2 = 739.4 mm2/m,
-    // Av = 1000*263.7*560/(0.85*400*800) = 542.9 mm2 = 969.5 mm2/m.
-    {"CsaDesignedTies", kCsa, {0, 500, 0}, {569.631, 263.702, 560, 739.43, 969.47, false}},
-    // V = 1500 kN is above 0.1*0.6*30*720000/1000 = 1296 kN: s = min(300, 0.35*800) = 280 mm.
-    {"CsaHighShearSpacing", kCsa, {0, 1500, 0}, {569.631, 1930.369, 280, 739.43, 7096.94, false}},
+    // Av,min = 0.06*sqrt(30)*900*560/400 = 414.1 mm2 = 739.4 mm2/m.
+    // 11.3: Vr = phi_c*Vc + phi_s*Av*fy*d/s, so the ties carry 500 - 0.6*569.6
+    // = 0.6*263.7 = 158.2 kN: Av = 1000*158.2*560/(0.85*400*800) = 325.7 mm2
+    // = 581.7 mm2/m (dividing 263.7 kN by phi_s alone would give 969.5 mm2/m).
+    {"CsaDesignedTies", kCsa, {0, 500, 0}, {569.631, 263.702, 560, 739.43, 581.695, false}},
+    // V = 1500 kN is above 0.1*0.6*30*720000/1000 = 1296 kN: s = min(300, 0.35*800) = 280 mm;
+    // Av/s = 1000*0.6*1930.4/(0.85*400*800) = 4258.2 mm2/m.
+    {"CsaHighShearSpacing", kCsa, {0, 1500, 0}, {569.631, 1930.369, 280, 739.43, 4258.17, false}},
     // CSA A23.3 11.2.8.1 asks for minimum ties above half the factored concrete
     // resistance, 0.5*0.6*569.6 = 170.9 kN; V = 200 kN is above it (0.5*Vc = 284.8 kN is not).
     {"CsaMinimumAboveHalfFactoredVc", kCsa, {0, 200, 0}, {569.631, 0, 560, 739.43, 0, false}},
@@ -110,6 +117,12 @@ const Example kExamples[] = {
     // N = 5000 kN: 1 + 3*5000000/(810000*25) = 1.741 is capped at 1.5 (IS 456
     // 40.2.2), Vc = 1.5*274.9 = 412.3 kN.
     {"IsAxialFactorCapped", kIs, {5000, 300, 0}, {412.328, 0, 300, 997.09, 0, false}},
+    // IS 456 table 19 stops at M40 ("M40 and above"): fck = 60 with pt = 100*10800/720000
+    // = 1.5 takes tau_c of fck = 40, beta = 0.8*40/(6.89*1.5) = 3.096,
+    // tau_c = 0.85*sqrt(32)*(sqrt(1 + 5*3.096) - 1)/(6*3.096) = 0.7919 N/mm2, Vc = 570.2 kN
+    // (fck = 60 in the formula would give 0.8287 N/mm2 and 596.7 kN).
+    {"IsStrengthAboveM40", {DesignCode::Indian, "IS 456 - 2000", 900, 75, 60, 415, 10800},
+     {0, 400, 0}, {570.188, 0, 300, 997.09, 0, false}},
     // IS 456 40.2.3 limits V/bd: V = 2300 kN > 3.1*720000/1000 = 2232 kN is
     // flagged and the links designed for 2232 kN, Vs = 2232 - 274.9 = 1957.1 kN,
     // Av/s = 1000*1957.1/(0.87*415*800) = 6775.8 mm2/m.

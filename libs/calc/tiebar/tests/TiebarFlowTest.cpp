@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace fundara::testing {
 namespace {
@@ -40,6 +41,20 @@ TEST(TiebarFlow, AxialTensionLeavesNoConcreteShearInAnyFamily)
         EXPECT_EQ(result.vVc[1], 0) << static_cast<int>(code);
         EXPECT_GT(result.vVc[2], 0) << static_cast<int>(code);
     }
+}
+
+// Cases the caller counts but does not give carry no load.
+TEST(TiebarFlow, LargestCaseCountEnds)
+{
+    KorvanTiebarArea tiebar = MakeTiebar(kAci);
+    udtGroupMoments moments;
+    udtLoadInfo loads = LoadsOf(kAci, {{0, 200000, 0}}, moments);
+    loads.iNumUltLoads = INT16_MAX;
+    double fc = kAci.fc;
+    const udtTieBarArea result = tiebar.CalcTiebarArea(loads, fc, kAci.fy, kAci.cover, 1, 0)[1];
+    ASSERT_EQ(result.vAv.UBound(), INT16_MAX);
+    EXPECT_NEAR(result.vAv[1], 0.755931, 1e-6);
+    EXPECT_EQ(result.vAv[INT16_MAX], 0);
 }
 
 TEST(TiebarFlow, UnknownFamilyReturnsZeros)
