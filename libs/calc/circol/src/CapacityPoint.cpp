@@ -90,18 +90,25 @@ int16_t CircColCapacity::EvaluateCapacityPoint(LoadMode mode, const SearchResult
         force = code_->rPhiCompression * evaluation_.rAxialForce;
         moment = e * force;
         break;
-    case LoadMode::TensionControlled:
+    case LoadMode::TensionControlled: {
         // The moment comes from the section itself: at large eccentricities the
         // axial force is small and its residual from the search, multiplied by e,
         // would swamp the moment.
-        CalcPhi(depth);
-        force = udtResults_.rPhi * evaluation_.rAxialForce;
-        moment = udtResults_.rPhi * evaluation_.rMoment;
+        const double phi = CalcPhi(depth);
+        force = phi * evaluation_.rAxialForce;
+        moment = phi * evaluation_.rMoment;
         break;
-    case LoadMode::AxialTension:
-        force = code_->rPhiTension * evaluation_.rAxialForce;
-        moment = code_->rPhiTension * evaluation_.rMoment;
+    }
+    case LoadMode::AxialTension: {
+        // ACI 318-99 gives axial tension with flexure 0.9 outright; from 318-02 a
+        // section in net tension is tension-controlled only once its extreme bar
+        // reaches 0.005 (10.3.4), so a heavily reinforced one may still be in transition.
+        const double phi =
+            code_->phiRule == PhiRule::NetTensileStrain ? CalcPhi(depth) : code_->rPhiTension;
+        force = phi * evaluation_.rAxialForce;
+        moment = phi * evaluation_.rMoment;
         break;
+    }
     }
     if (!StoreSingle(udtResults_.rNominalForcePn, force) || !StoreSingle(udtResults_.rNominalMomentMn, moment)) {
         return 7028;
@@ -111,7 +118,7 @@ int16_t CircColCapacity::EvaluateCapacityPoint(LoadMode mode, const SearchResult
     return 0;
 }
 
-void CircColCapacity::CalcPhi(double depth)
+double CircColCapacity::CalcPhi(double depth)
 {
     PhiInputs in;
     in.rAxialForce = evaluation_.rAxialForce;
@@ -121,6 +128,7 @@ void CircColCapacity::CalcPhi(double depth)
     in.rNetTensileStrain = (udtResults_.rEffectiveDepth - depth) / depth * code_->rUltimateConcStrain;
     in.rYieldStrain = rYieldStrain_;
     udtResults_.rPhi = static_cast<float>(fundara::CalcPhi(*code_, in));
+    return udtResults_.rPhi;
 }
 
 void CircColCapacity::MarkBarOnAxis(double depth)

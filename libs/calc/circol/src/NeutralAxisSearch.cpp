@@ -6,9 +6,19 @@ namespace fundara {
 namespace {
 
 constexpr double kRelativeTolerance = 1e-5;
+// Share of the moments below which the moment about the load is rounding only
+// (the bar forces are held in single precision).
+constexpr double kRoundingShare = 1e-6;
 
 // Moment of the internal forces about the line of the load; zero at equilibrium.
 double MomentAboutLoad(const TrialPoint& p, double e) { return e * p.rAxialForce - p.rMoment; }
+
+// The moment about the load vanishes at the depth itself, not only between two
+// depths: the balanced eccentricity puts it exactly on the balanced depth.
+bool VanishesAt(const TrialPoint& p, double e)
+{
+    return std::abs(MomentAboutLoad(p, e)) <= kRoundingShare * (std::abs(e * p.rAxialForce) + std::abs(p.rMoment));
+}
 
 // Halvings that take the bracket below the tolerance, plus one for rounding:
 // enough for any diameter, since the tolerance scales with it.
@@ -41,10 +51,12 @@ SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, LoadMode mode, doub
         mid = (hi + lo) / 2;
         const double atMid = MomentAboutLoad(evaluate(mid), e);
         const TrialPoint upper = evaluate(hi);
-        if (e > 0 && e - upper.rBlockLocationX < 0) {
+        // A concentric load (e = 0) belongs here too: no depth in the bracket puts
+        // the resultant on the axis, and the search would drift to the balanced point.
+        if (e >= 0 && e - upper.rBlockLocationX < 0) {
             return loadInsideBlock;
         }
-        if (MomentAboutLoad(upper, e) * atMid < 0) {
+        if (VanishesAt(upper, e) || MomentAboutLoad(upper, e) * atMid < 0) {
             lo = mid;
         } else {
             hi = mid;

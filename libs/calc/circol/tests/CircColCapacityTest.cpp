@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
 #include <string>
 
 namespace fundara {
@@ -23,6 +25,7 @@ struct ColumnInput {
     int32_t bars;
     float fy;
     float fc;
+    float modulus = 200e6f;
 };
 
 // D = 600 mm, four 20 mm bars of 500 mm2 on a 200 mm radius, f'c = 25 MPa, fy = 420 MPa.
@@ -35,20 +38,35 @@ ColumnInput TwentyInch(const std::string& code)
             float(60 * kKsi), float(4 * kKsi)};
 }
 
+// A zero input is left unset, as on a new object.
 void Prepare(CircColCapacity& column, const ColumnInput& in)
 {
     int16_t iErr = 0;
+    const auto set = [&](auto setter, auto value) {
+        if (value != 0) {
+            (column.*setter)(iErr, value);
+        }
+    };
     column.SetCode(in.code);
-    column.SetColDiameter(iErr, in.diameter);
+    set(&CircColCapacity::SetColDiameter, in.diameter);
     column.SetConcCover(in.cover);
-    column.SetConcCompStrenth(iErr, in.fc);
-    column.SetModElasSteel(iErr, 200e6);
-    column.SetYieldStrSteel(iErr, in.fy);
-    column.SetBarSize(iErr, in.barSize);
-    column.SetBarArea(iErr, in.barArea);
-    column.SetTotalNumBars(iErr, in.bars);
+    set(&CircColCapacity::SetConcCompStrenth, in.fc);
+    set(&CircColCapacity::SetModElasSteel, double{in.modulus});
+    set(&CircColCapacity::SetYieldStrSteel, in.fy);
+    set(&CircColCapacity::SetBarSize, in.barSize);
+    set(&CircColCapacity::SetBarArea, in.barArea);
+    set(&CircColCapacity::SetTotalNumBars, in.bars);
     column.SetBarOrientation(0);
     ASSERT_EQ(iErr, 0);
+}
+
+// A new object given every input of the four-bar section but one, which stays at its initial 0.
+void PrepareNew(CircColCapacity& column, float ColumnInput::*missing)
+{
+    column = CircColCapacity{};
+    ColumnInput in = kFourBars;
+    in.*missing = 0;
+    Prepare(column, in);
 }
 
 CircColumnResults CapacityAt(CircColCapacity& column, float eccentricity)
@@ -184,15 +202,46 @@ TEST_P(InteractionDiagram, FallsSmoothlyWithEccentricity)
         EXPECT_NEAR(r.rNominalMomentMn / r.rNominalForcePn, e, 1e-3 * e);
         previous = r.rNominalForcePn;
     }
-    const float eb = CapacityAt(column, 0.1f).rBalancedEccentricity;
-    const float below = CapacityAt(column, eb * 0.999f).rNominalForcePn;
-    const float above = CapacityAt(column, eb * 1.001f).rNominalForcePn;
-    EXPECT_NEAR(below, above, 0.01 * below);
+    // A bar near the balanced neutral axis turns the pattern in a call at eb;
+    // eb is taken from the pattern that the two calls around it use.
+    CircColCapacity fresh;
+    Prepare(fresh, in);
+    float eb = CapacityAt(fresh, 0.1f).rBalancedEccentricity;
+    eb = CapacityAt(fresh, eb).rBalancedEccentricity;
+    const CircColumnResults below = CapacityAt(fresh, eb * 0.999f);
+    const CircColumnResults above = CapacityAt(fresh, eb * 1.001f);
+    ASSERT_EQ(below.rBalancedEccentricity, eb);
+    ASSERT_EQ(above.rBalancedEccentricity, eb);
+    EXPECT_NEAR(below.rNominalForcePn, above.rNominalForcePn, 0.01 * below.rNominalForcePn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, InteractionDiagram,
-                         testing::Values("ACI 318 - 2005", "CSA A23.3 - 94", "EURO 2 - 2004", "BSI 8110 - 1985",
-                                         "IS 456 - 2000"));
+                         testing::Values("ACI 318 - 1999", "ACI 318 - 2005", "IBC - 2000", "CSA A23.3 - 94",
+                                         "EURO 2 - 2004", "BSI 8110 - 1985", "IS 456 - 2000"));
+
+// A concentric load has no depth on the load's line: it carries the axial limit.
+TEST(CapacityPoint, ConcentricLoadCarriesTheAxialLimit)
+{
+    CircColCapacity column;
+    Prepare(column, kFourBars);
+    const CircColumnResults r = CapacityAt(column, 0.0f);
+    EXPECT_FLOAT_EQ(r.rNominalForcePn, r.rMaxAxialCapacity);
+    EXPECT_FLOAT_EQ(r.rNominalMomentMn, 0.0f);
+    EXPECT_FLOAT_EQ(r.rNominalNA, kFourBars.diameter);
+}
+
+// 22 bars of 1000 mm2 in 600 mm (7.8 %): in pure bending the extreme bar stays
+// short of 0.005, so ACI 318-05 9.3.2 puts the section in transition whether
+// the vanishing axial force is a compression (e = +10000 m) or a tension (e = -10000 m).
+TEST(CapacityPoint, NetTensionFollowsTheNetTensileStrain)
+{
+    CircColCapacity column;
+    Prepare(column, {"ACI 318 - 2005", 0.6f, 0.06f, 0.036f, 0.001f, 22, 420000, 25000});
+    const CircColumnResults compression = CapacityAt(column, 10000.0f);
+    const CircColumnResults tension = CapacityAt(column, -10000.0f);
+    EXPECT_LT(compression.rPhi, 0.85f);
+    EXPECT_NEAR(tension.rNominalMomentMn, compression.rNominalMomentMn, 0.01 * compression.rNominalMomentMn);
+}
 
 TEST(CapacityPoint, NineMetreShaftConverges)
 {
@@ -239,6 +288,52 @@ TEST(GetColumnCapacity, UnknownCodeFailsAndLeavesTheRecord)
     EXPECT_EQ(column.GetColumnCapacity(caller), 7012);
     EXPECT_EQ(caller, before);
 }
+
+struct FailureCase {
+    const char* what;
+    void (*spoil)(CircColCapacity&);
+    int16_t code;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
+class FailingStep : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailingStep, ReturnsItsCodeAndLeavesTheCallersRecord)
+{
+    CircColCapacity column;
+    Prepare(column, kFourBars);
+    column.SetColEccentricity(0.1f);
+    GetParam().spoil(column);
+    CircColumnResults caller;
+    caller.rNominalForcePn = 123.0f;
+    caller.rNominalMomentMn = 45.0f;
+    const CircColumnResults before = caller;
+    EXPECT_EQ(column.GetColumnCapacity(caller), GetParam().code);
+    EXPECT_EQ(caller, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingStep,
+    testing::Values(FailureCase{"no bars", [](CircColCapacity& c) { c = CircColCapacity{}; }, 7001},
+                    FailureCase{"more bars than bar numbers",
+                                [](CircColCapacity& c) {
+                                    int16_t iErr = 0;
+                                    c.SetTotalNumBars(iErr, 40000);
+                                },
+                                7004},
+                    FailureCase{"turned pattern without a divisor", [](CircColCapacity& c) { c.SetBarOrientation(1); },
+                                7004},
+                    FailureCase{"unknown code", [](CircColCapacity& c) { c.SetCode("ACI 318 - 2011"); }, 7012},
+                    FailureCase{"no steel modulus", [](CircColCapacity& c) { PrepareNew(c, &ColumnInput::modulus); },
+                                7013},
+                    FailureCase{"no diameter", [](CircColCapacity& c) { PrepareNew(c, &ColumnInput::diameter); },
+                                7016},
+                    FailureCase{"eccentricity not a number",
+                                [](CircColCapacity& c) {
+                                    c.SetColEccentricity(std::numeric_limits<float>::quiet_NaN());
+                                },
+                                7027}));
 
 TEST(GetColumnCapacity, UnknownCodeAfterAKnownOneStillFails)
 {

@@ -22,6 +22,18 @@ TEST_P(SearchOnAnyDiameter, MeetsTheRelativeTolerance)
 
 INSTANTIATE_TEST_SUITE_P(Diameters, SearchOnAnyDiameter, testing::Values(0.3, 9.0, 40.0));
 
+// At the balanced eccentricity the root is the upper end of the bracket itself;
+// the search must close on it rather than discard that half.
+TEST(Search, RootOnTheUpperEndIsKept)
+{
+    const double e = 0.2;
+    const double balancedDepth = 0.3;
+    const auto section = [&](double c) { return TrialPoint{1000.0, 1000.0 * e * c / balancedDepth, 0.0}; };
+    const SearchResult found = FindNeutralAxis(section, LoadMode::TensionControlled, e, balancedDepth, 0.6);
+    ASSERT_EQ(found.end, SearchEnd::Converged);
+    EXPECT_NEAR(found.rDepth, balancedDepth, 1e-5 * 0.6);
+}
+
 TEST(Search, LoadWithinTheBlockResultantStopsAtTheDiameter)
 {
     const auto section = [](double) { return TrialPoint{1000.0, 1.0, 0.05}; };

@@ -77,7 +77,7 @@ private:
     int16_t EvaluateCapacityPoint(LoadMode mode, const SearchResult& search);
     int16_t CalcBarForcesAtDepth(double depth);
     int16_t ApplyTensionLimit();
-    void CalcPhi(double depth);
+    double CalcPhi(double depth);  // stores rPhi and returns it
     int16_t SetAxialLimitGoverns();
     void MarkBarOnAxis(double depth);
 
