@@ -7,7 +7,6 @@
 #include "ZeroShearLocation.h"
 #include "shaft/ShaftErrorCodes.h"
 
-#include <cmath>
 #include <span>
 #include <string>
 
@@ -73,7 +72,8 @@ int16_t LocateMaxMoments(BoundedArray<Comb>& combinations, int16_t count, std::s
     });
 }
 
-// Moment at the depth of the largest moment; |M0| where that depth is 0.
+// Moment at the depth of the largest moment, in the sense of the shear; the
+// moment at grade where that depth is 0.
 template <class Comb>
 int16_t ComputeMaxMoments(BoundedArray<Comb>& combinations, int16_t count,
                           std::span<const MomentPlane<Comb>* const> planes, const LateralSoil& soil,
@@ -85,14 +85,14 @@ int16_t ComputeMaxMoments(BoundedArray<Comb>& combinations, int16_t count,
             Comb& comb = combinations[i];
             for (const MomentPlane<Comb>* plane : planes) {
                 const float depth = comb.*plane->maxMomentDepth;
+                const double shear = comb.*plane->shear;
                 const double applied = comb.*plane->appliedMoment;
                 if (depth == 0) {
-                    comb.*plane->maxMoment = Single(std::fabs(applied));
+                    comb.*plane->maxMoment = Single(MomentAtGrade(shear, applied));
                     continue;
                 }
                 SoilMomentInLayer(soil, comb.*plane->zeroShearLayer, depth, soilMoment);
-                comb.*plane->maxMoment =
-                    Single(std::fabs(double{depth} * comb.*plane->shear + applied) - soilMoment);
+                comb.*plane->maxMoment = Single(MomentBelowGrade(shear, applied, depth, soilMoment));
             }
         }
         return 0;

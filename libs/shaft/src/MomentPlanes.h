@@ -5,10 +5,9 @@
 // after the shear, everything else after the moment axis.
 
 #include "LateralSoilResistance.h"
+#include "ShearSenseMoment.h"
 #include "shaft/AllLoadCombStruct.h"
 #include "shaft/UltLoadCombStruct.h"
-
-#include <cmath>
 
 namespace fundara {
 
@@ -50,18 +49,18 @@ inline constexpr MomentPlane<UltComb> kDesResultant{
     &UltComb::rMaxMomentZ, &UltComb::rMinMomentZ, &UltComb::rMomentsZ,     &UltComb::rLocMomentsZ,
     &UltComb::rMomCrossOverDistZ};
 
-// Moment in the plane at depth d below grade: the applied moment plus the
-// shear times the depth, less the moment of the soil resistance above d.
+// Moment in the plane at depth d below grade, in the sense of the shear.
 template <class Comb>
 double MomentAtDepth(const Comb& comb, const MomentPlane<Comb>& plane, const LateralSoil& soil, float depth)
 {
+    const double shear = comb.*plane.shear;
     const double applied = comb.*plane.appliedMoment;
     if (depth == 0) {
-        return std::fabs(applied);
+        return MomentAtGrade(shear, applied);
     }
     float soilMoment = 0;
     SoilMomentAtDepth(soil, depth, soilMoment);
-    return std::fabs(double{comb.*plane.shear} * depth + applied) - soilMoment;
+    return MomentBelowGrade(shear, applied, depth, soilMoment);
 }
 
 }  // namespace fundara

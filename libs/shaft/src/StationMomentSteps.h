@@ -68,11 +68,15 @@ int16_t ComputeMomentCrossOver(BoundedArray<Comb>& combinations, int16_t count, 
         for (int32_t i = 1; i <= count; ++i) {
             Comb& comb = combinations[i];
             for (const MomentPlane<Comb>* plane : planes) {
-                if (comb.*plane->minMoment > 0) {
+                const BoundedArray<float>& moments = comb.*plane->moments;
+                // An applied moment that opposes the shear can hold the whole
+                // diagram below 0: that moment never changes sign either.
+                const bool belowZeroThroughout =
+                    std::all_of(moments.begin(), moments.end(), [](float moment) { return moment < 0; });
+                if (comb.*plane->minMoment > 0 || belowZeroThroughout) {
                     comb.*plane->crossOverDepth = embeddedLength;
                     continue;
                 }
-                const BoundedArray<float>& moments = comb.*plane->moments;
                 const BoundedArray<float>& depths = comb.*plane->stationDepths;
                 // A zero counts as a change of sign, except at grade.
                 for (int32_t k = moments[0] == 0 ? 1 : 0; k < moments.UBound(); ++k) {
@@ -105,7 +109,7 @@ int16_t ComputeMomentsAlongShaft(BoundedArray<Comb>& combinations, int16_t count
                 BoundedArray<float>& depths = comb.*plane->stationDepths;
                 BoundedArray<float>& moments = comb.*plane->moments;
                 const double peak = comb.*plane->maxMomentDepth;
-                const float atGrade = Single(std::fabs(comb.*plane->appliedMoment));
+                const float atGrade = Single(MomentAtGrade(comb.*plane->shear, comb.*plane->appliedMoment));
                 depths[0] = 0;
                 moments[0] = atGrade;
                 for (int32_t k = 1; k <= totalUnits || k <= unitLength; ++k) {
