@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "core/UnitDefinitions.h"
 
 #include <string>
 
@@ -9,21 +10,7 @@ namespace fundara {
 
 namespace {
 
-// Definitions, in SI base units.
-constexpr double kMetre = 1.0;
-constexpr double kInch = 0.0254 * kMetre;
-constexpr double kFoot = 12.0 * kInch;  // 0.3048 m
-constexpr double kYard = 3.0 * kFoot;
-constexpr double kMillimetre = 1e-3 * kMetre;
-constexpr double kCentimetre = 1e-2 * kMetre;
-constexpr double kNewton = 1.0;
-constexpr double kStandardGravity = 9.80665;                         // m/s²
-constexpr double kPoundForce = 0.45359237 * kStandardGravity * kNewton;  // 4.4482216152605 N
-constexpr double kKilogramForce = kStandardGravity * kNewton;
-constexpr double kKip = 1000.0 * kPoundForce;
-constexpr double kShortTonForce = 2000.0 * kPoundForce;
-constexpr double kMetricTonForce = 1000.0 * kKilogramForce;
-constexpr double kKilonewton = 1000.0 * kNewton;
+using namespace units;
 
 // The SI working units each quantity is expressed in.
 constexpr double kWorkLength = kMetre;

@@ -88,14 +88,14 @@ float Stored(float value, bool isDimension) { return isDimension ? std::fabs(val
 
 bool ReadLoadCase(pugi::xml_node element, LoadCaseInfoXML& loadCase)
 {
-    const auto number = ToInt16(LeadingPointNumber(LastChildText(element, "LoadCaseNumber")));
+    const auto number = ToInt16(LeadingNumber(LastChildText(element, "LoadCaseNumber")));
     if (!number) return false;
     loadCase.iNumber = *number;
     loadCase.sName = LastChildText(element, "LoadCaseName");
     const pugi::xml_node loads = FirstChildElement(element, "DesignLoadInformation");
     for (const LoadValue& load : kLoadValues) {
         // Loads are leading numbers: "12.5 kN" is 12.5.
-        const auto value = ToSingle(LeadingPointNumber(LastChildText(loads, load.element)));
+        const auto value = ToSingle(LeadingNumber(LastChildText(loads, load.element)));
         if (!value) return false;
         loadCase.*load.value = *value;
     }

@@ -1,6 +1,5 @@
 #include "HeaderReader.h"
 
-#include "PointNumber.h"
 #include "XmlLookup.h"
 #include "core/Numbers.h"
 
@@ -46,7 +45,7 @@ AppInfoXML ReadApplicationDetail(pugi::xml_node application)
             break;
         case 2:
             if (IsElementNamed(child, "Version")) {
-                const auto version = ToSingle(LeadingPointNumber(ElementText(child)));
+                const auto version = ToSingle(LeadingNumber(ElementText(child)));
                 // A version beyond single range cannot be held; what follows it stays unread.
                 if (!version) return info;
                 info.rVersion = *version;

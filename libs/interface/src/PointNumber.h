@@ -14,8 +14,4 @@ namespace fundara {
 // single-precision range.
 std::optional<float> ReadPointNumber(std::string_view text);
 
-// The number at the start of a text ("12.5 kN" is 12.5, "kN" is 0), read
-// with a decimal point whatever the locale of the calling thread.
-double LeadingPointNumber(std::string_view text);
-
 }  // namespace fundara

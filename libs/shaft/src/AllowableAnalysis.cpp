@@ -89,11 +89,11 @@ int16_t cDrilledShaft::ComputeNetUplift()
     if (mFSSoilCohesion == 0) {
         return ShaftError::NoSoilCohesionSafetyFactor;
     }
-    return Trapped(ShaftError::NetUpliftFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::NetUpliftFailed, [&]() -> int16_t {
         for (int32_t i = 1; i <= mNumAllLoadComb; ++i) {
             AllLoadCombStruct& comb = udtAllLoadCombIn[i];
             const double net = double{comb.rAxialload} - udtAllLoadCombIn[1].rReactionHydroStatic;
-            comb.rNetUplift = net < 0 ? Single(net) : 0.0f;
+            comb.rNetUplift = net < 0 ? SingleOrOverflow(net) : 0.0f;
         }
         return 0;
     });
@@ -104,7 +104,7 @@ int16_t cDrilledShaft::ComputeNetUplift()
 // base pressures, with the allowable pressure and uplift of the combination.
 int16_t cDrilledShaft::CopyAllResults(DrilledShaftResults& udtGenResults) const
 {
-    return Trapped(ShaftError::AllowableCopyFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::AllowableCopyFailed, [&]() -> int16_t {
         udtGenResults.udtAllLoadCombOut.Redim(0, mNumAllLoadComb);
         udtGenResults.udtDesAllLoadCombOut.Redim(0, mNumAllLoadComb);
         for (int32_t i = 1; i <= mNumAllLoadComb; ++i) {

@@ -22,20 +22,20 @@ int16_t cDrilledShaft::ComputeAllLoadCombs()
 
 int16_t cDrilledShaft::ComputeShaftGeometry()
 {
-    return Trapped(ShaftError::GeometryFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::GeometryFailed, [&]() -> int16_t {
         if (mBellDia < mShaftDia) {
             mBellDia = mShaftDia;
         }
-        rEmbeddedLength = Single(double{mDepthBelowWeatheringZone} + mWeatheringZone);
-        rShaftTotalLength = Single(double{rEmbeddedLength} + mHtAboveGrade);
+        rEmbeddedLength = SingleOrOverflow(double{mDepthBelowWeatheringZone} + mWeatheringZone);
+        rShaftTotalLength = SingleOrOverflow(double{rEmbeddedLength} + mHtAboveGrade);
         const double d = mShaftDia;
         const double db = mBellDia;
         const double shaftVolume = kPi * d * d * (rShaftTotalLength - mLenBell) / 4;
         const double bellVolume = kPi * mLenBell * (d * d + db * db + d * db) / 12;  // frustum
-        rShaftConcWeight = Single((shaftVolume + bellVolume) * mConcUnitWt);
+        rShaftConcWeight = SingleOrOverflow((shaftVolume + bellVolume) * mConcUnitWt);
         // The concrete above grade is subtracted too.
         rBellSoilWeight =
-            Single((kPi * db * db * rEmbeddedLength / 4 - shaftVolume - bellVolume) * mSoilUnitWt);
+            SingleOrOverflow((kPi * db * db * rEmbeddedLength / 4 - shaftVolume - bellVolume) * mSoilUnitWt);
         return 0;
     });
 }
@@ -50,7 +50,7 @@ int16_t cDrilledShaft::ComputeBearingPressures()
     if (mBellDia == 0) {
         return ShaftError::NoBellDiameter;
     }
-    return Trapped(ShaftError::BearingPressuresFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::BearingPressuresFailed, [&]() -> int16_t {
         const double db = mBellDia;
         const double emb = rEmbeddedLength;
         // Only combination 1 holds the buoyancy; every combination uses it.
@@ -59,7 +59,7 @@ int16_t cDrilledShaft::ComputeBearingPressures()
         first.rReactionHydroStatic = 0;
         firstDesign.rReactionHydroStatic = 0;
         if (mDepthOfWaterTable < rEmbeddedLength) {
-            first.rReactionHydroStatic = Single(kPi * db * db * mWaterUnitWt * (emb - mDepthOfWaterTable) / 4);
+            first.rReactionHydroStatic = SingleOrOverflow(kPi * db * db * mWaterUnitWt * (emb - mDepthOfWaterTable) / 4);
             firstDesign.rReactionHydroStatic = first.rReactionHydroStatic;
         }
         const double buoyancy = first.rReactionHydroStatic;
@@ -70,7 +70,7 @@ int16_t cDrilledShaft::ComputeBearingPressures()
             soilResistingMoment += (emb - layer.rLatPassiveResultant) * layer.rLatPassiveForce +
                                    (emb - layer.rLatCohesiveResultant) * layer.rLatCohesiveForce;
         }
-        const float resisting = Single(soilResistingMoment);
+        const float resisting = SingleOrOverflow(soilResistingMoment);
         const double sectionModulus = kPi * db * db * db / 32;
 
         // Factor of safety against overturning and the moment the soil cannot take.
@@ -82,7 +82,7 @@ int16_t cDrilledShaft::ComputeBearingPressures()
             if (moment == 0) {
                 return {100.0f, 0.0};
             }
-            return {Single(Divide(resisting + restoring, std::fabs(moment))),
+            return {SingleOrOverflow(Divide(resisting + restoring, std::fabs(moment))),
                     std::max(std::fabs(moment) - resisting, 0.0)};
         };
 
@@ -91,9 +91,9 @@ int16_t cDrilledShaft::ComputeBearingPressures()
             AllLoadCombStruct& b = udtDesAllLoadCombIn[i];
             const double net = a.rAxialload - buoyancy;
             const double average = Divide(4 * net, kPi * db * db);  // may be negative
-            a.rOverturnMomX = Single(double{a.rShearZ} * rShaftTotalLength + a.rMomX);
-            a.rOverturnMomZ = Single(double{a.rShearX} * rShaftTotalLength + a.rMomZ);
-            b.rOverturnMomZ = Single(std::hypot(double{a.rOverturnMomX}, double{a.rOverturnMomZ}));
+            a.rOverturnMomX = SingleOrOverflow(double{a.rShearZ} * rShaftTotalLength + a.rMomX);
+            a.rOverturnMomZ = SingleOrOverflow(double{a.rShearX} * rShaftTotalLength + a.rMomZ);
+            b.rOverturnMomZ = SingleOrOverflow(std::hypot(double{a.rOverturnMomX}, double{a.rOverturnMomZ}));
             a.rResistMomX = a.rResistMomZ = b.rResistMomZ = resisting;
             // Vertical loads restore about the edge of the base.
             const double restoring = (std::max(net, 0.0) + rShaftConcWeight + rBellSoilWeight) * db / 2;
@@ -105,12 +105,12 @@ int16_t cDrilledShaft::ComputeBearingPressures()
             a.rFSOverturningZ = aboutZ.safety;
             b.rFSOverturningZ = resultant.safety;
             // Bending about Z loads the base along X, and about X along Z.
-            a.rMaxSoilPressureX = Single(std::max(average + aboutZ.excess / sectionModulus, 0.0));
-            a.rMinSoilPressureX = Single(average - aboutZ.excess / sectionModulus);
-            a.rMaxSoilPressureZ = Single(std::max(average + aboutX.excess / sectionModulus, 0.0));
-            a.rMinSoilPressureZ = Single(average - aboutX.excess / sectionModulus);
-            b.rMaxSoilPressureX = Single(std::max(average + resultant.excess / sectionModulus, 0.0));
-            b.rMinSoilPressureX = Single(average - resultant.excess / sectionModulus);
+            a.rMaxSoilPressureX = SingleOrOverflow(std::max(average + aboutZ.excess / sectionModulus, 0.0));
+            a.rMinSoilPressureX = SingleOrOverflow(average - aboutZ.excess / sectionModulus);
+            a.rMaxSoilPressureZ = SingleOrOverflow(std::max(average + aboutX.excess / sectionModulus, 0.0));
+            a.rMinSoilPressureZ = SingleOrOverflow(average - aboutX.excess / sectionModulus);
+            b.rMaxSoilPressureX = SingleOrOverflow(std::max(average + resultant.excess / sectionModulus, 0.0));
+            b.rMinSoilPressureX = SingleOrOverflow(average - resultant.excess / sectionModulus);
         }
         return 0;
     });
@@ -118,7 +118,7 @@ int16_t cDrilledShaft::ComputeBearingPressures()
 
 int16_t cDrilledShaft::AssignAllSoilPressures()
 {
-    return Trapped(ShaftError::AllowablePressuresFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::AllowablePressuresFailed, [&]() -> int16_t {
         for (int32_t i = 1; i <= mNumAllLoadComb; ++i) {
             AllLoadCombStruct& comb = udtAllLoadCombIn[i];
             comb.rAllSoilPressure = mBasicAllSoilPressure;

@@ -19,7 +19,7 @@ int16_t CombineLoadCases(BoundedArray<Comb>& combinations, int16_t numComb, cons
     if (numCases == 0) {
         return ShaftError::NoLoadCases;
     }
-    return Trapped(failureCode, [&]() -> int16_t {
+    return StepStatus(failureCode, [&]() -> int16_t {
         for (int32_t i = 1; i <= numComb; ++i) {
             Comb& comb = combinations[i];
             comb.rAxialload = comb.rShearX = comb.rMomZ = comb.rShearZ = comb.rMomX = 0;
@@ -29,11 +29,11 @@ int16_t CombineLoadCases(BoundedArray<Comb>& combinations, int16_t numComb, cons
             for (int32_t k = 1; k <= numCases; ++k) {
                 const double factor = comb.rAllFactors[k];
                 const LoadCase& lc = cases[k];
-                comb.rAxialload = Single(comb.rAxialload + factor * lc.rAxialload);
-                comb.rShearX = Single(comb.rShearX + factor * lc.rShearX);
-                comb.rMomZ = Single(comb.rMomZ + factor * lc.rMomZ);
-                comb.rShearZ = Single(comb.rShearZ + factor * lc.rShearZ);
-                comb.rMomX = Single(comb.rMomX + factor * lc.rMomX);
+                comb.rAxialload = SingleOrOverflow(comb.rAxialload + factor * lc.rAxialload);
+                comb.rShearX = SingleOrOverflow(comb.rShearX + factor * lc.rShearX);
+                comb.rMomZ = SingleOrOverflow(comb.rMomZ + factor * lc.rMomZ);
+                comb.rShearZ = SingleOrOverflow(comb.rShearZ + factor * lc.rShearZ);
+                comb.rMomX = SingleOrOverflow(comb.rMomX + factor * lc.rMomX);
             }
         }
         return 0;

@@ -35,7 +35,7 @@ int16_t cDrilledShaft::ComputeDesLoadCombs()
     if (mNumLoadCase == 0) {
         return ShaftError::NoLoadCases;
     }
-    return Trapped(ShaftError::FactoredLoadsFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::FactoredLoadsFailed, [&]() -> int16_t {
         for (int32_t i = 1; i <= mNumUltLoadComb; ++i) {
             UltLoadCombStruct& design = udtDesUltLoadCombIn[i];
             design.rAxialload = design.rShearX = design.rMomZ = design.rShearZ = design.rMomX = 0;
@@ -44,8 +44,8 @@ int16_t cDrilledShaft::ComputeDesLoadCombs()
             const UltLoadCombStruct& factored = udtUltLoadCombIn[i];
             UltLoadCombStruct& design = udtDesUltLoadCombIn[i];
             design.rAxialload = factored.rAxialload;
-            design.rShearX = Single(std::hypot(double{factored.rShearX}, double{factored.rShearZ}));
-            design.rMomZ = Single(std::hypot(double{factored.rMomX}, double{factored.rMomZ}));
+            design.rShearX = SingleOrOverflow(std::hypot(double{factored.rShearX}, double{factored.rShearZ}));
+            design.rMomZ = SingleOrOverflow(std::hypot(double{factored.rMomX}, double{factored.rMomZ}));
             design.rShearZ = 0;
             design.rMomX = 0;
         }
@@ -86,7 +86,7 @@ int16_t cDrilledShaft::ComputeDesMomentsAlongShaft()
 // resultant loads, no zero-shear layer, and no X-moment fields.
 int16_t cDrilledShaft::CopyDesResults(DrilledShaftResults& udtGenResults) const
 {
-    return Trapped(ShaftError::FactoredCopyFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::FactoredCopyFailed, [&]() -> int16_t {
         udtGenResults.udtDesUltLoadCombOut.Redim(0, mNumUltLoadComb);
         for (int32_t i = 1; i <= mNumUltLoadComb; ++i) {
             const UltLoadCombStruct& in = udtDesUltLoadCombIn[i];

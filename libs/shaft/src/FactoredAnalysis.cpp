@@ -67,7 +67,7 @@ int16_t cDrilledShaft::ComputeUltMomentsAlongShaft()
 // design factored results are emptied here and refilled by their own analysis.
 int16_t cDrilledShaft::CopyUltResults(DrilledShaftResults& udtGenResults) const
 {
-    return Trapped(ShaftError::FactoredCopyFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::FactoredCopyFailed, [&]() -> int16_t {
         udtGenResults.udtUltLoadCombOut.Redim(0, mNumUltLoadComb);
         udtGenResults.udtDesUltLoadCombOut.Redim(0, mNumUltLoadComb);
         for (int32_t i = 1; i <= mNumUltLoadComb; ++i) {

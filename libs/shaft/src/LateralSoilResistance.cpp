@@ -44,14 +44,14 @@ float LateralSoil::TopOf(int32_t j) const
 {
     float top = 0;
     for (int32_t i = 1; i < j; ++i) {
-        top = Single(double{top} + Layer(i).rDepth);
+        top = SingleOrOverflow(double{top} + Layer(i).rDepth);
     }
     return top;
 }
 
 int16_t SoilMomentInLayer(const LateralSoil& soil, int16_t layer, float depth, float& moment)
 {
-    return Trapped(-1, [&]() -> int16_t {
+    return StepStatus(-1, [&]() -> int16_t {
         const double d = depth;
         const double above = FullLayerMoments(soil, layer - 1, d);
         const double top = soil.TopOf(layer);
@@ -64,14 +64,14 @@ int16_t SoilMomentInLayer(const LateralSoil& soil, int16_t layer, float depth, f
         // layer above it; the partial formulas would turn the negative counted
         // length into a positive moment.
         const double partial = d > start ? PartialLayerMoment(soil, layer, top, start, d) : 0.0;
-        moment = Single(above + partial);
+        moment = SingleOrOverflow(above + partial);
         return 0;
     });
 }
 
 int16_t SoilMomentAtDepth(const LateralSoil& soil, float depth, float& moment)
 {
-    return Trapped(-1, [&]() -> int16_t {
+    return StepStatus(-1, [&]() -> int16_t {
         const int16_t n = soil.LayerCount();
         const double d = depth;
         if (n <= 0) {
@@ -81,7 +81,7 @@ int16_t SoilMomentAtDepth(const LateralSoil& soil, float depth, float& moment)
         int32_t holding = n;
         float top = 0;
         for (int32_t j = 1; j <= n; ++j) {
-            const float bottom = Single(double{top} + soil.Layer(j).rDepth);
+            const float bottom = SingleOrOverflow(double{top} + soil.Layer(j).rDepth);
             if (top < d && d <= bottom) {
                 holding = j;
                 break;
@@ -91,7 +91,7 @@ int16_t SoilMomentAtDepth(const LateralSoil& soil, float depth, float& moment)
         top = soil.TopOf(holding);
         const double above = FullLayerMoments(soil, holding - 1, d);
         if (d - top <= 0 || InsideNeglectedZone(soil, holding)) {
-            moment = d - top <= 0 ? 0.0f : Single(above);
+            moment = d - top <= 0 ? 0.0f : SingleOrOverflow(above);
             return 0;
         }
         double partial = 0;
@@ -101,7 +101,7 @@ int16_t SoilMomentAtDepth(const LateralSoil& soil, float depth, float& moment)
         } else {
             partial = PartialLayerMoment(soil, holding, top, top, d);
         }
-        moment = Single(above + partial);
+        moment = SingleOrOverflow(above + partial);
         return 0;
     });
 }

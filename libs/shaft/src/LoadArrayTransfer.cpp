@@ -20,7 +20,7 @@ int16_t RedimCombinations(int16_t numLoadCase, int16_t numComb, int16_t noCombin
     if (numComb == 0) {
         return noCombinationsCode;
     }
-    return Trapped(ShaftError::RunTimeFailure, [&]() -> int16_t {
+    return StepStatus(ShaftError::RunTimeFailure, [&]() -> int16_t {
         working.Redim(0, numComb);
         design.Redim(0, numComb);
         // Only the working list receives factors; the design list is derived.
@@ -39,7 +39,7 @@ int16_t PopulateCombination(int16_t numLoadCase, int16_t numComb, int16_t noComb
     if (numComb == 0) {
         return noCombinationsCode;
     }
-    return Trapped(ShaftError::RunTimeFailure, [&]() -> int16_t {
+    return StepStatus(ShaftError::RunTimeFailure, [&]() -> int16_t {
         Comb& comb = working[iloadcomb];
         comb.sComb = names[iloadcomb];
         for (int32_t k = 1; k <= numLoadCase; ++k) {
@@ -56,7 +56,7 @@ int16_t cDrilledShaft::RedimLoadCases()
     if (mNumLoadCase == 0) {
         return ShaftError::RunTimeFailure;
     }
-    return Trapped(ShaftError::RunTimeFailure, [&]() -> int16_t {
+    return StepStatus(ShaftError::RunTimeFailure, [&]() -> int16_t {
         udtLoadCaseIn.Redim(0, mNumLoadCase);
         return 0;
     });
@@ -70,7 +70,7 @@ int16_t cDrilledShaft::PopulateLoadCases(const BoundedArray<std::string>& sCases
     if (mNumLoadCase == 0) {
         return ShaftError::NoLoadCases;
     }
-    return Trapped(ShaftError::RunTimeFailure, [&]() -> int16_t {
+    return StepStatus(ShaftError::RunTimeFailure, [&]() -> int16_t {
         udtLoadCaseIn.Redim(0, mNumLoadCase);
         for (int32_t k = 1; k <= mNumLoadCase; ++k) {
             LoadCaseStruct& entry = udtLoadCaseIn[k];

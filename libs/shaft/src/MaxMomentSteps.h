@@ -32,7 +32,7 @@ int16_t LocateMaxMoments(BoundedArray<Comb>& combinations, int16_t count, std::s
     for (const auto& pass : passes) {
         pass.errorList.clear();
     }
-    return Trapped(ShaftError::LocatingFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::LocatingFailed, [&]() -> int16_t {
         int16_t code = 0;
         float lastRoot = 0;
         for (int32_t i = 1; i <= count; ++i) {
@@ -79,7 +79,7 @@ int16_t ComputeMaxMoments(BoundedArray<Comb>& combinations, int16_t count,
                           std::span<const MomentPlane<Comb>* const> planes, const LateralSoil& soil,
                           int16_t failureCode)
 {
-    return Trapped(failureCode, [&]() -> int16_t {
+    return StepStatus(failureCode, [&]() -> int16_t {
         float soilMoment = 0;  // a failed soil moment keeps the step's last value
         for (int32_t i = 1; i <= count; ++i) {
             Comb& comb = combinations[i];
@@ -88,11 +88,11 @@ int16_t ComputeMaxMoments(BoundedArray<Comb>& combinations, int16_t count,
                 const double shear = comb.*plane->shear;
                 const double applied = comb.*plane->appliedMoment;
                 if (depth == 0) {
-                    comb.*plane->maxMoment = Single(MomentAtGrade(shear, applied));
+                    comb.*plane->maxMoment = SingleOrOverflow(MomentAtGrade(shear, applied));
                     continue;
                 }
                 SoilMomentInLayer(soil, comb.*plane->zeroShearLayer, depth, soilMoment);
-                comb.*plane->maxMoment = Single(MomentBelowGrade(shear, applied, depth, soilMoment));
+                comb.*plane->maxMoment = SingleOrOverflow(MomentBelowGrade(shear, applied, depth, soilMoment));
             }
         }
         return 0;

@@ -8,9 +8,9 @@ namespace fundara {
 int16_t FindMinIndex(const BoundedArray<float>& values, int16_t last, int16_t start, int16_t step, int16_t& index)
 {
     index = 0;
-    return Trapped(ShaftError::MinIndexFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::MinIndexFailed, [&]() -> int16_t {
         if (step == 0) {
-            throw RunTimeError("step of 0");
+            throw RuntimeError(RuntimeErrorNumber::InvalidArgument, "step of 0");
         }
         float minimum = values[start];
         index = start;

@@ -18,7 +18,7 @@ int16_t cDrilledShaft::ComputeOverturningCapacity(float rTotalShaftLength, float
         const AllLoadCombStruct& comb = udtAllLoadCombIn[i];
         const double aboutX = comb.rShearZ * length + comb.rMomX;
         const double aboutZ = comb.rShearX * length + comb.rMomZ;
-        const float resultant = Single(std::sqrt(aboutZ * aboutZ + aboutX * aboutX));
+        const float resultant = SingleOrOverflow(std::sqrt(aboutZ * aboutZ + aboutX * aboutX));
         if (rOverturningMoment < resultant) {
             rOverturningMoment = resultant;
         }
@@ -32,14 +32,14 @@ int16_t cDrilledShaft::ComputeOverturningCapacity(float rTotalShaftLength, float
     for (int32_t i = 1; i <= udtGroupSoilProfile.iNumLayers; ++i) {
         const SoilProfileStruct& layer = udtGroupSoilProfile.udtSoilProfile[i];
         const double thickness = layer.rDepth;
-        layerBottom = Single(double{layerBottom} + thickness);
+        layerBottom = SingleOrOverflow(double{layerBottom} + thickness);
         double shareAbove = 1;
         if (layerBottom > embedment) {
             shareAbove = Divide(embedment - (layerBottom - thickness), thickness);
         }
         const double moment = (embedment - layer.rLatCohesiveResultant) * layer.rLatCohesiveForce +
                               (embedment - layer.rLatPassiveResultant) * layer.rLatPassiveForce;
-        rResistance = Single(rResistance + moment * shareAbove);
+        rResistance = SingleOrOverflow(rResistance + moment * shareAbove);
         if (shareAbove != 1) {
             break;
         }

@@ -18,14 +18,14 @@ int16_t FindZoneLayer(const GroupSoilProfileStruct& profile, float zone)
     float bottom = 0;
     for (int16_t i = 1; i <= n; ++i) {
         const float thickness = profile.udtSoilProfile[i].rDepth;
-        bottom = Single(double{bottom} + thickness);
+        bottom = SingleOrOverflow(double{bottom} + thickness);
         if (zone > bottom - thickness && zone <= bottom) {
             return i;
         }
     }
     // The zone reaches below the profile: no layer resists.
     if (n == std::numeric_limits<int16_t>::max()) {
-        throw RunTimeError("too many layers");
+        throw RuntimeError(RuntimeErrorNumber::Overflow, "too many layers");
     }
     return static_cast<int16_t>(n + 1);
 }
@@ -33,11 +33,11 @@ int16_t FindZoneLayer(const GroupSoilProfileStruct& profile, float zone)
 void DeriveFactors(SoilProfileStruct& layer, const LateralSoilInputs& in)
 {
     const double angle = kPi / 180 * layer.rIntAngleFriction / 2 + kPi / 4;
-    const double kp = Single(std::pow(std::tan(angle), 2.0));
+    const double kp = SingleOrOverflow(std::pow(std::tan(angle), 2.0));
     layer.rSoilAngleFactor = static_cast<float>(kp);
-    layer.rSoilCohesionFactor = Single(Divide(layer.rCohesion, in.fsSoilCohesion));
-    layer.rCohesiveFactor = Single(2.0 * layer.rSoilCohesionFactor * in.shapeFactor * in.shaftDia * SquareRoot(kp));
-    layer.rPassiveFactor = Single(double{layer.rUnitWt} * in.shaftDia * in.shapeFactor * kp / 2);
+    layer.rSoilCohesionFactor = SingleOrOverflow(Divide(layer.rCohesion, in.fsSoilCohesion));
+    layer.rCohesiveFactor = SingleOrOverflow(2.0 * layer.rSoilCohesionFactor * in.shapeFactor * in.shaftDia * SquareRoot(kp));
+    layer.rPassiveFactor = SingleOrOverflow(double{layer.rUnitWt} * in.shaftDia * in.shapeFactor * kp / 2);
 }
 
 // Forces over the counted part of the layer, from `start` (its top, or the
@@ -50,10 +50,10 @@ void DeriveForces(SoilProfileStruct& layer, double passiveAbove, double top, dou
     const double inZone = start - top;
     const double counted = bottom - start;
     layer.rLatPassiveForce =
-        Single((thickness * thickness - inZone * inZone) * layer.rPassiveFactor + 2 * passiveAbove * top * counted);
-    layer.rLatPassiveResultant = Single(bottom - counted / 3 * Divide(2 * start + bottom, start + bottom));
-    layer.rLatCohesiveForce = Single(counted * layer.rCohesiveFactor);
-    layer.rLatCohesiveResultant = Single(start + counted / 2);
+        SingleOrOverflow((thickness * thickness - inZone * inZone) * layer.rPassiveFactor + 2 * passiveAbove * top * counted);
+    layer.rLatPassiveResultant = SingleOrOverflow(bottom - counted / 3 * Divide(2 * start + bottom, start + bottom));
+    layer.rLatCohesiveForce = SingleOrOverflow(counted * layer.rCohesiveFactor);
+    layer.rLatCohesiveResultant = SingleOrOverflow(start + counted / 2);
 }
 
 }  // namespace
@@ -61,14 +61,14 @@ void DeriveForces(SoilProfileStruct& layer, double passiveAbove, double top, dou
 int16_t DeriveLateralResistance(GroupSoilProfileStruct& profile, const LateralSoilInputs& inputs,
                                 int16_t& zoneLayer)
 {
-    return Trapped(ShaftError::SoilProfileFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::SoilProfileFailed, [&]() -> int16_t {
         zoneLayer = FindZoneLayer(profile, inputs.weatheringZone);
         const double zone = inputs.weatheringZone;
         float bottom = 0;
         for (int32_t j = 1; j <= profile.iNumLayers; ++j) {
             SoilProfileStruct& layer = profile.udtSoilProfile[j];
             const float passiveAbove = profile.udtSoilProfile[j - 1].rPassiveFactor;
-            bottom = Single(double{bottom} + layer.rDepth);
+            bottom = SingleOrOverflow(double{bottom} + layer.rDepth);
             const double top = double{bottom} - layer.rDepth;
             DeriveFactors(layer, inputs);
             if (zone > 0 && j < zoneLayer) {

@@ -27,9 +27,9 @@ template <class Comb>
 int16_t ComputeMinMoments(BoundedArray<Comb>& combinations, int16_t count, PlaneList<Comb> planes,
                           int16_t totalUnits, int16_t failureCode)
 {
-    return Trapped(failureCode, [&]() -> int16_t {
+    return StepStatus(failureCode, [&]() -> int16_t {
         if (totalUnits == std::numeric_limits<int16_t>::min()) {
-            throw RunTimeError("overflow");
+            throw RuntimeError(RuntimeErrorNumber::Overflow, "overflow");
         }
         for (int32_t i = 1; i <= count; ++i) {
             Comb& comb = combinations[i];
@@ -64,7 +64,7 @@ template <class Comb>
 int16_t ComputeMomentCrossOver(BoundedArray<Comb>& combinations, int16_t count, PlaneList<Comb> planes,
                                float embeddedLength, int16_t failureCode)
 {
-    return Trapped(failureCode, [&]() -> int16_t {
+    return StepStatus(failureCode, [&]() -> int16_t {
         for (int32_t i = 1; i <= count; ++i) {
             Comb& comb = combinations[i];
             for (const MomentPlane<Comb>* plane : planes) {
@@ -96,7 +96,7 @@ int16_t ComputeMomentsAlongShaft(BoundedArray<Comb>& combinations, int16_t count
                                  const LateralSoil& soil, int16_t unitLength, int16_t totalUnits,
                                  float embeddedLength, StationCodes codes)
 {
-    const int16_t code = Trapped(codes.stationsFailed, [&]() -> int16_t {
+    const int16_t code = StepStatus(codes.stationsFailed, [&]() -> int16_t {
         for (int32_t i = 1; i <= count; ++i) {
             for (const MomentPlane<Comb>* plane : planes) {
                 (combinations[i].*plane->stationDepths).Redim(0, totalUnits);
@@ -109,7 +109,7 @@ int16_t ComputeMomentsAlongShaft(BoundedArray<Comb>& combinations, int16_t count
                 BoundedArray<float>& depths = comb.*plane->stationDepths;
                 BoundedArray<float>& moments = comb.*plane->moments;
                 const double peak = comb.*plane->maxMomentDepth;
-                const float atGrade = Single(MomentAtGrade(comb.*plane->shear, comb.*plane->appliedMoment));
+                const float atGrade = SingleOrOverflow(MomentAtGrade(comb.*plane->shear, comb.*plane->appliedMoment));
                 depths[0] = 0;
                 moments[0] = atGrade;
                 for (int32_t k = 1; k <= totalUnits || k <= unitLength; ++k) {
@@ -117,10 +117,10 @@ int16_t ComputeMomentsAlongShaft(BoundedArray<Comb>& combinations, int16_t count
                         const double depth =
                             k <= unitLength ? Divide(peak, unitLength) * k
                                             : peak + Divide(embeddedLength - peak, unitLength) * (k - unitLength);
-                        depths[k] = Single(depth);
-                        moments[k] = Single(MomentAtDepth(comb, *plane, soil, depths[k]));
+                        depths[k] = SingleOrOverflow(depth);
+                        moments[k] = SingleOrOverflow(MomentAtDepth(comb, *plane, soil, depths[k]));
                     } else {
-                        depths[k] = Single(Divide(embeddedLength, totalUnits) * k);
+                        depths[k] = SingleOrOverflow(Divide(embeddedLength, totalUnits) * k);
                         moments[k] = atGrade;
                     }
                 }

@@ -22,7 +22,7 @@ TieBarPier TieBarPierOf(const BoundedArray<UltLoadCombStruct>& combinations, int
 
     udtPierLoads& loads = pier.loads.tPierLoads[1];
     udtMoments& moments = pier.moments.tMoments[1];
-    loads.rPierXDim = loads.rPierZDim = Single(double{code.lengthFactor} * shaftDia);
+    loads.rPierXDim = loads.rPierZDim = SingleOrOverflow(double{code.lengthFactor} * shaftDia);
     for (BoundedArray<double>* perCase :
          {&loads.vAxialLoad, &loads.vShearX, &loads.vShearZ, &moments.vMomX, &moments.vMomZ}) {
         perCase->Redim(1, numCombinations);
@@ -30,7 +30,7 @@ TieBarPier TieBarPierOf(const BoundedArray<UltLoadCombStruct>& combinations, int
     const double momentFactor = double{code.forceFactor} * code.momentLengthFactor;
     for (int32_t k = 1; k <= numCombinations; ++k) {
         const UltLoadCombStruct& comb = combinations[k];
-        loads.vAxialLoad[k] = Single(double{code.forceFactor} * comb.rAxialload);
+        loads.vAxialLoad[k] = SingleOrOverflow(double{code.forceFactor} * comb.rAxialload);
         loads.vShearZ[k] = code.forceFactor * Resultant(comb.rShearX, comb.rShearZ);
         moments.vMomX[k] = momentFactor * Resultant(comb.rMomX, comb.rMomZ);
     }

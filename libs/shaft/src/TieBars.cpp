@@ -9,12 +9,12 @@ namespace fundara {
 
 int16_t cDrilledShaft::GetTieBars(float& MaxTieBarArea, float& MinTieBarSpac) const
 {
-    return Trapped(ShaftError::TieBarsFailed, [&]() -> int16_t {
+    return StepStatus(ShaftError::TieBarsFailed, [&]() -> int16_t {
         KorvanTiebarArea tieArea;
         const TieBarCode code = TieBarCodeFor(mCodeType);
-        double fc = Single(double{code.stressFactor} * mConcStrength);
-        const double fy = Single(double{code.stressFactor} * mRebarYieldStrength);
-        const float cover = Single(double{code.lengthFactor} * mConcCover);
+        double fc = SingleOrOverflow(double{code.stressFactor} * mConcStrength);
+        const double fy = SingleOrOverflow(double{code.stressFactor} * mRebarYieldStrength);
+        const float cover = SingleOrOverflow(double{code.lengthFactor} * mConcCover);
 
         SetTieBarCode(tieArea, code, mCodeVersion);
         tieArea.SetGammaM(1.25f);
@@ -32,8 +32,8 @@ int16_t cDrilledShaft::GetTieBars(float& MaxTieBarArea, float& MinTieBarSpac) co
         const float areaPerLength = tieArea.CalcMaxArea(design, kShaftPier, pier.loads.iNumUltLoads, governingCase);
         const double spacing = design[kShaftPier].vSpacing[governingCase];
         // The component gives areas per foot or per metre of shaft; one tie carries its spacing's share.
-        const float areaPerTie = Single(areaPerLength * Divide(spacing, code.spacingBase));
-        const float tieSpacing = Single(spacing);
+        const float areaPerTie = SingleOrOverflow(areaPerLength * Divide(spacing, code.spacingBase));
+        const float tieSpacing = SingleOrOverflow(spacing);
 
         MaxTieBarArea = areaPerTie;
         MinTieBarSpac = tieSpacing;

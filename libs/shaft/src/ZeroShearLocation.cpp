@@ -23,9 +23,9 @@ int16_t LocateZeroShear(const LateralSoil& soil, float shear, float& lastRoot,
             return ShaftError::LayerWithoutResistance;
         }
         const double layerForce = double{layer.rLatPassiveForce} + layer.rLatCohesiveForce;
-        resistance = Single(resistance + layerForce);
+        resistance = SingleOrOverflow(resistance + layerForce);
         if (v >= resistance) {
-            top = Single(double{top} + layer.rDepth);
+            top = SingleOrOverflow(double{top} + layer.rDepth);
             continue;
         }
         const double forceAbove = double{resistance} - layerForce;
@@ -44,8 +44,8 @@ int16_t LocateZeroShear(const LateralSoil& soil, float shear, float& lastRoot,
             x = Divide(v - forceAbove - h * atTop, atTop);
         } else {
             float root = 0;
-            const float constant = Single(forceAbove - v - h * h * p + h * atTop);
-            if (SolveQuadraticRoot(static_cast<float>(p), Single(atTop), constant, root) == 0) {
+            const float constant = SingleOrOverflow(forceAbove - v - h * h * p + h * atTop);
+            if (SolveQuadraticRoot(static_cast<float>(p), SingleOrOverflow(atTop), constant, root) == 0) {
                 lastRoot = root;
                 x = root;
             } else {
@@ -55,7 +55,7 @@ int16_t LocateZeroShear(const LateralSoil& soil, float shear, float& lastRoot,
         }
         point.found = true;
         point.layer = static_cast<int16_t>(j);
-        point.depth = Single(z + x);
+        point.depth = SingleOrOverflow(z + x);
         return code;
     }
     return 0;

@@ -7,26 +7,26 @@
 
 namespace fundara::testing {
 
-struct LayerSpec {
+struct SoilLayerInput {
     float thickness;
     float frictionAngle;
     float cohesion;
     float unitWeight;
 };
 
-inline GroupSoilProfileStruct Profile(std::initializer_list<LayerSpec> layers)
+inline GroupSoilProfileStruct Profile(std::initializer_list<SoilLayerInput> layers)
 {
     GroupSoilProfileStruct profile;
     profile.iNumLayers = static_cast<int16_t>(layers.size());
     profile.udtSoilProfile.Redim(0, profile.iNumLayers);
     int32_t j = 1;
-    for (const LayerSpec& spec : layers) {
+    for (const SoilLayerInput& input : layers) {
         SoilProfileStruct& layer = profile.udtSoilProfile[j++];
         layer.sName = "Layer";
-        layer.rDepth = spec.thickness;
-        layer.rIntAngleFriction = spec.frictionAngle;
-        layer.rCohesion = spec.cohesion;
-        layer.rUnitWt = spec.unitWeight;
+        layer.rDepth = input.thickness;
+        layer.rIntAngleFriction = input.frictionAngle;
+        layer.rCohesion = input.cohesion;
+        layer.rUnitWt = input.unitWeight;
     }
     return profile;
 }

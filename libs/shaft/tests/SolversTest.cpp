@@ -76,7 +76,7 @@ TEST(FindMinIndex, MissingElementGivesItsCode)
 struct UniformLayer {
     GroupSoilProfileStruct profile;
     int16_t zoneLayer = 0;
-    explicit UniformLayer(testing::LayerSpec spec, float zone = 0) : profile(Profile({spec}))
+    explicit UniformLayer(testing::SoilLayerInput input, float zone = 0) : profile(Profile({input}))
     {
         EXPECT_EQ(DeriveLateralResistance(profile, {zone, 2.0f, 1.0f, 1.2f}, zoneLayer), 0);
     }

@@ -5,7 +5,8 @@
 
 #include "BeamStiffness.h"
 #include "ModelSteps.h"
-#include "StepGuard.h"
+#include "StoredCount.h"
+#include "core/Numbers.h"
 
 namespace fundara::lateral {
 
@@ -17,7 +18,7 @@ void CopyMatrixToRecord(const BoundedArray2D<double>& matrix, BoundedArray2D<flo
     record.Redim(n, n);
     for (int32_t row = 1; row <= n; ++row) {
         for (int32_t column = 1; column <= n; ++column) {
-            record(row, column) = StoreFloat(matrix(row, column));
+            record(row, column) = SingleOrOverflow(matrix(row, column));
         }
     }
 }
@@ -49,8 +50,8 @@ void BuildLoadVector(GroupFlexStructure& model, FlexWorkingSystem& system, doubl
 {
     const int32_t n = 2 * model.iNumNodes;
     model.rGlobalForceVector.Redim(0, n);
-    model.rGlobalForceVector[2] = StoreFloat(lateralForce);
-    model.rGlobalForceVector[1] = StoreFloat(-moment);
+    model.rGlobalForceVector[2] = SingleOrOverflow(lateralForce);
+    model.rGlobalForceVector[1] = SingleOrOverflow(-moment);
     system.load.Redim(0, n);
     for (int32_t dof = 1; dof <= n; ++dof) {
         system.load[dof] = model.rGlobalForceVector[dof];

@@ -3,7 +3,7 @@
 
 #include "BeamStiffness.h"
 #include "ModelSteps.h"
-#include "StepGuard.h"
+#include "core/Numbers.h"
 
 namespace fundara::lateral {
 
@@ -37,7 +37,7 @@ void BuildElementMatrices(GroupFlexStructure& model)
         element.rMemberStiffnessMatrix.Redim(4, 4);
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column < 4; ++column) {
-                element.rMemberStiffnessMatrix(row + 1, column + 1) = StoreFloat(k[row][column]);
+                element.rMemberStiffnessMatrix(row + 1, column + 1) = SingleOrOverflow(k[row][column]);
             }
         }
     }

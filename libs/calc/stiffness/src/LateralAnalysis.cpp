@@ -2,7 +2,7 @@
 // status codes and stops at the first failure.
 
 #include "ModelSteps.h"
-#include "StepGuard.h"
+#include "core/RuntimeError.h"
 
 #include "stiffness/StiffnessStatus.h"
 #include "stiffness/clsStiffness.h"
@@ -22,7 +22,7 @@ using Step = std::pair<int16_t, std::function<int16_t()>>;
 int16_t RunSteps(std::initializer_list<Step> steps)
 {
     for (const auto& [failureCode, step] : steps) {
-        if (const int16_t status = Guarded(failureCode, step); status != StiffnessStatus::Success) {
+        if (const int16_t status = StepStatus(failureCode, step); status != StiffnessStatus::Success) {
             return status;
         }
     }
@@ -44,7 +44,7 @@ std::function<int16_t()> Plain(Action action)
 int16_t clsStiffness::ComputeLateralDeflections()
 {
     modelReady_ = false;
-    const int16_t status = Guarded(StiffnessStatus::ModelBuildFailed, [this] { return BuildModel(); });
+    const int16_t status = StepStatus(StiffnessStatus::ModelBuildFailed, [this] { return BuildModel(); });
     modelReady_ = status == StiffnessStatus::Success;
     return status;
 }
@@ -170,7 +170,7 @@ int16_t clsStiffness::CompleteFlexAnalysis(FlexResults& udtFlexResults)
     if (!modelReady_) {
         return StiffnessStatus::LoadVectorFailed;  // nothing to load: no model has been built
     }
-    return Guarded(StiffnessStatus::AnalysisFailed, [&] { return SolveCurrentLoadCase(udtFlexResults); });
+    return StepStatus(StiffnessStatus::AnalysisFailed, [&] { return SolveCurrentLoadCase(udtFlexResults); });
 }
 
 int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)

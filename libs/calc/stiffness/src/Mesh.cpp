@@ -4,9 +4,10 @@
 // part of the shaft that has no soil support.
 
 #include "ModelSteps.h"
-#include "StepGuard.h"
-
+#include "StoredCount.h"
 #include "core/Numbers.h"
+#include "core/RuntimeError.h"
+
 
 namespace fundara::lateral {
 
@@ -25,7 +26,7 @@ void RecomputeLengths(NodeLine& line)
 // mesh every stored result was computed on.
 float ThirdOfElementFrom(float depth, double sign, float length)
 {
-    return StoreFloat(depth + sign * 0.333 * length);
+    return SingleOrOverflow(depth + sign * 0.333 * length);
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ std::vector<float> LayerBottomDepths(const SoilProfile& soil)
 {
     std::vector<float> bottoms{0.0f};
     for (int32_t layer = 1; layer <= soil.iNumLayers; ++layer) {
-        bottoms.push_back(StoreFloat(bottoms.back() + soil.rDepth[layer]));
+        bottoms.push_back(SingleOrOverflow(bottoms.back() + soil.rDepth[layer]));
     }
     return bottoms;
 }
@@ -115,13 +116,13 @@ void SpaceNodesEvenly(NodeLine& line, const std::vector<LayerSpan>& spans, float
 void PrependUpperZone(NodeLine& line, float lenAboveGrade, float erosiveZoneDepth, float diameter)
 {
     const double zoneLength = static_cast<double>(lenAboveGrade) + erosiveZoneDepth;
-    const float ratio = StoreFloat(zoneLength / diameter);
+    const float ratio = SingleOrOverflow(zoneLength / diameter);
     if (!(ratio < 32768.0f)) {
         // Checked before the conversion: a float this large fits no integer.
-        throw NumericFailure("too many elements above the soil");
+        throw RuntimeError(RuntimeErrorNumber::Overflow, "too many elements above the soil");
     }
     const int16_t count = ratio < 1.0f ? 1 : StoreCount(static_cast<int64_t>(RoundHalfEven(ratio)));
-    const float step = StoreFloat(zoneLength / count);
+    const float step = SingleOrOverflow(zoneLength / count);
 
     std::vector<float> depths{0.0f, -lenAboveGrade};
     for (int32_t node = 2; node <= count; ++node) {

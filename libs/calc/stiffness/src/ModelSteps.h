@@ -1,7 +1,8 @@
 #pragma once
 // The steps that build and solve the beam-on-springs model. Each step throws
-// on a failure inside it (see StepGuard.h); the drivers in LateralAnalysis.cpp
-// turn that into the step's status.
+// on a failure inside it (a RuntimeError or an index outside an array); the
+// drivers in LateralAnalysis.cpp turn that into the step's status with
+// StepStatus.
 
 #include "stiffness/FlexModel.h"
 

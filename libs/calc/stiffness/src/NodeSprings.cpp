@@ -6,7 +6,7 @@
 // the air and make the shaft far too stiff near its head.
 
 #include "ModelSteps.h"
-#include "StepGuard.h"
+#include "core/Numbers.h"
 
 namespace fundara::lateral {
 
@@ -25,7 +25,7 @@ void ComputeNodeSprings(GroupFlexStructure& model, float erosiveZoneDepth)
         springs.at(element.iNode2) += (2.0 * kLower + kUpper) * widthTimesLength;
     }
     for (int32_t node = 1; node <= model.iNumNodes; ++node) {
-        model.udtNode[node].rNodeSpringConstant = StoreFloat(springs.at(node));
+        model.udtNode[node].rNodeSpringConstant = SingleOrOverflow(springs.at(node));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "stiffness/StiffnessStatus.h"
 #include "stiffness/clsStiffness.h"
 
-#include "StepGuard.h"
+#include "core/Numbers.h"
 
 namespace fundara {
 
@@ -157,7 +157,7 @@ LayerArray clsStiffness::GetSoilLayerDepths(int16_t& iErr)
     LayerArray values = ReadLayerArray(iErr, soilLayerDepths_);
     if (iErr == 0) {
         soilProfile_.iNumLayers = numSoilLayers_;
-        soilProfile_.rDepth = ProfileCopy<float>(values, lateral::StoreFloat);
+        soilProfile_.rDepth = ProfileCopy<float>(values, SingleOrOverflow);
     }
     return values;
 }

@@ -5,7 +5,7 @@
 // derivatives taken with depth.
 
 #include "ModelSteps.h"
-#include "StepGuard.h"
+#include "core/Numbers.h"
 
 #include <array>
 
@@ -59,7 +59,7 @@ void ComputeSpringForces(GroupFlexStructure& model, const FlexWorkingSystem& sys
     model.rSpringForceVector.Redim(0, model.iNumNodes);
     for (int32_t node = 1; node <= model.iNumNodes; ++node) {
         model.rSpringForceVector[node] =
-            StoreFloat(model.udtNode[node].rNodeSpringConstant * DeflectionOf(node, system));
+            SingleOrOverflow(model.udtNode[node].rNodeSpringConstant * DeflectionOf(node, system));
     }
 }
 
@@ -70,7 +70,7 @@ void ComputeSoilPressures(GroupFlexStructure& model, const FlexWorkingSystem& sy
     for (int32_t node = 1; node <= model.iNumNodes; ++node) {
         const NodeStructure& record = model.udtNode[node];
         if (record.rDepth >= erosiveZoneDepth) {
-            pressures[node] = StoreFloat(DeflectionOf(node, system) * record.rSoilSubgradeModulus);
+            pressures[node] = SingleOrOverflow(DeflectionOf(node, system) * record.rSoilSubgradeModulus);
         }
     }
 }
@@ -82,8 +82,8 @@ void ComputeBendingMoments(GroupFlexStructure& model, const FlexWorkingSystem& s
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
         const ElementStructure& element = model.udtElement[e];
         const std::array<double, 4> d = ElementDisplacements(element, system);
-        model.udtNode[element.iNode1].rBendingMoment = StoreFloat(MomentAt(element, d, 0.0));
-        model.udtNode[element.iNode2].rBendingMoment = StoreFloat(MomentAt(element, d, element.rLength));
+        model.udtNode[element.iNode1].rBendingMoment = SingleOrOverflow(MomentAt(element, d, 0.0));
+        model.udtNode[element.iNode2].rBendingMoment = SingleOrOverflow(MomentAt(element, d, element.rLength));
     }
     BoundedArray<float>& moments = model.udtResultsFlexStruct.rBendingMoment;
     moments.Redim(0, model.iNumNodes);
@@ -99,10 +99,10 @@ void ComputeShearForces(GroupFlexStructure& model, const FlexWorkingSystem& syst
     model.rElementShearDepth.Redim(0, model.iNumElements);
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
         ElementStructure& element = model.udtElement[e];
-        element.rShearForce = StoreFloat(ShearOf(element, ElementDisplacements(element, system)));
+        element.rShearForce = SingleOrOverflow(ShearOf(element, ElementDisplacements(element, system)));
         shears[e] = element.rShearForce;
         model.rElementShearDepth[e] =
-            StoreFloat((static_cast<double>(model.udtNode[element.iNode2].rDepth) +
+            SingleOrOverflow((static_cast<double>(model.udtNode[element.iNode2].rDepth) +
                         model.udtNode[element.iNode1].rDepth) / 2.0);
     }
     model.udtNode[model.iNumNodes].rShearForce = model.udtElement[model.iNumElements].rShearForce;

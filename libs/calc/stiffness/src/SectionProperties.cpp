@@ -2,15 +2,16 @@
 // by a layer's own moment of inertia where the element's lower end lies in it.
 
 #include "ModelSteps.h"
-#include "StepGuard.h"
+#include "StoredCount.h"
+#include "core/Numbers.h"
 
 namespace fundara::lateral {
 
 void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil, double elasticModulus,
                              double defaultMomOfInertia, float diameter)
 {
-    const float modulus = StoreFloat(elasticModulus);
-    const float inertia = StoreFloat(defaultMomOfInertia);
+    const float modulus = SingleOrOverflow(elasticModulus);
+    const float inertia = SingleOrOverflow(defaultMomOfInertia);
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
         ElementStructure& element = model.udtElement[e];
         element.rModulusOfElasticity = modulus;
@@ -22,7 +23,7 @@ void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
 
     const std::vector<float> bottoms = LayerBottomDepths(soil);
     for (std::size_t layer = 1; layer < bottoms.size(); ++layer) {
-        const float layerInertia = StoreFloat(soil.rMomOfInertia[static_cast<int32_t>(layer)]);
+        const float layerInertia = SingleOrOverflow(soil.rMomOfInertia[static_cast<int32_t>(layer)]);
         for (int32_t e = 1; e <= model.iNumElements; ++e) {
             const float lowerEnd = model.udtNode[model.udtElement[e].iNode2].rDepth;
             if (lowerEnd > 0.0f && bottoms[layer - 1] < lowerEnd && lowerEnd <= bottoms[layer]) {

@@ -2,7 +2,7 @@
 
 #include "DenseLu.h"
 #include "ModelSteps.h"
-#include "StepGuard.h"
+#include "core/Numbers.h"
 
 #include "stiffness/StiffnessStatus.h"
 
@@ -23,7 +23,7 @@ int16_t SolveDisplacements(GroupFlexStructure& model, FlexWorkingSystem& system)
     const int32_t n = solution.UBound();
     model.rDisplacementVector.Redim(0, n);
     for (int32_t dof = 1; dof <= n; ++dof) {
-        model.rDisplacementVector[dof] = StoreFloat(solution[dof]);
+        model.rDisplacementVector[dof] = SingleOrOverflow(solution[dof]);
     }
     FlexAnaResultStructure& results = model.udtResultsFlexStruct;
     results.rDisplacement.Redim(0, model.iNumNodes);

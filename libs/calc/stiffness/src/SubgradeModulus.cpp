@@ -2,7 +2,9 @@
 // A node above the bottom of the neglected zone keeps 0: no soil support.
 
 #include "ModelSteps.h"
-#include "StepGuard.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "core/UnitDefinitions.h"
 
 #include "stiffness/clsStiffness.h"
 
@@ -22,24 +24,26 @@ struct EquationUnits {
     double inputModulusToWorking;
 };
 
-constexpr double kFootInMetres = 0.3048;
-constexpr double kPoundForceInKiloNewtons = 4.4482216152605e-3;
-constexpr double kKilogramForceInKiloNewtons = 9.80665e-3;
-constexpr double kCubicCentimetreInCubicMetres = 1e-6;
+using namespace units;
+
+// One unit of modulus of each system, in kN/m3.
+constexpr double kKipPerCubicFoot = kKip / (kFoot * kFoot * kFoot) / kKilonewton;
+constexpr double kKilogramForcePerCubicCentimetre =
+    kKilogramForce / (kCentimetre * kCentimetre * kCentimetre) / kKilonewton;
+constexpr double kMeganewtonPerCubicMetre = kMeganewton / (kMetre * kMetre * kMetre) / kKilonewton;
 
 EquationUnits UnitsOf(int16_t inputUnit)
 {
     switch (static_cast<SubgradeInputUnit>(inputUnit)) {
     case SubgradeInputUnit::English:  // kip/ft3
-        return {1.0 / kFootInMetres,
-                1000.0 * kPoundForceInKiloNewtons / (kFootInMetres * kFootInMetres * kFootInMetres)};
+        return {kMetre / kFoot, kKipPerCubicFoot};
     case SubgradeInputUnit::Metric:  // kgf/cm3
-        return {1.0, kKilogramForceInKiloNewtons / kCubicCentimetreInCubicMetres};
+        return {1.0, kKilogramForcePerCubicCentimetre};
     case SubgradeInputUnit::SI:  // MN/m3
-        return {1.0, 1000.0};
+        return {1.0, kMeganewtonPerCubicMetre};
     }
     // An unknown system would scale every spring by an unknown factor.
-    throw NumericFailure("unknown unit system of the subgrade-modulus equation");
+    throw RuntimeError(RuntimeErrorNumber::InvalidArgument, "unknown unit system of the subgrade-modulus equation");
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ void AssignModuliFromEquation(GroupFlexStructure& model, float a, float b, float
         if (HasSoilSupport(record.rDepth, erosiveZoneDepth)) {
             const double z = record.rDepth * units.metresToInputLength;
             const double k = (a + b * std::pow(z, static_cast<double>(n))) * units.inputModulusToWorking;
-            record.rSoilSubgradeModulus = StoreFloat(k);
+            record.rSoilSubgradeModulus = SingleOrOverflow(k);
         }
     }
 }
@@ -67,7 +71,7 @@ void AssignModuliPerLayer(GroupFlexStructure& model, const SoilProfile& soil, fl
 {
     const std::vector<float> bottoms = LayerBottomDepths(soil);
     for (std::size_t layer = 1; layer < bottoms.size(); ++layer) {
-        const float modulus = StoreFloat(soil.rSubgradeModulus[static_cast<int32_t>(layer)]);
+        const float modulus = SingleOrOverflow(soil.rSubgradeModulus[static_cast<int32_t>(layer)]);
         for (int32_t node = 1; node <= model.iNumNodes; ++node) {
             NodeStructure& record = model.udtNode[node];
             // A node on a layer boundary takes the deeper layer's modulus.
@@ -83,7 +87,7 @@ void AverageElementModuli(GroupFlexStructure& model)
 {
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
         ElementStructure& element = model.udtElement[e];
-        element.rSoilSubgradeModulus = StoreFloat(
+        element.rSoilSubgradeModulus = SingleOrOverflow(
             (static_cast<double>(model.udtNode[element.iNode2].rSoilSubgradeModulus) +
              model.udtNode[element.iNode1].rSoilSubgradeModulus) / 2.0);
     }

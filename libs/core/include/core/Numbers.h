@@ -1,7 +1,8 @@
 #pragma once
 // The number rules every layer shares: rounding half to even, the leading-number
 // parse of a text, the display patterns, the text of a single-precision value,
-// and checked narrowing conversions.
+// and checked narrowing conversions. Texts are read and written with a decimal
+// point whatever the user's locale.
 
 #include <cstdint>
 #include <optional>

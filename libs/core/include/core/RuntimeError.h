@@ -5,8 +5,10 @@
 // catches it turns the number into its own status code or message.
 
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace fundara {
 
@@ -28,5 +30,24 @@ public:
 private:
     RuntimeErrorNumber number_;
 };
+
+// Runs one step of a computation and gives its status: what the step returns
+// (0 for a step that returns nothing), or `failureCode` when any run-time
+// failure escapes it (a trapped error, an index outside an array), so that no
+// later step works on a broken result.
+template <class Step>
+int16_t StepStatus(int16_t failureCode, Step&& step)
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Step>>) {
+            step();
+            return 0;
+        } else {
+            return step();
+        }
+    } catch (const std::exception&) {
+        return failureCode;
+    }
+}
 
 }  // namespace fundara
