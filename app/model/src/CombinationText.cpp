@@ -1,21 +1,9 @@
 #include "model/CombinationText.h"
 
 #include "core/Numbers.h"
+#include "core/Text.h"
 
 namespace fundara {
-
-namespace {
-
-std::string TrimBlanks(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 std::string CombinationText(const BoundedArray<LoadCaseRecord>& loads, const BoundedArray<float>& factors,
                             int16_t numLoadCases)
@@ -34,7 +22,7 @@ std::string CombinationText(const BoundedArray<LoadCaseRecord>& loads, const Bou
         }
         text += loads[k].sCase;
     }
-    return TrimBlanks(text);
+    return std::string(TrimBlanks(text));
 }
 
 }  // namespace fundara

@@ -1,5 +1,6 @@
 #include "model/Installation.h"
 
+#include "core/Text.h"
 #include "model/ProgramPlaces.h"
 #include "model/Registry.h"
 #include "model/SettingsKeys.h"
@@ -16,9 +17,7 @@ InstallationState& Installation()
 
 std::string TrimInstallPath(std::string folder)
 {
-    const auto first = folder.find_first_not_of(' ');
-    folder.erase(0, first == std::string::npos ? folder.size() : first);
-    folder.erase(folder.find_last_not_of(' ') + 1);
+    folder = std::string(TrimBlanks(folder));
     if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
         folder.pop_back();
     return folder;

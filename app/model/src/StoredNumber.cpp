@@ -3,34 +3,22 @@
 #include "core/Numbers.h"
 #include "model/SettingsKeys.h"
 
-#include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace fundara {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-// from_chars reads in the C locale whatever the process locale is.
+// Read with a point whatever the process locale is.
 double StoredToDouble(std::string_view text)
 {
-    std::string_view number = Trimmed(text);
-    if (!number.empty() && number.front() == '+')
-        number.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || error == std::errc::invalid_argument || end != number.data() + number.size())
+    const std::optional<double> value = ReadWholeNumber(text);
+    if (!value)
         throw RuntimeError(RuntimeErrorNumber::TypeMismatch, "Type mismatch");
-    if (error == std::errc::result_out_of_range)
+    if (!std::isfinite(*value))
         throw RuntimeError(RuntimeErrorNumber::Overflow, "Overflow");
-    return value;
+    return *value;
 }
 
 }  // namespace

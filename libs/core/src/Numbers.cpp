@@ -1,6 +1,7 @@
 #include "core/Numbers.h"
 
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 
 #include <charconv>
 #include <cfenv>
@@ -12,7 +13,6 @@ namespace fundara {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Scaling beyond this many places would overflow the scale or change nothing.
@@ -24,6 +24,28 @@ std::string FixedDigits(double value, int decimals)
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return result.ec == std::errc{} ? std::string(buffer, result.ptr) : std::string("0");
+}
+
+// Converts a plain decimal text (sign, digits, point, exponent) with a point
+// whatever the locale. A value beyond the double range becomes ±infinity and
+// one below it 0, so that the caller's checked conversion sees the overflow.
+// Returns the end of what was read, or nullptr when nothing was a number.
+const char* ParseDecimal(const char* first, const char* last, double& value)
+{
+    if (first != last && *first == '+') ++first;  // from_chars takes no '+'
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::invalid_argument) {
+        return nullptr;
+    }
+    if (error == std::errc::result_out_of_range) {
+        long double wide = 0;
+        std::from_chars(first, last, wide);
+        const bool negative = *first == '-';
+        value = std::fabs(wide) > std::numeric_limits<double>::max()
+                    ? (negative ? -1.0 : 1.0) * std::numeric_limits<double>::infinity()
+                    : 0.0;
+    }
+    return end;
 }
 
 // Seven significant digits in exponent form ("6.500000e-01"), locale-free.
@@ -59,8 +81,8 @@ double RoundHalfEven(double value, int decimals)
 
 double LeadingNumber(std::string_view text)
 {
-    // The original parse ignores blanks anywhere inside the number ("1 2" is 12);
-    // collect the accepted characters first, then convert once.
+    // Blanks inside the number are skipped ("1 2" is 12): collect the accepted
+    // characters first, then convert once.
     std::string accepted;
     bool seenDigit = false, seenPoint = false, seenExponent = false;
     std::size_t i = 0;
@@ -100,16 +122,24 @@ double LeadingNumber(std::string_view text)
     if (!seenDigit) {
         return 0.0;
     }
-    // from_chars reads with a point whatever the user's locale; it takes no
-    // leading '+', and a value beyond double range is refused rather than
-    // turned into infinity.
-    const char* first = accepted.data();
-    const char* last = first + accepted.size();
-    if (*first == '+') ++first;
     double parsed = 0.0;
-    const auto [end, error] = std::from_chars(first, last, parsed);
-    (void)end;
-    return error == std::errc{} && std::isfinite(parsed) ? parsed : 0.0;
+    return ParseDecimal(accepted.data(), accepted.data() + accepted.size(), parsed) ? parsed : 0.0;
+}
+
+std::optional<double> ReadWholeNumber(std::string_view text)
+{
+    text = TrimBlanks(text);
+    const std::size_t digitsAt = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    // from_chars alone would also take "inf", "nan" and hexadecimal digits.
+    if (digitsAt >= text.size() || !(IsDigit(text[digitsAt]) || text[digitsAt] == '.')) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const char* last = text.data() + text.size();
+    if (ParseDecimal(text.data(), last, value) != last) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 std::string FormatNumber(double value, std::string_view pattern)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <limits>
+#include <optional>
 
 namespace fundara {
 namespace {
@@ -73,6 +74,28 @@ TEST(SingleToText, SevenSignificantDigits)
     }
 }
 
+TEST(LeadingNumber, BeyondTheDoubleRangeIsInfiniteAndRefusedByTheConversions)
+{
+    EXPECT_EQ(LeadingNumber("1e400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadingNumber("-1e400 kN"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadingNumber("1e-400"), 0.0);
+    EXPECT_FALSE(ToSingle(LeadingNumber("1e400")).has_value());
+}
+
+TEST(ReadWholeNumber, OnlyAWholePlainNumberCounts)
+{
+    struct Case { const char* text; std::optional<double> expected; };
+    const Case cases[] = {
+        {" 2.5 ", 2.5}, {"-0.75", -0.75}, {"+3", 3.0}, {"1E+07", 1e7}, {".5", 0.5},
+        {"2,5", std::nullopt}, {"1,000", std::nullopt}, {"12 kN", std::nullopt}, {"", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt}, {"-", std::nullopt},
+        {"+-5", std::nullopt}, {"1e400", std::numeric_limits<double>::infinity()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadWholeNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
 TEST(CheckedConversions, ReportOverflowAndNonFinite)
 {
     EXPECT_EQ(ToInt16(32767.4), int16_t{32767});
@@ -88,11 +111,6 @@ TEST(CheckedConversions, ReportOverflowAndNonFinite)
     EXPECT_FLOAT_EQ(*ToSingle(0.1), 0.1f);
 }
 
-}  // namespace
-}  // namespace fundara
-
-namespace fundara {
-namespace {
 
 // Numbers are read and written with a point whatever the user's locale:
 // under a comma locale the C library would read "12.5" as 12.
@@ -108,11 +126,6 @@ TEST(NumbersUnderACommaLocale, ReadAndWriteWithAPoint)
     std::setlocale(LC_ALL, saved.c_str());
 }
 
-}  // namespace
-}  // namespace fundara
-
-namespace fundara {
-namespace {
 
 TEST(SingleOrOverflow, ThrowsBeyondSinglePrecision)
 {

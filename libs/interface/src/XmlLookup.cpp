@@ -1,6 +1,6 @@
 #include "XmlLookup.h"
 
-#include "Blanks.h"
+#include "core/Text.h"
 
 namespace fundara {
 

@@ -1,16 +1,12 @@
 #include "CombinationPlan.h"
 
-#include <algorithm>
-#include <cctype>
+#include "core/Text.h"
 
 namespace fundara::loadcombs {
 
 bool NameContains(std::string_view name, std::string_view pattern)
 {
-    const auto sameLetter = [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-    };
-    return std::search(name.begin(), name.end(), pattern.begin(), pattern.end(), sameLetter) != name.end();
+    return ContainsIgnoringCase(name, pattern);
 }
 
 bool AnyCaseNameContains(const GenerationInput& input, std::string_view pattern)

@@ -1,23 +1,14 @@
 #include "rebarinfo/RebarCollection.h"
 
+#include "core/Text.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace fundara {
-namespace {
-
-bool SameKey(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-}  // namespace
 
 std::shared_ptr<cRebars> RebarCollection::Add(const std::string& Key, const std::string& sKey)
 {
-    if (!sKey.empty() && std::any_of(keys_.begin(), keys_.end(), [&](const std::string& k) { return SameKey(k, sKey); })) {
+    if (!sKey.empty() && std::any_of(keys_.begin(), keys_.end(), [&](const std::string& k) { return EqualsIgnoringCase(k, sKey); })) {
         throw DuplicateKeyError("the key \"" + sKey + "\" is already in the bar collection");
     }
     auto bar = std::make_shared<cRebars>();
@@ -38,7 +29,7 @@ std::size_t RebarCollection::IndexOf(int32_t position) const
 std::size_t RebarCollection::IndexOf(std::string_view key) const
 {
     const auto found = std::find_if(keys_.begin(), keys_.end(),
-                                    [&](const std::string& k) { return !k.empty() && SameKey(k, key); });
+                                    [&](const std::string& k) { return !k.empty() && EqualsIgnoringCase(k, key); });
     if (found == keys_.end()) {
         throw SubscriptOutOfRange("no bar under the key \"" + std::string(key) + "\"");
     }

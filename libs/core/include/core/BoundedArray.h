@@ -110,9 +110,9 @@ public:
         items_.assign(static_cast<std::size_t>(count1_) * count2_, T{});
     }
 
-    // Changes the last dimension only and keeps every element still inside it.
-    // Asking for other first-dimension bounds throws, as the original runtime
-    // refused such a resize.
+    // Changes the last dimension only and keeps every element still inside it;
+    // other first-dimension bounds are refused with SubscriptOutOfRange, since
+    // moving rows would silently mix up the elements.
     void RedimPreserve(int32_t upper1, int32_t upper2)
     {
         if (!allocated_) {

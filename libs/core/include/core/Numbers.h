@@ -17,8 +17,16 @@ double RoundHalfEven(double value, int decimals = 0);
 
 // The number at the start of a text: blanks are skipped, then an optional sign,
 // digits, a decimal point and an exponent are read as far as they go.
-// "1.3x" gives 1.3, "" and "abc" give 0.
+// "1.3x" gives 1.3, "" and "abc" give 0. A number beyond the double range
+// gives ±infinity, which the checked conversions below refuse.
 double LeadingNumber(std::string_view text);
+
+// The whole text as one number: blanks around it, an optional sign, digits
+// with an optional decimal point and exponent ("2.5", "-0.75", "1E+07").
+// nullopt for anything else, including "inf", "nan", digit grouping and a
+// decimal comma ("2,5" is no number, never 25). Beyond the double range it
+// gives ±infinity, as LeadingNumber does.
+std::optional<double> ReadWholeNumber(std::string_view text);
 
 // Formats a value with a display pattern: '0' a digit always shown, '#' a digit
 // shown when significant, ',' in the integer part groups thousands, '.' the
