@@ -1,8 +1,7 @@
 #pragma once
 // Pieces shared by the conversion of a design into SI working units and of its
 // results back into the output units: the unit of a quantity in each unit
-// system, the check of a unit system code and the trap that turns a run-time
-// failure into its number.
+// system and the trap that turns a run-time failure into its number.
 
 #include "core/BoundedArray.h"
 #include "core/Numbers.h"
@@ -10,27 +9,9 @@
 #include "model/UnitConversion.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace fundara {
-
-// One choice for each unit system.
-template <class T>
-struct PerSystem {
-    T english;
-    T metric;
-    T si;
-
-    constexpr const T& For(UnitSystem system) const
-    {
-        switch (system) {
-        case UnitSystem::English: return english;
-        case UnitSystem::Metric: return metric;
-        default: return si;
-        }
-    }
-};
 
 using UnitNamesBySystem = PerSystem<std::string_view>;
 
@@ -47,13 +28,6 @@ inline constexpr UnitNamesBySystem kReportedSoilPressureUnits{"KSF", "KgPerSqCen
 // are in kgf/m², unlike the other soil pressures.
 inline constexpr UnitNamesBySystem kEffectiveStressUnits{"PSF", "KgPerSqMeter", "KPa"};
 
-// The unit system a design's code names, nothing for a code outside 0..2.
-inline std::optional<UnitSystem> AsUnitSystem(int16_t code)
-{
-    if (code < UnitSystem::English || code > UnitSystem::SI) return std::nullopt;
-    return static_cast<UnitSystem>(code);
-}
-
 // Converts a value in place from SI working units into the named unit.
 inline void FromSI(float& value, std::string_view unit) { value = ConvertValueFromSI(value, unit); }
 
@@ -68,7 +42,7 @@ int16_t TrapRunTimeErrors(Work&& work)
     } catch (const RuntimeError& error) {
         return error.Code();
     } catch (const SubscriptOutOfRange&) {
-        return static_cast<int16_t>(RuntimeErrorNumber::SubscriptOutOfRange);
+        return ErrorCode(RuntimeErrorNumber::SubscriptOutOfRange);
     }
 }
 

@@ -1,13 +1,16 @@
 #include "model/DesignParameterDefaults.h"
 
 #include "model/NumberFormat.h"
+#include "model/ProgramMessage.h"
 #include "model/SizeTables.h"
 #include "model/StoredNumber.h"
+#include "model/UnitConversion.h"
 
 #include "core/BoundedArray.h"
 #include "core/RuntimeError.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace fundara {
@@ -18,7 +21,7 @@ namespace keys = settings;
 using settings::Setting;
 using settings::UnitSetting;
 
-constexpr int16_t kSubscriptOutOfRange = static_cast<int16_t>(RuntimeErrorNumber::SubscriptOutOfRange);
+constexpr int16_t kSubscriptOutOfRange = ErrorCode(RuntimeErrorNumber::SubscriptOutOfRange);
 
 class StoreReader {
 public:
@@ -46,8 +49,6 @@ void ReadChoice(const std::string& word, int16_t& field, std::initializer_list<C
     }
 }
 
-bool IsUnitSystem(int16_t units) { return units >= 0 && units <= 2; }
-
 // The ten design parameters that depend on the unit system; each is written
 // back to the key of the input unit system it was read from.
 struct UnitParameter {
@@ -67,9 +68,8 @@ const UnitParameter kUnitParameters[] = {
     {keys::Cohesion, &DesignParameterRecord::rSoilCohesion},
 };
 
-void ReadUnitValues(const StoreReader& read, ProjectState& project, DesignParameterRecord& params)
+void ReadUnitValues(const StoreReader& read, ProjectState& project, DesignParameterRecord& params, UnitSystem units)
 {
-    const int16_t units = params.iInpUnits;
     FlexInputRecord& flex = project.udtFlexInput;
     AxialParamRecord& axial = project.udtAxial.udtAxialParams;
     const auto single = [&](const UnitSetting& setting) { return read.Single(setting.For(units)); };
@@ -129,11 +129,11 @@ void WriteBack(SettingsStore& store, const DesignParameterRecord& params)
     writeInt16(keys::MaxMetTieBarSize, params.iTieMaxMetRebarSize);
     writeInt16(keys::MinMetTieBarSize, params.iTieMinMetRebarSize);
 
-    const int16_t units = params.iInpUnits;
-    if (!IsUnitSystem(units))
+    const std::optional<UnitSystem> units = AsUnitSystem(params.iInpUnits);
+    if (!units)
         return;
     for (const UnitParameter& parameter : kUnitParameters)
-        writeSingle(parameter.setting.For(units), params.*parameter.field);
+        writeSingle(parameter.setting.For(*units), params.*parameter.field);
 }
 
 void ReadParameters(SettingsStore& store, ProjectState& project, DesignParameterRecord& params)
@@ -171,8 +171,8 @@ void ReadParameters(SettingsStore& store, ProjectState& project, DesignParameter
     axial.bSteelCasing = read.Flag(keys::ConsiderSteelCasing);
     axial.rCasingSkinReduction = read.Single(keys::SkinResistanceReduction);
 
-    if (IsUnitSystem(params.iInpUnits))
-        ReadUnitValues(read, project, params);
+    if (const std::optional<UnitSystem> units = AsUnitSystem(params.iInpUnits))
+        ReadUnitValues(read, project, params, *units);
 
     LoadRebarTables(store, project.udtRebarTables);
 
@@ -188,9 +188,8 @@ void ReadParameters(SettingsStore& store, ProjectState& project, DesignParameter
 
 void ShowFailure(MessageService& messages, int number, const std::string& description)
 {
-    messages.Show("There was an unknown error setting design parameters.\nError - " + std::to_string(number) + " " +
-                      description,
-                  MessageButtons::Ok, MessageIcon::None, std::string(keys::kApplicationName));
+    ShowProgramMessage(messages, "There was an unknown error setting design parameters.\nError - " +
+                                     std::to_string(number) + " " + description);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr UnitNamesBySystem kStrengthUnits{"KSI", "KgPerSqCentimeter", "NewtonsP
 constexpr EnteredUnit kConcreteModulus{{"PSI", "KgPerSqCentimeter", "KPa"}, {1, 1, 1000}};
 
 // Subgrade moduli are entered in kip/ft³, kgf/cm³ and MN/m³: the metric
-// values (25 by default, 5 to 40 offered) only describe a soil in kgf/cm³.
+// values (5 to 40 offered in the list) only describe a soil in kgf/cm³.
 constexpr EnteredUnit kSubgradeModulus{kUnitWeightUnits, {1000, 1e6f, 1000}};
 
 const EnteredField<DesignParameterRecord> kDesignParameterFields[] = {

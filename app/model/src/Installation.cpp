@@ -1,6 +1,7 @@
 #include "model/Installation.h"
 
 #include "core/Text.h"
+#include "model/ProgramMessage.h"
 #include "model/ProgramPlaces.h"
 #include "model/Registry.h"
 #include "model/SettingsKeys.h"
@@ -38,13 +39,13 @@ std::string GetClientInstallPath(MessageService& messages)
             return cached;
         }
         if (folder.empty()) {
-            messages.Show(kReadFailure, MessageButtons::Ok, MessageIcon::None, std::string(settings::kApplicationName));
+            ShowProgramMessage(messages, kReadFailure);
             return {};
         }
         cached = TrimInstallPath(std::move(folder));
         return cached;
     } catch (const std::exception&) {
-        messages.Show(kReadFailure, MessageButtons::Ok, MessageIcon::None, std::string(settings::kApplicationName));
+        ShowProgramMessage(messages, kReadFailure);
         return {};
     }
 }

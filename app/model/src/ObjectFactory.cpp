@@ -2,10 +2,9 @@
 
 namespace fundara {
 
-void ObjectFactory::RaiseCreationFailure(const std::string& identifier, int32_t number,
-                                         const std::string& description)
+void ObjectFactory::RaiseCreationFailure(const std::string& identifier, const std::string& description)
 {
-    throw ObjectCreationError(number, "CreateObject Wrapper", description + ": '" + identifier + "'");
+    throw ObjectCreationError(kCannotCreateObject, "CreateObject Wrapper", description + ": '" + identifier + "'");
 }
 
 ObjectFactory& ProgramObjects()

@@ -78,7 +78,7 @@ void MomentDiagramFromSI(const Record& source, Record& target, UnitSystem system
 
 int16_t ConvertResultsFromSI(ProjectState& project)
 {
-    const ShaftRecord source = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
+    const ShaftRecord& source = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
     ShaftRecord& target = project.udtShafts.udtShaft[project.iCurrentShaft];
 
     project.udtAllCombResults.Redim(0, source.iNumAllLoadComb);

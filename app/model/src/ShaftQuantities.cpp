@@ -12,6 +12,13 @@ float RoundedSingle(float value, int16_t decimals)
     return SingleOrOverflow(RoundHalfEven(value, decimals));
 }
 
+// A volume in cubic metres, in the volume unit of the output system.
+float OutputVolume(double cubicMetres, int16_t outUnits)
+{
+    const float volume = SingleOrOverflow(cubicMetres);
+    return outUnits == English ? ConvertValueFromSI(volume, "CuYard") : volume;
+}
+
 }  // namespace
 
 void DeriveShaftLengths(ShaftRecord& design)
@@ -27,17 +34,18 @@ void DeriveShaftLengths(ShaftRecord& design)
     design.rTotalLength = totalLength;
 }
 
-void ComputeConcreteVolumes(ShaftRecord& siDesign, float volumeFactor)
+void ComputeConcreteVolumes(ShaftRecord& siDesign)
 {
     const double d = siDesign.rShaftDia;
     const double bellD = siDesign.rBellDia;
     const double bellH = siDesign.rLenBell;
     const double pi = kTakeOffPi;
+    const int16_t outUnits = siDesign.udtDesignParams.iOutUnits;
     QuantityRecord& q = siDesign.udtQuantities;
 
-    q.rShaftConcVol = SingleOrOverflow(d * d * pi * (siDesign.rTotalLength - bellH) / 4.0 * volumeFactor);
+    q.rShaftConcVol = OutputVolume(d * d * pi * (siDesign.rTotalLength - bellH) / 4.0, outUnits);
     // The bell is a frustum from the shaft diameter out to the bell diameter.
-    q.rBellConcVol = SingleOrOverflow((bellD * bellD + d * d + bellD * d) * pi * bellH / 12.0 * volumeFactor);
+    q.rBellConcVol = OutputVolume((bellD * bellD + d * d + bellD * d) * pi * bellH / 12.0, outUnits);
     q.rTotalConcVol = RoundedSingle(q.rShaftConcVol + q.rBellConcVol, siDesign.udtDesignParams.iDecimalDisplay);
 }
 

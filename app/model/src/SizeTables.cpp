@@ -14,8 +14,8 @@ namespace {
 using settings::SizeTableKeys;
 
 constexpr float kPi = 3.14159f;
-// Steel weighs 490 pcf; 0.157087477 kN/m³ per pcf turns it into 76.97 kN/m³.
-constexpr float kEngSteelUnitWt = 490.0f;
+// English bars weigh the built-in 490 pcf of steel; 0.157087477 kN/m³ per pcf
+// turns it into the 76.97 kN/m³ of the metric tables.
 constexpr float kMetSteelUnitWt = 76.97286373f;  // kN/m³
 constexpr float kSquareInchesPerSquareFoot = 144.0f;
 constexpr float kSquareMillimetresPerSquareMetre = 1000000.0f;
@@ -116,7 +116,7 @@ public:
         switch (table_) {
         case SizeTable::EngBars:
             if (const auto fixed = FixedEngBar(row)) return fixed->weight;
-            return area * kEngSteelUnitWt / kSquareInchesPerSquareFoot;
+            return area * kBuiltInSteelUnitWt / kSquareInchesPerSquareFoot;
         case SizeTable::EngAnchors: return steelUnitWt_ * area / kSquareInchesPerSquareFoot;
         case SizeTable::MetBars:
         case SizeTable::MetAnchors: return area * kMetSteelUnitWt / kSquareMillimetresPerSquareMetre;

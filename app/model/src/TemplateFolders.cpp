@@ -1,6 +1,7 @@
 #include "model/TemplateFolders.h"
 
 #include "model/Installation.h"
+#include "model/ProgramMessage.h"
 #include "model/ProgramPlaces.h"
 #include "model/Registry.h"
 #include "model/SettingsKeys.h"
@@ -8,11 +9,6 @@
 namespace fundara {
 
 namespace {
-
-void ShowRegistryFailure(MessageService& messages, const std::string& text)
-{
-    messages.Show(text, MessageButtons::Ok, MessageIcon::None, std::string(settings::kApplicationName));
-}
 
 // The installation folder is read-only here, so the per-user data folder takes
 // the place of the program's own folder; it also serves a client installation
@@ -63,9 +59,9 @@ int16_t TemplateFileDialog(int16_t save, const std::string& kind, CommonFileDial
         if (folder.empty() || Installation().sInstallType == settings::kInstallTypeClient)
             folder = MakeTemplateFolder(kind, lastError);
         if (!RegCreateKey(kHkeyCurrentUser, key))
-            ShowRegistryFailure(messages, "Registry Key not created " + key);
+            ShowProgramMessage(messages, "Registry Key not created " + key);
         else if (RegWriteString(kHkeyCurrentUser, key, settings::kDefaultDirectoryValue, folder) == 0)
-            ShowRegistryFailure(messages, "Registry Key not set" + key);
+            ShowProgramMessage(messages, "Registry Key not set" + key);
     }
 
     if (FolderExists(folder))
@@ -80,7 +76,7 @@ int16_t TemplateFileDialog(int16_t save, const std::string& kind, CommonFileDial
         lastError = kTemplateDialogCancelled;
     if (dialog.InitDir != folder &&
         RegWriteString(kHkeyCurrentUser, key, settings::kDefaultDirectoryValue, dialog.InitDir) == 0)
-        ShowRegistryFailure(messages, "Registry Key not set" + key);
+        ShowProgramMessage(messages, "Registry Key not set" + key);
     return lastError;
 }
 

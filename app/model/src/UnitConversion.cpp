@@ -64,7 +64,7 @@ constexpr std::array<UnitDefinition, kNumUnits> kUnits{{
     {"KgPerSqMeter", kKilogramForce / Sq(kMetre) / kWorkPressure},
     {"NewtonsPerSqMM", kNewton / Sq(kMillimetre) / kWorkPressure},
     {"KNPerSqMM", kKilonewton / Sq(kMillimetre) / kWorkPressure},
-    {"KPa", 1.0},
+    {"KPa", kKilonewton / Sq(kMetre) / kWorkPressure},
     {"KNPerSqMeter", kKilonewton / Sq(kMetre) / kWorkPressure},
     {"SqInchPerFoot", Sq(kInch) / kFoot / kWorkAreaPerLength},
     {"SqCentimeterPerMeter", Sq(kCentimetre) / kMetre / kWorkAreaPerLength},

@@ -4,6 +4,8 @@
 #include "model/ScriptedMessageService.h"
 #include "model/StoredNumber.h"
 
+#include "IndependentUnits.h"
+
 namespace fundara {
 namespace {
 
@@ -175,27 +177,25 @@ TEST_F(DesignParameterDefaultsTest, OnceSetTheParametersAreLeftAlone)
 // foot and pound, standard gravity) and compared with the English one.
 TEST(BuiltInDefaultsTest, EveryUnitSystemDescribesTheSameMaterials)
 {
-    constexpr double ft = 0.3048, in = ft / 12, lbf = 4.4482216152605, kgf = 9.80665;
-    constexpr double psi = lbf / (in * in), ksi = 1000 * psi, psf = lbf / (ft * ft), pcf = lbf / (ft * ft * ft);
-    constexpr double kgfPerCm2 = kgf / 1e-4, kgfPerCm3 = kgf / 1e-6, kgfPerM3 = kgf, mm = 1e-3;
+    using namespace independent_units;
     struct Case {
         const settings::UnitSetting& setting;
-        double english, metric, si;  // SI value of one unit of each system's field
+        double english, metric, si;  // SI working-unit value of one unit of each system's field
     };
     namespace k = settings;
     const Case cases[] = {
-        {k::ConcCompStrength, psi, kgfPerCm2, 1e6},     {k::ConcUnitWt, pcf, kgfPerM3, 1e3},
-        {k::ConcCover, in, mm, mm},                      {k::ConcElasMod, psi, kgfPerCm2, 1e6},
-        {k::YieldStrength, ksi, kgfPerCm2, 1e6},         {k::SteelUnitWt, pcf, kgfPerM3, 1e3},
-        {k::SteelElasModulus, ksi, kgfPerCm2, 1e9},      {k::MinRebarSpacing, in, mm, mm},
-        {k::SoilUnitWt, pcf, kgfPerM3, 1e3},             {k::NetAllBearing, psf, kgfPerCm2, 1e3},
-        {k::Cohesion, psf, kgfPerCm2, 1e3},              {k::ConstSubgradeModulus, 1000 * pcf, kgfPerCm3, 1e6},
+        {k::ConcCompStrength, kPsi, kKgfPerSqCm, kMPa},   {k::ConcUnitWt, kPcf, kKgfPerCuM, 1},
+        {k::ConcCover, kIn, kMm, kMm},                     {k::ConcElasMod, kPsi, kKgfPerSqCm, kMPa},
+        {k::YieldStrength, kKsi, kKgfPerSqCm, kMPa},       {k::SteelUnitWt, kPcf, kKgfPerCuM, 1},
+        {k::SteelElasModulus, kKsi, kKgfPerSqCm, kGPa},    {k::MinRebarSpacing, kIn, kMm, kMm},
+        {k::SoilUnitWt, kPcf, kKgfPerCuM, 1},              {k::NetAllBearing, kPsf, kKgfPerSqCm, 1},
+        {k::Cohesion, kPsf, kKgfPerSqCm, 1},               {k::ConstSubgradeModulus, 1000 * kPcf, kKgfPerCuCm, kMNPerCuM},
         // k = A + B z with z in ft or m: B per foot or per metre.
-        {k::LinearSubgradeModulusA, 1000 * pcf, kgfPerCm3, 1e6},
-        {k::LinearSubgradeModulusB, 1000 * pcf / ft, kgfPerCm3, 1e6},
-        {k::UltAxialCapacity, psf, kgfPerCm2, 1e3},      {k::UltSkinResistance, psf, kgfPerCm2, 1e3},
-        {k::UltPullOutCapacity, psf, kgfPerCm2, 1e3},    {k::TipCohesion, psf, kgfPerCm2, 1e3},
-        {k::TipSoilUnitWt, pcf, kgfPerM3, 1e3},          {k::AnchorYieldStrength, ksi, kgfPerCm2, 1e6},
+        {k::LinearSubgradeModulusA, 1000 * kPcf, kKgfPerCuCm, kMNPerCuM},
+        {k::LinearSubgradeModulusB, 1000 * kPcf / kFt, kKgfPerCuCm, kMNPerCuM},
+        {k::UltAxialCapacity, kPsf, kKgfPerSqCm, 1},       {k::UltSkinResistance, kPsf, kKgfPerSqCm, 1},
+        {k::UltPullOutCapacity, kPsf, kKgfPerSqCm, 1},     {k::TipCohesion, kPsf, kKgfPerSqCm, 1},
+        {k::TipSoilUnitWt, kPcf, kKgfPerCuM, 1},           {k::AnchorYieldStrength, kKsi, kKgfPerSqCm, kMPa},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setting.For(0).key));

@@ -2,6 +2,8 @@
 
 #include "model/UnitConversion.h"
 
+#include "IndependentUnits.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,18 +15,7 @@
 namespace fundara {
 namespace {
 
-// Sizes of units in SI working units (m, kN, kPa, kN/m³), from the unit
-// definitions of NIST SP 811, appendix B.
-constexpr double kFt = 0.3048;
-constexpr double kIn = 0.0254;
-constexpr double kLbf = 4.4482216152605e-3;  // kN
-constexpr double kKip = 1000 * kLbf;
-constexpr double kKgf = 9.80665e-3;          // kN
-constexpr double kPsi = kLbf / (kIn * kIn);
-constexpr double kKsi = 1000 * kPsi;
-constexpr double kPsf = kLbf / (kFt * kFt);
-constexpr double kPcf = kLbf / (kFt * kFt * kFt);
-constexpr double kKgfPerSqCm = kKgf / 1e-4;
+using namespace independent_units;
 
 // The unit in which one system enters each quantity of a design.
 struct EnteredUnits {
@@ -38,13 +29,13 @@ const EnteredUnits kEnglishUnits{UnitSystem::English, kFt, kIn, kKip, kKip * kFt
                                  kPsi, kKsi, kKsi, kPcf, kPsf, kPsi,
                                  kPsi, 1000 * kPcf, std::pow(kFt, 4), kPsf};
 // Metric subgrade moduli are in kgf/cm³ and effective stresses in kgf/m².
-const EnteredUnits kMetricUnits{UnitSystem::Metric, 1, 1e-3, kKgf, kKgf,
+const EnteredUnits kMetricUnits{UnitSystem::Metric, 1, kMm, kKgf, kKgf,
                                 kKgfPerSqCm, kKgfPerSqCm, kKgfPerSqCm, kKgf, kKgfPerSqCm, kKgfPerSqCm,
-                                kKgfPerSqCm, kKgf / 1e-6, 1, kKgf};
+                                kKgfPerSqCm, kKgfPerCuCm, 1, kKgf};
 // MPa, GPa and MN/m³ where the SI entry is not a working unit.
-const EnteredUnits kSIUnits{UnitSystem::SI, 1, 1e-3, 1, 1,
-                            1e3, 1e3, 1e6, 1, 1, 1,
-                            1e3, 1e3, 1, 1};
+const EnteredUnits kSIUnits{UnitSystem::SI, 1, kMm, 1, 1,
+                            kMPa, kMPa, kGPa, 1, 1, 1,
+                            kMPa, kMNPerCuM, 1, 1};
 
 // One physical design, in SI working units: a 3 ft shaft with a 5 ft bell,
 // 4000 psi concrete, two soil layers, two load cases and two combinations of
@@ -353,8 +344,7 @@ INSTANTIATE_TEST_SUITE_P(UnitSystems, OneDesignInEachSystem, testing::Values(kEn
 
 TEST(DesignToSI, MetricSubgradeModulusIsPerCubicCentimetre)
 {
-    // The metric default of 25 kgf/cm³ is 25 x 9.80665 N / 1e-6 m³ = 245.17 MN/m³,
-    // next to the SI default of 250 MN/m³.
+    // 25 kgf/cm³, a value of the metric list, is 25 × 9.80665 N / 1e-6 m³ = 245.17 MN/m³.
     ProjectState project = EnteredProject(kMetricUnits);
     project.udtFlexInput.rConstSubgradeModulus = 25;
     ASSERT_EQ(ConvertInputToSI(project), 0);

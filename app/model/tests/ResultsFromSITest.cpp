@@ -2,6 +2,8 @@
 
 #include "model/UnitConversion.h"
 
+#include "IndependentUnits.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,14 +15,7 @@
 namespace fundara {
 namespace {
 
-// Sizes of units in SI working units (m, kN, kPa, kN/m³), from the unit
-// definitions of NIST SP 811, appendix B.
-constexpr double kFt = 0.3048;
-constexpr double kIn = 0.0254;
-constexpr double kKip = 4.4482216152605;  // kN
-constexpr double kKgf = 9.80665e-3;       // kN
-constexpr double kPsf = kKip / 1000 / (kFt * kFt);
-constexpr double kPcf = kKip / 1000 / (kFt * kFt * kFt);
+using namespace independent_units;
 
 // The unit in which one output system reports each quantity.
 struct OutputUnits {
@@ -31,9 +26,9 @@ struct OutputUnits {
 
 const OutputUnits kEnglishOut{UnitSystem::English, kKip, kKip * kFt, kFt, 1000 * kPsf, kPcf, kKip / kFt,
                               kIn, 1000 * kPsf, kPsf, kPcf, kPsf};
-const OutputUnits kMetricOut{UnitSystem::Metric, kKgf, kKgf, 1, kKgf / 1e-4, kKgf, kKgf,
-                             1e-3, kKgf, kKgf / 1e-4, kKgf, kKgf};
-const OutputUnits kSIOut{UnitSystem::SI, 1, 1, 1, 1, 1, 1, 1e-3, 1, 1, 1, 1};
+const OutputUnits kMetricOut{UnitSystem::Metric, kKgf, kKgf, 1, kKgfPerSqCm, kKgf, kKgf,
+                             kMm, kKgf, kKgfPerSqCm, kKgf, kKgf};
+const OutputUnits kSIOut{UnitSystem::SI, 1, 1, 1, 1, 1, 1, kMm, 1, 1, 1, 1};
 
 void PrintTo(const OutputUnits& units, std::ostream* os)
 {

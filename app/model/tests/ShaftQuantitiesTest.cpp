@@ -48,7 +48,7 @@ TEST(ComputeConcreteVolumes, VolumeBeyondSinglePrecisionIsAnOverflow)
     ShaftRecord d;
     d.rShaftDia = 1e20f;
     d.rTotalLength = 10;
-    ExpectOverflow([&] { ComputeConcreteVolumes(d, 1.0f); });
+    ExpectOverflow([&] { ComputeConcreteVolumes(d); });
 }
 
 TEST(ComputeConcreteVolumes, StraightShaftInCubicYards)
@@ -59,9 +59,9 @@ TEST(ComputeConcreteVolumes, StraightShaftInCubicYards)
     d.rTotalLength = 9.144f;
     d.rBellDia = 2.0f;  // no bell height: no bell volume whatever the diameter
     d.udtDesignParams.iDecimalDisplay = 2;
-    const float cubicYardsPerCubicMetre = 1.0f / 0.764554858f;
+    d.udtDesignParams.iOutUnits = English;
 
-    ComputeConcreteVolumes(d, cubicYardsPerCubicMetre);
+    ComputeConcreteVolumes(d);
 
     EXPECT_NEAR(d.udtQuantities.rShaftConcVol, 7.854, 0.001);
     EXPECT_FLOAT_EQ(d.udtQuantities.rBellConcVol, 0);
@@ -78,8 +78,9 @@ TEST(ComputeConcreteVolumes, BelledShaftInCubicMetres)
     d.rLenBell = 1;
     d.rTotalLength = 10;
     d.udtDesignParams.iDecimalDisplay = 3;
+    d.udtDesignParams.iOutUnits = SI;
 
-    ComputeConcreteVolumes(d, 1.0f);
+    ComputeConcreteVolumes(d);
 
     EXPECT_NEAR(d.udtQuantities.rShaftConcVol, 7.06858, 1e-4);
     EXPECT_NEAR(d.udtQuantities.rBellConcVol, 1.83259, 1e-4);

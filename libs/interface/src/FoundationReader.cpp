@@ -1,6 +1,7 @@
 #include "FoundationReader.h"
 
 #include "PointNumber.h"
+#include "ShapeWhenEmpty.h"
 #include "XmlLookup.h"
 #include "core/Numbers.h"
 
@@ -77,12 +78,6 @@ struct PierOutcome {
     PierList listedIn = nullptr;
     bool recordable = true;
 };
-
-std::string ShapeWhenEmpty(const std::string& shape, float xDim, float yDim, const char* equal, const char* unequal)
-{
-    if (!shape.empty()) return shape;
-    return xDim == yDim ? equal : unequal;
-}
 
 float Stored(float value, bool isDimension) { return isDimension ? std::fabs(value) : value; }
 

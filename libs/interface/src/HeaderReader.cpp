@@ -1,31 +1,14 @@
 #include "HeaderReader.h"
 
+#include "UnitElements.h"
 #include "XmlLookup.h"
 #include "core/Numbers.h"
-
-#include <array>
-#include <string_view>
 
 namespace fundara {
 
 namespace {
 
 constexpr int kApplicationDetailFields = 4;
-
-struct UnitField {
-    std::string_view element;
-    std::string UnitsInfoXML::*field;
-    const char* fallback;
-};
-
-const std::array<UnitField, 6> kUnitFields{{
-    {"SystemOfInterfaceUnits", &UnitsInfoXML::sSystem, "English"},
-    {"LengthUnit", &UnitsInfoXML::sLength, "Feet"},
-    {"TemperatureUnit", &UnitsInfoXML::sTemperature, "degF"},
-    {"ForceUnit", &UnitsInfoXML::sForce, "Kips"},
-    {"PressureUnit", &UnitsInfoXML::sPressure, "KipsPerSqFt"},
-    {"MomentUnit", &UnitsInfoXML::sMoment, "KipFt"},
-}};
 
 }  // namespace
 
@@ -65,14 +48,14 @@ AppInfoXML ReadApplicationDetail(pugi::xml_node application)
 UnitsInfoXML ReadUnitTypes(pugi::xml_node unitTypes)
 {
     UnitsInfoXML units;
-    for (const UnitField& unit : kUnitFields) {
+    for (const UnitElement& unit : kUnitElements) {
         units.*unit.field = unit.fallback;
     }
     // Children in document order, so a later element of the same name wins;
     // an element that is present but empty gives an empty name.
     for (pugi::xml_node child : unitTypes.children()) {
-        for (const UnitField& unit : kUnitFields) {
-            if (IsElementNamed(child, unit.element)) units.*unit.field = ElementText(child);
+        for (const UnitElement& unit : kUnitElements) {
+            if (IsElementNamed(child, unit.name)) units.*unit.field = ElementText(child);
         }
     }
     return units;

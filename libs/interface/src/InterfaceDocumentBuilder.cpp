@@ -1,9 +1,10 @@
 #include "InterfaceDocumentBuilder.h"
 
+#include "ShapeWhenEmpty.h"
+#include "UnitElements.h"
 #include "interface/InterfaceCodes.h"
 #include "core/Numbers.h"
 
-#include <array>
 #include <cmath>
 #include <new>
 #include <string>
@@ -93,10 +94,8 @@ void BuildFoundation(pugi::xml_document& part, const StructureInfoXML& structure
     MustAddNumber(element, "FoundationXDimension", foundation.rXDim);
     MustAddNumber(element, "FoundationYDimension", foundation.rYDim);
     MustAddNumber(element, "FoundationZDimension", foundation.rZDim);
-    const std::string shape = !foundation.sShape.empty()            ? foundation.sShape
-                              : foundation.rXDim == foundation.rYDim ? "Square"
-                                                                     : "Rectangular";
-    MustAddField(element, "FoundationShape", shape);
+    MustAddField(element, "FoundationShape",
+                 ShapeWhenEmpty(foundation.sShape, foundation.rXDim, foundation.rYDim, "Square", "Rectangular"));
     MustAddNumber(element, "FoundationCenterXCoordinate", foundation.rCenterXCoord);
     MustAddNumber(element, "FoundationCenterYCoordinate", foundation.rCenterYCoord);
     MustAddNumber(element, "FoundationCenterZCoordinate", foundation.rCenterZCoord);
@@ -122,20 +121,6 @@ void BuildApplicationElement(pugi::xml_node applications, const char* name, cons
     CloseContainer(detail);
     CloseContainer(element);
 }
-
-struct UnitElement {
-    const char* name;
-    std::string UnitsInfoXML::*field;
-};
-
-const std::array<UnitElement, 6> kUnitElements{{
-    {"SystemOfInterfaceUnits", &UnitsInfoXML::sSystem},
-    {"LengthUnit", &UnitsInfoXML::sLength},
-    {"TemperatureUnit", &UnitsInfoXML::sTemperature},
-    {"ForceUnit", &UnitsInfoXML::sForce},
-    {"PressureUnit", &UnitsInfoXML::sPressure},
-    {"MomentUnit", &UnitsInfoXML::sMoment},
-}};
 
 void BuildGeneralParameters(pugi::xml_document& part, const GenParameterXML& header)
 {

@@ -27,14 +27,7 @@ constexpr std::array<CodeFactors, kDesignCodeCount> kFactored{{
     {DesignCode::Cp,    {1.4f,  {1.2f, 1.2f},    LateralRow{1.0f, 1.4f},  {1.2f, 1.2f},     LateralRow{1.0f, 1.4f}}},
 }};
 
-constexpr bool InDesignCodeOrder()
-{
-    for (std::size_t i = 0; i < kFactored.size(); ++i) {
-        if (static_cast<std::size_t>(kFactored[i].code) != i) return false;
-    }
-    return true;
-}
-static_assert(InDesignCodeOrder());
+static_assert(InDesignCodeOrder(kFactored));
 
 std::vector<LateralRow> Rows(const LateralRow& first, const std::optional<LateralRow>& second)
 {

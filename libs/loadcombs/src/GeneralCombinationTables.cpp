@@ -116,14 +116,7 @@ constexpr std::array<GeneralCodeSet, kDesignCodeCount> kCodeSets{{
     {DesignCode::Cp, kServiceCommon, kFactoredBsCp},
 }};
 
-constexpr bool InDesignCodeOrder()
-{
-    for (std::size_t i = 0; i < kCodeSets.size(); ++i) {
-        if (static_cast<std::size_t>(kCodeSets[i].code) != i) return false;
-    }
-    return true;
-}
-static_assert(InDesignCodeOrder());
+static_assert(InDesignCodeOrder(kCodeSets));
 
 }  // namespace
 

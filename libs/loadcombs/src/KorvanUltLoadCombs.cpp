@@ -7,8 +7,6 @@
 #include "TowerCombinations.h"
 #include "loadcombs/LoadCombStatus.h"
 
-#include "core/RuntimeError.h"
-
 #include <limits>
 
 namespace fundara {
@@ -19,13 +17,6 @@ using loadcombs::DesignCode;
 using loadcombs::GenerationInput;
 using loadcombs::NamedFactor;
 using loadcombs::PlannedCombination;
-
-namespace {
-
-constexpr int16_t kSubscriptOutOfRange = static_cast<int16_t>(RuntimeErrorNumber::SubscriptOutOfRange);
-constexpr int16_t kOverflow = static_cast<int16_t>(RuntimeErrorNumber::Overflow);
-
-}  // namespace
 
 void KorvanUltLoadCombs::SetCombType(const std::string& combType)
 {
@@ -51,7 +42,7 @@ int16_t KorvanUltLoadCombs::AssignToStructure()
         working_ = std::move(snapshot);
         return 0;
     } catch (const SubscriptOutOfRange&) {
-        return kSubscriptOutOfRange;
+        return kLoadCombSubscriptOutOfRange;
     }
 }
 
@@ -70,12 +61,12 @@ int16_t KorvanUltLoadCombs::Generate(PlanMaker makePlan)
         const GenerationInput input{*code, kind, working_.caseNames, working_.caseCount, maxBundleShear_, maxBundleAxial_};
         const CombinationPlan plan = makePlan(input);
         if (plan.combinations.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
-            return kOverflow;
+            return kLoadCombOverflow;
         }
         numCombs_ = static_cast<int16_t>(plan.combinations.size());
         return WriteCombinations(plan);
     } catch (const SubscriptOutOfRange&) {
-        return kSubscriptOutOfRange;
+        return kLoadCombSubscriptOutOfRange;
     }
 }
 
@@ -110,7 +101,7 @@ int16_t KorvanUltLoadCombs::AddCombFactor(int16_t combination, const std::string
     try {
         GrowFactorMatrix(combination);
     } catch (const SubscriptOutOfRange&) {
-        return kSubscriptOutOfRange;
+        return kLoadCombSubscriptOutOfRange;
     }
     for (int32_t i = 1; i <= working_.caseCount; ++i) {
         if (loadcombs::NameContains(working_.caseNames[i], name)) factors_(i, combination) = factor;
@@ -120,7 +111,7 @@ int16_t KorvanUltLoadCombs::AddCombFactor(int16_t combination, const std::string
 
 int16_t KorvanUltLoadCombs::GetLoadCombMatrix(BoundedArray2D<float>& combFactors) const
 {
-    if (!factors_.IsAllocated()) return kSubscriptOutOfRange;
+    if (!factors_.IsAllocated()) return kLoadCombSubscriptOutOfRange;
     const int32_t combinations = factors_.UBound(2);
     const int32_t cases = factors_.UBound(1);
     BoundedArray2D<float> transposed(combinations, cases);

@@ -2,15 +2,10 @@
 
 #include "loadcombs/LoadCombStatus.h"
 
-#include "core/RuntimeError.h"
-
 #include <gtest/gtest.h>
 
 namespace fundara::testing {
 namespace {
-
-constexpr int16_t kSubscriptOutOfRange = static_cast<int16_t>(RuntimeErrorNumber::SubscriptOutOfRange);
-constexpr int16_t kOverflow = static_cast<int16_t>(RuntimeErrorNumber::Overflow);
 
 const std::vector<std::string> kFourGroups{"Dead", "Live", "Wind", "Earthquake"};
 
@@ -51,7 +46,7 @@ TEST_P(RefusedCaseInput, ChangesNothing)
     EXPECT_EQ(combs.GetTowerLoadCombinations(), c.status);
     EXPECT_EQ(combs.NumCombs(), 0);
     BoundedArray2D<float> untouched;
-    EXPECT_EQ(combs.GetLoadCombMatrix(untouched), kSubscriptOutOfRange);
+    EXPECT_EQ(combs.GetLoadCombMatrix(untouched), kLoadCombSubscriptOutOfRange);
 
     combs.SetNumCases(2);
     combs.SetLoadCases(CaseArray({"Live", "Wind"}));  // not assigned: the snapshot still holds Dead, Snow
@@ -65,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCaseInput{"NegativeCount", -1, {"Dead"}, kLoadCombNoCases},
                       BadCaseInput{"FirstNameEmpty", 2, {"", "Live"}, kLoadCombEmptyCaseName},
                       BadCaseInput{"LastNameEmpty", 3, {"Dead", "Live", ""}, kLoadCombEmptyCaseName},
-                      BadCaseInput{"FewerNamesThanCases", 3, {"Dead", "Live"}, kSubscriptOutOfRange}));
+                      BadCaseInput{"FewerNamesThanCases", 3, {"Dead", "Live"}, kLoadCombSubscriptOutOfRange}));
 
 TEST(LoadCombClass, NamesBeyondTheCaseCountAreNotRead)
 {
@@ -123,7 +118,7 @@ TEST_P(NoCombinationSet, BuildsNothing)
     BoundedArray2D<float> callers(1, 1);
     callers(1, 1) = 7.0f;
     const BoundedArray2D<float> before = callers;
-    EXPECT_EQ(combs.GetLoadCombMatrix(callers), kSubscriptOutOfRange);
+    EXPECT_EQ(combs.GetLoadCombMatrix(callers), kLoadCombSubscriptOutOfRange);
     EXPECT_EQ(callers, before);
 }
 
@@ -183,8 +178,8 @@ TEST(LoadCombClass, MatrixOfAnotherCaseCountCannotGrow)
     combs.SetNumCases(3);
     combs.SetLoadCases(CaseArray({"Dead", "Live", "Snow"}));
     ASSERT_EQ(combs.AssignToStructure(), 0);
-    EXPECT_EQ(combs.GetCodeDependentLoadCombs(), kSubscriptOutOfRange);
-    EXPECT_EQ(combs.GetTowerLoadCombinations(), kSubscriptOutOfRange);
+    EXPECT_EQ(combs.GetCodeDependentLoadCombs(), kLoadCombSubscriptOutOfRange);
+    EXPECT_EQ(combs.GetTowerLoadCombinations(), kLoadCombSubscriptOutOfRange);
 
     BoundedArray2D<float> matrix;
     ASSERT_EQ(combs.GetLoadCombMatrix(matrix), 0);
@@ -200,7 +195,7 @@ TEST(LoadCombClass, CombinationCountBeyondSixteenBitsOverflows)
     std::vector<std::string> names = kFourGroups;
     names.resize(32767, "Snow");  // 6 unfactored code combinations + 32763 own ones
     KorvanUltLoadCombs combs = Assigned(4, std::nullopt, "All", names);
-    EXPECT_EQ(combs.GetCodeDependentLoadCombs(), kOverflow);
+    EXPECT_EQ(combs.GetCodeDependentLoadCombs(), kLoadCombOverflow);
     EXPECT_EQ(combs.NumCombs(), 0);
 }
 

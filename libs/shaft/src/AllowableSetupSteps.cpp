@@ -6,6 +6,8 @@
 #include "shaft/cDrilledShaft.h"
 
 #include "CombinationLoads.h"
+#include "LayerResistance.h"
+#include "LoadResultants.h"
 #include "PressureKeywords.h"
 #include "RunTimeChecks.h"
 
@@ -64,13 +66,9 @@ int16_t cDrilledShaft::ComputeBearingPressures()
         }
         const double buoyancy = first.rReactionHydroStatic;
 
-        double soilResistingMoment = 0;  // about the base
-        for (int32_t j = 1; j <= udtGroupSoilProfile.iNumLayers; ++j) {
-            const SoilProfileStruct& layer = udtGroupSoilProfile.udtSoilProfile[j];
-            soilResistingMoment += (emb - layer.rLatPassiveResultant) * layer.rLatPassiveForce +
-                                   (emb - layer.rLatCohesiveResultant) * layer.rLatCohesiveForce;
-        }
-        const float resisting = SingleOrOverflow(soilResistingMoment);
+        // The soil resists with all its layers about the base.
+        const float resisting =
+            SingleOrOverflow(UpperLayersMomentAbout(udtGroupSoilProfile, udtGroupSoilProfile.iNumLayers, emb));
         const double sectionModulus = kPi * db * db * db / 32;
 
         // Factor of safety against overturning and the moment the soil cannot take.
@@ -91,9 +89,10 @@ int16_t cDrilledShaft::ComputeBearingPressures()
             AllLoadCombStruct& b = udtDesAllLoadCombIn[i];
             const double net = a.rAxialload - buoyancy;
             const double average = Divide(4 * net, kPi * db * db);  // may be negative
-            a.rOverturnMomX = SingleOrOverflow(double{a.rShearZ} * rShaftTotalLength + a.rMomX);
-            a.rOverturnMomZ = SingleOrOverflow(double{a.rShearX} * rShaftTotalLength + a.rMomZ);
-            b.rOverturnMomZ = SingleOrOverflow(std::hypot(double{a.rOverturnMomX}, double{a.rOverturnMomZ}));
+            const PlaneMoments base = BaseMoments(a, rShaftTotalLength);
+            a.rOverturnMomX = SingleOrOverflow(base.aboutX);
+            a.rOverturnMomZ = SingleOrOverflow(base.aboutZ);
+            b.rOverturnMomZ = SingleOrOverflow(Resultant(a.rOverturnMomX, a.rOverturnMomZ));
             a.rResistMomX = a.rResistMomZ = b.rResistMomZ = resisting;
             // Vertical loads restore about the edge of the base.
             const double restoring = (std::max(net, 0.0) + rShaftConcWeight + rBellSoilWeight) * db / 2;

@@ -6,11 +6,10 @@
 #include "shaft/cDrilledShaft.h"
 
 #include "AnalysisDriver.h"
+#include "LoadResultants.h"
 #include "MaxMomentSteps.h"
 #include "ShearResistanceCheck.h"
 #include "StationMomentSteps.h"
-
-#include <cmath>
 
 namespace fundara {
 namespace {
@@ -44,10 +43,8 @@ int16_t cDrilledShaft::ComputeDesLoadCombs()
             const UltLoadCombStruct& factored = udtUltLoadCombIn[i];
             UltLoadCombStruct& design = udtDesUltLoadCombIn[i];
             design.rAxialload = factored.rAxialload;
-            design.rShearX = SingleOrOverflow(std::hypot(double{factored.rShearX}, double{factored.rShearZ}));
-            design.rMomZ = SingleOrOverflow(std::hypot(double{factored.rMomX}, double{factored.rMomZ}));
-            design.rShearZ = 0;
-            design.rMomX = 0;
+            design.rShearX = SingleOrOverflow(Resultant(factored.rShearX, factored.rShearZ));
+            design.rMomZ = SingleOrOverflow(Resultant(factored.rMomX, factored.rMomZ));
         }
         return 0;
     });

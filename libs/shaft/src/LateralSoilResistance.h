@@ -1,9 +1,8 @@
 #pragma once
-// The lateral resistance line of the soil against a rigid shaft and the
-// moments it produces. Resistance per unit depth inside layer j is
-//   q(z) = 2·P(j)·(z − z(j)) + 2·P(j−1)·z(j) + C(j),
-// counted from the top z(j) of the layer, or from the bottom of the neglected
-// zone in the layer that holds it; layers wholly inside the zone resist nothing.
+// The moments that the lateral resistance line of the soil (LayerResistance.h)
+// produces against a rigid shaft. The line is counted from the top of each
+// layer, or from the bottom of the neglected zone in the layer that holds it;
+// layers wholly inside the zone resist nothing.
 
 #include "shaft/GroupSoilProfileStruct.h"
 

@@ -1,7 +1,7 @@
+#include "LayerResistance.h"
+#include "LoadResultants.h"
 #include "RunTimeChecks.h"
 #include "shaft/cDrilledShaft.h"
-
-#include <cmath>
 
 namespace fundara {
 
@@ -11,14 +11,11 @@ int16_t cDrilledShaft::ComputeOverturningCapacity(float rTotalShaftLength, float
     rOverturningMoment = 0;
     rResistance = 0;
 
-    // Base moment of each combination: its shears act at the top of the shaft,
-    // the whole shaft length above the base.
-    const double length = rTotalShaftLength;
+    // Base moment of each combination, its shears acting the whole shaft length
+    // above the base.
     for (int32_t i = 1; i <= mNumAllLoadComb; ++i) {
-        const AllLoadCombStruct& comb = udtAllLoadCombIn[i];
-        const double aboutX = comb.rShearZ * length + comb.rMomX;
-        const double aboutZ = comb.rShearX * length + comb.rMomZ;
-        const float resultant = SingleOrOverflow(std::sqrt(aboutZ * aboutZ + aboutX * aboutX));
+        const PlaneMoments base = BaseMoments(udtAllLoadCombIn[i], rTotalShaftLength);
+        const float resultant = SingleOrOverflow(Resultant(base.aboutX, base.aboutZ));
         if (rOverturningMoment < resultant) {
             rOverturningMoment = resultant;
         }
@@ -37,9 +34,7 @@ int16_t cDrilledShaft::ComputeOverturningCapacity(float rTotalShaftLength, float
         if (layerBottom > embedment) {
             shareAbove = Divide(embedment - (layerBottom - thickness), thickness);
         }
-        const double moment = (embedment - layer.rLatCohesiveResultant) * layer.rLatCohesiveForce +
-                              (embedment - layer.rLatPassiveResultant) * layer.rLatPassiveForce;
-        rResistance = SingleOrOverflow(rResistance + moment * shareAbove);
+        rResistance = SingleOrOverflow(rResistance + LayerMomentAbout(layer, embedment) * shareAbove);
         if (shareAbove != 1) {
             break;
         }

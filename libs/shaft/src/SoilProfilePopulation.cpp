@@ -1,34 +1,13 @@
 #include "SoilProfilePopulation.h"
 
+#include "LayerResistance.h"
 #include "RunTimeChecks.h"
 #include "shaft/ShaftErrorCodes.h"
 
 #include <cmath>
-#include <limits>
 
 namespace fundara {
 namespace {
-
-int16_t FindZoneLayer(const GroupSoilProfileStruct& profile, float zone)
-{
-    const int16_t n = profile.iNumLayers;
-    if (zone <= 0 || n <= 0) {
-        return 0;
-    }
-    float bottom = 0;
-    for (int16_t i = 1; i <= n; ++i) {
-        const float thickness = profile.udtSoilProfile[i].rDepth;
-        bottom = SingleOrOverflow(double{bottom} + thickness);
-        if (zone > bottom - thickness && zone <= bottom) {
-            return i;
-        }
-    }
-    // The zone reaches below the profile: no layer resists.
-    if (n == std::numeric_limits<int16_t>::max()) {
-        throw RuntimeError(RuntimeErrorNumber::Overflow, "too many layers");
-    }
-    return static_cast<int16_t>(n + 1);
-}
 
 void DeriveFactors(SoilProfileStruct& layer, const LateralSoilInputs& in)
 {
@@ -41,19 +20,14 @@ void DeriveFactors(SoilProfileStruct& layer, const LateralSoilInputs& in)
 }
 
 // Forces over the counted part of the layer, from `start` (its top, or the
-// bottom of the neglected zone) down to its bottom. The passive pressure below
-// the top of the layer uses the layer's own factor; the overburden above it
-// uses the factor of the layer directly above over the whole depth to the top.
-void DeriveForces(SoilProfileStruct& layer, double passiveAbove, double top, double bottom, double start)
+// bottom of the neglected zone) down to its bottom.
+void DeriveForces(SoilProfileStruct& layer, double passiveAbove, double top, double start, double bottom)
 {
-    const double thickness = bottom - top;
-    const double inZone = start - top;
-    const double counted = bottom - start;
-    layer.rLatPassiveForce =
-        SingleOrOverflow((thickness * thickness - inZone * inZone) * layer.rPassiveFactor + 2 * passiveAbove * top * counted);
-    layer.rLatPassiveResultant = SingleOrOverflow(bottom - counted / 3 * Divide(2 * start + bottom, start + bottom));
-    layer.rLatCohesiveForce = SingleOrOverflow(counted * layer.rCohesiveFactor);
-    layer.rLatCohesiveResultant = SingleOrOverflow(start + counted / 2);
+    const LayerForces forces = LayerForcesBetween(layer, passiveAbove, top, start, bottom);
+    layer.rLatPassiveForce = SingleOrOverflow(forces.passive);
+    layer.rLatPassiveResultant = SingleOrOverflow(bottom - forces.passiveLever);
+    layer.rLatCohesiveForce = SingleOrOverflow(forces.cohesive);
+    layer.rLatCohesiveResultant = SingleOrOverflow(bottom - forces.cohesiveLever);
 }
 
 }  // namespace
@@ -62,7 +36,12 @@ int16_t DeriveLateralResistance(GroupSoilProfileStruct& profile, const LateralSo
                                 int16_t& zoneLayer)
 {
     return StepStatus(ShaftError::SoilProfileFailed, [&]() -> int16_t {
-        zoneLayer = FindZoneLayer(profile, inputs.weatheringZone);
+        // A zone reaching below the profile leaves every layer inside it.
+        const auto holding = ToInt16(LayerHolding(profile, inputs.weatheringZone));
+        if (!holding) {
+            throw RuntimeError(RuntimeErrorNumber::Overflow, "too many layers");
+        }
+        zoneLayer = *holding;
         const double zone = inputs.weatheringZone;
         float bottom = 0;
         for (int32_t j = 1; j <= profile.iNumLayers; ++j) {
@@ -71,15 +50,15 @@ int16_t DeriveLateralResistance(GroupSoilProfileStruct& profile, const LateralSo
             bottom = SingleOrOverflow(double{bottom} + layer.rDepth);
             const double top = double{bottom} - layer.rDepth;
             DeriveFactors(layer, inputs);
-            if (zone > 0 && j < zoneLayer) {
+            if (j < zoneLayer) {
                 layer.rLatPassiveForce = 0;
                 layer.rLatCohesiveForce = 0;
                 layer.rLatPassiveResultant = 0;
                 layer.rLatCohesiveResultant = 0;
-            } else if (zone > 0 && j == zoneLayer) {
-                DeriveForces(layer, passiveAbove, top, bottom, zone);
+            } else if (j == zoneLayer) {
+                DeriveForces(layer, passiveAbove, top, zone, bottom);
             } else {
-                DeriveForces(layer, passiveAbove, top, bottom, top);
+                DeriveForces(layer, passiveAbove, top, top, bottom);
             }
         }
         return 0;

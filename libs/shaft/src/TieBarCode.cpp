@@ -7,6 +7,7 @@
 namespace fundara {
 namespace {
 
+// The rounded factors of the code's conversion table (exact: 39.370079, 224.80894, 0.14503774).
 constexpr float kInchesPerMetre = 39.37f;
 constexpr float kPoundsPerKilonewton = 224.81f;
 constexpr float kPsiPerKilopascal = 0.145f;

@@ -1,15 +1,9 @@
 #include "TieBarLoads.h"
 
+#include "LoadResultants.h"
 #include "RunTimeChecks.h"
 
-#include <cmath>
-
 namespace fundara {
-namespace {
-
-double Resultant(float x, float z) { return std::sqrt(double{x} * x + double{z} * z); }
-
-}  // namespace
 
 TieBarPier TieBarPierOf(const BoundedArray<UltLoadCombStruct>& combinations, int16_t numCombinations,
                         float shaftDia, const TieBarCode& code)

@@ -1,5 +1,6 @@
 #include "ZeroShearLocation.h"
 
+#include "LayerResistance.h"
 #include "QuadraticRoot.h"
 #include "RunTimeChecks.h"
 #include "shaft/ShaftErrorCodes.h"
@@ -30,21 +31,26 @@ int16_t LocateZeroShear(const LateralSoil& soil, float shear, float& lastRoot,
         }
         const double forceAbove = double{resistance} - layerForce;
         const double z = top;
+        const double passiveAbove = soil.Layer(j - 1).rPassiveFactor;
         // Resistance per unit depth at the top of the layer: overburden from the
         // layer above plus cohesion; the layer's own passive part grows from 0.
-        const double atTop = 2 * double{soil.Layer(j - 1).rPassiveFactor} * z + c;
-        // Depth of the top of the layer above the start of counting (negative
-        // inside the zone layer, where counting starts lower).
-        const double h = j == soil.zoneLayer ? z - soil.weatheringZone : 0.0;
+        const double atTop = 2 * passiveAbove * z + c;
+        // The zone layer counts from the bottom of the neglected zone: its line
+        // between its top and that depth resists nothing.
+        double uncounted = 0;
+        if (j == soil.zoneLayer) {
+            const LayerForces inZone = LayerForcesBetween(layer, passiveAbove, z, z, soil.weatheringZone);
+            uncounted = inZone.passive + inZone.cohesive;
+        }
         int16_t code = 0;
         double x = 0;
         if (p == 0) {
             // Without a passive factor of its own the layer still carries the
             // overburden of the layer above, as its forces do: the line is flat.
-            x = Divide(v - forceAbove - h * atTop, atTop);
+            x = Divide(v - forceAbove + uncounted, atTop);
         } else {
             float root = 0;
-            const float constant = SingleOrOverflow(forceAbove - v - h * h * p + h * atTop);
+            const float constant = SingleOrOverflow(forceAbove - v - uncounted);
             if (SolveQuadraticRoot(static_cast<float>(p), SingleOrOverflow(atTop), constant, root) == 0) {
                 lastRoot = root;
                 x = root;

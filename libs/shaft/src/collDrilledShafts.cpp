@@ -1,5 +1,7 @@
 #include "shaft/collDrilledShafts.h"
 
+#include "core/BoundedArray.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -56,7 +58,7 @@ std::vector<std::shared_ptr<cDrilledShaft>> collDrilledShafts::NewEnum() const
 std::size_t collDrilledShafts::IndexOf(int32_t position) const
 {
     if (position < 1 || position > Count()) {
-        throw std::out_of_range("no shaft at position " + std::to_string(position));
+        throw SubscriptOutOfRange("no shaft at position " + std::to_string(position));
     }
     return static_cast<std::size_t>(position - 1);
 }

@@ -100,9 +100,6 @@ TEST(FactoredAnalyses, NoFactoredCombinations)
     }
 }
 
-// The design search counts the zone layer from its top, the factored search
-// from the bottom of the zone: in clay with a 1 m zone the zero-shear point
-// lies V/C below the top of the clay, or V/C below the zone.
 // The neglected zone resists nothing in either factored analysis: searching
 // from the top of the zone layer would place the zero-shear point inside the
 // zone and understate the design moment (10 instead of 25 kN·m here).

@@ -54,19 +54,19 @@ public:
         const auto found = creators_.find(identifier);
         const auto* creator = found == creators_.end() ? nullptr : std::any_cast<Creator<T>>(&found->second);
         if (creator == nullptr)
-            RaiseCreationFailure(identifier, kCannotCreateObject, "Cannot create object");
+            RaiseCreationFailure(identifier, "Cannot create object");
         try {
             if (auto object = (*creator)())
                 return object;
         } catch (const std::exception& failure) {
-            RaiseCreationFailure(identifier, kCannotCreateObject, failure.what());
+            RaiseCreationFailure(identifier, failure.what());
         }
-        RaiseCreationFailure(identifier, kCannotCreateObject, "Cannot create object");
+        RaiseCreationFailure(identifier, "Cannot create object");
     }
 
 private:
-    [[noreturn]] static void RaiseCreationFailure(const std::string& identifier, int32_t number,
-                                                  const std::string& description);
+    // Every failure carries kCannotCreateObject.
+    [[noreturn]] static void RaiseCreationFailure(const std::string& identifier, const std::string& description);
 
     std::map<std::string, std::any> creators_;
 };

@@ -21,10 +21,10 @@ void DeriveShaftLengths(ShaftRecord& design);
 // Concrete volumes of the SI working copy `siDesign` (lengths in metres) into
 // its udtQuantities: the straight shaft below the bell, the bell as a
 // frustum, and their total rounded half to even to iDecimalDisplay decimals.
-// volumeFactor converts cubic metres into the output volume unit (cubic
-// yards per cubic metre for English output, 1 otherwise). A volume beyond
-// single precision throws RuntimeError(Overflow).
-void ComputeConcreteVolumes(ShaftRecord& siDesign, float volumeFactor);
+// The volumes are in cubic yards for English output (iOutUnits), in cubic
+// metres otherwise. A volume beyond single precision throws
+// RuntimeError(Overflow).
+void ComputeConcreteVolumes(ShaftRecord& siDesign);
 
 // rTotalRebarWt from rLongBarWt and rTieBarWt: their sum rounded to `decimals`;
 // for Metric or SI output the sum is a force in kN, turned into kilograms and

@@ -5,11 +5,36 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace fundara {
 
 enum UnitSystem : int16_t { English = 0, Metric = 1, SI = 2 };
+
+// The unit system a design's code names, nothing for a code outside 0..2.
+inline std::optional<UnitSystem> AsUnitSystem(int16_t code)
+{
+    if (code < UnitSystem::English || code > UnitSystem::SI) return std::nullopt;
+    return static_cast<UnitSystem>(code);
+}
+
+// One choice for each unit system.
+template <class T>
+struct PerSystem {
+    T english;
+    T metric;
+    T si;
+
+    constexpr const T& For(UnitSystem system) const
+    {
+        switch (system) {
+        case UnitSystem::English: return english;
+        case UnitSystem::Metric: return metric;
+        default: return si;
+        }
+    }
+};
 
 constexpr int kNumUnits = 40;
 

@@ -10,11 +10,13 @@ double MaxAxialCapacity(const CodeParameters& code, const MaterialStrengths& m, 
     const double ast = a.rSteelArea;
     switch (code.family) {
     case CodeFamily::Aci:
-        // ACI 318 10.3.5.2: 0.80 phi [0.85 f'c (Ag - Ast) + fy Ast].
-        return (code.rBlockStress * (ag - ast) + fy * ast) * code.rPhiCompression * code.rMaxAxialFactor;
     case CodeFamily::Csa:
+        // ACI 318 10.3.5.2: 0.80 phi [0.85 f'c (Ag - Ast) + fy Ast];
         // CSA A23.3-94 10.10.4: 0.80 [alpha1 phi_c f'c (Ag - Ast) + phi_s fy Ast].
-        return (code.rSteelFactor * fy * ast + (ag - ast) * code.rBlockStress) * code.rMaxAxialFactor;
+        // The material factors of CSA are already in the block stress and the
+        // design yield stress, and its phi on compression is 1.0.
+        return (code.rBlockStress * (ag - ast) + code.rDesignYieldStress * ast) * code.rPhiCompression *
+               code.rMaxAxialFactor;
     case CodeFamily::Euro:
         return (m.rLongTermCompStrengthEffectFactor * fc / m.rConcMaterialSafetyFactor * ag +
                 fy / m.rReinfSteelMaterialSafetyFactor * ast) *

@@ -5,6 +5,7 @@
 
 #include "StoreSingle.h"
 #include "circol/StrengthReduction.h"
+#include "core/RuntimeError.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace fundara {
 
 int16_t CircColCapacity::CalcCapacityPoint()
 {
-    return Guarded(7027, [&]() -> int16_t {
+    return StepStatus(7027, [&]() -> int16_t {
         const double e = udtColumn_.rColEccentricity;
         const double eb = udtResults_.rBalancedEccentricity;
         if (!std::isfinite(e)) {
@@ -44,7 +45,7 @@ TrialPoint CircColCapacity::EvaluateTrial(double depth)
 
 int16_t CircColCapacity::FindNeutralAxis(LoadMode mode)
 {
-    return Guarded(7028, [&]() -> int16_t {
+    return StepStatus(7028, [&]() -> int16_t {
         udtResults_.bOnAxis = 0;
         const SearchResult search = fundara::FindNeutralAxis([this](double depth) { return EvaluateTrial(depth); },
                                                              mode, udtColumn_.rColEccentricity,

@@ -5,6 +5,7 @@
 #include "StoreSingle.h"
 #include "circol/AxialLimit.h"
 #include "circol/BarLayout.h"
+#include "core/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,7 @@ int16_t CircColCapacity::PlaceBars()
 {
     const BarCircle circle{udtColumn_.rColDiameter, rBarSize_,  rBarArea_, udtColumn_.rConcCover,
                            udtColumn_.iBarOrientation, iAngleDivisor_};
-    return Guarded(7004, [&] { return fundara::PlaceBars(udtBars_, circle); });
+    return StepStatus(7004, [&] { return fundara::PlaceBars(udtBars_, circle); });
 }
 
 int16_t CircColCapacity::CalcMaxAxialCapacity()
@@ -107,7 +108,7 @@ int16_t CircColCapacity::FindFarthestTensionBar()
 
 int16_t CircColCapacity::CalcBalancedNA()
 {
-    return Guarded(7013, [&]() -> int16_t {
+    return StepStatus(7013, [&]() -> int16_t {
         const double es = udtColumn_.rModElasSteel;
         if (!(es > 0)) {
             return 7013;
@@ -132,14 +133,14 @@ int16_t CircColCapacity::CalcBalancedNA()
 
 int16_t CircColCapacity::CalcBalancedBarForces()
 {
-    return Guarded(7014, [&]() -> int16_t {
+    return StepStatus(7014, [&]() -> int16_t {
         return fundara::CalcBarForcesAtDepth(udtBars_, Section(), *code_, udtResults_.rBalancedNA) ? 0 : 7014;
     });
 }
 
 int16_t CircColCapacity::CalcBarForcesAtDepth(double depth)
 {
-    return Guarded(7025, [&]() -> int16_t {
+    return StepStatus(7025, [&]() -> int16_t {
         return fundara::CalcBarForcesAtDepth(udtBars_, Section(), *code_, depth) ? 0 : 7025;
     });
 }
@@ -170,7 +171,7 @@ int16_t CircColCapacity::CalcConcreteSegment(double depth)
 
 int16_t CircColCapacity::SumForces()
 {
-    return Guarded(7020, [&]() -> int16_t {
+    return StepStatus(7020, [&]() -> int16_t {
         const SectionResultant sum = SumSectionForces(udtBars_, block_);
         // The axial limit is a design value; the section's own force is capped at
         // its nominal counterpart so that the strength reduction applies once.

@@ -28,7 +28,7 @@ struct EditionRow {
 constexpr EditionConstants kAci99{CodeFamily::Aci, PhiRule::AxialLoad, 0.003, 0.8, 0.70, 0.0, 0.9};
 constexpr EditionConstants kAci02{CodeFamily::Aci, PhiRule::NetTensileStrain, 0.003, 0.8, 0.65, 0.0, 0.9};
 constexpr EditionConstants kIbc{CodeFamily::Aci, PhiRule::AxialLoad, 0.003, 0.8, 0.65, 0.0, 0.9};
-constexpr EditionConstants kCsa{CodeFamily::Csa, PhiRule::MaterialFactors, 0.0035, 0.8, 1.0, 0.85, 1.0};
+constexpr EditionConstants kCsa{CodeFamily::Csa, PhiRule::MaterialFactors, 0.0035, 0.8, 1.0, 0.0, 1.0};
 constexpr EditionConstants kEuro{CodeFamily::Euro, PhiRule::MaterialFactors, 0.0035, 1.0, 1.0, 0.0, 1.0};
 constexpr EditionConstants kIndian{CodeFamily::Indian, PhiRule::MaterialFactors, 0.0035, 1.0, 1.0, 0.67, 1.0};
 constexpr EditionConstants kBritish{CodeFamily::British, PhiRule::MaterialFactors, 0.0035, 1.0, 1.0, 0.75, 1.0};
@@ -64,10 +64,7 @@ void SetEuroStrength(CodeParameters& p, const MaterialStrengths& m)
 {
     const double fck = m.rConcCompStrength / 1000.0;
     const bool highStrength = fck > 50.0 && fck <= 90.0;
-    double lambda = highStrength ? 0.8 - (fck - 50.0) / 400.0 : 0.8;
-    if (!(lambda > 0)) {
-        lambda = 0.8;
-    }
+    const double lambda = highStrength ? 0.8 - (fck - 50.0) / 400.0 : 0.8;
     const double eta = highStrength ? 1.0 - (fck - 50.0) / 200.0 : 1.0;
     const double fcd = m.rLongTermCompStrengthEffectFactor * m.rConcCompStrength / m.rConcMaterialSafetyFactor;
     p.rStressBlockDepthFactor = lambda;

@@ -46,11 +46,14 @@ SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, LoadMode mode, doub
     const int passes = PassesFor(hi - lo, tolerance);
     const SearchResult loadInsideBlock{SearchEnd::LoadInsideBlock, diameter};
 
+    // Each pass keeps either the upper end or moves it to the midpoint, so the
+    // section at the upper end is always one already evaluated.
+    TrialPoint upper = evaluate(hi);
     double mid = lo;
     for (int pass = 0; pass < passes; ++pass) {
         mid = (hi + lo) / 2;
-        const double atMid = MomentAboutLoad(evaluate(mid), e);
-        const TrialPoint upper = evaluate(hi);
+        const TrialPoint middle = evaluate(mid);
+        const double atMid = MomentAboutLoad(middle, e);
         // A concentric load (e = 0) belongs here too: no depth in the bracket puts
         // the resultant on the axis, and the search would drift to the balanced point.
         if (e >= 0 && e - upper.rBlockLocationX < 0) {
@@ -60,6 +63,7 @@ SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, LoadMode mode, doub
             lo = mid;
         } else {
             hi = mid;
+            upper = middle;
         }
         if (mode == LoadMode::CompressionControlled && lo >= diameter) {
             return loadInsideBlock;

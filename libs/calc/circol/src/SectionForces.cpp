@@ -14,10 +14,6 @@ bool CalcBarForcesAtDepth(GroupBarInfo& group, const SectionProperties& section,
     const double neutralAxisX = halfDiameter - c;
     const double blockDepth = code.rStressBlockDepthFactor * c;
     const double ab = section.rBarArea;
-    const auto area = ToSingle(ab);
-    if (!area) {
-        return false;
-    }
     for (int32_t i = 1; i <= group.iNumBars; ++i) {
         BarInfo& bar = group.udtBarCoord[i];
         const double x = bar.rXcoord;
@@ -34,7 +30,6 @@ bool CalcBarForcesAtDepth(GroupBarInfo& group, const SectionProperties& section,
         if (!storedStrain || !storedStress || !storedForce) {
             return false;
         }
-        bar.rArea = *area;
         bar.rStrain = *storedStrain;
         bar.rStress = *storedStress;
         bar.rForce = *storedForce;

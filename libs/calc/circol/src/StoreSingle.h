@@ -1,10 +1,7 @@
 #pragma once
 // Results are held in single precision; a value that does not fit is a failed step.
 
-#include "core/BoundedArray.h"
 #include "core/Numbers.h"
-
-#include <cstdint>
 
 namespace fundara {
 
@@ -15,17 +12,6 @@ inline bool StoreSingle(float& field, double value)
         field = *single;
     }
     return single.has_value();
-}
-
-// Runs one step; an index outside the bar array fails it with the step's code.
-template <class Step>
-int16_t Guarded(int16_t failure, Step&& step)
-{
-    try {
-        return step();
-    } catch (const SubscriptOutOfRange&) {
-        return failure;
-    }
 }
 
 }  // namespace fundara

@@ -1,7 +1,6 @@
 // The global system: element matrices and node springs, the head loads, and
 // the head restraint. Node i has its rotation at 2i - 1 and its deflection at
-// 2i. The matrix is kept in double precision for the solver and copied into
-// the single-precision record as it stands after each step.
+// 2i. The system is kept in double precision for the solver.
 
 #include "BeamStiffness.h"
 #include "ModelSteps.h"
@@ -9,21 +8,6 @@
 #include "core/Numbers.h"
 
 namespace fundara::lateral {
-
-namespace {
-
-void CopyMatrixToRecord(const BoundedArray2D<double>& matrix, BoundedArray2D<float>& record)
-{
-    const int32_t n = matrix.UBound(1);
-    record.Redim(n, n);
-    for (int32_t row = 1; row <= n; ++row) {
-        for (int32_t column = 1; column <= n; ++column) {
-            record(row, column) = SingleOrOverflow(matrix(row, column));
-        }
-    }
-}
-
-}  // namespace
 
 void AssembleGlobalMatrix(GroupFlexStructure& model, FlexWorkingSystem& system)
 {
@@ -43,40 +27,30 @@ void AssembleGlobalMatrix(GroupFlexStructure& model, FlexWorkingSystem& system)
     for (int32_t node = 1; node <= model.iNumNodes; ++node) {
         system.stiffness(2 * node, 2 * node) += model.udtNode[node].rNodeSpringConstant;
     }
-    CopyMatrixToRecord(system.stiffness, model.rGlobalStiffnessMatrix);
 }
 
 void BuildLoadVector(GroupFlexStructure& model, FlexWorkingSystem& system, double lateralForce, double moment)
 {
-    const int32_t n = 2 * model.iNumNodes;
-    model.rGlobalForceVector.Redim(0, n);
-    model.rGlobalForceVector[2] = SingleOrOverflow(lateralForce);
-    model.rGlobalForceVector[1] = SingleOrOverflow(-moment);
-    system.load.Redim(0, n);
-    for (int32_t dof = 1; dof <= n; ++dof) {
-        system.load[dof] = model.rGlobalForceVector[dof];
-    }
+    // The head loads are held as single-precision values like every other input.
+    system.load.Redim(0, 2 * model.iNumNodes);
+    system.load[2] = SingleOrOverflow(lateralForce);
+    system.load[1] = SingleOrOverflow(-moment);
 }
 
 void ApplyHeadRestraint(GroupFlexStructure& model, FlexWorkingSystem& system, int16_t supportCondition)
 {
     const int32_t n = 2 * model.iNumNodes;
-    model.rBoundaryConditions.Redim(0, n);
     const int32_t restrained = supportCondition == 1 ? 1 : supportCondition == 2 ? 2 : 0;
     if (restrained == 0) {
         return;  // free head
     }
     // The row becomes the equation "dof = 0"; its column is left as it is, so
     // the restrained load (moment or force) is discarded, not carried.
-    model.rBoundaryConditions[restrained] = 1.0f;
-    model.rGlobalForceVector[restrained] = 0.0f;
     system.load[restrained] = 0.0;
     for (int32_t column = 1; column <= n; ++column) {
         system.stiffness(restrained, column) = 0.0;
-        model.rGlobalStiffnessMatrix(restrained, column) = 0.0f;
     }
     system.stiffness(restrained, restrained) = 1.0;
-    model.rGlobalStiffnessMatrix(restrained, restrained) = 1.0f;
 }
 
 }  // namespace fundara::lateral

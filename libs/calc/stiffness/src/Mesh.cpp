@@ -108,9 +108,7 @@ void SpaceNodesEvenly(NodeLine& line, const std::vector<LayerSpan>& spans, float
             line.depths.at(node) = line.depths.at(node - 1) + step;
         }
     }
-    if (line.depths.at(line.LastNode()) != tipDepth) {
-        line.depths.at(line.LastNode()) = tipDepth;
-    }
+    line.depths.at(line.LastNode()) = tipDepth;
 }
 
 void PrependUpperZone(NodeLine& line, float lenAboveGrade, float erosiveZoneDepth, float diameter)

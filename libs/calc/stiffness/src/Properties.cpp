@@ -33,22 +33,25 @@ void StoreIfPositive(int16_t& iErr, T& stored, T value, int16_t code)
     }
 }
 
-// The profile keeps its own typed copy, indices 0..n. A stored array whose
+// The profile is indexed 0..n like the layer arrays. A stored array whose
 // lower bound is not 0 cannot be read that way; the reading step fails.
-template <class T, class Convert>
-BoundedArray<T> ProfileCopy(const LayerArray& values, Convert convert)
+void RequireStartAtZero(const LayerArray& values)
 {
     if (values.LBound() != 0) {
         throw SubscriptOutOfRange("a layer array must start at index 0");
     }
-    BoundedArray<T> copy(0, values.UBound());
+}
+
+// Layer thicknesses are held in single precision like the node depths.
+BoundedArray<float> SingleCopy(const LayerArray& values)
+{
+    RequireStartAtZero(values);
+    BoundedArray<float> copy(0, values.UBound());
     for (int32_t i = 0; i <= values.UBound(); ++i) {
-        copy[i] = convert(values[i]);
+        copy[i] = SingleOrOverflow(values[i]);
     }
     return copy;
 }
-
-double AsDouble(double value) { return value; }
 
 }  // namespace
 
@@ -126,70 +129,64 @@ void clsStiffness::SetNumSoilLayers(int16_t& iErr, int16_t value)
     StoreIfPositive(iErr, numSoilLayers_, value, StiffnessStatus::NoSoilLayers);
 }
 
-LayerArray clsStiffness::ReadLayerArray(int16_t& iErr, const LayerArray& stored) const
+bool clsStiffness::LayerArrayFits(int16_t& iErr, const LayerArray& values) const
 {
     if (numSoilLayers_ <= 0) {
         iErr = StiffnessStatus::NoSoilLayers;
-        return {};
-    }
-    if (stored.UBound() != numSoilLayers_) {
-        iErr = StiffnessStatus::LayerCountMismatch;
-        return {};
-    }
-    iErr = 0;
-    return stored;
-}
-
-void clsStiffness::StoreLayerArray(int16_t& iErr, LayerArray& stored, const LayerArray& value) const
-{
-    if (numSoilLayers_ <= 0) {
-        iErr = StiffnessStatus::NoSoilLayers;
-    } else if (value.UBound() != numSoilLayers_) {
+    } else if (values.UBound() != numSoilLayers_) {
         iErr = StiffnessStatus::LayerCountMismatch;
     } else {
-        stored = value;
         iErr = 0;
     }
+    return iErr == 0;
 }
 
 LayerArray clsStiffness::GetSoilLayerDepths(int16_t& iErr)
 {
-    LayerArray values = ReadLayerArray(iErr, soilLayerDepths_);
-    if (iErr == 0) {
-        soilProfile_.iNumLayers = numSoilLayers_;
-        soilProfile_.rDepth = ProfileCopy<float>(values, SingleOrOverflow);
+    if (!LayerArrayFits(iErr, soilLayerDepths_)) {
+        return {};
     }
-    return values;
+    soilProfile_.iNumLayers = numSoilLayers_;
+    soilProfile_.rDepth = SingleCopy(soilLayerDepths_);
+    return soilLayerDepths_;
 }
 void clsStiffness::SetGetSoilLayerDepths(int16_t& iErr, const LayerArray& value)
 {
-    StoreLayerArray(iErr, soilLayerDepths_, value);
+    if (LayerArrayFits(iErr, value)) {
+        soilLayerDepths_ = value;
+    }
 }
 LayerArray clsStiffness::GetSubgradeModulus(int16_t& iErr)
 {
-    LayerArray values = ReadLayerArray(iErr, subgradeModulus_);
-    if (iErr == 0) {
-        soilProfile_.iNumLayers = numSoilLayers_;
-        soilProfile_.rSubgradeModulus = ProfileCopy<double>(values, AsDouble);
+    if (!LayerArrayFits(iErr, subgradeModulus_)) {
+        return {};
     }
-    return values;
+    soilProfile_.iNumLayers = numSoilLayers_;
+    RequireStartAtZero(subgradeModulus_);
+    soilProfile_.rSubgradeModulus = subgradeModulus_;
+    return subgradeModulus_;
 }
 void clsStiffness::SetGetSubgradeModulus(int16_t& iErr, const LayerArray& value)
 {
-    StoreLayerArray(iErr, subgradeModulus_, value);
+    if (LayerArrayFits(iErr, value)) {
+        subgradeModulus_ = value;
+    }
 }
 LayerArray clsStiffness::GetMomentOfInertia(int16_t& iErr)
 {
-    LayerArray values = ReadLayerArray(iErr, momentOfInertia_);
-    if (iErr == 0) {
-        soilProfile_.iNumLayers = numSoilLayers_;
-        soilProfile_.rMomOfInertia = ProfileCopy<double>(values, AsDouble);
+    if (!LayerArrayFits(iErr, momentOfInertia_)) {
+        return {};
     }
-    return values;
+    soilProfile_.iNumLayers = numSoilLayers_;
+    RequireStartAtZero(momentOfInertia_);
+    soilProfile_.rMomOfInertia = momentOfInertia_;
+    return momentOfInertia_;
 }
 void clsStiffness::SetGetMomentOfInertia(int16_t& iErr, const LayerArray& value)
 {
-    StoreLayerArray(iErr, momentOfInertia_, value);
+    if (LayerArrayFits(iErr, value)) {
+        momentOfInertia_ = value;
+    }
 }
 
 }  // namespace fundara

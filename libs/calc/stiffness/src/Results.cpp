@@ -69,7 +69,7 @@ void ComputeSoilPressures(GroupFlexStructure& model, const FlexWorkingSystem& sy
     pressures.Redim(0, model.iNumNodes);
     for (int32_t node = 1; node <= model.iNumNodes; ++node) {
         const NodeStructure& record = model.udtNode[node];
-        if (record.rDepth >= erosiveZoneDepth) {
+        if (HasSoilSupport(record.rDepth, erosiveZoneDepth)) {
             pressures[node] = SingleOrOverflow(DeflectionOf(node, system) * record.rSoilSubgradeModulus);
         }
     }
@@ -96,14 +96,10 @@ void ComputeShearForces(GroupFlexStructure& model, const FlexWorkingSystem& syst
 {
     BoundedArray<float>& shears = model.udtResultsFlexStruct.rElementShearForce;
     shears.Redim(0, model.iNumElements);
-    model.rElementShearDepth.Redim(0, model.iNumElements);
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
         ElementStructure& element = model.udtElement[e];
         element.rShearForce = SingleOrOverflow(ShearOf(element, ElementDisplacements(element, system)));
         shears[e] = element.rShearForce;
-        model.rElementShearDepth[e] =
-            SingleOrOverflow((static_cast<double>(model.udtNode[element.iNode2].rDepth) +
-                        model.udtNode[element.iNode1].rDepth) / 2.0);
     }
     model.udtNode[model.iNumNodes].rShearForce = model.udtElement[model.iNumElements].rShearForce;
 }

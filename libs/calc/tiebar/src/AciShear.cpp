@@ -33,11 +33,12 @@ const AciEdition* FindEdition(std::string_view text)
 }
 
 constexpr double kInchesPerFoot = 12;
+constexpr double kMaxSpacing = 24;  // in., with d/2 (ACI 318 11.5.4.1)
 
 class AciShear final : public ShearFamily {
 public:
-    // Effective depth: cover plus 1 in.; spacing at most d/2 and 24 in. (ACI 318 11.5.4.1).
-    constexpr AciShear() : ShearFamily(1, 24) {}
+    // Effective depth: cover plus 1 in.
+    constexpr AciShear() : ShearFamily(1) {}
 
     std::optional<float> StrengthReduction(std::string_view codeVersion) const override
     {
@@ -76,9 +77,9 @@ public:
             ties.sectionTooSmall = true;
         }
         // 11.5.4.3: above 4*sqrt(f'c)*bd both spacing limits are halved.
-        double spacing = std::min(section.d / 2, MaxSpacing());
+        double spacing = std::min(section.d / 2, kMaxSpacing);
         if (vs > 4 * rootFcBd) {
-            spacing = std::min(section.d / 4, MaxSpacing() / 2);
+            spacing = std::min(section.d / 4, kMaxSpacing / 2);
         }
         ties.spacing = spacing;
         ties.shearToTies = vs;

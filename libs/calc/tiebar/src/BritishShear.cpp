@@ -25,12 +25,10 @@ constexpr double kMaxShearStress = 5;         // N/mm2, 3.4.5.2
 constexpr double kMinimumLinkStress = 0.4;    // N/mm2 carried by minimum links
 constexpr double kPartialFactorSteel = 0.87;  // 0.87 fyv
 constexpr double kMaxLinkSpacingRatio = 0.75; // of d, 3.4.5.5
-constexpr double kMmPerMetre = 1000;
-constexpr double kNewtonsPerKilonewton = 1000;
 
 class BritishShear final : public ShearFamily {
 public:
-    explicit constexpr BritishShear(ConcreteShearConstants constants) : ShearFamily(25, 0), constants_(constants) {}
+    explicit constexpr BritishShear(ConcreteShearConstants constants) : ShearFamily(25), constants_(constants) {}
 
     std::optional<double> StrengthCap() const override { return kMaxCubeStrength; }
 
@@ -40,9 +38,7 @@ public:
         if (!section.tensionSteel) {
             return 0;
         }
-        double steelRatio = 0;
-        AssignIfFinite(steelRatio, 100 * *section.tensionSteel / section.webArea);
-        steelRatio = std::min(steelRatio, kMaxSteelRatio);
+        const double steelRatio = std::min(SteelRatioPercent(section), kMaxSteelRatio);
         double depthRatio = 0;
         AssignIfFinite(depthRatio, 400 / section.d);
         depthRatio = std::max(depthRatio, 1.0);

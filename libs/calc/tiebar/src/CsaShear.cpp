@@ -18,12 +18,10 @@ constexpr double kMaxTieShearFactor = 0.8;     // 11.3.4
 constexpr double kMaxSpacing = 600;            // mm, 11.2.11
 constexpr double kMaxSpacingRatio = 0.7;       // of d, 11.2.11
 constexpr double kMinimumAreaFactor = 0.06;    // 11.2.8.4
-constexpr double kMmPerMetre = 1000;
-constexpr double kNewtonsPerKilonewton = 1000;
 
 class CsaShear final : public ShearFamily {
 public:
-    constexpr CsaShear() : ShearFamily(25, 0) {}
+    constexpr CsaShear() : ShearFamily(25) {}
 
     std::optional<float> StrengthReduction(std::string_view /*codeVersion*/) const override { return kPhiConcrete; }
 

@@ -16,8 +16,6 @@ constexpr double kRecommendedCRdcTimesGammaC = 0.18;
 constexpr double kGammaS = 1.15;              // steel, persistent situations, table 2.1N
 constexpr double kLeverArmRatio = 0.9;        // z = 0.9 d, 6.2.3(1)
 constexpr double kMaxSpacing = 400;           // mm, 9.5.3(3)
-constexpr double kMmPerMetre = 1000;
-constexpr double kNewtonsPerKilonewton = 1000;
 
 // vRd,c of a section without shear reinforcement, 6.2.2(1) (N/mm2).
 double ConcreteShearStress(const ShearSettings& settings, const PierSection& section)
@@ -34,9 +32,7 @@ double ConcreteShearStress(const ShearSettings& settings, const PierSection& sec
     if (cRdc <= 0) {
         AssignIfFinite(cRdc, kRecommendedCRdcTimesGammaC / f.gammaC);
     }
-    double steelRatio = 0;
-    AssignIfFinite(steelRatio, 100 * *section.tensionSteel / section.webArea);
-    steelRatio = std::min(steelRatio, kMaxSteelRatio);
+    const double steelRatio = std::min(SteelRatioPercent(section), kMaxSteelRatio);
     double vRdc = 0;
     AssignIfFinite(vRdc, cRdc * k * std::cbrt(steelRatio * fck));
     return std::max(vRdc, vMin);
@@ -54,7 +50,7 @@ double MaxShearStress(const ShearSettings& settings)
 
 class EurocodeShear final : public ShearFamily {
 public:
-    constexpr EurocodeShear() : ShearFamily(25, 0) {}
+    constexpr EurocodeShear() : ShearFamily(25) {}
 
     // The axial force does not enter.
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,

@@ -33,8 +33,6 @@ constexpr double kMaxAxialFactor = 1.5;       // delta, 40.2.2
 constexpr double kMaxSpacing = 300;           // mm, 26.5.3.2(c)
 constexpr double kMinimumLinkStress = 0.4;    // N/mm2, 26.5.1.6
 constexpr double kPartialFactorSteel = 0.87;  // 0.87 fy
-constexpr double kMmPerMetre = 1000;
-constexpr double kNewtonsPerKilonewton = 1000;
 
 double MaxShearStress(double fck)
 {
@@ -71,7 +69,7 @@ double ConcreteShearStress(double pt, double fck)
 
 class Is456Shear final : public ShearFamily {
 public:
-    constexpr Is456Shear() : ShearFamily(25, 0) {}
+    constexpr Is456Shear() : ShearFamily(25) {}
 
     // 40.2.2: axial compression raises tau_c by delta = 1 + 3Pu/(Ag fck), at most 1.5.
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,
@@ -81,8 +79,7 @@ public:
             return 0;
         }
         const double fck = settings.concreteStrength;
-        double pt = 0;
-        AssignIfFinite(pt, 100 * *section.tensionSteel / section.webArea);
+        const double pt = SteelRatioPercent(section);
         double axialFactor = 1;
         if (forces.axial > 0) {
             AssignIfFinite(axialFactor,

@@ -1,8 +1,16 @@
 #include "ShearFamily.h"
 
+#include "FiniteStep.h"
 #include "tiebar/KorvanTiebarArea.h"
 
 namespace fundara::tiebar {
+
+double SteelRatioPercent(const PierSection& section)
+{
+    double ratio = 0;
+    AssignIfFinite(ratio, 100 * *section.tensionSteel / section.webArea);
+    return ratio;
+}
 
 const ShearFamily* ShearFamilyFor(int16_t codeIndex)
 {

@@ -9,6 +9,10 @@
 
 namespace fundara::tiebar {
 
+// The metric families work in mm and kN and give tie areas per metre of pier.
+inline constexpr double kMmPerMetre = 1000;
+inline constexpr double kNewtonsPerKilonewton = 1000;
+
 // The pier section in the direction of the shear.
 struct PierSection {
     double h = 0;          // depth along the shear
@@ -58,15 +62,11 @@ struct TieDesign {
 
 class ShearFamily {
 public:
-    constexpr ShearFamily(double depthAllowance, double maxSpacing)
-        : depthAllowance_(depthAllowance), maxSpacing_(maxSpacing)
-    {
-    }
+    explicit constexpr ShearFamily(double depthAllowance) : depthAllowance_(depthAllowance) {}
     virtual ~ShearFamily() = default;
 
     // Added to the cover to reach the effective depth.
     double DepthAllowance() const { return depthAllowance_; }
-    double MaxSpacing() const { return maxSpacing_; }
 
     // The family's strength reduction for an edition; nullopt keeps the current one.
     virtual std::optional<float> StrengthReduction(std::string_view /*codeVersion*/) const { return std::nullopt; }
@@ -82,8 +82,11 @@ public:
 
 private:
     double depthAllowance_;
-    double maxSpacing_;
 };
+
+// 100 As / bd of a section whose tension steel is given; 0 when bd admits no
+// finite ratio. Each family applies its own cap.
+double SteelRatioPercent(const PierSection& section);
 
 // nullptr for a number outside the seven families.
 const ShearFamily* ShearFamilyFor(int16_t codeIndex);

@@ -20,12 +20,15 @@ enum class RuntimeErrorNumber : int16_t {
     TypeMismatch = 13,
 };
 
+// The number as the 16-bit status codes carry it.
+constexpr int16_t ErrorCode(RuntimeErrorNumber number) { return static_cast<int16_t>(number); }
+
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(RuntimeErrorNumber number, const std::string& what)
         : std::runtime_error(what), number_(number) {}
     RuntimeErrorNumber Number() const { return number_; }
-    int16_t Code() const { return static_cast<int16_t>(number_); }
+    int16_t Code() const { return ErrorCode(number_); }
 
 private:
     RuntimeErrorNumber number_;

@@ -18,7 +18,8 @@ public:
     // already in use throws std::invalid_argument and nothing is added.
     std::shared_ptr<cDrilledShaft> Add(const std::string& Key, const std::string& sKey = {});
 
-    // An unknown position or key throws std::out_of_range.
+    // An unknown position throws SubscriptOutOfRange, an unknown key
+    // std::out_of_range.
     std::shared_ptr<cDrilledShaft> Item(int32_t position) const;
     std::shared_ptr<cDrilledShaft> Item(const std::string& key) const;
     int32_t Count() const;

@@ -35,7 +35,7 @@ struct CodeParameters {
     double rUltimateConcStrain = 0;      // epsilon_cu
     double rMaxAxialFactor = 0;
     double rPhiCompression = 0;          // phi on the compression-controlled side
-    double rSteelFactor = 0;             // steel factor of the axial limit (CSA, BS 8110, IS 456)
+    double rSteelFactor = 0;             // steel factor of the axial limit (BS 8110, IS 456)
     double rPhiTension = 0;              // phi for axial tension
 };
 

@@ -19,16 +19,12 @@ struct SoilProfile {
 };
 
 // The model: mesh, element properties, springs, and the single-precision
-// matrices and vectors that the last solution left behind.
+// vectors that the last solution left behind.
 struct GroupFlexStructure {
     int16_t iNumElements = 0;
     int16_t iNumNodes = 0;
-    BoundedArray2D<float> rGlobalStiffnessMatrix;  // with springs and head restraint
-    BoundedArray<float> rDisplacementVector;       // rotation of node i at 2i-1, deflection at 2i
-    BoundedArray<float> rGlobalForceVector;
+    BoundedArray<float> rDisplacementVector;  // rotation of node i at 2i-1, deflection at 2i
     BoundedArray<float> rSpringForceVector;
-    BoundedArray<float> rBoundaryConditions;       // 1 where the head is restrained
-    BoundedArray<float> rElementShearDepth;        // mid-depth of each element
     BoundedArray<NodeStructure> udtNode;
     BoundedArray<ElementStructure> udtElement;
     FlexAnaResultStructure udtResultsFlexStruct;

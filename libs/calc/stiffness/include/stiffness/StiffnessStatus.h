@@ -32,7 +32,6 @@ inline constexpr int16_t MomentOfInertiaZNotPositive = 3024;
 inline constexpr int16_t EquationAIsZero = 3025;
 inline constexpr int16_t EquationBIsZero = 3026;
 inline constexpr int16_t EquationNIsZero = 3027;
-inline constexpr int16_t MeshDriverFailed = 3028;
 inline constexpr int16_t LayerBoundariesFailed = 3029;
 inline constexpr int16_t UpperZoneFailed = 3030;
 inline constexpr int16_t ElementLengthsFailed = 3031;

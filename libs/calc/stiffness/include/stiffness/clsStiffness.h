@@ -95,8 +95,8 @@ public:
     int16_t CompleteFlexAnalysis(FlexResults& udtFlexResults);
 
 private:
-    LayerArray ReadLayerArray(int16_t& iErr, const LayerArray& stored) const;
-    void StoreLayerArray(int16_t& iErr, LayerArray& stored, const LayerArray& value) const;
+    // A layer array is valid only against a layer count: one entry per layer.
+    bool LayerArrayFits(int16_t& iErr, const LayerArray& values) const;
 
     int16_t BuildModel();
     int16_t BuildMesh();
