@@ -29,6 +29,7 @@ constexpr std::array<GradeBand, 6> kMaxShearStressTable{{
 constexpr double kMaxShearStressOutsideTable = 4.0;
 
 constexpr double kMaxTableGrade = 40;         // table 19 ends at "M40 and above"
+constexpr double kMaxTableSteelRatio = 3;     // and at "3.00 and above"
 constexpr double kMaxAxialFactor = 1.5;       // delta, 40.2.2
 constexpr double kMaxSpacing = 300;           // mm, 26.5.3.2(c)
 constexpr double kMinimumLinkStress = 0.4;    // N/mm2, 26.5.1.6
@@ -53,13 +54,15 @@ double MaxShearStress(double fck)
 }
 
 // Design shear strength tau_c of table 19 in its closed form, pt = 100As/bd.
-// Above M40 the table keeps the M40 values, so the formula stops at fck = 40.
+// Above M40 and above pt = 3 the table keeps its last values, so the formula
+// stops there: beyond them it would keep rising while the table does not.
 double ConcreteShearStress(double pt, double fck)
 {
     if (pt == 0) {
         return 0;
     }
     fck = std::min(fck, kMaxTableGrade);
+    pt = std::min(pt, kMaxTableSteelRatio);
     double beta = 0;
     AssignIfFinite(beta, std::max(0.8 * fck / (6.89 * pt), 1.0));
     double tauC = 0;

@@ -123,6 +123,12 @@ const Example kExamples[] = {
     // (fck = 60 in the formula would give 0.8287 N/mm2 and 596.7 kN).
     {"IsStrengthAboveM40", {DesignCode::Indian, "IS 456 - 2000", 900, 75, 60, 415, 10800},
      {0, 400, 0}, {570.188, 0, 300, 997.09, 0, false}},
+    // Table 19 also stops at pt = 3.00 ("3.00 and above"): M40 with
+    // pt = 100*28800/720000 = 4 takes tau_c at pt = 3, beta = 0.8*40/(6.89*3) = 1.548,
+    // tau_c = 0.85*sqrt(32)*(sqrt(1 + 5*1.548) - 1)/(6*1.548) = 1.0128 N/mm2 (table: 1.01),
+    // Vc = 729.2 kN (pt = 4 in the formula would give 1.1104 N/mm2 and 799.5 kN).
+    {"IsSteelRatioAboveThree", {DesignCode::Indian, "IS 456 - 2000", 900, 75, 40, 415, 28800},
+     {0, 400, 0}, {729.18, 0, 300, 997.09, 0, false}},
     // IS 456 40.2.3 limits V/bd: V = 2300 kN > 3.1*720000/1000 = 2232 kN is
     // flagged and the links designed for 2232 kN, Vs = 2232 - 274.9 = 1957.1 kN,
     // Av/s = 1000*1957.1/(0.87*415*800) = 6775.8 mm2/m.
