@@ -13,6 +13,20 @@ namespace fundara::html {
 
 enum class FirstRowComment { Written, Left };
 
+// The table block and its header row: "Definition" over the captions, after
+// `indent` blanks, and "Values" over the values; the captions take
+// `captionWidth` percent of the table.
+inline void OpenDefinitionTable(HtmlLines& out, int captionWidth, std::string_view indent)
+{
+    out.OpenTable();
+    out.OpenHeaderRow();
+    out.Add("<TH BGCOLOR = navy width = " + std::to_string(captionWidth) + "% > <FONT COLOR = white>" +
+            std::string(indent) + "Definition </FONT> </TH>");
+    out.Add("<TH BGCOLOR = navy width = " + std::to_string(100 - captionWidth) +
+            "% > <FONT COLOR = white> Values </FONT> </TH>");
+    out.CloseHeaderRow();
+}
+
 class DefinitionRows {
 public:
     DefinitionRows(HtmlLines& out, std::string_view valueTag, FirstRowComment comment)

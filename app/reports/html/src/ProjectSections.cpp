@@ -40,11 +40,7 @@ void WriteProjectInformation(HtmlLines& out, const SectionSource& source)
 {
     const ProjectInfoRecord& info = source.design.udtProjectInfo;
     out.Heading("PROJECT INFORMATION ");
-    out.OpenTable();
-    out.OpenHeaderRow();
-    out.Add("<TH BGCOLOR = navy width = 25% > <FONT COLOR = white>  Definition </FONT> </TH>");
-    out.Add("<TH BGCOLOR = navy width = 75% > <FONT COLOR = white> Values </FONT> </TH>");
-    out.CloseHeaderRow();
+    OpenDefinitionTable(out, 25, "  ");
     DefinitionRows rows(out, kLeftCell, FirstRowComment::Written);
     rows.Row("Company Name", EscapeProjectText(info.sCoName));
     rows.Row("Company Address", EscapeProjectText(info.sCoAdd));
@@ -69,11 +65,7 @@ void WriteUserDefinedOptions(HtmlLines& out, const SectionSource& source)
     const char* longBars = anchorBars ? "Longitudinal Anchor Size/ID" : "Longitudinal Rebar Size";
 
     out.Heading("<B> <U> USER DEFINED OPTIONS </U> </B>");
-    out.OpenTable();
-    out.OpenHeaderRow();
-    out.Add("<TH BGCOLOR = navy width = 65% > <FONT COLOR = white> Definition </FONT> </TH>");
-    out.Add("<TH BGCOLOR = navy width = 35% > <FONT COLOR = white> Values </FONT> </TH>");
-    out.CloseHeaderRow();
+    OpenDefinitionTable(out, 65, " ");
     DefinitionRows rows(out, kLeftCell, FirstRowComment::Written);
     rows.Row("Input Units", UnitSystemName(p.iInpUnits));
     rows.Row("Output Units", UnitSystemName(p.iOutUnits));

@@ -7,25 +7,12 @@
 
 namespace fundara::html {
 
-namespace {
-
-void OpenDefinitionTable(HtmlLines& out)
-{
-    out.OpenTable();
-    out.OpenHeaderRow();
-    out.Add("<TH BGCOLOR = navy width = 65% > <FONT COLOR = white>  Definition </FONT> </TH>");
-    out.Add("<TH BGCOLOR = navy width = 35% > <FONT COLOR = white> Values </FONT> </TH>");
-    out.CloseHeaderRow();
-}
-
-}  // namespace
-
 void WriteShaftInformation(HtmlLines& out, const SectionSource& source)
 {
     const ShaftRecord& d = source.design;
     const std::string& length = source.labels.sInLength;
     out.Heading("SHAFT INFORMATION ");
-    OpenDefinitionTable(out);
+    OpenDefinitionTable(out, 65, "  ");
     DefinitionRows rows(out, kRightCell, FirstRowComment::Written);
     rows.Row("Shaft Diameter", length, GeneralText(d.rShaftDia));
     rows.Row("Shaft Total Length", length, GeneralText(d.rTotalLength));
@@ -44,7 +31,7 @@ void WriteSoilInformation(HtmlLines& out, const SectionSource& source)
 {
     const AxialParamRecord& axial = source.project.udtAxial.udtAxialParams;
     out.Heading("SOIL INFORMATION");
-    OpenDefinitionTable(out);
+    OpenDefinitionTable(out, 65, "  ");
     DefinitionRows rows(out, kRightCell, FirstRowComment::Left);
     rows.Row("Percent End Bearing", GeneralText(axial.rPercEndBearing));
     rows.Row("Percent Skin Friction", GeneralText(axial.rPercSkinResistance));
