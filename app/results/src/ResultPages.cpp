@@ -2,6 +2,7 @@
 
 #include "results/BearingCapacityPage.h"
 #include "results/FlexResultsPage.h"
+#include "results/MaxMomentPage.h"
 #include "shell/DesignPages.h"
 
 namespace fundara {
@@ -9,6 +10,7 @@ namespace fundara {
 void RegisterResultPages(DesignPages& pages, StiffnessPrint print)
 {
     pages.Register(DesignPage::BearingCapacity, MakeBearingCapacityPage);
+    pages.Register(DesignPage::MaximumMoments, MakeMaxMomentPage);
     pages.Register(DesignPage::LateralResults, MakeFlexResultsPage);
     pages.Register(DesignPage::StiffnessResults, [print = std::move(print)](const DesignPageContext& context) {
         return new FlexAnalysisPage(context, print);
