@@ -16,9 +16,11 @@ namespace fundara {
 
 namespace {
 
-int16_t ShowAxialFailure(MessageService& messages, const std::exception& error)
+int16_t AxialFailure(MessageService& messages, const std::exception& error, bool shown)
 {
-    ShowProgramMessage(messages, UnknownErrorText("There was an error calculating the axial capacity.", error));
+    if (shown) {
+        ShowProgramMessage(messages, UnknownErrorText("There was an error calculating the axial capacity.", error));
+    }
     if (const auto* numbered = dynamic_cast<const RuntimeError*>(&error)) return numbered->Code();
     return ErrorCode(RuntimeErrorNumber::SubscriptOutOfRange);
 }
@@ -26,7 +28,7 @@ int16_t ShowAxialFailure(MessageService& messages, const std::exception& error)
 }  // namespace
 
 int16_t ComputeAxialCapacity(ProjectState& project, const AxialProjectSettings& settings, clsFHWAMethod& fhwa,
-                             MessageService& messages)
+                             MessageService& messages, bool showEveryFailure)
 {
     using namespace axial;
     try {
@@ -51,9 +53,9 @@ int16_t ComputeAxialCapacity(ProjectState& project, const AxialProjectSettings& 
         }
         return 0;
     } catch (const RuntimeError& error) {
-        return ShowAxialFailure(messages, error);
+        return AxialFailure(messages, error, showEveryFailure);
     } catch (const SubscriptOutOfRange& error) {
-        return ShowAxialFailure(messages, error);
+        return AxialFailure(messages, error, showEveryFailure);
     }
 }
 

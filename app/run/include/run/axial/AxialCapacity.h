@@ -25,8 +25,7 @@ struct AxialProjectSettings {
     float rCaissonThickness = 0;  // steel caisson wall, in | mm | mm
 };
 
-// Returns 0, or the number of the run-time failure that stopped it, after
-// its message (5 an
+// Returns 0, or the number of the run-time failure that stopped it (5 an
 // argument outside its range, such as a friction angle outside 0..50° for the
 // tip-soil end bearing or an input unit system outside 0..2; 6 an overflow;
 // 9 a list shorter than its count; 11 a division by zero, such as a pull-out
@@ -35,9 +34,11 @@ struct AxialProjectSettings {
 // was and returns 0. `fhwa` keeps the layers and factors of the last FHWA
 // computation for the soil profile dialog; a failure of that method clears
 // its layers. A cohesionless layer down to the tip without an SPT blow count
-// stops the FHWA method with a message naming the layer (code 9).
+// stops the FHWA method with a message naming the layer (code 9). With
+// `showEveryFailure` (the Run command) every other failure is shown too,
+// "There was an error calculating the axial capacity." with its number.
 int16_t ComputeAxialCapacity(ProjectState& project, const AxialProjectSettings& settings, clsFHWAMethod& fhwa,
-                             MessageService& messages);
+                             MessageService& messages, bool showEveryFailure = false);
 
 // True when the FHWA method is on and the last axial computation found the
 // tip in a cohesive layer while the tip cohesion is 0: the method then gives
