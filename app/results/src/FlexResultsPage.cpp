@@ -1,8 +1,8 @@
 #include "results/FlexResultsPage.h"
 
 #include "core/Numbers.h"
-#include "drawing/DisplayImage.h"
-#include "loads/LoadPicture.h"
+#include "drawing/LoadPicture.h"
+#include "drawing/PlanPictures.h"
 #include "results/LateralChart.h"
 #include "results/ResultGridLook.h"
 #include "results/ResultMarks.h"
@@ -75,7 +75,7 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
     vaSpreadComb_->setMinimumHeight(2745 / kTwipsPerPixel / 2);
     vaSpreadFlex_->setMinimumWidth(2955 / kTwipsPerPixel);
     picDirection_->setFixedSize(1455 / kTwipsPerPixel, 1455 / kTwipsPerPixel);
-    picDirection_->SetPainter([](DrawingSurface& surface) { clsDisplayImage().DrawSignConvention(surface); });
+    picDirection_->SetPainter(DrawLoadSignConvention);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {cmdPlotLoadCombinations_, cmdPlotMaxMin_, cmdClearSelectedLoadCombinations_})

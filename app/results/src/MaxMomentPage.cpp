@@ -2,7 +2,7 @@
 
 #include "core/Numbers.h"
 #include "drawing/MomentDiagram.h"
-#include "loads/LoadPicture.h"
+#include "drawing/LoadPicture.h"
 #include "results/ResultGridLook.h"
 #include "results/ResultMarks.h"
 #include "shell/DocumentTree.h"
