@@ -21,6 +21,7 @@
 #include "shell/ProjectCommands.h"
 #include "shell/QtMessageService.h"
 #include "shell/Splash.h"
+#include "spreadsheet/InputTables.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 #include "tables/BarTableBuild.h"
@@ -97,7 +98,8 @@ int main(int argc, char* argv[])
         files->Connect();
         reports = std::make_unique<fundara::ReportsCommand>(fundara::ReportCommandServices{
             window->Project(), messages, window->Settings(), fundara::MakeReportShell(*window, messages),
-            [&] { return fundara::CaptureDesignSketch(*window); }, fundara::OpenWithDesktop, {},
+            [&] { return fundara::CaptureDesignSketch(*window); }, fundara::OpenWithDesktop,
+            fundara::StandardSectionWriters(),
             fundara::CurrentProgramPlaces().tempFolder, window.get(), {}});
         // The layout dialog goes with the project it was opened for.
         window->SetRunStateReset([&] {
