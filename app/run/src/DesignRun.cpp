@@ -1,14 +1,14 @@
 #include "run/DesignRun.h"
 
 #include "core/RuntimeError.h"
-#include "model/DesignParameterDefaults.h"
 #include "model/DesignToSI.h"
-#include "model/ProgramMessage.h"
 #include "model/ResultsFromSI.h"
 #include "run/DesignRunMessages.h"
 #include "run/InputChecks.h"
 #include "run/RunMessage.h"
 #include "run/ShaftDataLoading.h"
+#include "settings/DesignParameterDefaults.h"
+#include "settings/ProgramMessage.h"
 
 #include <exception>
 #include <string>

@@ -8,7 +8,7 @@
 #include "core/BoundedArray.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <memory>
 #include <string>
