@@ -13,7 +13,7 @@
 #include "loads/LoadGridKeyFilter.h"
 #include "loads/QtText.h"
 #include "loads/templates/LoadTemplateFile.h"
-#include "model/TemplateFolders.h"
+#include "settings/TemplateFolders.h"
 #include "shell/StringTable.h"
 #include "tables/TableGrid.h"
 

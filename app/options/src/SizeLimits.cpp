@@ -2,7 +2,7 @@
 
 #include "options/OptionRecords.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include "core/Numbers.h"
 

@@ -7,11 +7,11 @@
 #include "options/OptionValidation.h"
 #include "options/ValueLists.h"
 
-#include "model/ProgramMessage.h"
-#include "model/SettingsKeys.h"
-#include "model/SizeTables.h"
 #include "model/UnitConversion.h"
 #include "model/UnitNames.h"
+#include "settings/ProgramMessage.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SizeTables.h"
 #include "tables/RebarSizesTab.h"
 #include "tables/UnitCostTab.h"
 

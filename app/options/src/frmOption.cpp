@@ -11,7 +11,7 @@
 #include "options/OptionValidation.h"
 #include "options/UnitSwitch.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ShellProjectState.h"

@@ -6,7 +6,7 @@
 #include "options/UnitSwitch.h"
 
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ShellProjectState.h"

@@ -2,8 +2,8 @@
 #include "ProjectFileItems.h"
 #include "ReadCompletion.h"
 #include "core/Text.h"
-#include "model/SettingsKeys.h"
 #include "project/ProjectFile.h"
+#include "settings/SettingsKeys.h"
 
 #include <fstream>
 

@@ -5,12 +5,12 @@
 #include "interface/InterfaceCodes.h"
 #include "interface/InterfaceDocumentText.h"
 #include "interface/KorvanShaftInterface.h"
-#include "model/DesignParameterDefaults.h"
 #include "model/ObjectFactory.h"
-#include "model/ProgramMessage.h"
 #include "model/SketchTakeOff.h"
 #include "project/FileVersion.h"
 #include "run/InputChecks.h"
+#include "settings/DesignParameterDefaults.h"
+#include "settings/ProgramMessage.h"
 #include "shell/InterfaceUnits.h"
 
 #include <map>

@@ -3,9 +3,9 @@
 #include "core/RuntimeError.h"
 #include "interface/KorvanShaftInterface.h"
 #include "model/ObjectFactory.h"
-#include "model/ProgramMessage.h"
-#include "model/StoredNumber.h"
 #include "project/ProjectFile.h"
+#include "settings/ProgramMessage.h"
+#include "settings/StoredNumber.h"
 #include "shell/InterfaceUnits.h"
 
 #include <system_error>

@@ -2,8 +2,8 @@
 
 #include "interface/KorvanShaftInterface.h"
 #include "model/ObjectFactory.h"
-#include "model/ProgramPlaces.h"
 #include "project/ProjectFile.h"
+#include "settings/ProgramPlaces.h"
 #include "shell/InterfaceImport.h"
 
 #include <fstream>

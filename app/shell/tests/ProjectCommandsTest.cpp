@@ -1,8 +1,8 @@
 #include "ProjectTestSupport.h"
 
-#include "model/Installation.h"
-#include "model/SettingsStore.h"
 #include "project/ProjectFile.h"
+#include "settings/Installation.h"
+#include "settings/SettingsStore.h"
 #include "shell/ProjectFileChecks.h"
 #include "shell/RecentFiles.h"
 

@@ -1,7 +1,7 @@
 #include "tables/TemplateXml.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
 #include <fstream>

@@ -7,9 +7,9 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
 #include "options/OptionEntries.h"
 #include "run/longitudinal/EurocodeDesignFactors.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 

@@ -9,11 +9,11 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
 #include "options/HostedTabs.h"
 #include "options/OptionEntries.h"
 #include "options/OptionsState.h"
 #include "options/SizeLimits.h"
+#include "settings/SettingsStore.h"
 #include "shell/DesignPages.h"
 
 #include <QWidget>

@@ -5,8 +5,8 @@
 #include "run/longitudinal/EurocodeDesignFactors.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
-#include "model/SettingsKeys.h"
+#include "settings/ProgramMessage.h"
+#include "settings/SettingsKeys.h"
 
 namespace fundara {
 

@@ -10,9 +10,9 @@
 #include "interface/InterfaceRecords.h"
 #include "model/FileDialog.h"
 #include "model/MessageService.h"
-#include "model/SettingsStore.h"
-#include "model/UnitConversion.h"
 #include "model/ProjectState.h"
+#include "model/UnitConversion.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 #include <filesystem>

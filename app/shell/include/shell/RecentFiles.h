@@ -2,7 +2,7 @@
 // The four most recently used project files, most recent first, kept in the
 // per-user settings under "Recent Files" as "RecentFile1" to "RecentFile4".
 
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <string>
 #include <vector>

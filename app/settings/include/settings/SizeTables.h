@@ -6,7 +6,7 @@
 // table, or the value that follows from the row's size or diameter.
 
 #include "model/ProjectRecords.h"
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include "core/BoundedArray.h"
 #include "rebarinfo/RebarData.h"

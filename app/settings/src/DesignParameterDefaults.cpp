@@ -1,10 +1,10 @@
-#include "model/DesignParameterDefaults.h"
+#include "settings/DesignParameterDefaults.h"
 
 #include "model/NumberFormat.h"
-#include "model/ProgramMessage.h"
-#include "model/SizeTables.h"
-#include "model/StoredNumber.h"
 #include "model/UnitConversion.h"
+#include "settings/ProgramMessage.h"
+#include "settings/SizeTables.h"
+#include "settings/StoredNumber.h"
 
 #include "core/BoundedArray.h"
 #include "core/RuntimeError.h"

@@ -1,10 +1,10 @@
 #include "SettingsTestFolder.h"
 
-#include "model/Installation.h"
-#include "model/Registry.h"
-#include "model/SettingsKeys.h"
 #include "model/ScriptedMessageService.h"
-#include "model/TemplateFolders.h"
+#include "settings/Installation.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+#include "settings/TemplateFolders.h"
 
 #include <deque>
 #include <vector>

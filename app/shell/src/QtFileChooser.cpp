@@ -1,4 +1,4 @@
-#include "model/QtFileChooser.h"
+#include "shell/QtFileChooser.h"
 
 #include <QFileDialog>
 #include <QStringList>

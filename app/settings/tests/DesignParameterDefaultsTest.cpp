@@ -1,8 +1,8 @@
 #include "SettingsTestFolder.h"
 
-#include "model/DesignParameterDefaults.h"
 #include "model/ScriptedMessageService.h"
-#include "model/StoredNumber.h"
+#include "settings/DesignParameterDefaults.h"
+#include "settings/StoredNumber.h"
 
 #include "IndependentUnits.h"
 

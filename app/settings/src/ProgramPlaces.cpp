@@ -1,4 +1,4 @@
-#include "model/ProgramPlaces.h"
+#include "settings/ProgramPlaces.h"
 
 #include <QStandardPaths>
 

@@ -1,8 +1,8 @@
 #include "SettingsTestFolder.h"
 
-#include "model/Installation.h"
-#include "model/ProgramPlaces.h"
-#include "model/SettingsStore.h"
+#include "settings/Installation.h"
+#include "settings/ProgramPlaces.h"
+#include "settings/SettingsStore.h"
 
 #include <QSettings>
 

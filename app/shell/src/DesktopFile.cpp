@@ -1,4 +1,4 @@
-#include "model/DesktopFile.h"
+#include "shell/DesktopFile.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "model/Registry.h"
+#include "settings/Registry.h"
 
 #include "SettingsFiles.h"
 

@@ -1,9 +1,9 @@
 #include "SettingsTestFolder.h"
 
-#include "model/Installation.h"
-#include "model/Registry.h"
-#include "model/SettingsKeys.h"
 #include "model/ScriptedMessageService.h"
+#include "settings/Installation.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
 
 namespace fundara {
 namespace {

@@ -1,6 +1,6 @@
 #include "SettingsTestFolder.h"
 
-#include "model/SizeTables.h"
+#include "settings/SizeTables.h"
 
 namespace fundara {
 namespace {

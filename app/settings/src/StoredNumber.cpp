@@ -1,7 +1,7 @@
-#include "model/StoredNumber.h"
+#include "settings/StoredNumber.h"
 
 #include "core/Numbers.h"
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <cmath>
 #include <optional>

@@ -4,7 +4,7 @@
 // reported.
 
 #include "model/MessageService.h"
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "SettingsTestFolder.h"
 
-#include "model/SettingsStore.h"
-#include "model/StoredNumber.h"
+#include "settings/SettingsStore.h"
+#include "settings/StoredNumber.h"
 
 #include <optional>
 

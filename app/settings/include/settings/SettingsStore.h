@@ -3,7 +3,7 @@
 // the application name. A read names the default returned for an absent key;
 // a write creates the key; nothing is ever deleted.
 
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "model/SizeTables.h"
+#include "settings/SizeTables.h"
 
-#include "model/StoredNumber.h"
+#include "settings/StoredNumber.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "SettingsFiles.h"
 
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <QStringList>
 
