@@ -111,22 +111,22 @@ void MarkResults(ShellServices& shell)
     shell.UpdateInputDataNodeCheck();
 }
 
-void RunCurrentDesign(DesignRunContext& run)
+bool RunCurrentDesign(DesignRunContext& run)
 {
     ProjectState& project = run.project;
     if (!HasDesignToRun(project)) {
         ShowProgramMessage(run.messages, "There is no drilled shaft data entered for design.");
-        return;
+        return false;
     }
-    if (SetDesignParameters(project, run.bParametersSet, run.settings, run.messages) != 0) return;
+    if (SetDesignParameters(project, run.bParametersSet, run.settings, run.messages) != 0) return false;
     run.shell.ShowDesignCodeInStatusBar();
 
-    if (CheckShaftGeometry(project, run.messages) != 0) return;
-    if (CheckShaftLoads(project, run.messages) != 0) return;
-    if (CheckSoilProfileDepth(project, project.udtShafts, run.messages) == 0) return;
+    if (CheckShaftGeometry(project, run.messages) != 0) return false;
+    if (CheckShaftLoads(project, run.messages) != 0) return false;
+    if (CheckSoilProfileDepth(project, project.udtShafts, run.messages) == 0) return false;
 
     const ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
-    if (!ConfirmBellInSand(run, design)) return;
+    if (!ConfirmBellInSand(run, design)) return false;
     WarnOfTipCohesion(run, design);
 
     if (run.steps.computeAxialCapacity) run.steps.computeAxialCapacity(run);
@@ -135,18 +135,19 @@ void RunCurrentDesign(DesignRunContext& run)
         const auto number = static_cast<RuntimeErrorNumber>(status);
         ShowProgramMessage(run.messages, UnknownErrorText("There was an error converting the design into SI units.",
                                                           RuntimeError(number, RuntimeErrorDescription(number))));
-        return;
+        return false;
     }
-    if (PutDesignData(run) != 0) return;
+    if (PutDesignData(run) != 0) return false;
 
     // From here on the chain overwrites the stored results: they stand for a
     // complete run again only when this one completes.
     RunProjectFlags& flags = run.shell.ProjectFlags();
     flags.bDesignRunDone = 0;
-    if (RunShaftAnalysis(run) != 0) return;
-    if (!ConvertResultsToOutputUnits(run)) return;
+    if (RunShaftAnalysis(run) != 0) return false;
+    if (!ConvertResultsToOutputUnits(run)) return false;
     MarkResults(run.shell);
     flags.bDesignRunDone = -1;
+    return true;
 }
 
 void ReportCode(DesignRunContext& run, int16_t code, const std::string& failedX, const std::string& failedZ)
@@ -225,12 +226,13 @@ int16_t RunShaftAnalysis(DesignRunContext& run)
     }
 }
 
-void RunDesign(DesignRunContext& run)
+bool RunDesign(DesignRunContext& run)
 {
     try {
-        RunCurrentDesign(run);
+        return RunCurrentDesign(run);
     } catch (const std::exception& error) {
         ShowProgramMessage(run.messages, UnknownErrorText("There was an unknown error running the design.", error));
+        return false;
     }
 }
 

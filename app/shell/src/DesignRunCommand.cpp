@@ -29,10 +29,16 @@ void DesignRunCommand::Connect()
 
 void DesignRunCommand::Run()
 {
+    // After File > Close no design is on screen: its records are only the
+    // emptied project, and checking them would ask for a shaft diameter.
+    if (!window_.CurrentDesignShown()) {
+        messages_.Show(kNoDesignToRunMessage);
+        return;
+    }
     ProjectState& project = window_.Project();
     DesignRunContext run{project,          window_.Designs().Shafts(), messages_, services_, window_.Settings(),
                          project.bParametersSet, StandardDesignRunSteps(), &state_,  {}};
-    RunDesign(run);
+    window_.ShowRunOutcome(RunDesign(run));
 }
 
 void DesignRunCommand::ResetRunState()
