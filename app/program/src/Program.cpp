@@ -9,6 +9,7 @@
 #include "model/SettingsKeys.h"
 #include "options/OptionDesktop.h"
 #include "options/TableTabs.h"
+#include "results/ResultPages.h"
 #include "shell/DocumentWindow.h"
 
 namespace fundara {
@@ -37,6 +38,7 @@ void Program::RegisterPages()
 {
     // A node whose dialog is not registered shows an empty pane.
     RegisterInputPages(pages_);
+    RegisterResultPages(pages_);
     RegisterLoadPages(pages_, {*loadTemplates_, dialogChooser_});
 
     const auto refreshMarks = [this] {
