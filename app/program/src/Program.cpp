@@ -6,11 +6,15 @@
 #include "loads/LoadTemplateTools.h"
 #include "loads/templates/LoadTemplateDialog.h"
 #include "loads/templates/LoadTemplateTextCheck.h"
+#include "model/DesktopFile.h"
+#include "model/ProgramPlaces.h"
 #include "model/SettingsKeys.h"
 #include "options/OptionDesktop.h"
 #include "options/TableTabs.h"
 #include "results/ResultPages.h"
 #include "shell/DocumentWindow.h"
+#include "spreadsheet/ReportShellServices.h"
+#include "spreadsheet/ReportsCommand.h"
 
 namespace fundara {
 
@@ -30,6 +34,7 @@ Program::Program(MessageService& messages, FileChooser& dialogChooser)
 Program::~Program()
 {
     files_.reset();
+    reports_.reset();
     window_.reset();
     run_.reset();
 }
@@ -54,7 +59,7 @@ void Program::RegisterPages()
         [this] { window_->ShowDesignCodeInStatusBar(); },
         refreshMarks,
         [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
-        options::OpenWithDesktop};
+        [](const std::filesystem::path& file) { OpenWithDesktop(file); }};
     pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(options));
 
     pages_.Register(DesignPage::SoilProfile, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
@@ -69,6 +74,15 @@ MainWindow& Program::CreateWindow()
     window_ = std::make_unique<MainWindow>(messages_, pages_);
     run_ = std::make_unique<DesignRunCommand>(*window_, messages_);
     run_->Connect();
+    reports_ = std::make_unique<ReportsCommand>(ReportCommandServices{
+        window_->Project(), messages_, window_->Settings(), MakeReportShell(*window_, messages_),
+        [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, {}, CurrentProgramPlaces().tempFolder,
+        window_.get(), {}});
+    // The layout dialog goes with the project it was opened for.
+    window_->SetRunStateReset([this] {
+        run_->ResetRunState();
+        reports_->CloseLayoutDialog();
+    });
     return *window_;
 }
 

@@ -19,6 +19,7 @@
 namespace fundara {
 
 class LoadTemplateDialog;
+class ReportsCommand;
 
 class Program {
 public:
@@ -36,6 +37,8 @@ public:
     MainWindow& Window() { return *window_; }
     DesignRunCommand& Run() { return *run_; }
     ProjectCommands& Files() { return *files_; }
+    // The Reports command; until the menus call it, it is reached through here.
+    ReportsCommand& Reports() { return *reports_; }
 
 private:
     void RegisterPages();
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<DesignRunCommand> run_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<ProjectCommands> files_;
+    std::unique_ptr<ReportsCommand> reports_;
 };
 
 }  // namespace fundara
