@@ -5,6 +5,7 @@
 #include "model/DesignToSI.h"
 #include "model/ProgramMessage.h"
 #include "model/ResultsFromSI.h"
+#include "model/SketchTakeOff.h"
 #include "run/DesignRunMessages.h"
 #include "run/InputChecks.h"
 #include "run/RunMessage.h"
@@ -145,6 +146,12 @@ bool RunCurrentDesign(DesignRunContext& run)
     flags.bDesignRunDone = 0;
     if (RunShaftAnalysis(run) != 0) return false;
     if (!ConvertResultsToOutputUnits(run)) return false;
+    // The quantities and cost of the new results, for whoever reads them
+    // before the sketch is drawn.
+    if (!ComputeSketchTakeOff(project)) {
+        ShowProgramMessage(run.messages, "There was an error computing the quantities and cost of the design.");
+        return false;
+    }
     MarkResults(run.shell);
     flags.bDesignRunDone = -1;
     return true;
