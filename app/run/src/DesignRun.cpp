@@ -10,6 +10,7 @@
 #include "run/InputChecks.h"
 #include "run/RunMessage.h"
 #include "run/ShaftDataLoading.h"
+#include "run/axial/AxialCapacity.h"
 
 #include <exception>
 #include <string>
@@ -82,6 +83,21 @@ void WarnOfTipCohesion(DesignRunContext& run, const ShaftRecord& design)
     ++flags.iTipCohesionWarnings;
 }
 
+// The FHWA method takes the base strength of a cohesive base from the tip
+// cohesion alone: without one the shaft gets no end bearing, and the user is
+// told once per project, as of a tip cohesion that differs from the layer's.
+void WarnOfFHWABaseWithoutCohesion(DesignRunContext& run)
+{
+    RunProjectFlags& flags = run.shell.ProjectFlags();
+    if (flags.iTipCohesionWarnings != 0) return;
+    const AxialProjectSettings settings{run.project.bUseFHWAMethod, run.project.rCaissonThickness};
+    if (!FHWABaseLacksCohesion(run.project, settings)) return;
+    run.messages.Show("The shaft tip cohesion is 0 in the cohesive soil layer at the base of the shaft:" +
+                          std::string(kLineBreak) + "the FHWA Method gives the shaft no end bearing.",
+                      MessageButtons::Ok, MessageIcon::None, "Warning");
+    ++flags.iTipCohesionWarnings;
+}
+
 // Brings the results into the output units on a copy of the project and
 // keeps them only when every conversion succeeded, so that no half-converted
 // result is ever shown as current.
@@ -112,49 +128,48 @@ void MarkResults(ShellServices& shell)
     shell.UpdateInputDataNodeCheck();
 }
 
-bool RunCurrentDesign(DesignRunContext& run)
+void RunCurrentDesign(DesignRunContext& run)
 {
     ProjectState& project = run.project;
     if (!HasDesignToRun(project)) {
         ShowProgramMessage(run.messages, "There is no drilled shaft data entered for design.");
-        return false;
+        return;
     }
-    if (SetDesignParameters(project, run.bParametersSet, run.settings, run.messages) != 0) return false;
+    if (SetDesignParameters(project, run.bParametersSet, run.settings, run.messages) != 0) return;
     run.shell.ShowDesignCodeInStatusBar();
 
-    if (CheckShaftGeometry(project, run.messages) != 0) return false;
-    if (CheckShaftLoads(project, run.messages) != 0) return false;
-    if (CheckSoilProfileDepth(project, project.udtShafts, run.messages) == 0) return false;
+    if (CheckShaftGeometry(project, run.messages) != 0) return;
+    if (CheckShaftLoads(project, run.messages) != 0) return;
+    if (CheckSoilProfileDepth(project, project.udtShafts, run.messages) == 0) return;
 
     const ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
-    if (!ConfirmBellInSand(run, design)) return false;
+    if (!ConfirmBellInSand(run, design)) return;
     WarnOfTipCohesion(run, design);
 
-    if (run.steps.computeAxialCapacity) run.steps.computeAxialCapacity(run);
+    // From here on the run overwrites the stored results, the axial capacity
+    // first: they stand for a complete run again only when this one completes.
+    RunProjectFlags& flags = run.shell.ProjectFlags();
+    flags.bDesignRunDone = 0;
+    if (run.steps.computeAxialCapacity && run.steps.computeAxialCapacity(run) != 0) return;
+    WarnOfFHWABaseWithoutCohesion(run);
     if (const int16_t status = ConvertInputToSI(project)) {
         // Only a design the program cannot read fails here; the user is told.
         const auto number = static_cast<RuntimeErrorNumber>(status);
         ShowProgramMessage(run.messages, UnknownErrorText("There was an error converting the design into SI units.",
                                                           RuntimeError(number, RuntimeErrorDescription(number))));
-        return false;
+        return;
     }
-    if (PutDesignData(run) != 0) return false;
-
-    // From here on the chain overwrites the stored results: they stand for a
-    // complete run again only when this one completes.
-    RunProjectFlags& flags = run.shell.ProjectFlags();
-    flags.bDesignRunDone = 0;
-    if (RunShaftAnalysis(run) != 0) return false;
-    if (!ConvertResultsToOutputUnits(run)) return false;
+    if (PutDesignData(run) != 0) return;
+    if (RunShaftAnalysis(run) != 0) return;
+    if (!ConvertResultsToOutputUnits(run)) return;
     // The quantities and cost of the new results, for whoever reads them
     // before the sketch is drawn.
     if (!ComputeSketchTakeOff(project)) {
         ShowProgramMessage(run.messages, "There was an error computing the quantities and cost of the design.");
-        return false;
+        return;
     }
     MarkResults(run.shell);
     flags.bDesignRunDone = -1;
-    return true;
 }
 
 void ReportCode(DesignRunContext& run, int16_t code, const std::string& failedX, const std::string& failedZ)
@@ -233,13 +248,12 @@ int16_t RunShaftAnalysis(DesignRunContext& run)
     }
 }
 
-bool RunDesign(DesignRunContext& run)
+void RunDesign(DesignRunContext& run)
 {
     try {
-        return RunCurrentDesign(run);
+        RunCurrentDesign(run);
     } catch (const std::exception& error) {
         ShowProgramMessage(run.messages, UnknownErrorText("There was an unknown error running the design.", error));
-        return false;
     }
 }
 

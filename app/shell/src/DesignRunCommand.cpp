@@ -38,7 +38,12 @@ void DesignRunCommand::Run()
     ProjectState& project = window_.Project();
     DesignRunContext run{project,          window_.Designs().Shafts(), messages_, services_, window_.Settings(),
                          project.bParametersSet, StandardDesignRunSteps(), &state_,  {}};
-    window_.ShowRunOutcome(RunDesign(run));
+    // Only a run that reaches its end vouches for the results; one that stops
+    // at a check or a failure leaves none vouched for.
+    RunProjectFlags& flags = services_.ProjectFlags();
+    flags.bDesignRunDone = 0;
+    RunDesign(run);
+    window_.ShowRunOutcome(flags.bDesignRunDone != 0);
 }
 
 void DesignRunCommand::ResetRunState()

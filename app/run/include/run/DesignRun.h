@@ -12,9 +12,8 @@ namespace fundara {
 
 // Runs the current design. Every refusal and failure is shown to the user;
 // the results flag is set only by a run that reached its end, and a run that
-// began to overwrite stored results and then failed clears it. True when this
-// run reached its end.
-bool RunDesign(DesignRunContext& run);
+// began to overwrite stored results and then failed clears it.
+void RunDesign(DesignRunContext& run);
 
 // The analysis chain on the loaded shaft object: the three rigid-shaft
 // analyses with their codes shown, the result stores and the later steps.
