@@ -1,5 +1,7 @@
 #include "program/Program.h"
 
+#include "drawing/FoundationSketch.h"
+#include "drawing/SketchWindow.h"
 #include "input/InputPages.h"
 #include "input/soil/SoilProfileDialog.h"
 #include "loads/LoadPages.h"
@@ -13,6 +15,8 @@
 #include "options/TableTabs.h"
 #include "results/ResultPages.h"
 #include "shell/DocumentWindow.h"
+#include "shell/PrinterDialog.h"
+#include "spreadsheet/InputTables.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 
@@ -67,6 +71,13 @@ void Program::RegisterPages()
                                       [this] { return window_->Settings().GetSetting(settings::SoilType); },
                                       refreshMarks});
     });
+
+    // The foundation sketch, drawn on the window and printed by one routine.
+    pages_.Register(DesignPage::Sketch, [this](const DesignPageContext& c) -> QWidget* {
+        return new frmSketch([&project = c.project](DrawingSurface& s) { return DrawFoundationSketch(s, project); },
+                             [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
+                             c.messages);
+    });
 }
 
 MainWindow& Program::CreateWindow()
@@ -76,8 +87,8 @@ MainWindow& Program::CreateWindow()
     run_->Connect();
     reports_ = std::make_unique<ReportsCommand>(ReportCommandServices{
         window_->Project(), messages_, window_->Settings(), MakeReportShell(*window_, messages_),
-        [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, {}, CurrentProgramPlaces().tempFolder,
-        window_.get(), {}});
+        [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, StandardSectionWriters(),
+        CurrentProgramPlaces().tempFolder, window_.get(), {}});
     // The layout dialog goes with the project it was opened for.
     window_->SetRunStateReset([this] {
         run_->ResetRunState();
