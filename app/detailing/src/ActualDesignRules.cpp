@@ -1,7 +1,7 @@
 #include "detailing/ActualDesignRules.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 #include "model/UnitConversion.h"
 
 #include <cmath>
