@@ -16,7 +16,7 @@
 #include "results/ResultPages.h"
 #include "shell/DocumentWindow.h"
 #include "shell/PrinterDialog.h"
-#include "spreadsheet/InputTables.h"
+#include "spreadsheet/StandardWriters.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 
@@ -47,7 +47,7 @@ void Program::RegisterPages()
 {
     // A node whose dialog is not registered shows an empty pane.
     RegisterInputPages(pages_);
-    RegisterResultPages(pages_);
+    RegisterResultPages(pages_, {});
     RegisterLoadPages(pages_, {*loadTemplates_, dialogChooser_});
 
     const auto refreshMarks = [this] {
