@@ -16,9 +16,9 @@
 #include "results/ResultPages.h"
 #include "shell/DocumentWindow.h"
 #include "shell/PrinterDialog.h"
-#include "spreadsheet/StandardWriters.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
+#include "spreadsheet/StandardWriters.h"
 
 namespace fundara {
 
