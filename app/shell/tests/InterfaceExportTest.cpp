@@ -2,11 +2,16 @@
 
 #include "InterfaceExchangeTestSupport.h"
 
+#include "DiskFullSteps.h"
+
 #include "interface/KorvanShaftInterface.h"
 #include "model/ComponentClasses.h"
 #include "shell/InterfaceExport.h"
 #include "shell/InterfaceImport.h"
 #include "shell/InterfaceUnits.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace fundara::testing {
 namespace {
@@ -42,6 +47,12 @@ protected:
     ScriptedFileChooser chooser;
     CommonFileDialog dialog{chooser};
 };
+
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 UnitsInfoXML EnglishUnits() { return *InterfaceUnitsFor(UnitSystem::English); }
 
@@ -156,7 +167,25 @@ TEST_F(InterfaceExport, AnEmptyNameAndAFailedSaveAreReported)
     chooser.QueueFile(unwritable.string());
     EXPECT_FALSE(Export());
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error saving the export file " +
-                                                       unwritable.string() +
+                                                       unwritable.string() + " (No such file or directory)" +
+                                                       ".\nPlease check the folder and the file name and try again."});
+}
+
+TEST_F(InterfaceExport, AnExportRefusedByTheDiskLeavesTheEarlierExportWhole)
+{
+    StartProject(SmallDesign(UnitSystem::English));
+    chooser.QueueFile(OutputFile().string());
+    ASSERT_TRUE(Export());
+    const std::string earlier = ReadWholeFile(OutputFile());
+
+    project.udtShafts.udtShaft[1].rShaftDia *= 2;
+    test::DiskFullSteps diskFull;
+    const ScopedFileSystemSteps failing(diskFull);
+    chooser.QueueFile(OutputFile().string());
+    EXPECT_FALSE(Export());
+    EXPECT_EQ(ReadWholeFile(OutputFile()), earlier);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error saving the export file " +
+                                                       OutputFile().string() + " (No space left on device)" +
                                                        ".\nPlease check the folder and the file name and try again."});
 }
 
