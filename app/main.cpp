@@ -12,6 +12,7 @@
 #include "options/OptionDesktop.h"
 #include "options/TableTabs.h"
 #include "options/frmOption.h"
+#include "results/ResultPages.h"
 #include "shell/DesignPages.h"
 #include "shell/DesignRunCommand.h"
 #include "shell/DocumentWindow.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     // registered shows an empty pane.
     fundara::DesignPages pages;
     fundara::RegisterInputPages(pages);
+    fundara::RegisterResultPages(pages);
     std::unique_ptr<fundara::MainWindow> window;
     // The one "Load Case Templates" window of the program, for whichever
     // design is current; an open one does not keep the program running.

@@ -9,10 +9,11 @@ BUILD_DIR="${FUNDARA_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libxlsxwriter-dev libpugixml-dev
   libgtest-dev liblapack-dev
   locales xvfb xauth
+  python3-html5lib
 )
 
 missing=()

@@ -33,8 +33,9 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// The byte of a code point, or nothing when the code page has none.
-int ByteOf(char32_t cp)
+}  // namespace
+
+int Windows1252ByteOf(char32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
@@ -43,9 +44,7 @@ int ByteOf(char32_t cp)
     return -1;
 }
 
-// Decodes one UTF-8 sequence at `pos` and advances past it; a malformed,
-// overlong or surrogate sequence consumes one byte and gives nothing.
-bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& cp)
+bool NextUtf8CodePoint(std::string_view text, std::size_t& pos, char32_t& cp)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
     int length = 0;
@@ -70,8 +69,6 @@ bool NextCodePoint(std::string_view text, std::size_t& pos, char32_t& cp)
     return true;
 }
 
-}  // namespace
-
 std::string Utf8FromWindows1252(std::string_view bytes)
 {
     std::string out;
@@ -88,7 +85,7 @@ std::string Windows1252FromUtf8(std::string_view utf8, bool& replaced)
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t cp = 0;
-        const int byte = NextCodePoint(utf8, pos, cp) ? ByteOf(cp) : -1;
+        const int byte = NextUtf8CodePoint(utf8, pos, cp) ? Windows1252ByteOf(cp) : -1;
         if (byte < 0) {
             out += '?';
             replaced = true;

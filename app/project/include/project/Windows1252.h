@@ -16,4 +16,11 @@ std::string Utf8FromWindows1252(std::string_view bytes);
 // `replaced` is set when at least one character had to become '?'.
 std::string Windows1252FromUtf8(std::string_view utf8, bool& replaced);
 
+// The byte of a code point in the code page; -1 when the page has none.
+int Windows1252ByteOf(char32_t codePoint);
+
+// Decodes the UTF-8 sequence at `pos` and advances past it; a malformed,
+// overlong or surrogate sequence consumes one byte and gives false.
+bool NextUtf8CodePoint(std::string_view text, std::size_t& pos, char32_t& codePoint);
+
 }  // namespace fundara

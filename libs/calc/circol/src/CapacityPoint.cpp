@@ -4,10 +4,12 @@
 
 #include "circol/CircColCapacity.h"
 
+#include "SectionTrial.h"
 #include "StoreSingle.h"
 #include "circol/StrengthReduction.h"
 #include "core/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fundara {
@@ -22,22 +24,21 @@ int16_t CircColCapacity::CalcCapacityPoint()
     });
 }
 
-// A value that does not fit the bar record shows again, with its code, in the
-// final evaluation at the depth found.
-TrialPoint CircColCapacity::EvaluateTrial(double depth)
-{
-    fundara::CalcBarForcesAtDepth(udtBars_, Section(), *code_, depth);
-    const ConcreteSegment block = fundara::CalcConcreteSegment(Section(), *code_, depth).value_or(ConcreteSegment{});
-    const SectionResultant sum = SumSectionForces(udtBars_, block);
-    return {sum.rAxialForce, sum.rMoment};
-}
-
 int16_t CircColCapacity::FindNeutralAxis()
 {
     return StepStatus(7028, [&]() -> int16_t {
         udtResults_.bOnAxis = 0;
-        const SearchResult search = fundara::FindNeutralAxis([this](double depth) { return EvaluateTrial(depth); },
-                                                             udtColumn_.rColEccentricity, udtColumn_.rColDiameter);
+        // A value that does not fit the bar record shows, with its code, in the
+        // final evaluation at the depth found.
+        const SectionTrial trial(rBarX_, Section(), *code_);
+        rJumpDepths_.clear();
+        for (const double x : rBarX_) {
+            rJumpDepths_.push_back((udtColumn_.rColDiameter / 2.0 - x) / code_->rStressBlockDepthFactor);
+        }
+        std::sort(rJumpDepths_.begin(), rJumpDepths_.end());
+        const SearchResult search =
+            fundara::FindNeutralAxis([&trial](double depth) { return trial.At(depth); }, udtColumn_.rColEccentricity,
+                                     udtColumn_.rColDiameter, rJumpDepths_);
         return EvaluateCapacityPoint(search);
     });
 }
@@ -96,8 +97,8 @@ double CircColCapacity::CalcPhi(double depth) const
 void CircColCapacity::MarkBarOnAxis(double depth)
 {
     const double halfBar = rBarSize_ / 2.0;
-    for (int32_t i = 1; i <= udtBars_.iNumBars; ++i) {
-        const double barDepth = udtColumn_.rColDiameter / 2.0 - udtBars_.udtBarCoord[i].rXcoord;
+    for (const double x : rBarX_) {
+        const double barDepth = udtColumn_.rColDiameter / 2.0 - x;
         if (halfBar > std::abs(barDepth - depth)) {
             udtResults_.bOnAxis = -1;
             return;

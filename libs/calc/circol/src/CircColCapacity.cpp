@@ -89,7 +89,14 @@ int16_t CircColCapacity::PlaceBars()
 {
     const BarCircle circle{udtColumn_.rColDiameter, rBarSize_,  rBarArea_, udtColumn_.rConcCover,
                            udtColumn_.iBarOrientation, iAngleDivisor_};
-    return StepStatus(7004, [&] { return fundara::PlaceBars(udtBars_, circle); });
+    const int16_t status = StepStatus(7004, [&] { return fundara::PlaceBars(udtBars_, circle); });
+    if (status == 0) {
+        rBarX_.resize(static_cast<std::size_t>(udtBars_.iNumBars));
+        for (int32_t i = 1; i <= udtBars_.iNumBars; ++i) {
+            rBarX_[static_cast<std::size_t>(i - 1)] = udtBars_.udtBarCoord[i].rXcoord;
+        }
+    }
+    return status;
 }
 
 int16_t CircColCapacity::CalcMaxAxialCapacity()

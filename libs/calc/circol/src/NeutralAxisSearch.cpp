@@ -1,11 +1,38 @@
+// The neutral-axis depth on the load line, in two stages that together give
+// the depth of the plain bisection of [0, 1000 D] to 1e-5 D, bit for bit,
+// with about half of its trials:
+// 1. Illinois (modified regula falsi, Dowell & Jarratt, BIT 11, 1971) on
+//    e P - M over the logarithm of the depth narrows a bracket around a sign
+//    change to a sixteenth of the tolerance in a few trials;
+// 2. the bisection then runs as always, but reads the side of a trial depth
+//    from a depth already evaluated when no jump of the resultant lies
+//    between them and the evaluated one is deep below it or shallow above it:
+//    where the resultant's eccentricity falls steadily with the depth, e P - M
+//    changes sign once at most, from the shallow to the deep side. Other
+//    trial depths are evaluated, and always those within a sixteenth of the
+//    tolerance of the located sign change, where the single-precision bar
+//    forces may flip the sign back and forth.
+// The side of a depth is the sign of e P - M as the bisection reads it: the
+// deep side shares the sign of the deepest axis.
+
 #include "circol/NeutralAxisSearch.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace fundara {
 namespace {
 
 constexpr double kRelativeTolerance = 1e-5;
+// The located bracket and the band always evaluated, as fractions of the tolerance.
+constexpr double kLocatedFraction = 1.0 / 16;
+constexpr double kEvaluatedBand = 1.0 / 32;
+// The first shallow trial at half a diameter, then ever shallower by this factor.
+constexpr double kShallowStep = 16;
+constexpr int kMaxLocatingTrials = 40;
+// A jump depth is computed; the depth at which the bar enters the block may lie a rounding away.
+constexpr double kJumpMargin = 1e-9;
 
 // Moment of the internal forces about the line of the load; zero at equilibrium.
 double MomentAboutLoad(const TrialPoint& p, double e) { return e * p.rAxialForce - p.rMoment; }
@@ -21,29 +48,173 @@ int PassesFor(double width, double tolerance)
     return static_cast<int>(std::ceil(std::log2(ratio))) + 1;
 }
 
+struct Side {
+    bool deep = false;
+    bool root = false;  // e P - M is exactly 0 there
+};
+
+// The depths evaluated so far, in order of depth, with their values of e P - M.
+class TrialRecord {
+public:
+    TrialRecord(const TrialEvaluator& evaluate, double e, std::span<const double> jumps, double deepest)
+        : evaluate_(evaluate), e_(e), jumps_(jumps)
+    {
+        const double atDeepest = Evaluate(deepest);
+        deepPositive_ = atDeepest > 0;
+    }
+
+    double AtDeepest() const { return points_[0].value; }
+
+    void Locate(double diameter, double width);
+
+    // The side of a bisection trial depth, read or evaluated.
+    Side SideOf(double depth)
+    {
+        const Point* above = std::lower_bound(points_.begin(), points_.begin() + count_, depth,
+                                              [](const Point& p, double d) { return p.depth < d; });
+        if (above != points_.begin() + count_ && above->depth == depth) {
+            return {IsDeep(above->value), above->value == 0};
+        }
+        if (!(depth > bandLo_ && depth < bandHi_)) {
+            // Within one stretch without a jump the side changes at most once,
+            // from shallow to deep.
+            const Point* end = points_.begin() + count_;
+            if (above != points_.begin() && IsDeep((above - 1)->value) && !JumpBetween((above - 1)->depth, depth)) {
+                return {true, false};
+            }
+            if (above != end && !IsDeep(above->value) && !JumpBetween(depth, above->depth)) {
+                return {false, false};
+            }
+        }
+        const double value = Evaluate(depth);
+        return {IsDeep(value), value == 0};
+    }
+
+private:
+    struct Point {
+        double depth = 0;
+        double value = 0;  // e P - M
+    };
+    static constexpr int kMaxPoints = 96;
+
+    bool IsDeep(double value) const { return (value > 0) == deepPositive_; }
+    // Positive on the deep side, negative (or 0) on the shallow side.
+    double Oriented(double value) const { return deepPositive_ ? value : -value; }
+
+    bool JumpBetween(double lo, double hi) const
+    {
+        const auto first = std::lower_bound(jumps_.begin(), jumps_.end(), lo * (1 - kJumpMargin));
+        return first != jumps_.end() && *first <= hi * (1 + kJumpMargin);
+    }
+
+    double Evaluate(double depth)
+    {
+        const double value = MomentAboutLoad(evaluate_(depth), e_);
+        if (count_ < kMaxPoints) {
+            Point* at = std::lower_bound(points_.begin(), points_.begin() + count_, depth,
+                                         [](const Point& p, double d) { return p.depth < d; });
+            std::move_backward(at, points_.begin() + count_, points_.begin() + count_ + 1);
+            *at = {depth, value};
+            ++count_;
+        } else {
+            bandLo_ = 0;  // no room to remember: every further trial is evaluated
+            bandHi_ = INFINITY;
+        }
+        return value;
+    }
+
+    const TrialEvaluator& evaluate_;
+    double e_;
+    std::span<const double> jumps_;
+    bool deepPositive_ = false;
+    std::array<Point, kMaxPoints> points_{};
+    int count_ = 0;
+    double bandLo_ = 0;  // trials within the band are always evaluated
+    double bandHi_ = 0;
+};
+
+void TrialRecord::Locate(double diameter, double width)
+{
+    double shallow = 0;
+    double atShallow = 0;
+    double deep = points_[count_ - 1].depth;
+    double atDeep = Oriented(points_[count_ - 1].value);
+    // Past the deepest jump one trial tells the side of every depth down to it.
+    if (!jumps_.empty() && jumps_.back() > 0 && jumps_.back() * (1 + 2 * kJumpMargin) < deep) {
+        const double depth = jumps_.back() * (1 + 2 * kJumpMargin);
+        const double value = Evaluate(depth);
+        (IsDeep(value) ? deep : shallow) = depth;
+        (IsDeep(value) ? atDeep : atShallow) = Oriented(value);
+    }
+    for (double depth = std::min(diameter / 2, deep / 2); shallow == 0; depth /= kShallowStep) {
+        if (depth < width) {
+            bandLo_ = 0;  // the sign changes within a sliver of the face
+            bandHi_ = deep + width;
+            return;
+        }
+        const double value = Evaluate(depth);
+        (IsDeep(value) ? deep : shallow) = depth;
+        (IsDeep(value) ? atDeep : atShallow) = Oriented(value);
+    }
+    // Illinois: when one end is kept twice running, the value at it counts half.
+    int keptEnd = 0;  // +1 the deep end kept last time, -1 the shallow one
+    for (int trial = 0; trial < kMaxLocatingTrials && deep - shallow > width; ++trial) {
+        const double lo = std::log(shallow);
+        const double hi = std::log(deep);
+        double next = lo + (hi - lo) * (-atShallow / (atDeep - atShallow));
+        if (!(next > lo && next < hi)) {
+            next = (lo + hi) / 2;
+        }
+        const double depth = std::exp(next);
+        if (!(depth > shallow && depth < deep)) {
+            break;  // the bracket is down to rounding
+        }
+        const double value = Evaluate(depth);
+        if (!std::isfinite(value)) {
+            break;
+        }
+        if (IsDeep(value)) {
+            deep = depth;
+            atDeep = Oriented(value);
+            atShallow = keptEnd == -1 ? atShallow / 2 : atShallow;
+            keptEnd = -1;
+        } else {
+            shallow = depth;
+            atShallow = Oriented(value);
+            atDeep = keptEnd == 1 ? atDeep / 2 : atDeep;
+            keptEnd = 1;
+        }
+    }
+    const double band = width * (kEvaluatedBand / kLocatedFraction);
+    bandLo_ = shallow - band;
+    bandHi_ = deep + band;
+}
+
 }  // namespace
 
-SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, double e, double diameter)
+SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, double e, double diameter,
+                             std::span<const double> jumps)
 {
     double lo = 0;
     double hi = kDeepestAxis * diameter;
     const double tolerance = kRelativeTolerance * diameter;
-    double atHi = MomentAboutLoad(evaluate(hi), e);
+    TrialRecord trials(evaluate, e, jumps, hi);
     // At the deep end e P - M has the sign of e; a load nearer the centre
     // than any section resultant (e = 0 among them) stays there.
-    if (!(e < 0) && !(atHi > 0)) {
+    if (!(e < 0) && !(trials.AtDeepest() > 0)) {
         return {SearchEnd::UniformCompression, hi};
     }
+    trials.Locate(diameter, tolerance * kLocatedFraction);
+
     const int passes = PassesFor(hi - lo, tolerance);
     for (int pass = 0; pass < passes; ++pass) {
         const double mid = (hi + lo) / 2;
-        const double atMid = MomentAboutLoad(evaluate(mid), e);
-        if (atMid == 0) {
+        const Side side = trials.SideOf(mid);
+        if (side.root) {
             return {SearchEnd::Converged, mid};
         }
-        if ((atMid > 0) == (atHi > 0)) {
+        if (side.deep) {
             hi = mid;
-            atHi = atMid;
         } else {
             lo = mid;
         }

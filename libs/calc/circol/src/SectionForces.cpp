@@ -1,5 +1,6 @@
 #include "circol/SectionForces.h"
 
+#include "StrainPlane.h"
 #include "core/Numbers.h"
 
 #include <algorithm>
@@ -10,23 +11,13 @@ namespace fundara {
 bool CalcBarForcesAtDepth(GroupBarInfo& group, const SectionProperties& section, const CodeParameters& code,
                           double c)
 {
-    const double halfDiameter = section.rColDiameter / 2;
-    const double neutralAxisX = halfDiameter - c;
-    const double blockDepth = code.rStressBlockDepthFactor * c;
-    const double ab = section.rBarArea;
+    const StrainPlane plane(section, code, c);
     for (int32_t i = 1; i <= group.iNumBars; ++i) {
         BarInfo& bar = group.udtBarCoord[i];
-        const double x = bar.rXcoord;
-        const bool compressed = x >= neutralAxisX;
-        const double strain = std::abs(x - neutralAxisX) / c * code.rUltimateConcStrain;
-        const double stress = std::min(strain * section.rModElasSteel, code.rDesignYieldStress);
-        double force = compressed ? stress * ab : -stress * ab;
-        if (compressed && halfDiameter - x < blockDepth) {
-            force -= ab * code.rBlockStress;
-        }
-        const auto storedStrain = ToSingle(strain);
-        const auto storedStress = ToSingle(stress);
-        const auto storedForce = ToSingle(force);
+        const BarState state = plane.At(bar.rXcoord);
+        const auto storedStrain = ToSingle(state.rStrain);
+        const auto storedStress = ToSingle(state.rStress);
+        const auto storedForce = ToSingle(state.rForce);
         if (!storedStrain || !storedStress || !storedForce) {
             return false;
         }

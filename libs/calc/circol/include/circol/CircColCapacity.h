@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fundara {
 
@@ -98,11 +99,12 @@ private:
 
     MaterialStrengths Materials() const;
     SectionProperties Section() const;
-    TrialPoint EvaluateTrial(double depth);
     double GrossArea() const;
     double SteelArea() const;
 
     GroupBarInfo udtBars_;
+    std::vector<double> rBarX_;  // the bars' x of udtBars_, for the trials of the neutral-axis search
+    std::vector<double> rJumpDepths_;  // depths at which a bar enters the stress block, in order
     float rBarSize_ = 0;
     float rBarArea_ = 0;
     double rYieldStrain_ = 0;  // of the bars' design yield stress

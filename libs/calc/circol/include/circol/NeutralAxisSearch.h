@@ -10,6 +10,7 @@
 // concentric load ends at the deep end, the section in uniform compression.
 
 #include <functional>
+#include <span>
 
 namespace fundara {
 
@@ -37,7 +38,13 @@ struct SearchResult {
 // section differs from uniform by a thousandth.
 inline constexpr double kDeepestAxis = 1000;
 
-// The bracket is halved until it is narrower than 1e-5 D.
-SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, double eccentricity, double diameter);
+// The bracket is halved until it is narrower than 1e-5 D. `jumps`, in
+// increasing order, are the depths at which the resultant jumps (a bar
+// entering the stress block gives back the concrete it displaces); between
+// them e P - M may change sign only where the resultant's eccentricity, which
+// falls as the axis deepens, passes e. The depth found is the bisection's,
+// though most of its trial depths are read from the trials before them.
+SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, double eccentricity, double diameter,
+                             std::span<const double> jumps = {});
 
 }  // namespace fundara

@@ -1,0 +1,26 @@
+#pragma once
+// The sections between the report title and the design sketch, each written
+// in the table form of HtmlTableForm.h, in the order the document holds them.
+
+#include "model/ProjectState.h"
+#include "reports/html/HtmlTableForm.h"
+#include "reports/html/HtmlUnitLabels.h"
+
+namespace fundara::html {
+
+struct SectionSource {
+    const ProjectState& project;
+    const ShaftRecord& design;  // the current design, as entered
+    const UnitLabels& labels;
+};
+
+// The design as entered, with input-unit labels.
+void WriteProjectInformation(HtmlLines& out, const SectionSource& source);
+void WriteUserDefinedOptions(HtmlLines& out, const SectionSource& source);
+void WriteShaftInformation(HtmlLines& out, const SectionSource& source);
+void WriteSoilInformation(HtmlLines& out, const SectionSource& source);
+void WriteSoilProfile(HtmlLines& out, const SectionSource& source);
+void WriteAppliedLoads(HtmlLines& out, const SectionSource& source);
+void WriteLoadCombinations(HtmlLines& out, const SectionSource& source);
+
+}  // namespace fundara::html

@@ -1,0 +1,101 @@
+// Writes the reports of a table of designs into a folder for the independent
+// HTML reader (check_sample_reports.py): for each design its report
+// "design-N.html" and "design-N.texts", the project texts as entered (UTF-8),
+// each ended by a NUL byte, which the reader finds again in the cells.
+
+#include "ReportFixtures.h"
+#include "reports/html/HtmlReportDocument.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fundara::html::test {
+namespace {
+
+void Metric(ProjectState& p)
+{
+    Design(p).udtDesignParams.iInpUnits = 1;
+    Design(p).udtDesignParams.iOutUnits = 1;
+    p.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    p.udtAxial.udtAxialParams.bSteelCasing = -1;
+    p.udtAxial.udtAxialParams.iAxialCapMethod = 0;
+}
+
+void SiWithoutLayers(ProjectState& p)
+{
+    ShaftRecord& d = Design(p);
+    d.udtDesignParams.iInpUnits = 2;
+    d.udtDesignParams.iOutUnits = 2;
+    d.udtSoil.iNumLayers = 0;
+    p.udtAxial.udtAxialParams.bProgSkinResistance = -1;
+    p.bUseFHWAMethod = -1;
+}
+
+void UnknownUnits(ProjectState& p)
+{
+    Design(p).udtDesignParams.iInpUnits = 7;
+    Design(p).udtDesignParams.iOutUnits = 7;
+    p.udtAxial.udtAxialParams.iAxialCapMethod = 7;
+}
+
+void AwkwardTexts(ProjectState& p)
+{
+    ShaftRecord& d = Design(p);
+    ProjectInfoRecord& info = d.udtProjectInfo;
+    info.sCoName = "<script>alert(1)</script>";
+    info.sCoAdd = "12 Main St\r\nSuite 4 & 5";
+    info.sProjLoc = "na\xC3\xAFve \xE2\x82\xAC \xE2\x80\x9Cquoted\xE2\x80\x9D";
+    info.sProjNo = "</TD></TR></TABLE>";
+    info.sJobType = "a &amp; b";
+    d.udtDesignParams.sCodeType = "ACI <318>";
+    d.udtSoil.udtSoilProfile[1].sName = "Clay & \"silt\"";
+    d.udtLoads[2].sCase = "Wind <gust>";
+    d.udtAllLoadCombs[2].sComb = "Dead  +  Wind <gust>";
+}
+
+// The texts of a design that come from the engineer, in the order of the report.
+std::vector<std::string> ProjectTexts(const ProjectState& p)
+{
+    const ShaftRecord& d = p.udtShafts.udtShaft[p.iCurrentShaft];
+    const ProjectInfoRecord& i = d.udtProjectInfo;
+    std::vector<std::string> texts = {i.sCoName,     i.sCoAdd,   i.sProjName,  i.sProjLoc, i.sClientName,
+                                      i.sProjNo,     i.sPlantType, i.sProjYear, i.sJobType, d.udtDesignParams.sCodeType,
+                                      d.udtDesignParams.sSoilType};
+    for (int k = 1; k <= d.udtSoil.iNumLayers; ++k) texts.push_back(d.udtSoil.udtSoilProfile[k].sName);
+    for (int k = 1; k <= d.iNumLoadCase; ++k) texts.push_back(d.udtLoads[k].sCase);
+    for (int k = 1; k <= d.iNumAllLoadComb; ++k) texts.push_back(d.udtAllLoadCombs[k].sComb);
+    for (int k = 1; k <= d.iNumUltLoadComb; ++k) texts.push_back(d.udtUltLoadCombs[k].sComb);
+    return texts;
+}
+
+}  // namespace
+}  // namespace fundara::html::test
+
+int main(int argc, char* argv[])
+{
+    using namespace fundara::html::test;
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " output-folder\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    const std::vector<std::function<void(fundara::ProjectState&)>> variants = {
+        [](fundara::ProjectState&) {}, Metric, SiWithoutLayers, UnknownUnits, AwkwardTexts};
+    for (std::size_t n = 0; n < variants.size(); ++n) {
+        fundara::ProjectState project = SmallEnglishDesign();
+        variants[n](project);
+        const std::string stem = (folder / ("design-" + std::to_string(n + 1))).string();
+        const std::vector<uint8_t> bytes =
+            fundara::html::HtmlReportBytes({project, "17.12.2026", 3, 0, FixedSketchPng()});
+        std::ofstream(stem + ".html", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                               static_cast<std::streamsize>(bytes.size()));
+        std::ofstream texts(stem + ".texts", std::ios::binary);
+        for (const std::string& text : ProjectTexts(project)) texts << text << '\0';
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+"""Reads the sample reports with html5lib's strict parser, an HTML reader
+independent of the program: every report must parse without a single error,
+its cells must give back the project texts as entered, and its sketch must be
+a PNG carried inside the page, naming no file."""
+
+import base64
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+import html5lib
+
+
+def cell_texts(document):
+    for cell in document.iter("td"):
+        yield "".join(cell.itertext())
+
+
+def check(report, texts_file):
+    data = report.read_bytes()
+    parser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=False)
+    document = parser.parse(data)
+    encoding = parser.tokenizer.stream.charEncoding[0].name
+    assert encoding == "windows-1252", f"{report.name}: read as {encoding}"
+    assert data.count(b"\r\n") == data.count(b"\n"), f"{report.name}: a line end other than CR LF"
+
+    cells = set(cell_texts(document))
+    for text in texts_file.read_bytes().decode("utf-8").split("\0")[:-1]:
+        shown = text.replace("\r\n", "\n") + " "
+        assert shown in cells, f"{report.name}: no cell shows {text!r}"
+
+    images = list(document.iter("img"))
+    assert len(images) == 1, f"{report.name}: {len(images)} pictures"
+    source = images[0].get("src")
+    prefix = "data:image/png;base64,"
+    assert source.startswith(prefix), f"{report.name}: the sketch is not carried inside the page"
+    assert base64.b64decode(source[len(prefix):]).startswith(b"\x89PNG\r\n\x1a\n")
+    for element in document.iter():
+        for name in ("href", "src", "background"):
+            value = element.get(name)
+            assert value is None or value.startswith(prefix), f"{report.name}: names {value!r}"
+
+
+def main():
+    writer = sys.argv[1]
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run([writer, folder], check=True)
+        reports = sorted(pathlib.Path(folder).glob("*.html"))
+        assert reports, "no report written"
+        for report in reports:
+            check(report, report.with_suffix(".texts"))
+        print(f"{len(reports)} reports read without error")
+
+
+if __name__ == "__main__":
+    main()
