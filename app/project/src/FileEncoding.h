@@ -285,8 +285,11 @@ public:
         }
         const Extent first = ReadExtent();
         const Extent second = ReadExtent();
-        RequireAtMost(first.count, MaxListElements<T>());
-        RequireAtMost(second.count, MaxListElements<T>());
+        // A dimension of no elements holds nothing, however long the other.
+        if (first.count != 0 && second.count != 0) {
+            RequireAtMost(first.count, MaxListElements<T>());
+            RequireAtMost(second.count, MaxListElements<T>());
+        }
         if (first.count != 0 && second.count > Remaining() / first.count) Fail("an array larger than the file");
         RequireElements(first.count * second.count, MinEncodedSize<T>());
         array.Redim(first.lower, first.upper, second.lower, second.upper);
