@@ -344,6 +344,35 @@ TEST_F(frmOptionTablesTest, ApplyBuildsTheBarTablesAndKeepsThemAsTheUsersDefault
     }
 }
 
+TEST_F(frmOptionTablesTest, ASizeLimitChosenFromItsListIsStoredAtOnce)
+{
+    auto page = Page();
+    auto* rebarSizes = page->findChild<fundara::RebarSizesTab*>();
+    ASSERT_NE(rebarSizes, nullptr);
+    rebarSizes->ShowRebarTable(0);
+    QComboBox& longMax = rebarSizes->cboRebarmax();
+    const int eight = longMax.findText(QStringLiteral("8"));
+    ASSERT_GE(eight, 0);
+    longMax.setCurrentIndex(eight);
+    emit longMax.activated(eight);
+    page.reset();  // closed without Apply
+    EXPECT_EQ(Params().iLongMaxEngRebarSize, 8);
+    EXPECT_EQ(Params().iLongMaxMetRebarSize, 0);
+}
+
+TEST_F(frmOptionTablesTest, ARefusedSizeLimitStoresNothing)
+{
+    auto page = Page();
+    auto* rebarSizes = page->findChild<fundara::RebarSizesTab*>();
+    ASSERT_NE(rebarSizes, nullptr);
+    rebarSizes->ShowRebarTable(0);
+    rebarSizes->cboRebarmin().setEditText(QStringLiteral("2"));  // not a size of the table
+    EXPECT_FALSE(page->Apply());
+    EXPECT_EQ(Params().rConcStrength, 0.0f);
+    EXPECT_EQ(project_.udtAxial.udtAxialParams.rSFEndBearing, 0.0f);
+    EXPECT_EQ(Params().iLongMinEngRebarSize, 0);
+}
+
 TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
 {
     auto page = Page();

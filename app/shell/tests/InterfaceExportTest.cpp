@@ -208,7 +208,7 @@ TEST_F(InterfaceExport, ExportedAndImportedAgainDesignOneKeepsItsGeometryInEachU
         const EngineeringDesignInfoXML data = ReadBack(OutputFile());
         const UnitSystem system = ImportedUnitSystem(data.udtGenInfo.udtUnits.sSystem);
         EXPECT_EQ(system, c.imported);
-        const std::optional<ShaftRecord> imported = DesignFromInterface(data, system, importMessages);
+        const std::optional<ShaftRecord> imported = CopyInterfaceToDesign(data, system, importMessages);
         ASSERT_TRUE(imported) << c.entered;
         EXPECT_EQ(imported->sShaftName, design.sShaftName);
         // Metric and SI designs both hold lengths in metres.
