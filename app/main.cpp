@@ -24,9 +24,9 @@
 #include "shell/ProjectCommands.h"
 #include "shell/QtMessageService.h"
 #include "shell/Splash.h"
-#include "spreadsheet/InputTables.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
+#include "spreadsheet/StandardWriters.h"
 #include "tables/BarTableBuild.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     // registered shows an empty pane.
     fundara::DesignPages pages;
     fundara::RegisterInputPages(pages);
-    fundara::RegisterResultPages(pages);
+    fundara::RegisterResultPages(pages, {});
     std::unique_ptr<fundara::MainWindow> window;
     // The one "Load Case Templates" window of the program, for whichever
     // design is current; an open one does not keep the program running.
