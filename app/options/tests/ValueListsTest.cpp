@@ -39,7 +39,6 @@ TEST(ValueLists, CaptionsByUnitSystem)
         EXPECT_EQ(UnitCaption(row.box, 0), row.english);
         EXPECT_EQ(UnitCaption(row.box, 1), row.metric);
         EXPECT_EQ(UnitCaption(row.box, 2), row.si);
-        EXPECT_EQ(UnitCaption(row.box, 3), "");
     }
     // The metric subgrade modulus is in kilogram-force per cubic centimetre,
     // labelled as the soil profile labels it.

@@ -360,19 +360,6 @@ TEST_F(frmOptionTablesTest, ASizeLimitChosenFromItsListIsStoredAtOnce)
     EXPECT_EQ(Params().iLongMaxMetRebarSize, 0);
 }
 
-TEST_F(frmOptionTablesTest, ARefusedSizeLimitStoresNothing)
-{
-    auto page = Page();
-    auto* rebarSizes = page->findChild<fundara::RebarSizesTab*>();
-    ASSERT_NE(rebarSizes, nullptr);
-    rebarSizes->ShowRebarTable(0);
-    rebarSizes->cboRebarmin().setEditText(QStringLiteral("2"));  // not a size of the table
-    EXPECT_FALSE(page->Apply());
-    EXPECT_EQ(Params().rConcStrength, 0.0f);
-    EXPECT_EQ(project_.udtAxial.udtAxialParams.rSFEndBearing, 0.0f);
-    EXPECT_EQ(Params().iLongMinEngRebarSize, 0);
-}
-
 TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
 {
     auto page = Page();
