@@ -16,7 +16,8 @@ fundara_add_tests(fundara_load_templates_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/templates/LoadTemplateFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/templates/LoadTemplateApplyTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/templates/LoadTemplateTextCheckTest.cpp)
-target_include_directories(fundara_load_templates_tests PRIVATE ${CMAKE_SOURCE_DIR}/app/settings/tests)
+target_include_directories(fundara_load_templates_tests PRIVATE ${CMAKE_SOURCE_DIR}/app/settings/tests
+  ${CMAKE_SOURCE_DIR}/app/model/tests ${CMAKE_SOURCE_DIR}/app/project/tests)
 target_link_libraries(fundara_load_templates_tests PRIVATE fundara_load_templates Qt6::Core)
 
 add_library(fundara_load_template_dialog STATIC

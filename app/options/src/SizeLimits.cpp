@@ -100,6 +100,14 @@ void StoreSizeLimits(const SizeLimitBoxes& boxes, BarSystem system, DesignParame
         params.*fields[i] = StoredInt16(boxes.texts[i]);
 }
 
+void StoreChosenSizeLimit(SizeLimit limit, const std::string& text, BarSystem system, DesignParameterRecord& params)
+{
+    const std::optional<double> value = ReadWholeNumber(text);
+    const std::optional<int16_t> size = value ? ToInt16(*value) : std::nullopt;
+    if (size)
+        params.*LimitsOf(system)[static_cast<size_t>(limit)] = *size;
+}
+
 bool AskBarEquivalence(const DesignParameterRecord& params, const RebarTablesRecord& tables,
                        MessageService& messages, bool& promptsDone)
 {

@@ -344,6 +344,22 @@ TEST_F(frmOptionTablesTest, ApplyBuildsTheBarTablesAndKeepsThemAsTheUsersDefault
     }
 }
 
+TEST_F(frmOptionTablesTest, ASizeLimitChosenFromItsListIsStoredAtOnce)
+{
+    auto page = Page();
+    auto* rebarSizes = page->findChild<fundara::RebarSizesTab*>();
+    ASSERT_NE(rebarSizes, nullptr);
+    rebarSizes->ShowRebarTable(0);
+    QComboBox& longMax = rebarSizes->cboRebarmax();
+    const int eight = longMax.findText(QStringLiteral("8"));
+    ASSERT_GE(eight, 0);
+    longMax.setCurrentIndex(eight);
+    emit longMax.activated(eight);
+    page.reset();  // closed without Apply
+    EXPECT_EQ(Params().iLongMaxEngRebarSize, 8);
+    EXPECT_EQ(Params().iLongMaxMetRebarSize, 0);
+}
+
 TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
 {
     auto page = Page();

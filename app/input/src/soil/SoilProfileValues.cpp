@@ -138,7 +138,7 @@ ProfileUnitWords ProfileUnitWordsFor(int inputUnits)
 {
     switch (inputUnits) {
     case 0: return {"Ft", "psf", "pcf", "Kips", "kcf", "ft^4"};
-    case 1: return {"M", "Kg/sq cm", "Kg/cu M", "Kg", "Kg/cu M", "M^4"};
+    case 1: return {"M", "Kg/sq cm", "Kg/cu M", "Kg", "Kg/cu cm", "M^4"};
     case 2: return {"M", "kPa", "KN/cu M", "KN", "MN/cu M", "M^4"};
     default: return {" ", " ", " ", "", "", ""};
     }

@@ -39,7 +39,7 @@ constexpr std::array<TypeRow, 6> kTypes{{
 
 constexpr std::array<std::array<std::string_view, 3>, 3> kRangeCaptions{{
     {"Cohesion: (psf)", "Unit Wt: (pcf)", "Mod of Subgrade Reaction at Grade: (kcf)"},
-    {"Cohesion: (Kg/sq cm)", "Unit Wt: (Kg/cu M)", "Mod of Subgrade Reaction at Grade: (Kg/cu M)"},
+    {"Cohesion: (Kg/sq cm)", "Unit Wt: (Kg/cu M)", "Mod of Subgrade Reaction at Grade: (Kg/cu cm)"},
     {"Cohesion: (kPa)", "Unit Wt: (KN/cu M)", "Mod of Subgrade Reaction at Grade: (MN/cu M)"},
 }};
 
@@ -90,7 +90,7 @@ std::optional<SoilInputCaptions> SoilInputCaptionsFor(int inputUnits)
                                  "Mod. of Subgrade Reaction, K: (kcf)", "Moment of Inertia, I: (ft^4)"};
     case 1:
         return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (Kg/sq cm)", "Unit Wt, γ: (Kg/cu M)",
-                                 "Mod. of Subgrade Reaction, K: (Kg/cu M)", "Moment of Inertia, I: (M^4)"};
+                                 "Mod. of Subgrade Reaction, K: (Kg/cu cm)", "Moment of Inertia, I: (M^4)"};
     case 2:
         return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (kPa)", "Unit Wt, γ: (KN/cu M)",
                                  "Mod. of Subgrade Reaction, K: (MN/cu M)", "Moment of Inertia, I: (M^4)"};

@@ -36,7 +36,7 @@ TEST(TypicalValues, RangesByTypeAndUnitSystem)
     EXPECT_EQ(gravel->unitWeight, " 1500 - 2200");
     EXPECT_EQ(gravel->subgradeModulus, "22 - 40");
     EXPECT_EQ(gravel->unitWeightCaption, "Unit Wt: (Kg/cu M)");
-    EXPECT_EQ(gravel->subgradeCaption, "Mod of Subgrade Reaction at Grade: (Kg/cu M)");
+    EXPECT_EQ(gravel->subgradeCaption, "Mod of Subgrade Reaction at Grade: (Kg/cu cm)");
 
     const auto shale = TypicalValuesFor("Shale", 0);
     ASSERT_TRUE(shale);

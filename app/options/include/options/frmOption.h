@@ -119,7 +119,8 @@ private:
     // Apply's steps.
     bool Validate(OptionEntries& entries);
     bool StoreAll(OptionEntries& entries);
-    bool StoreSizeLimitsOfBothTables(DesignParameterRecord& params);
+    bool SizeLimitsOfBothTablesAccepted();
+    void StoreSizeLimitsOfBothTables(DesignParameterRecord& params);
     void MarkExplorer();
     void Highlight(QWidget* box, bool on);
     void SelectChoice(Choice choice, int index);

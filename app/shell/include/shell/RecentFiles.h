@@ -20,7 +20,7 @@ public:
     // Puts `path` first when the list does not hold it; the fourth entry drops out.
     void Update(const std::string& path);
     // Moves `path`, when listed, to the top and stores the new order.
-    void MoveToTop(const std::string& path);
+    void MoveRecentFileToTop(const std::string& path);
 
 private:
     std::string Read(int number) const;
