@@ -4,6 +4,7 @@
 #include "loads/LoadTemplateTools.h"
 #include "loads/templates/LoadTemplateTextCheck.h"
 #include "model/ComponentClasses.h"
+#include "model/DesktopFile.h"
 #include "model/FileDialog.h"
 #include "model/ProgramPlaces.h"
 #include "model/QtFileChooser.h"
@@ -20,6 +21,9 @@
 #include "shell/ProjectCommands.h"
 #include "shell/QtMessageService.h"
 #include "shell/Splash.h"
+#include "spreadsheet/InputTables.h"
+#include "spreadsheet/ReportShellServices.h"
+#include "spreadsheet/ReportsCommand.h"
 #include "tables/BarTableBuild.h"
 
 #include <QApplication>
@@ -68,7 +72,7 @@ int main(int argc, char* argv[])
                 document->Explorer().RefreshMarks();
         },
         [&](int32_t current) { return fundara::options::ChooseColourWithDialog(window.get(), current); },
-        fundara::options::OpenWithDesktop};
+        [](const std::filesystem::path& file) { fundara::OpenWithDesktop(file); }};
     pages.Register(fundara::DesignPage::DesignParameters, fundara::options::DesignParametersPageFactory(options));
 
     pages.Register(fundara::DesignPage::SoilProfile, [&](const fundara::DesignPageContext& c) -> QWidget* {
@@ -82,6 +86,8 @@ int main(int argc, char* argv[])
     });
     std::unique_ptr<fundara::QtFileChooser> chooser;
     std::unique_ptr<fundara::ProjectCommands> files;
+    // The Reports command; until the menus call it, it is reached through this object.
+    std::unique_ptr<fundara::ReportsCommand> reports;
     const auto splash = fundara::ShowSplash([&]() -> QWidget* {
         window = std::make_unique<fundara::MainWindow>(messages, pages);
         messages.SetParent(window.get());
@@ -90,6 +96,16 @@ int main(int argc, char* argv[])
         chooser = std::make_unique<fundara::QtFileChooser>(window.get());
         files = std::make_unique<fundara::ProjectCommands>(*window, messages, *chooser);
         files->Connect();
+        reports = std::make_unique<fundara::ReportsCommand>(fundara::ReportCommandServices{
+            window->Project(), messages, window->Settings(), fundara::MakeReportShell(*window, messages),
+            [&] { return fundara::CaptureDesignSketch(*window); }, fundara::OpenWithDesktop,
+            fundara::StandardSectionWriters(),
+            fundara::CurrentProgramPlaces().tempFolder, window.get(), {}});
+        // The layout dialog goes with the project it was opened for.
+        window->SetRunStateReset([&] {
+            run->ResetRunState();
+            reports->CloseLayoutDialog();
+        });
         window->showMaximized();
         return window.get();
     });
@@ -97,6 +113,7 @@ int main(int argc, char* argv[])
     // The pages reach the settings, the options' state and the run's special
     // factors until the window is gone; the project commands go before it.
     files.reset();
+    reports.reset();
     window.reset();
     run.reset();
     return exitCode;

@@ -16,7 +16,8 @@ add_library(fundara_settings STATIC
   ${CMAKE_CURRENT_LIST_DIR}/src/DesignParameterDefaults.cpp)
 target_link_libraries(fundara_settings PUBLIC fundara_model PRIVATE KV_ShaftInterface Qt6::Core)
 
-add_library(fundara_settings_dialog STATIC ${CMAKE_CURRENT_LIST_DIR}/src/QtFileChooser.cpp)
+add_library(fundara_settings_dialog STATIC ${CMAKE_CURRENT_LIST_DIR}/src/QtFileChooser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/DesktopFile.cpp)
 target_link_libraries(fundara_settings_dialog PUBLIC fundara_settings PRIVATE Qt6::Widgets)
 
 fundara_add_tests(fundara_settings_tests

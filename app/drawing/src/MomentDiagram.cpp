@@ -4,6 +4,7 @@
 #include "drawing/Primitives.h"
 #include "model/ProjectState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -45,24 +46,21 @@ void PrintAt(DrawingSurface& s, double x, double y, const std::string& text)
     s.Print(QString::fromStdString(text));
 }
 
-}  // namespace
-
-void DrawMomentDiagram(DrawingSurface& objPicture, const ProjectState& project, int16_t iShaftIndex,
-                       int16_t iCombNumber, std::string_view sAxis, std::string_view sCombType)
+// The chart of one diagram over a length L: a light grey square grid of
+// 0.9 of the picture's smaller side, centred; the shaft as a red line down
+// its full height from the zero-moment line, depth labels in tenths of L,
+// the moments in blue sideways from the shaft, the largest moment and the
+// end moment above the grid. A wide picture keeps the whole square inside.
+void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float length)
 {
-    const float length = project.rLastTotalLengthSI;
-    if (length == 0 || !std::isfinite(length)) return;  // no run since the project was opened
-    DrawingSurface& s = objPicture;
     s.Cls();
     s.SetScaleMode(kScaleInches);
     const double W = s.ScaleWidth();
     const double H = s.ScaleHeight();
-    const double side = 0.9 * W;
-    DrawChartGrid(s, kScaleInches, 0.5 * W, 0.5 * H, 0.45 * W, 0.45 * W, kGridDivisions, kGridDivisions);
+    const double side = 0.9 * std::min(W, H);
+    if (!(side > 0)) return;
+    DrawChartGrid(s, kScaleInches, 0.5 * W, 0.5 * H, side / 2, side / 2, kGridDivisions, kGridDivisions);
 
-    const auto& shafts = project.udtShafts.udtShaft;
-    if (!shafts.Contains(iShaftIndex)) return;
-    const std::optional<Diagram> d = SelectDiagram(shafts[iShaftIndex], iCombNumber, sAxis, sCombType);
     if (!d || d->maximum == 0) return;
     const double range = d->minimum < 0 ? double(d->maximum) + std::abs(d->minimum) : d->maximum;
     // Every moment equal and negative leaves no range to scale: the grid alone.
@@ -70,14 +68,15 @@ void DrawMomentDiagram(DrawingSurface& objPicture, const ProjectState& project, 
     const double kx = side / range;
     const double ky = side / length;
     const double e = d->minimum < 0 ? std::abs(d->minimum) * kx : 0;
-    const double drawnLength = ky * length;
-    const double x0 = 0.05 * W + e;
-    const double y0 = 0.05 * H;
+    const double gridLeft = 0.5 * (W - side);
+    const double gridTop = 0.5 * (H - side);
+    const double x0 = gridLeft + e;
+    const double y0 = gridTop;
     const double depthStep = length * 0.5 / kGridDivisions;
 
     s.SetDrawWidth(3);
     s.SetForeColor(QColor(255, 0, 0));
-    s.LineBy({x0, y0}, {0, drawnLength});
+    s.LineBy({x0, y0}, {0, side});
 
     s.SetDrawWidth(1);
     s.SetForeColor(Qt::black);
@@ -101,13 +100,40 @@ void DrawMomentDiagram(DrawingSurface& objPicture, const ProjectState& project, 
         s.Line({x0 + moments[j] * kx, y0 + depths[j] * ky}, {x0 + moments[j + 1] * kx, y0 + depths[j + 1] * ky});
     }
     const float last = moments.UBound() >= 0 ? moments[moments.UBound()] : 0.0F;
-    s.LineBy({x0, y0 + drawnLength}, {last * kx, 0});
+    s.LineBy({x0, y0 + side}, {last * kx, 0});
 
     s.SetDrawWidth(1);
     s.SetForeColor(Qt::black);
     s.SetFontBold(true);
-    PrintAt(s, 0.95 * W - 0.25, y0 - 0.045 * H, FormatNumber(d->maximum, "#,###0"));
-    PrintAt(s, 0.05 * W, y0 - 0.045 * H, last < 0 ? FormatNumber(last, "#,###0") : "0");
+    PrintAt(s, gridLeft + side - 0.25, y0 - 0.045 * H, FormatNumber(d->maximum, "#,###0"));
+    PrintAt(s, gridLeft, y0 - 0.045 * H, last < 0 ? FormatNumber(last, "#,###0") : "0");
+}
+
+bool HasRunLength(float length) { return length != 0 && std::isfinite(length); }
+
+}  // namespace
+
+void DrawMomentDiagram(DrawingSurface& objPicture, const ProjectState& project, int16_t iShaftIndex,
+                       int16_t iCombNumber, std::string_view sAxis, std::string_view sCombType)
+{
+    const float length = project.rLastTotalLengthSI;
+    if (!HasRunLength(length)) return;  // no run since the project was opened
+    const auto& shafts = project.udtShafts.udtShaft;
+    std::optional<Diagram> diagram;
+    if (shafts.Contains(iShaftIndex)) diagram = SelectDiagram(shafts[iShaftIndex], iCombNumber, sAxis, sCombType);
+    DrawMomentChart(objPicture, diagram, length);
+}
+
+void DrawMaxDesignMoments(DrawingSurface& picture, const ProjectState& project, int16_t iShaftIndex,
+                          int16_t iCombNumber)
+{
+    const float length = project.rLastTotalLengthSI;
+    if (!HasRunLength(length)) return;
+    const auto& shafts = project.udtShafts.udtShaft;
+    std::optional<Diagram> diagram;
+    if (shafts.Contains(iShaftIndex))
+        diagram = DiagramOf(shafts[iShaftIndex].udtDesUltLoadCombs, iCombNumber, false);
+    DrawMomentChart(picture, diagram, length);
 }
 
 }  // namespace fundara

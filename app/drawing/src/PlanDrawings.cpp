@@ -2,6 +2,7 @@
 
 #include "drawing/BgrColor.h"
 #include "drawing/DisplayImage.h"
+#include "drawing/PlanPictures.h"
 
 #include <cmath>
 #include <numbers>
@@ -104,6 +105,18 @@ int16_t clsDisplayImage::DrawSignConvention(DrawingSurface& someobj)
     someobj.LineBy(yEnd, {0.04, -0.08}, palette::kBlack);
     PrintBoldAt(someobj, yEnd.x() - 0.025, yEnd.y() + 0.015, QStringLiteral("Y"));
     return 0;
+}
+
+void DrawLoadSignConvention(DrawingSurface& picture)
+{
+    picture.Cls();
+    clsDisplayImage().DrawSignConvention(picture);
+}
+
+void DrawAnchorPlanAxes(DrawingSurface& picture)
+{
+    picture.Cls();
+    clsDisplayImage().DrawPlanAxes(picture);
 }
 
 }  // namespace fundara

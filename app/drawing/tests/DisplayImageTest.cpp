@@ -2,6 +2,7 @@
 #include "core/RuntimeError.h"
 #include "drawing/BgrColor.h"
 #include "drawing/DisplayImage.h"
+#include "drawing/PlanPictures.h"
 #include "drawing/ImageSurface.h"
 #include "drawing/Primitives.h"
 
@@ -216,6 +217,20 @@ TEST_F(DisplayImageTest, PlanAxesStayInsideAWideLowPicture)
     }
     // The X axis keeps its length of 0.6 W.
     EXPECT_DOUBLE_EQ(surface.Primitives()[0].b.x() - surface.Primitives()[0].a.x(), 240);
+}
+
+TEST_F(DisplayImageTest, SmallPicturesClearWhatWasThereFirst)
+{
+    for (auto draw : {&DrawLoadSignConvention, &DrawAnchorPlanAxes}) {
+        RecordingSurface surface(3, 3);
+        surface.SetScaleMode(kScaleInches);
+        surface.Line({0, 0}, {1, 1});
+        surface.ForgetPrimitives();
+        draw(surface);
+        ASSERT_GE(surface.Primitives().size(), 4U);
+        EXPECT_EQ(surface.Primitives()[0].type, DrawnPrimitive::Type::Clear);
+        EXPECT_EQ(surface.Primitives()[1].type, DrawnPrimitive::Type::Line);
+    }
 }
 
 }  // namespace

@@ -138,5 +138,51 @@ TEST_F(MomentDiagramTest, LabelsShowTheLargestAndTheEndMoment)
     EXPECT_EQ(texts[12], "0");  // the end moment is positive here
 }
 
+// The design factored moments about Z, on a 4 in square and on a wide picture
+// whose grid stays a square inside it.
+TEST_F(MomentDiagramTest, MaximumDesignMomentsOnASquareAndAWidePicture)
+{
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    design.udtDesUltLoadCombs.Redim(0, 1);
+    FactoredCombRecord& comb = design.udtDesUltLoadCombs[1];
+    comb.rMomentsZ.Redim(0, 20);
+    comb.rLocMomentsZ.Redim(0, 20);
+    for (int i = 0; i <= 20; ++i) {
+        comb.rLocMomentsZ[i] = 25.0F * i / 20;
+        comb.rMomentsZ[i] = 400.0F * i / 20;
+    }
+    comb.rMaxMomentZ = 400;
+
+    RecordingSurface square(4, 4);
+    DrawMaxDesignMoments(square, project, 1, 1);
+    const DrawnPrimitive* axis = Axis(square);
+    ASSERT_NE(axis, nullptr);
+    EXPECT_NEAR(axis->a.x(), 0.2, 1e-6);
+    EXPECT_NEAR(axis->a.y(), 0.2, 1e-6);
+    EXPECT_NEAR(axis->b.y(), 3.8, 1e-6);
+    std::vector<double> depthLabelY;
+    for (const DrawnPrimitive& p : square.Primitives())
+        if (p.type == Type::Text && depthLabelY.size() < 11) depthLabelY.push_back(p.a.y());
+    ASSERT_EQ(depthLabelY.size(), 11U);
+    EXPECT_NEAR(depthLabelY[1] - depthLabelY[0], 0.36, 1e-6);
+    EXPECT_EQ(Texts(square)[10], "25.00");  // the last label is the length
+
+    RecordingSurface wide(8, 3);
+    DrawMaxDesignMoments(wide, project, 1, 1);
+    for (const DrawnPrimitive& p : wide.Primitives()) {
+        if (p.type != Type::Line) continue;
+        for (const QPointF& point : {p.a, p.b}) {
+            EXPECT_GE(point.y(), 0.15 - 1e-9);
+            EXPECT_LE(point.y(), 2.85 + 1e-9);
+        }
+    }
+    ASSERT_NE(Axis(wide), nullptr);
+    EXPECT_NEAR(Axis(wide)->b.y() - Axis(wide)->a.y(), 2.7, 1e-6);
+
+    RecordingSurface none(4, 4);
+    DrawMaxDesignMoments(none, project, 1, 2);  // no such combination: the grid alone
+    EXPECT_EQ(Axis(none), nullptr);
+}
+
 }  // namespace
 }  // namespace fundara

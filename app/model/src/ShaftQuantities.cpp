@@ -49,12 +49,4 @@ void ComputeConcreteVolumes(ShaftRecord& siDesign)
     q.rTotalConcVol = RoundedSingle(q.rShaftConcVol + q.rBellConcVol, siDesign.udtDesignParams.iDecimalDisplay);
 }
 
-void ComputeTotalRebarWeight(QuantityRecord& quantities, int16_t outUnits, int16_t decimals)
-{
-    quantities.rTotalRebarWt = RoundedSingle(quantities.rLongBarWt + quantities.rTieBarWt, decimals);
-    if (outUnits == Metric || outUnits == SI) {
-        quantities.rTotalRebarWt = RoundedSingle(ConvertValueFromSI(quantities.rTotalRebarWt, "Kg"), decimals);
-    }
-}
-
 }  // namespace fundara

@@ -87,19 +87,5 @@ TEST(ComputeConcreteVolumes, BelledShaftInCubicMetres)
     EXPECT_FLOAT_EQ(d.udtQuantities.rTotalConcVol, 8.901f);
 }
 
-TEST(ComputeTotalRebarWeight, RoundedAndInKilogramsForMetricAndSI)
-{
-    QuantityRecord q;
-    q.rLongBarWt = 1.5f;  // kN
-    q.rTieBarWt = 0.5f;
-    ComputeTotalRebarWeight(q, SI, 2);
-    EXPECT_FLOAT_EQ(q.rTotalRebarWt, 203.94f);  // 2 kN / 9.80665 m/s2
-
-    q.rLongBarWt = 800.0f;  // lb
-    q.rTieBarWt = 12.44f;
-    ComputeTotalRebarWeight(q, English, 1);
-    EXPECT_FLOAT_EQ(q.rTotalRebarWt, 812.4f);
-}
-
 }  // namespace
 }  // namespace fundara

@@ -1,8 +1,6 @@
 #include "options/OptionDesktop.h"
 
 #include <QColorDialog>
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace fundara::options {
 
@@ -13,11 +11,6 @@ std::optional<int32_t> ChooseColourWithDialog(QWidget* parent, int32_t current)
     if (!chosen.isValid())
         return std::nullopt;
     return static_cast<int32_t>(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));
-}
-
-void OpenWithDesktop(const std::filesystem::path& file)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
 }  // namespace fundara::options

@@ -300,6 +300,8 @@ protected:
         RunDesign(*context);
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
         EXPECT_EQ(shell.flags.bDesignRunDone, -1);
+        // The run leaves the take-off that the sketch, the export and the reports show.
+        EXPECT_GT(project.udtShaftsSI.udtShaft[1].udtQuantities.rTotalConcVol, 0);
     }
 
     // Axial capacity, rigid and finite-element moments and cage lengths: what

@@ -8,6 +8,7 @@
 #include "model/DesignParameterDefaults.h"
 #include "model/ObjectFactory.h"
 #include "model/ProgramMessage.h"
+#include "model/SketchTakeOff.h"
 #include "project/FileVersion.h"
 #include "run/InputChecks.h"
 #include "shell/InterfaceUnits.h"
@@ -108,6 +109,9 @@ bool Export(ExportCommandContext& context)
         return false;
     }
     if (!CurrentDesignChecked(context)) return false;
+    // The pier carries the take-off of the design as it stands, whether or
+    // not its sketch was drawn.
+    ComputeSketchTakeOff(project);
 
     int16_t failed = 0;
     const std::unique_ptr<KorvanShaftInterface> writer =

@@ -1,7 +1,8 @@
 #pragma once
 // The bending-moment diagram of one combination along the shaft, as the
-// rigid-shaft analysis of the last run stored it: a grey grid, the shaft axis
-// with depth labels, the moment curve, and the largest and the end moment.
+// rigid-shaft analysis of the last run stored it: a grey square grid, the
+// shaft axis with depth labels, the moment curve, and the largest and the end
+// moment.
 
 #include "drawing/DrawingSurface.h"
 
@@ -17,5 +18,12 @@ struct ProjectState;
 // the record holds them in. Nothing is drawn before a run has set the length.
 void DrawMomentDiagram(DrawingSurface& objPicture, const ProjectState& project, int16_t iShaftIndex,
                        int16_t iCombNumber, std::string_view sAxis, std::string_view sCombType);
+
+// The same chart of the moments about Z of design factored combination
+// iCombNumber (from 1) of design iShaftIndex, as the maximum design moments
+// view shows it. On a picture wider than high the chart is a square of the
+// height, centred.
+void DrawMaxDesignMoments(DrawingSurface& picture, const ProjectState& project, int16_t iShaftIndex,
+                          int16_t iCombNumber);
 
 }  // namespace fundara

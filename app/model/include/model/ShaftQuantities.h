@@ -1,7 +1,7 @@
 #pragma once
 // Values derived from a design's geometry: the two lengths that the shaft
-// geometry stores from the entered ones, and the concrete and steel take-off
-// of the design sketch (computed on the SI working copy).
+// geometry stores from the entered ones, and the concrete volumes of the
+// design sketch's take-off (computed on the SI working copy).
 
 #include "model/ShaftRecord.h"
 
@@ -25,10 +25,5 @@ void DeriveShaftLengths(ShaftRecord& design);
 // metres otherwise. A volume beyond single precision throws
 // RuntimeError(Overflow).
 void ComputeConcreteVolumes(ShaftRecord& siDesign);
-
-// rTotalRebarWt from rLongBarWt and rTieBarWt: their sum rounded to `decimals`;
-// for Metric or SI output the sum is a force in kN, turned into kilograms and
-// rounded again. A weight beyond single precision throws RuntimeError(Overflow).
-void ComputeTotalRebarWeight(QuantityRecord& quantities, int16_t outUnits, int16_t decimals);
 
 }  // namespace fundara

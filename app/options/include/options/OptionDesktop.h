@@ -1,6 +1,6 @@
 #pragma once
-// The desktop's share of the design parameters dialog: the colour dialog and
-// the help file opened with the desktop's viewer.
+// The desktop's share of the design parameters dialog: the colour dialog.
+// (The help file opens with model/DesktopFile.h.)
 
 #include <QWidget>
 
@@ -13,8 +13,5 @@ namespace fundara::options {
 // The colour dialog, preset with `current` (a platform colour value, red in
 // the low byte); nullopt when the user cancels.
 std::optional<int32_t> ChooseColourWithDialog(QWidget* parent, int32_t current);
-
-// Opens the file with the program the desktop associates with it.
-void OpenWithDesktop(const std::filesystem::path& file);
 
 }  // namespace fundara::options

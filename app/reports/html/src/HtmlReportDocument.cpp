@@ -74,6 +74,9 @@ std::vector<std::string> HtmlReportLines(const HtmlReportInputs& inputs)
     WriteSoilProfile(out, source);
     WriteAppliedLoads(out, source);
     WriteLoadCombinations(out, source);
+    WriteAxialCapacity(out, source);
+    WriteStiffnessResults(out, source);
+    WriteConcreteDesign(out, source);
     WriteSketchAndEnd(out, inputs);
     return out.Lines();
 }

@@ -23,4 +23,10 @@ void WriteSoilProfile(HtmlLines& out, const SectionSource& source);
 void WriteAppliedLoads(HtmlLines& out, const SectionSource& source);
 void WriteLoadCombinations(HtmlLines& out, const SectionSource& source);
 
+// The results of the last run, with output-unit labels.
+void WriteAxialCapacity(HtmlLines& out, const SectionSource& source);
+void WriteStiffnessResults(HtmlLines& out, const SectionSource& source);
+// Concrete and auger-cast shafts only; nothing for a steel caisson.
+void WriteConcreteDesign(HtmlLines& out, const SectionSource& source);
+
 }  // namespace fundara::html

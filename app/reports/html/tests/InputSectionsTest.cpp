@@ -12,40 +12,6 @@
 namespace fundara::html::test {
 namespace {
 
-// The lines of the section under `heading`, up to the end of its table.
-std::vector<std::string> Section(const ProjectState& project, const std::string& heading)
-{
-    const std::vector<std::string> lines = ReportLines(project);
-    auto first = std::find(lines.begin(), lines.end(), heading);
-    if (first == lines.end()) return {};
-    auto last = std::find(first, lines.end(), "</DIV>");
-    return {first, last};
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
-// Whether `lines` hold `expected` one after the other.
-bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& expected)
-{
-    return std::search(lines.begin(), lines.end(), expected.begin(), expected.end()) != lines.end();
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::size_t CountOf(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-}
-
 const std::string kOptions = "<B> <U> USER DEFINED OPTIONS </U> </B>";
 
 TEST(UserOptions, InputLabelsFollowTheInputUnits)

@@ -2,7 +2,9 @@
 
 #include "reports/html/HtmlReportDocument.h"
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 namespace fundara::html::test {
@@ -122,6 +124,84 @@ void FillAxial(AxialCapacityRecord& axial)
     axial.udtUserSkinFactors[2].rBeta = 0.3f;
 }
 
+// A lateral result on three nodes at depths 0, 10 and 20, its values `scale`
+// times those of the first combination.
+FlexResults LateralResult(float scale)
+{
+    FlexResults r;
+    r.iNumNodes = 3;
+    r.iNumElements = 2;
+    r.udtNode.Redim(3);
+    for (int j = 1; j <= 3; ++j) r.udtNode[j].rDepth = 10.0f * static_cast<float>(j - 1);
+    r.rDisplacementVector.Redim(6);
+    const float rotations[] = {0.01f, 0.004f, -0.001f};
+    const float deflections[] = {0.0123456f, 0.002f, -0.0004f};
+    for (int j = 1; j <= 3; ++j) {
+        r.rDisplacementVector[2 * j - 1] = scale * rotations[j - 1];
+        r.rDisplacementVector[2 * j] = scale * deflections[j - 1];
+    }
+    r.udtOutResults.rElementShearForce.Redim(2);
+    r.udtOutResults.rElementShearForce[1] = scale * 5;
+    r.udtOutResults.rElementShearForce[2] = scale * -3.25f;
+    r.udtOutResults.rBendingMoment.Redim(3);
+    r.udtOutResults.rBendingMoment[2] = scale * 20;
+    r.udtOutResults.rBendingMoment[3] = scale * 0.7f;
+    return r;
+}
+
+BoundedArray<FlexResults> LateralResults(std::initializer_list<float> scales)
+{
+    BoundedArray<FlexResults> results(static_cast<int32_t>(scales.size()));
+    int i = 1;
+    for (const float scale : scales) results[i++] = LateralResult(scale);
+    return results;
+}
+
+// What a run leaves for the report, in output units: the axial capacity, the
+// checks of the unfactored combinations (the second falls short of the
+// stability ratio), the lateral results and the rigid basis's bar design.
+void FillResults(ProjectState& project)
+{
+    ShaftRecord& d = project.udtShafts.udtShaft[project.iCurrentShaft];
+    d.bWarningsPresent = -1;
+    project.udtDesAllCombResults.Redim(2);
+    project.udtAxialOut.rTotalAxialCapacity = 400;
+    project.udtAxialOut.rPullOutCapacity = 60;
+    project.udtAxialOut.rSettlement.Redim(2);
+    d.udtDesAllLoadCombs.Redim(2);
+    const float settlement[] = {0.12f, 0.15f};
+    const float bearing[] = {2.5f, 3.1f};
+    const float allowable[] = {3, 4};
+    const float overturning[] = {20, 116};
+    const float resisting[] = {80, 150};
+    const float stability[] = {4, 1.293f};
+    for (int i = 1; i <= 2; ++i) {
+        project.udtDesAllCombResults[i].rAxialload = 250;
+        project.udtAxialOut.rSettlement[i] = settlement[i - 1];
+        UnfactoredCombRecord& c = d.udtDesAllLoadCombs[i];
+        c.rMaxSoilPressureX = bearing[i - 1];
+        c.rAllSoilPressure = allowable[i - 1];
+        c.rOverturnMomZ = overturning[i - 1];
+        c.rResistMomZ = resisting[i - 1];
+        c.rFSOverturningZ = stability[i - 1];
+    }
+    project.udtAllFlexResultsX = LateralResults({1, 2});
+    project.udtAllFlexResultsZ = LateralResults({0.5f, 1.5f});
+    project.udtUltFlexResultsX = LateralResults({3});
+    project.udtUltFlexResultsZ = LateralResults({2.5f});
+
+    project.iShaftType = 0;
+    project.iAnalysisBasis = 0;
+    RebarDesignRecord& bars = project.udtRigidDesign.udtActualDesign;
+    bars.udtLongBar.iSize = 8;
+    bars.udtLongBar.rDiameter = 1;
+    bars.rReinfRatio = 0.0062f;
+    bars.iNumLongBars = 12;
+    bars.udtTieBar.iSize = 4;
+    bars.iNumTies = 22;
+    bars.rTieSpacing = 12;
+}
+
 }  // namespace
 
 ShaftRecord& Design(ProjectState& project)
@@ -174,6 +254,7 @@ ProjectState SmallEnglishDesign()
     d.udtUltLoadCombs.Redim(1);
     d.udtUltLoadCombs[1] =
         Combination<FactoredCombRecord>("1.2Dead  +  1.6Wind", Load("", 300, 25.2f, 7.2f, 49, 177.6f));
+    FillResults(project);
     return project;
 }
 
@@ -188,11 +269,36 @@ std::vector<std::string> ReportLines(const ProjectState& project)
     return HtmlReportLines({project, "12/17/2026", 3, 0, FixedSketchPng()});
 }
 
-std::string ReportText(const ProjectState& project)
+std::vector<std::string> Section(const ProjectState& project, const std::string& heading)
+{
+    const std::vector<std::string> lines = ReportLines(project);
+    auto first = std::find(lines.begin(), lines.end(), heading);
+    if (first == lines.end()) return {};
+    auto last = std::find(first, lines.end(), "</DIV>");
+    return {first, last};
+}
+
+std::string Joined(const std::vector<std::string>& lines)
 {
     std::string text;
-    for (const std::string& line : ReportLines(project)) text += line + "\n";
+    for (const std::string& line : lines) text += line + "\n";
     return text;
+}
+
+bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& expected)
+{
+    return std::search(lines.begin(), lines.end(), expected.begin(), expected.end()) != lines.end();
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::size_t CountOf(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 }  // namespace fundara::html::test

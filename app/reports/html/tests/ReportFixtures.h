@@ -12,7 +12,7 @@ namespace fundara::html::test {
 
 // Two soil layers with entered skin factors, two load cases, two unfactored
 // and one factored combination; the project name "Café <A&B> \"Q\"" and a
-// client named with an omega.
+// client named with an omega; with the results of a run.
 ProjectState SmallEnglishDesign();
 
 ShaftRecord& Design(ProjectState& project);
@@ -22,7 +22,14 @@ std::vector<uint8_t> FixedSketchPng();
 
 // The lines of the report of `project` with the fixed date and picture.
 std::vector<std::string> ReportLines(const ProjectState& project);
-// The whole report as one text, lines joined by "\n".
-std::string ReportText(const ProjectState& project);
+// The lines of the section under `heading`, up to the end of its table.
+std::vector<std::string> Section(const ProjectState& project, const std::string& heading);
+// The lines joined, each followed by "\n".
+std::string Joined(const std::vector<std::string>& lines);
+// Whether `lines` hold `expected` one after the other.
+bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& expected);
+bool Has(const std::vector<std::string>& lines, const std::string& line);
+// How many of `lines` begin with `prefix`.
+std::size_t CountOf(const std::vector<std::string>& lines, const std::string& prefix);
 
 }  // namespace fundara::html::test

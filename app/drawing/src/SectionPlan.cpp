@@ -1,0 +1,108 @@
+#include "drawing/SectionPlan.h"
+
+#include "core/Numbers.h"
+#include "drawing/BgrColor.h"
+#include "drawing/DisplayImage.h"
+#include "model/ProjectState.h"
+
+#include <cmath>
+
+namespace fundara {
+namespace {
+
+constexpr double kFullTurn = 6.28318;
+constexpr double kTieRingOutsideBars = 0.52;  // bar diameters added to the cage circle
+constexpr int kPrinterShaftPen = 6;
+constexpr int kTieRingPen = 4;
+constexpr int kPrinterTieRingPen = 16;
+
+std::string UnitText(const ProjectState& project)
+{
+    const auto& shafts = project.udtShafts.udtShaft;
+    const bool english =
+        !shafts.Contains(project.iCurrentShaft) || shafts[project.iCurrentShaft].udtDesignParams.iOutUnits == 0;
+    return english ? "in" : "mm";
+}
+
+void Circle(clsDisplayImage& image, DrawingSurface& s, double diameter, double cx, double cy)
+{
+    image.Diameter = static_cast<float>(diameter);
+    image.CircleCenterX = static_cast<float>(cx);
+    image.CircleCenterY = static_cast<float>(cy);
+    image.DrawPlan(s);
+}
+
+void WriteBarText(clsDisplayImage& image, DrawingSurface& s, const SectionPlanView& v, const RebarDesignRecord& design,
+                  const ProjectState& project)
+{
+    const std::string font = v.fontName.toStdString();
+    const std::string count = std::to_string(design.iNumLongBars);
+    if (project.udtAnchorTables.bUseAnchorsAsRebars != 0) {
+        const std::string first =
+            count + " - " + SingleToText(design.udtLongBar.rDiameter) + " " + UnitText(project) + " dia.";
+        const QString second = QStringLiteral("Anchor Bolts");
+        s.SetFontName(v.fontName);
+        s.SetFontSize(v.textSize);
+        s.SetFontBold(true);
+        const double x = v.textX - 0.15 * (v.diameter - 2 * v.inset);
+        image.WriteText(s, x, v.textY - s.TextHeight(QString::fromStdString(first)), v.textColor, v.textSize, font,
+                        -1, first);
+        image.WriteText(s, x, v.textY + 0.5 * s.TextHeight(second), v.textColor, v.textSize, font, -1,
+                        second.toStdString());
+        return;
+    }
+    image.WriteText(s, v.textX, v.textY, v.textColor, v.textSize, font, -1,
+                    count + " " + " # " + std::to_string(design.udtLongBar.iSize));
+}
+
+}  // namespace
+
+int16_t DrawSectionPlan(DrawingSurface& someobj, SectionPlanView& view, const RebarDesignRecord& design,
+                        const ProjectState& project)
+{
+    const double D = view.diameter;
+    if (!(D > 0) || !std::isfinite(D)) return -1;
+    const bool printer = someobj.Kind() == SurfaceKind::Printer;
+    const double cx = view.left + D / 2;
+    const double cy = view.top + D / 2;
+    const double cage = D - 2 * view.inset;
+
+    clsDisplayImage image;
+    image.SetScalingMode(view.scalingMode);
+    image.SetDrawingWidth(printer ? kPrinterShaftPen : view.drawingWidth);
+    image.DrawingStyle = kDrawSolid;
+    image.SetFillingStyle(kFillTransparent);
+    image.LblTextColor = view.textColor;
+    Circle(image, someobj, D, cx, cy);
+
+    image.SetDrawingWidth(printer ? kPrinterTieRingPen : kTieRingPen);
+    image.LblTextColor = Bgr(0, 0, 0);
+    Circle(image, someobj, cage + kTieRingOutsideBars * view.barDiameter, cx, cy);
+
+    const int n = design.iNumLongBars;
+    if (n > 0) {
+        image.SetDrawingWidth(1);
+        image.SetFillingStyle(kFillSolid);
+        image.FillingColor = view.fillColor;
+        const double step = kFullTurn / n;
+        double angle = design.iBarOrientation == 0 ? 0 : step / 2;
+        for (int i = 1; i <= n; ++i, angle += step)
+            Circle(image, someobj, view.barDiameter, cx + cage / 2 * std::cos(angle), cy + cage / 2 * std::sin(angle));
+    }
+
+    if (view.barText) WriteBarText(image, someobj, view, design, project);
+
+    if (view.caption) {
+        const QString caption = QStringLiteral("SECT A-A");
+        // Measured in the font the surface has before the caption's own.
+        const double room = D - someobj.TextWidth(caption);
+        view.textColor = Bgr(0, 0, 0);
+        view.textSize = 10;
+        const double x = room < 0 ? cx - 0.0175 * D : view.left + room / 2;
+        image.WriteText(someobj, x, cy + 0.6 * D, view.textColor, view.textSize, view.fontName.toStdString(), -1,
+                        caption.toStdString());
+    }
+    return 0;
+}
+
+}  // namespace fundara

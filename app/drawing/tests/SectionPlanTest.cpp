@@ -1,0 +1,158 @@
+#include "PreviewFixtures.h"
+#include "TestApplication.h"
+#include "drawing/BgrColor.h"
+#include "drawing/ImageSurface.h"
+#include "drawing/SectionPlan.h"
+
+#include <gtest/gtest.h>
+
+namespace fundara {
+namespace {
+
+using Type = DrawnPrimitive::Type;
+
+class SectionPlanTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+
+    // D 2 at (1, 1), bars inset 0.2, bar 0.1: the cage circle is 1.6 across.
+    static SectionPlanView View()
+    {
+        SectionPlanView v;
+        v.diameter = 2;
+        v.left = 1;
+        v.top = 1;
+        v.inset = 0.2F;
+        v.barDiameter = 0.1F;
+        v.fillColor = Bgr(255, 0, 0);
+        return v;
+    }
+
+    static std::vector<DrawnPrimitive> Of(const RecordingSurface& s, Type type)
+    {
+        std::vector<DrawnPrimitive> found;
+        for (const DrawnPrimitive& p : s.Primitives())
+            if (p.type == type) found.push_back(p);
+        return found;
+    }
+
+    ProjectState project = test::OneDesignProject();
+    RebarDesignRecord design;
+};
+
+TEST_F(SectionPlanTest, FourBarsOnTheCageCircleInsideTheTieRing)
+{
+    struct Case {
+        int16_t orientation;
+        double firstAngle;
+    };
+    for (const Case c : {Case{0, 0.0}, Case{1, 0.785398}}) {
+        RecordingSurface s(5, 5);
+        s.SetScaleMode(kScaleInches);
+        design.iNumLongBars = 4;
+        design.iBarOrientation = c.orientation;
+        SectionPlanView v = View();
+        ASSERT_EQ(DrawSectionPlan(s, v, design, project), 0);
+        const std::vector<DrawnPrimitive> circles = Of(s, Type::Circle);
+        ASSERT_EQ(circles.size(), 6U);
+        EXPECT_DOUBLE_EQ(circles[0].radius, 1.0);
+        EXPECT_NEAR(circles[1].radius, 1.652 / 2, 1e-6);
+        EXPECT_EQ(circles[1].width, 4);
+        // Right, bottom, left, top (y grows downwards), or each 45 degrees on.
+        for (int i = 0; i < 4; ++i) {
+            const double angle = c.firstAngle + i * 6.28318 / 4;
+            EXPECT_NEAR(circles[2 + i].a.x(), 2 + 0.8 * std::cos(angle), 1e-5) << i;
+            EXPECT_NEAR(circles[2 + i].a.y(), 2 + 0.8 * std::sin(angle), 1e-5) << i;
+            EXPECT_NEAR(circles[2 + i].radius, 0.05, 1e-7);
+            EXPECT_EQ(circles[2 + i].fillStyle, kFillSolid);
+            EXPECT_EQ(circles[2 + i].fillColor, QColor(255, 0, 0));
+        }
+        EXPECT_NEAR(circles[3].a.y(), c.orientation == 0 ? 2.8 : 2 + 0.8 * std::sin(3 * 0.785398), 1e-5);
+    }
+}
+
+TEST_F(SectionPlanTest, PrinterPensWhateverTheCallerAsks)
+{
+    RecordingSurface s(5, 5, SurfaceKind::Printer);
+    s.SetScaleMode(kScaleInches);
+    design.iNumLongBars = 6;
+    SectionPlanView v = View();
+    v.drawingWidth = 2;
+    DrawSectionPlan(s, v, design, project);
+    const std::vector<DrawnPrimitive> circles = Of(s, Type::Circle);
+    ASSERT_GE(circles.size(), 2U);
+    EXPECT_EQ(circles[0].width, 6);
+    EXPECT_EQ(circles[1].width, 16);
+}
+
+TEST_F(SectionPlanTest, NoBarsDrawsTheTwoCirclesAndNoSizeDrawsNothing)
+{
+    RecordingSurface s(5, 5);
+    s.SetScaleMode(kScaleInches);
+    SectionPlanView v = View();
+    DrawSectionPlan(s, v, design, project);
+    EXPECT_EQ(Of(s, Type::Circle).size(), 2U);
+
+    s.ForgetPrimitives();
+    v.diameter = 0;
+    design.iNumLongBars = 8;
+    EXPECT_EQ(DrawSectionPlan(s, v, design, project), -1);
+    EXPECT_TRUE(s.Primitives().empty());
+}
+
+TEST_F(SectionPlanTest, BarTextAndAnchorBoltText)
+{
+    design.iNumLongBars = 12;
+    design.udtLongBar.iSize = 8;
+    design.udtLongBar.rDiameter = 1.25F;
+    RecordingSurface s(5, 5);
+    s.SetScaleMode(kScaleInches);
+    SectionPlanView v = View();
+    v.barText = true;
+    v.textX = 2;
+    v.textY = 2;
+    DrawSectionPlan(s, v, design, project);
+    std::vector<DrawnPrimitive> texts = Of(s, Type::Text);
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0].text, QStringLiteral("12  # 8"));
+    EXPECT_TRUE(texts[0].font.bold());
+
+    project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    design.iNumLongBars = 8;
+    s.ForgetPrimitives();
+    DrawSectionPlan(s, v, design, project);
+    texts = Of(s, Type::Text);
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(texts[0].text, QStringLiteral("8 - 1.25 in dia."));
+    EXPECT_EQ(texts[1].text, QStringLiteral("Anchor Bolts"));
+    EXPECT_NEAR(texts[0].a.x(), 2 - 0.15 * 1.6, 1e-6);
+    EXPECT_LT(texts[0].a.y(), 2);
+    EXPECT_GT(texts[1].a.y(), 2);
+}
+
+TEST_F(SectionPlanTest, CaptionCentredUnderTheCircleOrFromNearTheCentre)
+{
+    design.iNumLongBars = 4;
+    for (const float D : {2.0F, 0.2F}) {
+        RecordingSurface s(5, 5);
+        s.SetScaleMode(kScaleInches);
+        s.SetFontSize(8);
+        const double width = s.TextWidth(QStringLiteral("SECT A-A"));
+        SectionPlanView v = View();
+        v.diameter = D;
+        v.caption = true;
+        v.textColor = Bgr(0, 0, 255);
+        DrawSectionPlan(s, v, design, project);
+        const std::vector<DrawnPrimitive> texts = Of(s, Type::Text);
+        ASSERT_EQ(texts.size(), 1U);
+        EXPECT_EQ(texts[0].text, QStringLiteral("SECT A-A"));
+        const double expectedX = D > width ? 1 + (D - width) / 2 : 1 + D / 2 - 0.0175 * D;
+        EXPECT_NEAR(texts[0].a.x(), expectedX, 1e-6) << D;
+        EXPECT_NEAR(texts[0].a.y(), 1 + D / 2 + 0.6 * D, 1e-6);
+        EXPECT_EQ(v.textSize, 10);
+        EXPECT_EQ(v.textColor, Bgr(0, 0, 0));
+    }
+}
+
+}  // namespace
+}  // namespace fundara

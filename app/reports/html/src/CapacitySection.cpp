@@ -1,0 +1,121 @@
+// DESIGN AXIAL/PULL-OUT CAPACITY: the checks of the unfactored combinations
+// for loading along X, one column per combination, with the remark of the
+// first check that fails. Output units, the design's number pattern.
+
+#include "ReportSections.h"
+#include "reports/html/HtmlNumbers.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace fundara::html {
+
+namespace {
+
+constexpr std::string_view kEmptyRemark = "<TD></TD>";
+
+bool EndBearingInUse(const AxialParamRecord& axial)
+{
+    switch (axial.iAxialCapMethod) {
+    case 0: return axial.rUltEndBearing > 0 && axial.rPercEndBearing > 0;
+    case 1: return axial.bConsiderEndBearing != 0;
+    default: return false;
+    }
+}
+
+// The remark of one combination: the first of the checks that decides, in
+// this order, on the single-precision values as stored; none when it passes.
+std::optional<std::string_view> Remark(const SectionSource& source, int i, bool endBearing)
+{
+    const UnfactoredCombRecord& results = source.design.udtDesAllLoadCombs[i];
+    const float applied = source.project.udtDesAllCombResults[i].rAxialload;
+    const AxialCapacityRecord& capacity = source.project.udtAxialOut;
+    const DesignParameterRecord& params = source.design.udtDesignParams;
+    const float uplift = std::fabs(results.rNetUplift);
+    const float pullOut = std::fabs(capacity.rPullOutCapacity);
+
+    if (applied > capacity.rTotalAxialCapacity) return "Axial Capa Exc.";
+    if (pullOut < uplift) return "Pull-Out Exc.";
+    if (uplift > 0 && pullOut > 0) {
+        const auto safety = static_cast<float>(static_cast<double>(pullOut) / uplift);
+        if (safety < params.rFSUplift) return "SF Uplift Exc.";
+        return std::nullopt;
+    }
+    if (source.design.bWarningsPresent == 0) return std::nullopt;
+    if (results.bBearingExceededX != 0) {
+        if (endBearing) return "Bearing Exc.";
+        return std::nullopt;
+    }
+    if (results.rFSOverturningZ < params.rFSOverturning) return "SR Inadequate";
+    return std::nullopt;
+}
+
+void RemarkCell(HtmlLines& out, std::optional<std::string_view> remark)
+{
+    if (!remark) {
+        out.Add(std::string(kEmptyRemark));
+        return;
+    }
+    out.Add("<TD ALIGN = LEFT > <FONT COLOR = red>" + std::string(*remark) + " </FONT> </TD>");
+}
+
+}  // namespace
+
+void WriteAxialCapacity(HtmlLines& out, const SectionSource& source)
+{
+    const ShaftRecord& d = source.design;
+    const ProjectState& project = source.project;
+    const UnitLabels& u = source.labels;
+    const std::string& pattern = d.udtDesignParams.sNumberFormat;
+    const int n = d.iNumAllLoadComb;
+    const bool endBearing = EndBearingInUse(project.udtAxial.udtAxialParams);
+    const auto number = [&](float value) { return DesignNumberText(value, pattern); };
+    const auto& combs = d.udtDesAllLoadCombs;
+
+    // One row: its label cell and the value of each of the first `columns`
+    // combinations that can be read.
+    const auto row = [&](const std::string& caption, auto value, int columns) {
+        out.Add("<TR>");
+        out.Cell(kLeftCell, caption);
+        for (int i = 1; i <= columns; ++i) out.CheckedCell(kRightCell, [&] { return value(i); });
+        out.Add("</TR>");
+    };
+
+    out.Heading("DESIGN AXIAL/PULL-OUT CAPACITY");
+    out.OpenTable();
+    out.OpenHeaderRow();
+    out.Add("<TH BGCOLOR = navy> <FONT COLOR = white>  Definition </FONT> </TH>");
+    for (int i = 1; i <= n; ++i) out.Add("<TH BGCOLOR = navy> <FONT COLOR = white>" + std::to_string(i) + " </FONT> </TH>");
+    out.CloseHeaderRow(false);
+
+    const float pullOut = project.udtAxialOut.rPullOutCapacity;
+    const std::string pullOutText = pullOut > 0 ? number(-pullOut) : "0";
+    row("App Axial Load" + u.sOutForce, [&](int i) { return number(project.udtDesAllCombResults[i].rAxialload); }, n);
+    row("All Axial Capacity" + u.sOutForce, [&](int) { return number(project.udtAxialOut.rTotalAxialCapacity); }, n);
+    row("Settlement" + u.sOutSmallLength, [&](int i) { return number(project.udtAxialOut.rSettlement[i]); }, n);
+    row("Net Uplift" + u.sOutForce, [&](int i) { return number(combs[i].rNetUplift); }, n);
+    row("All Pull-Out Capacity" + u.sOutForce, [&](int) { return pullOutText; }, n);
+    // Without end bearing the row holds its label alone.
+    row("Max Bearing Pressure" + u.sOutPressure, [&](int i) { return number(combs[i].rMaxSoilPressureX); },
+        endBearing ? n : 0);
+    row("Allow Bearing Pressure" + u.sOutPressure, [&](int i) { return number(combs[i].rAllSoilPressure); }, n);
+    row("Overturning Moment" + u.sOutMoment, [&](int i) { return number(combs[i].rOverturnMomZ); }, n);
+    row("Resisting Moment" + u.sOutMoment, [&](int i) { return number(combs[i].rResistMomZ); }, n);
+    row("Stability Ratio (S.R.)", [&](int i) { return number(combs[i].rFSOverturningZ); }, n);
+    row("Allow Ratio (S.R.)", [&](int) { return number(d.udtDesignParams.rFSOverturning); }, n);
+
+    out.Add("<TR>");
+    out.Cell(kLeftCell, "Remarks");
+    for (int i = 1; i <= n; ++i) {
+        try {
+            RemarkCell(out, Remark(source, i, endBearing));
+        } catch (const SubscriptOutOfRange&) {
+            RemarkCell(out, std::nullopt);
+        }
+    }
+    out.Add("</TR>");
+    out.CloseTable();
+}
+
+}  // namespace fundara::html

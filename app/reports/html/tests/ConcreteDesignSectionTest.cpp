@@ -1,0 +1,94 @@
+// CONCRETE DESIGN INFORMATION: the design in use of the analysis basis, for
+// concrete and auger-cast shafts only.
+
+#include "ReportFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fundara::html::test {
+namespace {
+
+const std::string kHeading = "CONCRETE DESIGN INFORMATION ";
+
+// The value cells of the eight rows, in order.
+std::vector<std::string> Values(const ProjectState& project)
+{
+    std::vector<std::string> values;
+    for (const std::string& line : Section(project, kHeading))
+        if (line.rfind("<TD ALIGN = RIGHT >", 0) == 0) values.push_back(line);
+    return values;
+}
+
+TEST(ConcreteDesign, ASteelCaissonHasNoSection)
+{
+    ProjectState project = SmallEnglishDesign();
+    project.iShaftType = 2;
+    const std::vector<std::string> lines = ReportLines(project);
+    EXPECT_FALSE(Has(lines, kHeading));
+    EXPECT_TRUE(HasRun(lines, {"</DIV>", "<P class = TTitle>", "DESIGN SKETCH "}));
+    project.iShaftType = 1;
+    EXPECT_TRUE(Has(ReportLines(project), kHeading));
+}
+
+TEST(ConcreteDesign, BarCaptionsByOutputUnits)
+{
+    ProjectState project = SmallEnglishDesign();
+    std::vector<std::string> lines = Section(project, kHeading);
+    EXPECT_TRUE(Has(lines, "<TD ALIGN = LEFT >Long Bar Size </TD>"));
+    EXPECT_TRUE(Has(lines, "<TD ALIGN = LEFT >Tie Spacing  (in) </TD>"));
+    Design(project).udtDesignParams.iOutUnits = 1;
+    lines = Section(project, kHeading);
+    EXPECT_TRUE(Has(lines, "<TD ALIGN = LEFT >Long Bar Size  (mm) </TD>"));
+    EXPECT_TRUE(Has(lines, "<TD ALIGN = LEFT >Tie Spacing  (mm) </TD>"));
+}
+
+TEST(ConcreteDesign, GeneralTextsWithoutTrailingZeros)
+{
+    ProjectState project = SmallEnglishDesign();
+    Design(project).rShaftDia = 3.5f;
+    EXPECT_TRUE(HasRun(Section(project, kHeading),
+                       {"<TD ALIGN = LEFT >Shaft Diameter </TD>", "<TD ALIGN = RIGHT >3.5 </TD>"}));
+}
+
+TEST(ConcreteDesign, TheAnalysisBasisChoosesRowsThreeToEight)
+{
+    ProjectState project = SmallEnglishDesign();
+    RebarDesignRecord& fe = project.udtFEDesign.udtActualDesign;
+    fe.rReinfRatio = 0.0081f;
+    fe.udtLongBar.iSize = 9;
+    fe.iNumLongBars = 14;
+    fe.udtTieBar.iSize = 5;
+    fe.iNumTies = 25;
+    fe.rTieSpacing = 10;
+    const std::vector<std::string> rigid = Values(project);
+    project.iAnalysisBasis = 1;
+    const std::vector<std::string> finite = Values(project);
+    ASSERT_EQ(rigid.size(), 8u);
+    ASSERT_EQ(finite.size(), 8u);
+    EXPECT_EQ(std::vector(finite.begin(), finite.begin() + 2), std::vector(rigid.begin(), rigid.begin() + 2));
+    const std::vector<std::string> expected = {"<TD ALIGN = RIGHT >0.0081 </TD>", "<TD ALIGN = RIGHT >9 </TD>",
+                                               "<TD ALIGN = RIGHT >14 </TD>",     "<TD ALIGN = RIGHT >5 </TD>",
+                                               "<TD ALIGN = RIGHT >25 </TD>",     "<TD ALIGN = RIGHT >10 </TD>"};
+    EXPECT_EQ(std::vector(finite.begin() + 2, finite.end()), expected);
+
+    project.iAnalysisBasis = 4;
+    const std::vector<std::string> none = Values(project);
+    EXPECT_EQ(std::vector(none.begin() + 2, none.end()), std::vector<std::string>(6, "<TD ALIGN = RIGHT >0 </TD>"));
+}
+
+TEST(ConcreteDesign, AnchorsAsBarsShowTheAnchorDiameter)
+{
+    ProjectState project = SmallEnglishDesign();
+    project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    project.udtRigidDesign.udtActualDesign.udtLongBar.rDiameter = 1.25f;
+    const std::vector<std::string> lines = Section(project, kHeading);
+    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Long Anchor Size </TD>", "<TD ALIGN = RIGHT >1.25 </TD>"}));
+    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Total Long Anchors </TD>", "<TD ALIGN = RIGHT >12 </TD>"}));
+    EXPECT_FALSE(Has(lines, "<TD ALIGN = LEFT >Long Bar Size </TD>"));
+}
+
+}  // namespace
+}  // namespace fundara::html::test

@@ -1,0 +1,98 @@
+#include "spreadsheet/GenerateExcelReport.h"
+
+#include "model/ProgramMessage.h"
+#include "project/SafeFileWrite.h"
+#include "spreadsheet/XlsxWriter.h"
+
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <unistd.h>
+
+namespace fundara {
+
+namespace {
+
+constexpr const char* kReportStem = "Fundara Report";
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) throw std::system_error(errno, std::generic_category());
+    return bytes;
+}
+
+void ShowNotWritten(MessageService& messages, const std::filesystem::path& file, const std::string& reason)
+{
+    ShowProgramMessage(messages, "The report could not be written to " + file.string() + ":\r" + reason);
+}
+
+}  // namespace
+
+std::filesystem::path FreeReportPath(const std::filesystem::path& folder)
+{
+    std::filesystem::path candidate = folder / (std::string(kReportStem) + ".xlsx");
+    for (int number = 2; std::filesystem::exists(candidate); ++number)
+        candidate = folder / (std::string(kReportStem) + " " + std::to_string(number) + ".xlsx");
+    return candidate;
+}
+
+std::optional<std::filesystem::path> SaveReportWorkbook(const sheet::Workbook& workbook,
+                                                        const std::filesystem::path& folder,
+                                                        MessageService& messages)
+{
+    const std::filesystem::path target = FreeReportPath(folder);
+    // libxlsxwriter writes a whole file; it is made beside the target under a
+    // name of this process and then placed by the safe write.
+    const std::filesystem::path draft =
+        folder / ("." + std::string(kReportStem) + "." + std::to_string(::getpid()) + ".draft.xlsx");
+    if (const std::optional<std::string> failure = sheet::WriteXlsx(workbook, draft)) {
+        ShowNotWritten(messages, target, *failure);
+        return std::nullopt;
+    }
+    std::error_code ignored;
+    try {
+        WriteFileSafely(target, ReadBytes(draft));
+    } catch (const std::system_error& error) {
+        std::filesystem::remove(draft, ignored);
+        ShowNotWritten(messages, target, error.code().message());
+        return std::nullopt;
+    }
+    std::filesystem::remove(draft, ignored);
+    return target;
+}
+
+std::optional<std::filesystem::path> GenerateExcelReport(ExcelReportServices& services)
+{
+    ReportRunGuard running(services.state);
+    if (!running.Entered()) return std::nullopt;
+    if (!CheckResultsForReport(services.project, services.messages)) return std::nullopt;
+    if (services.shell.confirmResultsCurrent && !services.shell.confirmResultsCurrent()) return std::nullopt;
+    std::optional<std::vector<uint8_t>> sketch;
+    if (ReportPlacesSketch(services.project.udtReportLayout)) {
+        sketch = services.captureSketch ? services.captureSketch() : std::nullopt;
+        if (!sketch) {
+            ShowProgramMessage(services.messages, std::string(kUnknownExcelReportError));
+            return std::nullopt;
+        }
+    }
+    const std::optional<sheet::Workbook> workbook =
+        BuildExcelReport({services.project, services.messages, services.writers, std::move(sketch), Today()});
+    if (!workbook) return std::nullopt;
+    const std::optional<std::filesystem::path> file = SaveReportWorkbook(*workbook, services.folder, services.messages);
+    if (file && services.openReport && !services.openReport(*file))
+        ShowProgramMessage(services.messages, "No program could open the report " + file->string() + ".");
+    return file;
+}
+
+sheet::Date Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace fundara

@@ -1,0 +1,67 @@
+#include "spreadsheet/ReportPage.h"
+
+#include "model/ProgramMessage.h"
+#include "model/SettingsKeys.h"
+#include "shell/ProgramVersion.h"
+
+namespace fundara {
+
+namespace {
+
+using sheet::HorizontalAlignment;
+
+constexpr int kReportColumns = 9;  // A to I
+
+}  // namespace
+
+bool SetupExcelPage(ExcelReport& report)
+{
+    sheet::Worksheet& sheet = report.Sheet();
+    sheet::PageSetup& page = sheet.Page();
+    page.repeatRows = {{1, 3}};
+    page.centerFooter = std::string(kReportFooter);
+    page.printGridlines = false;
+    page.margins = sheet::Margins{0.75, 0.75, 1.0, 1.0, 0.5, 0.5};
+    page.landscape = false;
+    page.fitWidth = 1;
+    page.fitHeight = 0;
+    sheet::CellFormat reportFont;
+    reportFont.font = sheet::Font{"Arial", 8};
+    // Every cell of the report and the columns A to I carry the report font,
+    // so the empty cells of A1:I500 show it too.
+    sheet.SetDefaultFormat(reportFont);
+    sheet.SetColumnWidth(1, 1, kFirstColumnWidth);
+    sheet.SetColumnWidth(2, kReportColumns, kColumnWidth);
+    page.showGridlines = false;
+    return true;
+}
+
+void WriteExcelReportHeader(ExcelReport& report, const sheet::Date& today)
+{
+    sheet::Worksheet& sheet = report.Sheet();
+    const ProjectInfoRecord& info = report.Design().udtProjectInfo;
+    const auto label = [&](int row, int column, const char* text) {
+        sheet.SetText(row, column, text);
+        sheet.SetBold({row, column, row, column});
+        sheet.SetHorizontal({row, column, row, column}, HorizontalAlignment::Right);
+    };
+    const auto bold = [&](int row, int column) { sheet.SetBold({row, column, row, column}); };
+    sheet.SetText(1, 1, std::string(settings::kApplicationName));
+    bold(1, 1);
+    label(1, 4, "Version:");
+    sheet.SetText(1, 5, std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+                            std::to_string(kVersionRevision));
+    bold(1, 5);
+    label(1, 8, "Date:");
+    sheet.SetDate(1, 9, today);
+    bold(1, 9);
+    sheet.SetText(3, 1, info.sCoName);
+    bold(3, 1);
+    label(3, 4, "Engineer:");
+    sheet.SetText(3, 5, info.sEngineer);
+    label(3, 7, "Checker:");
+    sheet.SetText(3, 8, info.sChecker);
+    sheet.SetOutline({1, 1, 3, kReportColumns}, sheet::BorderLine::Medium);
+}
+
+}  // namespace fundara

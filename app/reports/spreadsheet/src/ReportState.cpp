@@ -1,0 +1,14 @@
+#include "spreadsheet/ReportState.h"
+
+#include "model/ProgramMessage.h"
+
+namespace fundara {
+
+bool CheckResultsForReport(const ProjectState& project, MessageService& messages)
+{
+    if (project.flags.bDesignRunDone) return true;
+    ShowProgramMessage(messages, std::string(kNoResultsForReport));
+    return false;
+}
+
+}  // namespace fundara

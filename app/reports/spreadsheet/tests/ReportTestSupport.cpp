@@ -1,0 +1,117 @@
+#include "ReportTestSupport.h"
+
+#include "spreadsheet/ReportLayout.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+namespace fundara::testing {
+
+ProjectState ReportProject(const ReportCounts& counts)
+{
+    ProjectState project;
+    project.udtShafts.iNumShafts = 1;
+    project.udtShafts.udtShaft.Redim(1);
+    project.iCurrentShaft = 1;
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    design.sShaftName = "KV 1";
+    design.udtSoil.iNumLayers = counts.layers;
+    design.iNumLoadCase = counts.loadCases;
+    design.iNumAllLoadComb = counts.unfactored;
+    design.iNumUltLoadComb = counts.factored;
+    design.udtProjectInfo.sCoName = "Harbour Engineering";
+    design.udtProjectInfo.sEngineer = "A. Engineer";
+    design.udtProjectInfo.sChecker = "B. Checker";
+    design.udtDesignParams.sNumberFormat = "###0.00";
+    design.udtSoil.udtSoilProfile.Redim(counts.layers);
+    project.udtFlexInput.rLayerSubgradeModulus.Redim(counts.layers);
+    project.udtFlexInput.rLayerMomOfInertia.Redim(counts.layers);
+    project.udtBlowCounts.iNumLayers = counts.layers;
+    project.udtBlowCounts.udtBlowCounts.Redim(counts.layers);
+    for (int16_t layer = 1; layer <= counts.layers; ++layer) {
+        SoilLayerRecord& soil = design.udtSoil.udtSoilProfile[layer];
+        soil.sName = layer % 2 ? "Stiff Clay" : "Dense Sand";
+        soil.rDepth = 5.0f * layer;
+        soil.rCohesion = 1000.0f / layer;
+        soil.rIntAngleFriction = 30.0f + layer;
+        soil.rUnitWt = 120.0f;
+        project.udtFlexInput.rLayerSubgradeModulus[layer] = 100.0f * layer;
+        project.udtFlexInput.rLayerMomOfInertia[layer] = 0.65f;
+        project.udtBlowCounts.udtBlowCounts[layer].rBlowCount = 10.0f + layer;
+    }
+    design.udtLoads.Redim(counts.loadCases);
+    for (int16_t index = 1; index <= counts.loadCases; ++index) {
+        LoadCaseRecord& load = design.udtLoads[index];
+        load.sCase = index == 1 ? "Dead" : "Case " + std::to_string(index);
+        load.rAxialload = 100.0f * index;
+        load.rShearX = 10.5f;
+        load.rShearZ = -2.25f;
+        load.rMomX = 12.345f;
+        load.rMomZ = 40.0f;
+    }
+    project.udtAllFlexResultsX.Redim(counts.unfactored);
+    for (int16_t k = 1; k <= counts.unfactored; ++k) project.udtAllFlexResultsX[k].iNumNodes = counts.lateralNodes;
+    project.flags.bDesignRunDone = -1;
+    ReportGraphsRecord work;
+    ApplyStandardReportLayout(project.udtReportLayout, work, counts.unfactored, counts.factored);
+    return project;
+}
+
+std::vector<uint8_t> FixedSketchPng()
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(150, 20, 100, 260);
+        painter.drawLine(20, 60, 380, 60);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+SectionWriter TitleWriter(std::string title, int rows)
+{
+    return [title, rows](ExcelReport& report, int16_t& currentRow, int16_t& nextRow) {
+        report.Sheet().SetText(currentRow, 1, title);
+        currentRow = nextRow = RowSum(currentRow, rows);
+        return true;
+    };
+}
+
+SectionWriter TitleEndingAt(std::string title, int16_t row)
+{
+    return [title, row](ExcelReport& report, int16_t& currentRow, int16_t& nextRow) {
+        report.Sheet().SetText(currentRow, 1, title);
+        currentRow = nextRow = row;
+        return true;
+    };
+}
+
+LateralWriter LateralTitleWriter(int rows)
+{
+    return [rows](ExcelReport& report, int16_t& currentRow, int16_t& nextRow, const std::string& quantity,
+                  const ReportGraphGroup&) {
+        report.Sheet().SetText(currentRow, 1, quantity);
+        currentRow = nextRow = RowSum(currentRow, rows);
+        return true;
+    };
+}
+
+void OnlySections(ProjectState& project, std::initializer_list<int16_t> numbers)
+{
+    ReportLayoutRecord& layout = project.udtReportLayout;
+    SetAllReportSections(layout, 0);
+    SetReportSketchOptions(layout, 0);
+    for (const int16_t number : numbers) {
+        ReportSectionFlag(layout, number) = -1;
+        if (number == 15 || number == 16) layout.bLayoutDone = -1;
+    }
+}
+
+}  // namespace fundara::testing

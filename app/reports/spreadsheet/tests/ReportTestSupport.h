@@ -1,0 +1,38 @@
+#pragma once
+// Projects, pictures and stand-in section writers for the report tests.
+
+#include "model/ProjectState.h"
+#include "spreadsheet/ExcelReport.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fundara::testing {
+
+struct ReportCounts {
+    int16_t layers = 3;
+    int16_t loadCases = 3;
+    int16_t unfactored = 2;
+    int16_t factored = 2;
+    int16_t lateralNodes = 10;
+};
+
+// One design with these counts, results present, and the standard layout.
+ProjectState ReportProject(const ReportCounts& counts = {});
+
+// A fixed picture of 400 x 300 pixels standing in for the captured sketch.
+std::vector<uint8_t> FixedSketchPng();
+
+// A writer that puts `title` at column A of the current row and leaves both
+// counters `rows` further on.
+SectionWriter TitleWriter(std::string title, int rows);
+// A writer that leaves both counters at `row` after its title.
+SectionWriter TitleEndingAt(std::string title, int16_t row);
+// Lateral sections: the quantity at column A of the current row, counters `rows` on.
+LateralWriter LateralTitleWriter(int rows);
+
+// Only the given sections of the layout switched on; the design block off.
+void OnlySections(ProjectState& project, std::initializer_list<int16_t> numbers);
+
+}  // namespace fundara::testing

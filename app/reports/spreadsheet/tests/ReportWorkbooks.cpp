@@ -1,0 +1,120 @@
+// Writes the workbooks that the independent readers check: `checks <folder>`
+// the page rules, page setup, header and value rules; `print <folder>` the
+// standard report of a design for printing.
+
+#include "ReportTestSupport.h"
+
+#include "model/ScriptedMessageService.h"
+#include "spreadsheet/GenerateExcelReport.h"
+#include "spreadsheet/InputTables.h"
+#include "spreadsheet/ReportLayout.h"
+#include "spreadsheet/ReportValues.h"
+
+#include <cstdio>
+#include <filesystem>
+
+using namespace fundara;
+using namespace fundara::testing;
+
+namespace {
+
+bool Write(const std::filesystem::path& folder, const std::string& name, const ProjectState& project,
+           const ExcelSectionWriters& writers, bool sketch = false)
+{
+    ScriptedMessageService messages;
+    std::optional<sheet::Workbook> workbook = BuildExcelReport(
+        {project, messages, writers, sketch ? std::optional(FixedSketchPng()) : std::nullopt, {2026, 12, 17}});
+    std::filesystem::remove(folder / "Fundara Report.xlsx");
+    const auto file = workbook ? SaveReportWorkbook(*workbook, folder, messages) : std::nullopt;
+    if (!file) {
+        for (const auto& shown : messages.Messages()) std::fprintf(stderr, "%s\n", shown.text.c_str());
+        return false;
+    }
+    std::filesystem::rename(*file, folder / name);
+    return true;
+}
+
+bool WriteChecks(const std::filesystem::path& folder)
+{
+    bool written = true;
+    {
+        // The project section ends at row 52; three layers reserve 11 rows.
+        ProjectState project = ReportProject({.layers = 3});
+        OnlySections(project, {1, 2});
+        ExcelSectionWriters writers;
+        writers.project = TitleEndingAt("Project", 52);
+        writers.soilLayers = TitleWriter("Soil Profile", 11);
+        written &= Write(folder, "worked.xlsx", project, writers);
+    }
+    for (const int16_t loadCases : {3, 4}) {
+        // The soil table leaves the counters at 40; 40 + cases + 8 against 51.
+        ProjectState project = ReportProject({.loadCases = loadCases});
+        OnlySections(project, {2, 4});
+        ExcelSectionWriters writers;
+        writers.soilLayers = TitleEndingAt("Soil Profile", 40);
+        writers.appliedLoads = TitleWriter("Applied Loads", loadCases + 8);
+        written &= Write(folder, "loads" + std::to_string(loadCases) + ".xlsx", project, writers);
+    }
+    {
+        ProjectState project = ReportProject({.lateralNodes = 10});
+        OnlySections(project, {10, 11});
+        ExcelSectionWriters writers;
+        writers.lateral = LateralTitleWriter(18);
+        written &= Write(folder, "lateral.xlsx", project, writers);
+    }
+    for (const int16_t count : {0, 3}) {
+        // The soil and load tables of the program; without layers or cases their headers alone.
+        ProjectState project = ReportProject({.layers = count, .loadCases = count});
+        OnlySections(project, {2, 4, 16});
+        project.udtShafts.udtShaft[1].udtSoil.udtSoilProfile.RedimPreserve(count);
+        if (count) project.udtShafts.udtShaft[1].udtSoil.udtSoilProfile[1].sName = "=1+1";
+        written &= Write(folder, "tables" + std::to_string(count) + ".xlsx", project, StandardSectionWriters(), true);
+    }
+    {
+        ProjectState project = ReportProject();
+        OnlySections(project, {16});
+        written &= Write(folder, "sketch.xlsx", project, {}, true);
+    }
+    {
+        // Texts of the project that look like a formula or a number, and values by the value rules.
+        ProjectState project = ReportProject();
+        OnlySections(project, {1});
+        ProjectInfoRecord& info = project.udtShafts.udtShaft[1].udtProjectInfo;
+        info.sCoName = "=1+1";
+        info.sEngineer = "00123";
+        ExcelSectionWriters writers;
+        writers.project = [](ExcelReport& report, int16_t& currentRow, int16_t& nextRow) {
+            sheet::Worksheet& sheet = report.Sheet();
+            sheet::WritePatternValue(sheet, currentRow, 2, 12.345f, "###0.00");
+            sheet::WriteGeneralValue(sheet, currentRow, 3, 0.65f);
+            sheet::WriteProjectText(sheet, currentRow, 4, "=1+1");
+            sheet::WriteProjectText(sheet, currentRow, 5, "00123");
+            sheet::WritePatternValue(sheet, currentRow, 6, 1234.5, "#,###.00");
+            currentRow = nextRow = 52;
+            return true;
+        };
+        written &= Write(folder, "header.xlsx", project, writers);
+    }
+    return written;
+}
+
+bool WritePrint(const std::filesystem::path& folder)
+{
+    ProjectState project = ReportProject({.layers = 4, .loadCases = 3});
+    return Write(folder, "standard.xlsx", project, StandardSectionWriters(), true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s checks|print <folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const std::filesystem::path folder = argv[2];
+    std::filesystem::create_directories(folder);
+    const bool written = mode == "print" ? WritePrint(folder) : WriteChecks(folder);
+    return written ? 0 : 1;
+}

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Reads back, with openpyxl, the workbooks the report code writes and checks
+what the report promises: page breaks, print titles, footer, margins, fonts,
+widths, the header block, the sketch's place and the cell types of values."""
+
+import datetime
+import os
+import subprocess
+import sys
+import unittest
+
+import zipfile
+from xml.etree import ElementTree
+
+import openpyxl
+
+DRAWING = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing"
+
+WRITER, FOLDER = sys.argv[1], sys.argv[2]
+
+
+def load(name):
+    return openpyxl.load_workbook(os.path.join(FOLDER, name))
+
+
+def sheet(name):
+    book = load(name)
+    assert book.sheetnames == ["Fundara Report"], book.sheetnames
+    return book["Fundara Report"]
+
+
+def breaks_before(ws):
+    """Rows that begin a new printed page (a break is stored after the row above)."""
+    return [brk.id + 1 for brk in ws.row_breaks.brk]
+
+
+def width_pixels(stored):
+    """Pixels of a stored column width: 7-pixel digits of the standard font and 5 pixels of padding."""
+    return round(stored * 7) - 5
+
+
+def pixels_of(characters):
+    """Pixels the spreadsheet gives a width entered in characters."""
+    return int(characters * 7 + 0.5)
+
+
+def picture_anchors(name):
+    """(row, column) from 0 of the top left corner of each picture of the first sheet."""
+    with zipfile.ZipFile(os.path.join(FOLDER, name)) as book:
+        drawings = [n for n in book.namelist() if n.startswith("xl/drawings/drawing") and n.endswith(".xml")]
+        anchors = []
+        for drawing in drawings:
+            root = ElementTree.fromstring(book.read(drawing))
+            for start in root.iter("{%s}from" % DRAWING):
+                anchors.append((int(start.find("{%s}row" % DRAWING).text), int(start.find("{%s}col" % DRAWING).text)))
+        return anchors
+
+
+class PageRules(unittest.TestCase):
+    def test_worked_example_breaks_before_row_52(self):
+        ws = sheet("worked.xlsx")
+        self.assertEqual(breaks_before(ws), [52])
+        self.assertEqual(ws["A6"].value, "Project")
+        self.assertEqual(ws["A54"].value, "Soil Profile")
+
+    def test_a_section_that_fills_the_page_needs_no_break(self):
+        ws = sheet("loads3.xlsx")
+        self.assertEqual(breaks_before(ws), [])
+        self.assertEqual(ws["A40"].value, "Applied Loads")
+
+    def test_one_row_more_breaks_before_the_next_row(self):
+        ws = sheet("loads4.xlsx")
+        self.assertEqual(breaks_before(ws), [40])
+        self.assertEqual(ws["A42"].value, "Applied Loads")
+
+    def test_lateral_sections_begin_new_pages(self):
+        ws = sheet("lateral.xlsx")
+        self.assertEqual(breaks_before(ws), [6, 26])
+        self.assertEqual(ws["A8"].value, "Deflections")
+        self.assertEqual(ws["A28"].value, "Soil Pressures")
+
+    def test_sketch_only(self):
+        ws = sheet("sketch.xlsx")
+        self.assertEqual(breaks_before(ws), [6])
+        self.assertEqual(picture_anchors("sketch.xlsx"), [(9, 0)])  # A10
+        self.assertIn(ws.print_area, (["$A$1:$I$38"], "'Fundara Report'!$A$1:$I$38"))
+
+    def test_no_print_area_without_the_sketch(self):
+        self.assertIsNone(sheet("worked.xlsx").print_area)
+
+
+class PageSetupAndHeader(unittest.TestCase):
+    def setUp(self):
+        self.ws = sheet("header.xlsx")
+
+    def test_printed_page(self):
+        ws = self.ws
+        self.assertEqual(ws.print_title_rows, "$1:$3")
+        self.assertEqual(ws.oddFooter.center.text, "Page &P of &N")
+        self.assertEqual(ws.oddFooter.center.font, "Arial,Bold")
+        self.assertFalse(ws.oddHeader.center.text)
+        m = ws.page_margins
+        self.assertEqual((m.left, m.right, m.top, m.bottom, m.header, m.footer), (0.75, 0.75, 1, 1, 0.5, 0.5))
+        self.assertEqual(ws.page_setup.orientation, "portrait")
+        self.assertTrue(ws.sheet_properties.pageSetUpPr.fitToPage)
+        self.assertIn(ws.page_setup.fitToWidth, (None, 1))  # 1 is the file's default
+        self.assertEqual(ws.page_setup.fitToHeight, 0)
+        self.assertFalse(ws.print_options.gridLines)
+        self.assertFalse(ws.sheet_view.showGridLines)
+
+    def test_font_widths_and_rows(self):
+        ws = self.ws
+        self.assertEqual(width_pixels(ws.column_dimensions["A"].width), pixels_of(8.38))
+        for letter in "BCDEFGHI":
+            self.assertEqual(width_pixels(ws.column_dimensions[letter].width), pixels_of(10.33))
+            self.assertEqual(ws.column_dimensions[letter].font.name, "Arial")
+            self.assertEqual(ws.column_dimensions[letter].font.sz, 8)
+        self.assertEqual(ws.sheet_format.defaultRowHeight, 11.25)
+        for cell in ("A1", "D1", "E1", "I1", "A3", "E3", "H3", "B6"):
+            self.assertEqual((ws[cell].font.name, ws[cell].font.sz), ("Arial", 8), cell)
+
+    def test_header_block(self):
+        ws = self.ws
+        self.assertEqual(ws["A1"].value, "Veltrane Fundara")
+        self.assertEqual((ws["D1"].value, ws["D1"].alignment.horizontal), ("Version:", "right"))
+        self.assertEqual(ws["E1"].value, "3.0.0")
+        self.assertEqual(ws["E1"].data_type, "s")
+        self.assertEqual(ws["H1"].value, "Date:")
+        self.assertEqual(ws["I1"].value, datetime.datetime(2026, 12, 17))
+        self.assertTrue(ws["I1"].is_date)
+        self.assertEqual(ws["D3"].value, "Engineer:")
+        self.assertEqual(ws["G3"].value, "Checker:")
+        self.assertEqual(ws["H3"].value, "B. Checker")
+        for cell in ("A1", "D1", "E1", "H1", "I1", "A3", "D3", "G3"):
+            self.assertTrue(ws[cell].font.b, cell)
+        for cell in ("E3", "H3"):
+            self.assertFalse(ws[cell].font.b, cell)
+        self.assertIsNone(ws["A2"].value)
+
+    def test_frame(self):
+        ws = self.ws
+        for column in "ABCDEFGHI":
+            self.assertEqual(ws[column + "1"].border.top.style, "medium")
+            self.assertEqual(ws[column + "3"].border.bottom.style, "medium")
+            self.assertIsNone(ws[column + "2"].border.top.style)
+        for row in (1, 2, 3):
+            self.assertEqual(ws["A%d" % row].border.left.style, "medium")
+            self.assertEqual(ws["I%d" % row].border.right.style, "medium")
+            self.assertIsNone(ws["E%d" % row].border.left.style)
+
+    def test_project_texts_stay_texts(self):
+        ws = self.ws
+        for cell in ("A3", "D6"):
+            self.assertEqual((ws[cell].value, ws[cell].data_type), ("=1+1", "s"), cell)
+        for cell in ("E3", "E6"):
+            self.assertEqual((ws[cell].value, ws[cell].data_type), ("00123", "s"), cell)
+
+    def test_values_hold_their_shown_numbers(self):
+        ws = self.ws
+        self.assertEqual((ws["B6"].value, ws["B6"].number_format), (12.35, "###0.00"))
+        self.assertEqual((ws["C6"].value, ws["C6"].number_format), (0.65, "General"))
+        self.assertEqual((ws["F6"].value, ws["F6"].number_format), (1234.5, "#,###.00"))
+
+
+class InputTables(unittest.TestCase):
+    def test_soil_layers_and_loads(self):
+        ws = sheet("tables3.xlsx")
+        # The driver places the soil table at row 6 and the loads after its 3 + 8 rows.
+        self.assertEqual(ws["A6"].value, "SOIL LAYER INFORMATION")
+        self.assertEqual((ws["A6"].font.b, ws["A6"].font.sz, ws["A6"].font.color.rgb), (True, 10, "FF0000FF"))
+        self.assertEqual(ws["C10"].value, "(ft)")
+        self.assertEqual((ws["C10"].border.top.style, ws["C10"].border.bottom.style), ("thin", "double"))
+        self.assertIsNone(ws["J10"].border.bottom.style)
+        self.assertEqual(ws.row_dimensions[10].height, 13.5)
+        self.assertEqual((ws["A12"].value, ws["A12"].data_type), ("1 - =1+1", "s"))
+        self.assertEqual((ws["H12"].value, ws["H12"].number_format), (0.65, "###0.00"))
+        self.assertEqual(ws["H12"].alignment.horizontal, "right")
+        self.assertEqual(ws["A17"].value, "APPLIED LOADS")
+        self.assertEqual(ws["E20"].value, " (kips)")
+        self.assertEqual(ws["A22"].value, "1 - Dead")
+        self.assertEqual(ws["I22"].value, 12.35)
+
+    def test_empty_lists_give_headers_and_the_report_goes_on(self):
+        ws = sheet("tables0.xlsx")
+        self.assertEqual(ws["A9"].value, "Soil Layer")
+        self.assertIsNone(ws["A12"].value)
+        self.assertEqual(ws["A14"].value, "APPLIED LOADS")
+        self.assertEqual(ws["A16"].value, "Load Case")
+        self.assertEqual(picture_anchors("tables0.xlsx"), [(25, 0)])  # the sketch after the tables
+
+
+if __name__ == "__main__":
+    subprocess.run([WRITER, "checks", FOLDER], check=True)
+    unittest.main(argv=[sys.argv[0], "-v"])
