@@ -1,0 +1,19 @@
+#include "spreadsheet/StandardWriters.h"
+
+#include "spreadsheet/DesignSummary.h"
+#include "spreadsheet/InputTables.h"
+#include "spreadsheet/ProjectSection.h"
+
+namespace fundara {
+
+ExcelSectionWriters StandardSectionWriters()
+{
+    ExcelSectionWriters writers;
+    writers.project = WriteExcelProjectSection;
+    writers.soilLayers = WriteExcelSoilLayers;
+    writers.appliedLoads = WriteExcelAppliedLoads;
+    writers.designSummary = WriteExcelShaftDesignSection;
+    return writers;
+}
+
+}  // namespace fundara
