@@ -1,3 +1,5 @@
+#include "drawing/FoundationSketch.h"
+#include "drawing/SketchWindow.h"
 #include "input/InputPages.h"
 #include "input/soil/SoilProfileDialog.h"
 #include "loads/LoadPages.h"
@@ -17,13 +19,14 @@
 #include "shell/DesktopFile.h"
 #include "shell/DocumentWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/PrinterDialog.h"
 #include "shell/ProjectCommands.h"
 #include "shell/QtFileChooser.h"
 #include "shell/QtMessageService.h"
 #include "shell/Splash.h"
-#include "spreadsheet/InputTables.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
+#include "spreadsheet/StandardWriters.h"
 #include "tables/BarTableBuild.h"
 
 #include <QApplication>
@@ -42,7 +45,7 @@ int main(int argc, char* argv[])
     // registered shows an empty pane.
     fundara::DesignPages pages;
     fundara::RegisterInputPages(pages);
-    fundara::RegisterResultPages(pages);
+    fundara::RegisterResultPages(pages, {});
     std::unique_ptr<fundara::MainWindow> window;
     // The one "Load Case Templates" window of the program, for whichever
     // design is current; an open one does not keep the program running.
@@ -83,6 +86,13 @@ int main(int argc, char* argv[])
                  if (fundara::DocumentWindow* document = window->CurrentDocument())
                      document->Explorer().RefreshMarks();
              }});
+    });
+    // The foundation sketch, drawn on the window and printed by one routine.
+    pages.Register(fundara::DesignPage::Sketch, [&](const fundara::DesignPageContext& c) -> QWidget* {
+        return new fundara::frmSketch(
+            [&project = c.project](fundara::DrawingSurface& s) { return fundara::DrawFoundationSketch(s, project); },
+            [&](QPrinter& printer) { return !fundara::ShowPrinterDialog(printer, window.get(), messages); },
+            c.messages);
     });
     std::unique_ptr<fundara::QtFileChooser> chooser;
     std::unique_ptr<fundara::ProjectCommands> files;
