@@ -1,8 +1,8 @@
 #include "detailing/ActualDesignRules.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
 #include "model/UnitConversion.h"
+#include "settings/ProgramMessage.h"
 
 #include <cmath>
 #include <optional>
