@@ -86,13 +86,13 @@ std::optional<SoilInputCaptions> SoilInputCaptionsFor(int inputUnits)
 {
     switch (inputUnits) {
     case 0:
-        return SoilInputCaptions{"Layer Depth: (Ft)", "Cohesion, c: (psf)", "Unit Wt, ý: (pcf)",
+        return SoilInputCaptions{"Layer Depth: (Ft)", "Cohesion, c: (psf)", "Unit Wt, γ: (pcf)",
                                  "Mod. of Subgrade Reaction, K: (kcf)", "Moment of Inertia, I: (ft^4)"};
     case 1:
-        return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (Kg/sq cm)", "Unit Wt, ý: (Kg/cu M)",
+        return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (Kg/sq cm)", "Unit Wt, γ: (Kg/cu M)",
                                  "Mod. of Subgrade Reaction, K: (Kg/cu M)", "Moment of Inertia, I: (M^4)"};
     case 2:
-        return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (kPa)", "Unit Wt, ý: (KN/cu M)",
+        return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (kPa)", "Unit Wt, γ: (KN/cu M)",
                                  "Mod. of Subgrade Reaction, K: (MN/cu M)", "Moment of Inertia, I: (M^4)"};
     default:
         return std::nullopt;

@@ -60,7 +60,7 @@ TEST(TypicalValues, SuggestedValuesOfTheInputs)
     EXPECT_EQ(metric.depths.back(), "20");
     EXPECT_EQ(metric.angles.back(), "50");
     EXPECT_EQ(metric.blowCounts, (std::vector<std::string>{"25", "50", "75", "100", "125", "150"}));
-    EXPECT_EQ(SoilInputCaptionsFor(0)->unitWeight, "Unit Wt, ý: (pcf)");
+    EXPECT_EQ(SoilInputCaptionsFor(0)->unitWeight, "Unit Wt, γ: (pcf)");
     EXPECT_FALSE(SoilInputCaptionsFor(3));
 }
 
