@@ -1,6 +1,6 @@
 #include "model/ComponentClasses.h"
-#include "shell/QtFileChooser.h"
 #include "program/Program.h"
+#include "shell/QtFileChooser.h"
 #include "shell/QtMessageService.h"
 #include "shell/Splash.h"
 

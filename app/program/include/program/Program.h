@@ -6,8 +6,8 @@
 
 #include "model/FileDialog.h"
 #include "model/MessageService.h"
-#include "settings/SettingsStore.h"
 #include "options/frmOption.h"
+#include "settings/SettingsStore.h"
 #include "shell/DesignPages.h"
 #include "shell/DesignRunCommand.h"
 #include "shell/MainWindow.h"
