@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "model/ProjectState.h"
 
+#include <QLabel>
 #include <QString>
 
 #include <string>
@@ -24,6 +25,16 @@ inline bool AnchorsAsBars(const ProjectState& project) { return project.udtAncho
 inline QString BarSizeText(const RebarData& bar, bool anchorsAsBars)
 {
     return anchorsAsBars ? QString::fromStdString(FormatNumber(bar.rDiameter, "###0.000")) : QString::number(bar.iSize);
+}
+
+// A bold caption over a group of boxes.
+inline QLabel* Heading(const char* text)
+{
+    auto* label = new QLabel(QString::fromLatin1(text));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
 }
 
 inline QString PlainText(float value) { return QString::fromStdString(SingleToText(value)); }

@@ -37,15 +37,6 @@ QString SpacingCaption(int16_t outUnits)
     }
 }
 
-QLabel* Heading(const char* text)
-{
-    auto* label = new QLabel(QString::fromLatin1(text));
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 }  // namespace
 
 frmDesign::frmDesign(const DesignPageContext& context, QWidget* parent) : QWidget(parent), context_(context)
@@ -116,11 +107,11 @@ QWidget* frmDesign::BuildOption(int k)
     auto* countCaption = new QLabel(QStringLiteral("No. of Bars:"));
     lblLongBarSize_[static_cast<std::size_t>(k)] = sizeCaption;
     lblLongNumBars_[static_cast<std::size_t>(k)] = countCaption;
-    form->addRow(Heading("Longitudinal Bars:"));
+    form->addRow(detailing::Heading("Longitudinal Bars:"));
     form->addRow(sizeCaption, boxes.txtLongBarSize);
     form->addRow(countCaption, boxes.txtLongNumBars);
     form->addRow(spacing, boxes.txtLongBarSpac);
-    form->addRow(Heading("Tie Bars:"));
+    form->addRow(detailing::Heading("Tie Bars:"));
     form->addRow(QStringLiteral("Bar Size:"), boxes.txtTieBarSize);
     form->addRow(QStringLiteral("No. of Ties:"), boxes.txtTieNumBars);
     form->addRow(spacing, boxes.txtTieSpac);

@@ -56,15 +56,6 @@ const QColor kInadequateText(255, 0, 0);
 constexpr const char* kInadequate = "Capacity Inadequate";
 constexpr const char* kCaption = "Shaft Capacity";
 
-QLabel* Heading(const char* text)
-{
-    auto* label = new QLabel(QString::fromLatin1(text));
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 void StyleBasisOption(QRadioButton* option, bool chosen)
 {
     option->setStyleSheet(chosen ? QStringLiteral("font-weight: bold; font-size: 10pt; color: #000080;")
@@ -132,7 +123,7 @@ void frmUltCapacity::BuildControls()
     lblAreaProv_ = new QLabel;
     lblTieSpac_ = new QLabel;
     lblRebCageLen_ = new QLabel;
-    form->addWidget(Heading("Longitudinal Bars:"), 0, 0, 1, 2);
+    form->addWidget(detailing::Heading("Longitudinal Bars:"), 0, 0, 1, 2);
     form->addWidget(lblLongBarSize_, 1, 0);
     form->addWidget(txtLongBarSize_, 1, 1);
     form->addWidget(lblLongNumBars_, 2, 0);
@@ -143,7 +134,7 @@ void frmUltCapacity::BuildControls()
     form->addWidget(txtAreaProv_, 4, 1);
     form->addWidget(new QLabel(QStringLiteral("Reinf. Percent:")), 5, 0);
     form->addWidget(txtReinfPercent_, 5, 1);
-    form->addWidget(Heading("Tie Bars:"), 0, 3, 1, 2);
+    form->addWidget(detailing::Heading("Tie Bars:"), 0, 3, 1, 2);
     form->addWidget(new QLabel(QStringLiteral("Bar Size:")), 1, 3);
     form->addWidget(txtTieBarSize_, 1, 4);
     form->addWidget(new QLabel(QStringLiteral("No. of Ties:")), 2, 3);
