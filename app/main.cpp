@@ -13,10 +13,12 @@
 #include "options/OptionDesktop.h"
 #include "options/TableTabs.h"
 #include "options/frmOption.h"
+#include "reports/html/HtmlReportCommand.h"
 #include "results/ResultPages.h"
 #include "shell/DesignPages.h"
 #include "shell/DesignRunCommand.h"
 #include "shell/DocumentWindow.h"
+#include "shell/ProgramVersion.h"
 #include "shell/MainWindow.h"
 #include "shell/ProjectCommands.h"
 #include "shell/QtMessageService.h"
@@ -87,6 +89,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<fundara::ProjectCommands> files;
     // The Reports command; until the menus call it, it is reached through this object.
     std::unique_ptr<fundara::ReportsCommand> reports;
+    std::unique_ptr<fundara::html::HtmlReportCommand> htmlReport;
     const auto splash = fundara::ShowSplash([&]() -> QWidget* {
         window = std::make_unique<fundara::MainWindow>(messages, pages);
         messages.SetParent(window.get());
@@ -98,7 +101,13 @@ int main(int argc, char* argv[])
         reports = std::make_unique<fundara::ReportsCommand>(fundara::ReportCommandServices{
             window->Project(), messages, window->Settings(), fundara::MakeReportShell(*window, messages),
             [&] { return fundara::CaptureDesignSketch(*window); }, fundara::OpenWithDesktop, {},
-            fundara::CurrentProgramPlaces().tempFolder, window.get(), {}});
+            fundara::CurrentProgramPlaces().tempFolder, window.get(), [&] { htmlReport->Run(); }});
+        // The HTML report opens in the desktop's browser until the report viewer takes it.
+        htmlReport = std::make_unique<fundara::html::HtmlReportCommand>(fundara::html::HtmlReportServices{
+            window->Project(), messages, reports->State(), fundara::MakeReportShell(*window, messages), fileDialog,
+            [&] { return fundara::CaptureDesignSketch(*window); },
+            [](const std::filesystem::path& file) { fundara::OpenWithDesktop(file); }, fundara::html::SystemShortDate,
+            fundara::kVersionMajor, fundara::kVersionMinor});
         // The layout dialog goes with the project it was opened for.
         window->SetRunStateReset([&] {
             run->ResetRunState();
@@ -111,6 +120,7 @@ int main(int argc, char* argv[])
     // The pages reach the settings, the options' state and the run's special
     // factors until the window is gone; the project commands go before it.
     files.reset();
+    htmlReport.reset();
     reports.reset();
     window.reset();
     run.reset();
