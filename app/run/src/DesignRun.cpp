@@ -10,6 +10,7 @@
 #include "run/InputChecks.h"
 #include "run/RunMessage.h"
 #include "run/ShaftDataLoading.h"
+#include "run/axial/AxialCapacity.h"
 
 #include <exception>
 #include <string>
@@ -82,6 +83,21 @@ void WarnOfTipCohesion(DesignRunContext& run, const ShaftRecord& design)
     ++flags.iTipCohesionWarnings;
 }
 
+// The FHWA method takes the base strength of a cohesive base from the tip
+// cohesion alone: without one the shaft gets no end bearing, and the user is
+// told once per project, as of a tip cohesion that differs from the layer's.
+void WarnOfFHWABaseWithoutCohesion(DesignRunContext& run)
+{
+    RunProjectFlags& flags = run.shell.ProjectFlags();
+    if (flags.iTipCohesionWarnings != 0) return;
+    const AxialProjectSettings settings{run.project.bUseFHWAMethod, run.project.rCaissonThickness};
+    if (!FHWABaseLacksCohesion(run.project, settings)) return;
+    run.messages.Show("The shaft tip cohesion is 0 in the cohesive soil layer at the base of the shaft:" +
+                          std::string(kLineBreak) + "the FHWA Method gives the shaft no end bearing.",
+                      MessageButtons::Ok, MessageIcon::None, "Warning");
+    ++flags.iTipCohesionWarnings;
+}
+
 // Brings the results into the output units on a copy of the project and
 // keeps them only when every conversion succeeded, so that no half-converted
 // result is ever shown as current.
@@ -130,7 +146,12 @@ void RunCurrentDesign(DesignRunContext& run)
     if (!ConfirmBellInSand(run, design)) return;
     WarnOfTipCohesion(run, design);
 
-    if (run.steps.computeAxialCapacity) run.steps.computeAxialCapacity(run);
+    // From here on the run overwrites the stored results, the axial capacity
+    // first: they stand for a complete run again only when this one completes.
+    RunProjectFlags& flags = run.shell.ProjectFlags();
+    flags.bDesignRunDone = 0;
+    if (run.steps.computeAxialCapacity && run.steps.computeAxialCapacity(run) != 0) return;
+    WarnOfFHWABaseWithoutCohesion(run);
     if (const int16_t status = ConvertInputToSI(project)) {
         // Only a design the program cannot read fails here; the user is told.
         const auto number = static_cast<RuntimeErrorNumber>(status);
@@ -139,11 +160,6 @@ void RunCurrentDesign(DesignRunContext& run)
         return;
     }
     if (PutDesignData(run) != 0) return;
-
-    // From here on the chain overwrites the stored results: they stand for a
-    // complete run again only when this one completes.
-    RunProjectFlags& flags = run.shell.ProjectFlags();
-    flags.bDesignRunDone = 0;
     if (RunShaftAnalysis(run) != 0) return;
     if (!ConvertResultsToOutputUnits(run)) return;
     // The quantities and cost of the new results, for whoever reads them

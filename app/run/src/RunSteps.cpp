@@ -37,7 +37,7 @@ DesignRunSteps StandardDesignRunSteps()
     DesignRunSteps steps;
     steps.computeAxialCapacity = [](DesignRunContext& run) {
         const AxialProjectSettings settings{run.project.bUseFHWAMethod, run.project.rCaissonThickness};
-        ComputeAxialCapacity(run.project, settings, run.State().fhwa, run.messages);
+        return ComputeAxialCapacity(run.project, settings, run.State().fhwa, run.messages, true);
     };
     steps.storeAllowableResults = [](DesignRunContext& run, const DrilledShaftResults& results) {
         return StoreAllowableResults(run.project, results);

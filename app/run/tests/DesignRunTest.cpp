@@ -36,7 +36,10 @@ protected:
     void Run()
     {
         DesignRunContext run = Context();
-        run.steps.computeAxialCapacity = [this](DesignRunContext&) { steps.push_back("axial capacity"); };
+        run.steps.computeAxialCapacity = [this](DesignRunContext&) {
+            steps.push_back("axial capacity");
+            return int16_t{0};
+        };
         run.steps.storeAllowableResults = [this](DesignRunContext&, const DrilledShaftResults& results) {
             steps.push_back("store allowable " + std::to_string(results.udtAllLoadCombOut.UBound()));
             SizeStoredResults(project);
@@ -47,7 +50,7 @@ protected:
             return int16_t{0};
         };
         if (axialFails) {
-            run.steps.computeAxialCapacity = [](DesignRunContext&) -> void {
+            run.steps.computeAxialCapacity = [](DesignRunContext&) -> int16_t {
                 throw std::out_of_range("layer list");
             };
         }
@@ -273,6 +276,61 @@ TEST_F(TipCohesion, IsNotCheckedForDirectValues)
     project.udtAxial.udtAxialParams.rTipCohesion = 60;
     Run();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+}
+
+// The run's own axial capacity by the FHWA method.
+class FHWARun : public RunFixture {
+protected:
+    void SetUp() override
+    {
+        RunFixture::SetUp();
+        project.bUseFHWAMethod = -1;
+        project.udtAxial.udtAxialParams.iAxialCapMethod = 0;
+    }
+    void Run()
+    {
+        DesignRunContext run = Context();
+        RunDesign(run);
+    }
+};
+
+// A sand layer without a blow count: the method cannot run, the run ends as
+// failed with the layer named, and the results of the run before are no
+// longer flagged as current.
+TEST_F(FHWARun, ALayerWithoutABlowCountEndsTheRunAsFailed)
+{
+    Design().udtSoil.udtSoilProfile[1].sName = "Sand";
+    project.udtBlowCounts = {};
+    shell.flags.bDesignRunDone = -1;
+    Run();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "There was an error calculating axial capacity using FHWA Method.\nLayer 1 (Sand) "
+                                  "has no SPT blow count: the method needs one for every cohesionless layer."});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"status bar"});
+    EXPECT_EQ(shell.flags.bDesignRunDone, 0);
+}
+
+// A clay base and no tip cohesion: the method gives no end bearing, which the
+// user is told once per project; the run completes.
+TEST_F(FHWARun, AClayBaseWithoutTipCohesionIsWarnedOfOnce)
+{
+    project.udtAxial.udtAxialParams.rTipCohesion = 0;
+    Run();
+    Run();
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"The shaft tip cohesion is 0 in the cohesive soil layer at the base of the "
+                                       "shaft:\nthe FHWA Method gives the shaft no end bearing."});
+    EXPECT_EQ(project.udtAxial.udtAxialParams.rEndBearing, 0);
+    EXPECT_EQ(shell.flags.bDesignRunDone, -1);
+}
+
+TEST_F(FHWARun, AClayBaseWithTipCohesionIsNotWarnedOf)
+{
+    project.udtAxial.udtAxialParams.rTipCohesion = Design().udtSoil.udtSoilProfile[1].rCohesion;
+    project.udtAxial.udtAxialParams.rPercEndBearing = 100;
+    Run();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    EXPECT_GT(project.udtAxial.udtAxialParams.rEndBearing, 0);
 }
 
 TEST_F(DesignRun, AFailingResultStoreShowsItsCodeAndFlagsNothing)

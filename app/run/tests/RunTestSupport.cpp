@@ -124,6 +124,8 @@ void RunFixture::UseDesign(const ShaftRecord& design)
     project.udtAxial.udtComputedSkinFactors.Redim(layers);
     project.udtAxial.udtUserSkinFactors.Redim(layers);
     project.udtAxial.rSettlement.Redim(design.iNumAllLoadComb);
+    // The pull-out safety factor of a new project: a 0 stops the axial capacity.
+    project.udtAxial.udtAxialParams.rSFPullOut = 2;
     // End bearing of 150 kPa over the 1 m base, in the design's force unit.
     project.udtAxial.udtAxialParams.rEndBearing =
         Entered(150 * 3.14159f / 4, kForce, static_cast<UnitSystem>(design.udtDesignParams.iInpUnits));

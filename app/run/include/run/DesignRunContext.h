@@ -24,9 +24,9 @@ struct DesignRunContext;
 // the chain ends successfully before its first empty step, so that no step
 // ever seems to have run when it did not. Every step shows its own messages.
 struct DesignRunSteps {
-    // Axial capacity of the current design in its input units; its status is
-    // not examined.
-    std::function<void(DesignRunContext&)> computeAxialCapacity;
+    // Axial capacity of the current design in its input units: 0, or the
+    // code of the failure that ends the run (shown by the step).
+    std::function<int16_t(DesignRunContext&)> computeAxialCapacity;
     // Result stores after the allowable and after the two factored analyses:
     // 0, or the code that ends the chain (shown by the chain).
     std::function<int16_t(DesignRunContext&, const DrilledShaftResults&)> storeAllowableResults;

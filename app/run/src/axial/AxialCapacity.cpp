@@ -9,11 +9,26 @@
 
 #include "core/BoundedArray.h"
 #include "core/RuntimeError.h"
+#include "model/ProgramMessage.h"
+#include "run/RunMessage.h"
 
 namespace fundara {
 
+namespace {
+
+int16_t AxialFailure(MessageService& messages, const std::exception& error, bool shown)
+{
+    if (shown) {
+        ShowProgramMessage(messages, UnknownErrorText("There was an error calculating the axial capacity.", error));
+    }
+    if (const auto* numbered = dynamic_cast<const RuntimeError*>(&error)) return numbered->Code();
+    return ErrorCode(RuntimeErrorNumber::SubscriptOutOfRange);
+}
+
+}  // namespace
+
 int16_t ComputeAxialCapacity(ProjectState& project, const AxialProjectSettings& settings, clsFHWAMethod& fhwa,
-                             MessageService& messages)
+                             MessageService& messages, bool showEveryFailure)
 {
     using namespace axial;
     try {
@@ -25,18 +40,33 @@ int16_t ComputeAxialCapacity(ProjectState& project, const AxialProjectSettings& 
         ComputeEffectiveStresses(work);
         FindTipLayers(work);
         if (work.UsesFHWA()) {
+            // The method shows its own failure.
             if (const int16_t code = ComputeAxialByFHWA(work, fhwa, messages)) return code;
         } else {
             ComputeSkinResistance(work);
             ComputeEndBearing(work);
         }
         ComputeTotalAndPullOut(work);
-        return ComputeSettlement(work);
+        if (const int16_t code = ComputeSettlement(work)) {
+            const auto number = static_cast<RuntimeErrorNumber>(code);
+            throw RuntimeError(number, RuntimeErrorDescription(number));
+        }
+        return 0;
     } catch (const RuntimeError& error) {
-        return error.Code();
-    } catch (const SubscriptOutOfRange&) {
-        return ErrorCode(RuntimeErrorNumber::SubscriptOutOfRange);
+        return AxialFailure(messages, error, showEveryFailure);
+    } catch (const SubscriptOutOfRange& error) {
+        return AxialFailure(messages, error, showEveryFailure);
     }
+}
+
+bool FHWABaseLacksCohesion(const ProjectState& project, const AxialProjectSettings& settings)
+{
+    if (settings.bUseFHWAMethod == 0 || !project.udtShafts.udtShaft.Contains(project.iCurrentShaft)) return false;
+    const SoilProfileRecord& soil = project.udtShafts.udtShaft[project.iCurrentShaft].udtSoil;
+    const int16_t tip = project.udtAxial.iTipLayer;
+    if (tip < 1 || tip > soil.iNumLayers || !soil.udtSoilProfile.Contains(tip)) return false;
+    return axial::IsCohesiveSoilName(soil.udtSoilProfile[tip].sName) &&
+           project.udtAxial.udtAxialParams.rTipCohesion == 0;
 }
 
 }  // namespace fundara

@@ -1,5 +1,8 @@
 // End bearing of the shaft base: a direct unit value, Terzaghi's factors from
-// the soil at the tip (Nq, Nγ from the passive coefficient Kpγ, Nc), or
+// the soil at the tip (Nq, Nγ from the passive coefficient Kpγ, Nc) on the
+// vertical effective stress at the tip of the soil profile (for a drilled
+// shaft no more than at 15 shaft diameters below grade) and the effective
+// unit weight of the tip soil, or
 // bearing-capacity factors entered by the engineer in the general equation
 // Ap (c Nc dc Sc + n q Nq dq Sq + 0.5 γ' Bp Nγ Sγ) with the depth factors
 // dc = 1 + 0.4 k and dq = 1 + 2 tan φ (1 - sin φ)² k, k = atan(L / B).
@@ -40,11 +43,18 @@ double FrictionlessNc(double cohesion)
     return 9.0;
 }
 
+// Unit weight of the tip soil in the width term: effective below the water table.
+double TipSoilUnitWeight(const AxialWork& work)
+{
+    const double gamma = ToWorking(work.params.rTipSoilUnitWt, kUnitWeight, work.units);
+    return work.geometry.waterDepth < work.geometry.embeddedLength ? gamma - kWaterUnitWeight : gamma;
+}
+
 double TipSoilEndBearing(const AxialWork& work, double baseDiameter, double baseArea)
 {
     const AxialParamRecord& params = work.params;
     const double c = ToWorking(params.rTipCohesion, kSoilStress, work.units);
-    const double gamma = ToWorking(params.rTipSoilUnitWt, kUnitWeight, work.units);
+    const double gamma = TipSoilUnitWeight(work);
     const double phi = params.rTipAngleOfFriction * kPi / 180;
     const double b = baseDiameter;
 
@@ -56,13 +66,15 @@ double TipSoilEndBearing(const AxialWork& work, double baseDiameter, double base
     const double nc = frictionless ? FrictionlessNc(c) : c != 0 ? (nq - 1) * Divide(1, std::tan(phi), "cot φ") : 0;
 
     double unit = 0;
+    const double tip = work.geometry.embeddedLength;
     if (params.iPileType == 0) {
-        // Drilled: overburden at fifteen shaft diameters.
-        const double overburden = gamma * 15 * work.geometry.shaftDiameter * nq;
+        // Drilled: the vertical effective stress at the tip, no more than at
+        // the critical depth of fifteen shaft diameters.
+        const double overburden = EffectiveStressAt(work, std::min(tip, 15 * work.geometry.shaftDiameter)) * nq;
         unit = frictionless ? 1.3 * nc * c : overburden + 1.3 * c * nc + 0.4 * gamma * b * nGamma;
     } else if (params.iPileType == 1) {
-        // Driven: overburden at the embedded depth.
-        const double overburden = gamma * work.geometry.embeddedLength * nq;
+        // Driven: the vertical effective stress at the tip.
+        const double overburden = EffectiveStressAt(work, tip) * nq;
         unit = frictionless ? nc * c : overburden + nc * c + 0.5 * gamma * b * nGamma;
     }
     return Finite(baseArea * unit, "end bearing");

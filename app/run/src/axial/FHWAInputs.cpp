@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "model/ProgramMessage.h"
+#include "run/RunMessage.h"
 
 #include <memory>
 #include <string>
@@ -19,9 +20,19 @@ namespace {
 
 float Single(double value) { return SingleOrOverflow(value); }
 
+// A cohesionless layer whose SPT blow count was never entered.
+struct MissingBlowCount {
+    int16_t layer;
+    std::string soil;
+};
+
 float LayerBlowCount(const AxialWork& work, int16_t layer)
 {
-    return work.project.udtBlowCounts.udtBlowCounts[layer].rBlowCount;
+    const BlowCountRecord& counts = work.project.udtBlowCounts;
+    if (layer > counts.iNumLayers || !counts.udtBlowCounts.Contains(layer)) {
+        throw MissingBlowCount{layer, work.layers[static_cast<std::size_t>(layer)].name};
+    }
+    return counts.udtBlowCounts[layer].rBlowCount;
 }
 
 // The base is the soil the tip stands in.
@@ -35,6 +46,7 @@ void LoadBase(const AxialWork& work, clsFHWAMethod& fhwa)
     fhwa.SetBaseDiameter(Single(g.BaseDiameter()));
     fhwa.SetBaseDepth(Single(g.embeddedLength));
     fhwa.SetBellHeight(Single(g.bellHeight));
+    fhwa.SetNeglectedZoneDepth(Single(g.neglectedZone));
     const bool cohesive = IsCohesiveSoilName(work.layers[static_cast<std::size_t>(work.tipLayer)].name);
     fhwa.SetBaseSoilType(cohesive ? kFHWACohesive : kFHWACohesionless);
     fhwa.SetBaseBlowCount(cohesive ? 0.0f : LayerBlowCount(work, work.tipLayer));
@@ -63,10 +75,12 @@ void StoreFHWAResults(AxialWork& work, const clsFHWAMethod& fhwa)
     ComputeAllowableSkin(work, work.ultimateSkin);
 }
 
+constexpr char kFHWAFailure[] = "There was an error calculating axial capacity using FHWA Method.";
+
 void ShowFHWAFailure(MessageService& messages, int16_t code, const std::string& description)
 {
-    ShowProgramMessage(messages, "There was an error calculating axial capacity using FHWA Method.\rError " +
-                                     std::to_string(code) + " - (" + description + ")");
+    ShowProgramMessage(messages, std::string(kFHWAFailure) + kLineBreak + "Error " + std::to_string(code) + " - (" +
+                                     description + ")");
 }
 
 }  // namespace
@@ -88,6 +102,12 @@ int16_t ComputeAxialByFHWA(AxialWork& work, clsFHWAMethod& fhwa, MessageService&
     } catch (const SubscriptOutOfRange& error) {
         code = ErrorCode(RuntimeErrorNumber::SubscriptOutOfRange);
         description = error.what();
+    } catch (const MissingBlowCount& missing) {
+        fhwa.SetLayerCollection(nullptr);
+        ShowProgramMessage(messages, std::string(kFHWAFailure) + kLineBreak + "Layer " +
+                                         std::to_string(missing.layer) + " (" + missing.soil +
+                                         ") has no SPT blow count: the method needs one for every cohesionless layer.");
+        return ErrorCode(RuntimeErrorNumber::SubscriptOutOfRange);
     }
     // Layers of a failed computation, or of an earlier design, are no layers of this one.
     fhwa.SetLayerCollection(nullptr);

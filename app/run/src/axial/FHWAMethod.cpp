@@ -5,9 +5,10 @@
 // Side resistance
 //   cohesive (α method): fmax = α su, α = 0.55 for su/pa ≤ 1.5,
 //   0.55 - 0.1 (su/pa - 1.5) up to 2.5 (0.4 beyond, where the method would
-//   design the soil as an intermediate geomaterial); not counted in the top 1.5 m below
-//   grade, nor over the bottom diameter of a straight shaft, nor over the
-//   bell and one shaft diameter above it.
+//   design the soil as an intermediate geomaterial); not counted in the top
+//   1.5 m of the soil that counts (below the neglected zone), nor over the
+//   bottom diameter of a straight shaft, nor over the bell and one shaft
+//   diameter above it.
 //   cohesionless (β method): fmax = β σ'v,
 //   β = 1.5 - 0.245 √z (z in m below grade), 0.25 ≤ β ≤ 1.2, for N60 ≥ 15;
 //   (N60 / 15) times that bounded value for N60 < 15.
@@ -45,7 +46,7 @@ namespace {
 constexpr double kAtmosphericPressure = 101;  // kPa
 constexpr double kCohesiveBaseLimit = 3830;   // kPa, 40 tsf
 constexpr double kSandBaseWidthLimit = 1.27;  // m
-constexpr double kTopExclusion = 1.5;         // m of cohesive soil below grade
+constexpr double kTopExclusion = 1.5;         // m of cohesive soil below the neglected zone
 
 void RequireBlowCount(double blowCount)
 {
@@ -162,7 +163,7 @@ void clsFHWAMethod::GetSkinResistanceByFHWA()
 {
     const double perimeter = kPi * shaftDiameter_;
     // Cohesive soil carries no side resistance above this depth or below this one.
-    const double cohesiveTop = kTopExclusion;
+    const double cohesiveTop = std::max(static_cast<double>(neglectedZone_), 0.0) + kTopExclusion;
     const double cohesiveBottom = baseDepth_ - bellHeight_ - shaftDiameter_;
     double total = 0;
     if (layers_) {

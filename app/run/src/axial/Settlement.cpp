@@ -3,9 +3,12 @@
 //   s1 = (Qp + 0.5 Qs) L / (Ap Ep)      elastic shortening of the shaft
 //   s2 = Qp Cp / (D qp)                 settlement from the point load
 //   s3 = Cs Qs / (L qp), Cs = (0.93 + 0.16 √(L / D)) Cp   from the shaft load
-// with Q the combination's axial load plus the shaft weight, Qs the allowable
-// skin resistance, Qp = Q - Qs, qp the ultimate unit end bearing of this run
-// and Ep the shaft's modulus. SI working units; stored in in | mm | mm.
+// with Q the combination's axial load plus the shaft weight, Qs the load the
+// skin carries: the allowable skin resistance, or all of Q when Q is less
+// (the point then carries nothing); Qp = Q - Qs, qp the ultimate unit end
+// bearing of this run and Ep the shaft's modulus. Only a load that does not
+// press the shaft down (Q ≤ 0) settles it by 0. SI working units; stored in
+// in | mm | mm.
 
 #include "AxialWork.h"
 #include "CheckedMath.h"
@@ -40,10 +43,10 @@ double CombinationSettlement(const AxialWork& work, double load, double qp, doub
     const WorkingGeometry& g = work.geometry;
     const double d = g.shaftDiameter;
     const double ls = g.skinLength;
-    const double qs = work.allowableSkin;
     const double ap = kPi * d * d / 4;
     const double q = load + work.shaftWeight;
-    if (q <= 0 || q < qs) return 0;
+    if (q <= 0) return 0;
+    const double qs = std::min(work.allowableSkin, q);
     const double s1 = Divide((q - 0.5 * qs) * ls, ap * ep, "shaft stiffness");
     const double s2 = Divide((q - qs) * cp, qp * d, "point resistance times diameter");
     const double cs = (0.93 + 0.16 * SquareRoot(Divide(ls, d, "shaft diameter"), "slenderness")) * cp;

@@ -46,10 +46,14 @@ double SideResistance(const AxialWork& work, double unitResistance, double top, 
     return Finite(unitResistance * perimeter * (factor * cased + (length - cased)), "side resistance");
 }
 
+// The bell and one shaft diameter above it carry no side resistance
+// (O'Neill and Reese 1999, FHWA-IF-99-025, 11.3): the soil there moves with
+// the bell.
 void DirectSkin(AxialWork& work)
 {
-    const double top = work.geometry.neglectedZone;
-    const double bottom = work.geometry.embeddedLength;
+    const WorkingGeometry& g = work.geometry;
+    const double top = g.neglectedZone;
+    const double bottom = g.bellHeight > 0 ? g.embeddedLength - g.bellHeight - g.shaftDiameter : g.embeddedLength;
     work.ultimateSkin = SideResistance(work, ToWorking(work.params.rUltSkinResistance, kSoilStress, work.units), top,
                                        bottom);
     work.ultimatePullOut = SideResistance(

@@ -52,7 +52,8 @@ TEST(EndBearing, KpGammaTable)
 }
 
 // Terzaghi's factors from the soil at the tip of a drilled shaft; φ = 30°
-// gives Nq ≈ 22.46, Nγ ≈ 19.73 and Nc ≈ 37.16.
+// gives Nq ≈ 22.46, Nγ ≈ 19.73 and Nc ≈ 37.16. The tip at 40 ft lies above
+// the critical depth of 15 D = 45 ft: the overburden is 120 pcf × 40 ft.
 struct TipSoilCase {
     const char* name;
     double phi;
@@ -84,10 +85,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TipSoilCase{"MediumClayNc8", 0, 1500, 1.3 * 8.0 * 1500},
                       TipSoilCase{"SoftClayNc6_5", 0, 400, 1.3 * 6.5 * 400},
                       TipSoilCase{"StiffClayNc9", 0, 2500, 1.3 * 9.0 * 2500},
-                      TipSoilCase{"Sand", 30, 0, 120 * 0.4 * 3 * 19.73 + 120 * 15 * 3 * 22.46},
+                      TipSoilCase{"Sand", 30, 0, 120 * 0.4 * 3 * 19.73 + 120 * 40 * 22.46},
                       TipSoilCase{"CohesiveSand", 30, 200,
-                                  120 * 15 * 3 * 22.46 + 1.3 * 200 * 37.16 + 0.4 * 120 * 3 * 19.73}),
+                                  120 * 40 * 22.46 + 1.3 * 200 * 37.16 + 0.4 * 120 * 3 * 19.73}),
     [](const ::testing::TestParamInfo<TipSoilCase>& info) { return std::string(info.param.name); });
+
+// A drilled shaft in sand (φ = 30°, γ = 19 kN/m³, water table 4 m below
+// grade) 12 m long: the overburden is the vertical effective stress at the
+// tip, 19 × 4 + 9.19 × 8 = 149.52 kPa, not 15 D of soil; a slender shaft
+// (15 D = 9 m above the tip) stops at 19 × 4 + 9.19 × 5 = 121.95 kPa. The
+// width term takes the submerged unit weight 9.19 kN/m³.
+TEST(EndBearing, DrilledShaftTakesTheEffectiveStressAtTheTipUpToFifteenDiameters)
+{
+    struct Case {
+        double diameter;
+        double overburden;  // kPa
+    };
+    for (const Case c : {Case{1.5, 149.52}, Case{0.6, 121.95}}) {
+        PhysicalDesign d;
+        d.shaftDiameter = c.diameter;
+        d.lengthBelowZone = 12;
+        d.waterDepth = 4;
+        d.concreteUnitWeight = 0;
+        d.layers = {{"Sand", 20, 30, 0, 19}};
+        d.params.iAxialCapMethod = 1;
+        d.params.iEndBearingMethod = 0;
+        d.params.rTipAngleOfFriction = 30;
+        d.params.rTipSoilUnitWt = 19;
+        AxialRun run(d, UnitSystem::SI);
+        ASSERT_EQ(run.Run(), 0);
+        const double unit = c.overburden * 22.46 + 0.4 * (19 - 9.81) * c.diameter * 19.73;
+        const double expected = kPi * c.diameter * c.diameter / 4 * unit / 2;
+        EXPECT_NEAR(run.Params().rEndBearing, expected, expected * 1e-3) << c.diameter;
+    }
+}
 
 TEST(EndBearing, AFrictionAngleOutsideTheTableEndsTheRunWithACode)
 {

@@ -138,6 +138,22 @@ TEST(FHWASide, CohesiveExclusionsTopAndBottom)
     EXPECT_NEAR(SideOf({{kFHWACohesive, 0, 10}}, 10, 1.5).TotalSideResistance(), perMetre * 6, 1e-2);
 }
 
+// A neglected zone of 4 ft over clay (su = 50 kPa, α = 0.55), shaft 1 m
+// across with its tip 10 m below the zone: O'Neill and Reese count the clay
+// from 1.5 m below the zone down to one diameter above the tip, 7.5 m.
+TEST(FHWADriver, TheTopExclusionStartsBelowTheNeglectedZone)
+{
+    PhysicalDesign d;
+    d.useFHWA = true;
+    d.neglectedZone = 4 * u::kFt;
+    d.lengthBelowZone = 10;
+    d.layers = {{"Clay", 20, 0, 50, 18}};
+    d.params.rTipCohesion = 50;
+    AxialRun run(d, UnitSystem::SI);
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.Params().rSkinResistance, kPi * 1 * 7.5 * 0.55 * 50, 1e-2);
+}
+
 // β at the middle of the layer measured below grade: a sand layer counted
 // from 2 m (below a neglected zone) to 10 m has its middle at 6 m.
 TEST(FHWASide, BetaDepthIsBelowGrade)
@@ -200,9 +216,9 @@ TEST(FHWADriver, EnglishInputGetsItsResultsInKips)
                 si.Params().rSkinResistance * 1e-5);
 }
 
-// A failure while loading the inputs leaves no layers of an earlier
-// computation behind, says so and ends the computation with its code.
-TEST(FHWADriver, AFailureClearsTheLayersAndIsReported)
+// A cohesionless layer without a blow count leaves no layers of an earlier
+// computation behind, is named in the message and ends the computation.
+TEST(FHWADriver, ALayerWithoutABlowCountIsNamedAndEndsTheComputation)
 {
     AxialRun run(SandOverClay(), UnitSystem::SI);
     ASSERT_EQ(run.Run(), 0);
@@ -213,9 +229,9 @@ TEST(FHWADriver, AFailureClearsTheLayersAndIsReported)
     EXPECT_FALSE(run.fhwa.LayerCollection());
     EXPECT_EQ(run.project.udtAxial.rTotalAxialCapacity, 77);
     ASSERT_EQ(run.messages.Messages().size(), 1u);
-    EXPECT_EQ(run.messages.Messages()[0].text.rfind(
-                  "There was an error calculating axial capacity using FHWA Method.\rError 9 - (", 0),
-              0u);
+    EXPECT_EQ(run.messages.Messages()[0].text,
+              "There was an error calculating axial capacity using FHWA Method.\nLayer 1 (Sand) has no SPT blow "
+              "count: the method needs one for every cohesionless layer.");
 }
 
 }  // namespace

@@ -48,7 +48,19 @@ TEST(Settlement, WorkedExampleWithThisRunsEndBearingAndModulus)
     const double s3 = (0.93 + 0.16 * std::sqrt(40.0 / 3)) * 0.035 * 150 / (40 * 40);
     EXPECT_NEAR(run.project.udtAxial.rSettlement[1], (s1 + s2 + s3) * 12, 1e-4);
     EXPECT_NEAR(run.project.udtAxial.rSettlement[1], 0.433, 5e-4);
-    EXPECT_EQ(run.project.udtAxial.rSettlement[2], 0);  // 100 kips < Qs
+}
+
+// Q = 100 kips below Qs = 150 kips: the skin carries all of it, the point
+// nothing, so s1 = 0.5 Q Ls / (Ap Ep), s2 = 0, s3 = Cs Q / (Ls qp).
+TEST(Settlement, ALoadTheSkinCarriesAloneStillSettlesTheShaft)
+{
+    AxialRun run(SettlementExample(), UnitSystem::English);
+    ASSERT_EQ(run.Run(), 0);
+    const double ap = kPi * 9 / 4;
+    const double s1 = 50 * 40 / (ap * 3600000 * 144 / 1000);
+    const double s3 = (0.93 + 0.16 * std::sqrt(40.0 / 3)) * 0.035 * 100 / (40 * 40);
+    EXPECT_NEAR(run.project.udtAxial.rSettlement[2], (s1 + s3) * 12, 1e-5);
+    EXPECT_NEAR(run.project.udtAxial.rSettlement[2], 0.0463, 1e-4);
 }
 
 TEST(Settlement, ASecondRunOnTheSameInputGivesTheSameSettlements)

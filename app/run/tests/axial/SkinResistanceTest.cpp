@@ -111,6 +111,24 @@ TEST(CasingReduction, DirectValuesReduceOnlyTheCasedLength)
     EXPECT_EQ(run.Params().iCasingTipLayer, 1);
 }
 
+// A 3 ft shaft with a 7.5 ft bell 4.5 ft high, 40 ft below grade: the bell
+// and one shaft diameter above it carry no side resistance, so 1000 psf acts
+// over 40 - 4.5 - 3 = 32.5 ft.
+TEST(DirectSkin, ABelledShaftExcludesTheBellAndOneDiameterAboveIt)
+{
+    PhysicalDesign d;
+    d.shaftDiameter = 3 * u::kFt;
+    d.bellDiameter = 7.5 * u::kFt;
+    d.bellHeight = 4.5 * u::kFt;
+    d.lengthBelowZone = 40 * u::kFt;
+    d.layers = {Clay(60 * u::kFt, 1000 * u::kPsf, 18, 1.0)};
+    d.params.rUltSkinResistance = 1000 * u::kPsf;
+    d.params.rSFSkinFriction = 1;
+    AxialRun run(d, UnitSystem::English);
+    ASSERT_EQ(run.Run(), 0);
+    EXPECT_NEAR(run.Params().rSkinResistance, 1000 * kPi * 3 * 32.5 / 1000, 1e-3);  // kips
+}
+
 // The same casing with soil parameters splits the cased layer: each layer's
 // side resistance shows its own cased and uncased parts.
 TEST(CasingReduction, SoilParametersSplitTheLayerThatHoldsTheCasingTip)

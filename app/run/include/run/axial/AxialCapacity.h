@@ -33,8 +33,16 @@ struct AxialProjectSettings {
 // A design without length, diameter or soil layers leaves everything as it
 // was and returns 0. `fhwa` keeps the layers and factors of the last FHWA
 // computation for the soil profile dialog; a failure of that method clears
-// its layers, shows its message through `messages` and ends the computation.
+// its layers. A cohesionless layer down to the tip without an SPT blow count
+// stops the FHWA method with a message naming the layer (code 9). With
+// `showEveryFailure` (the Run command) every other failure is shown too,
+// "There was an error calculating the axial capacity." with its number.
 int16_t ComputeAxialCapacity(ProjectState& project, const AxialProjectSettings& settings, clsFHWAMethod& fhwa,
-                             MessageService& messages);
+                             MessageService& messages, bool showEveryFailure = false);
+
+// True when the FHWA method is on and the last axial computation found the
+// tip in a cohesive layer while the tip cohesion is 0: the method then gives
+// no end bearing.
+bool FHWABaseLacksCohesion(const ProjectState& project, const AxialProjectSettings& settings);
 
 }  // namespace fundara

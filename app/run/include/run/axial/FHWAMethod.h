@@ -132,6 +132,10 @@ public:
     // Height of the bell, 0 for a straight shaft (m).
     float BellHeight() const { return bellHeight_; }
     void SetBellHeight(float value) { bellHeight_ = value; }
+    // Depth below grade of the bottom of the zone whose soil is neglected (m):
+    // the method's top 1.5 m of cohesive soil are measured from there.
+    float NeglectedZoneDepth() const { return neglectedZone_; }
+    void SetNeglectedZoneDepth(float value) { neglectedZone_ = value; }
 
     // TotalBaseResistance from the base soil; a base of another soil type
     // leaves it unchanged. Throws RuntimeError for inputs the method cannot
@@ -154,6 +158,7 @@ private:
     float baseDiameter_ = 0;
     float baseDepth_ = 0;
     float bellHeight_ = 0;
+    float neglectedZone_ = 0;
 };
 
 // The pieces of the method, exposed for their checks against the method's
