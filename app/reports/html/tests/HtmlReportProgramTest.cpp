@@ -4,7 +4,6 @@
 #include "ProjectTestSupport.h"
 #include "drawing/SketchWindow.h"
 #include "reports/html/HtmlReportCommand.h"
-#include "shell/ExampleProjects.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 
@@ -22,10 +21,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        const fs::path examples = folder / "install" / kExamplesFolderName;
-        fs::create_directories(examples);
-        for (const ExampleProject& example : kExampleProjects)
-            fs::copy_file(fs::path(FUNDARA_EXAMPLES_DIR) / example.fileName, examples / example.fileName);
+        fundara::testing::InstallExamples(folder / "install");
         fs::create_directories(folder / "data");
         Start();
         MainWindow& window = *program->window;

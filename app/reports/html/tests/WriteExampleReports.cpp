@@ -30,10 +30,7 @@ int main(int argc, char* argv[])
     const fs::path output = argv[1];
     fundara::testing::FreshApplicationAndSettings();
     const fs::path install = output / "install";
-    fs::create_directories(install / kExamplesFolderName);
-    for (const ExampleProject& example : kExampleProjects)
-        fs::copy_file(fs::path(FUNDARA_EXAMPLES_DIR) / example.fileName, install / kExamplesFolderName / example.fileName,
-                      fs::copy_options::overwrite_existing);
+    fundara::testing::InstallExamples(install);
     fs::create_directories(output / "data");
     SetProgramPlaces({install, output / "data", output / "tmp"});
 
