@@ -1,3 +1,5 @@
+#include "drawing/FoundationSketch.h"
+#include "drawing/SketchWindow.h"
 #include "input/InputPages.h"
 #include "input/soil/SoilProfileDialog.h"
 #include "loads/LoadPages.h"
@@ -20,9 +22,11 @@
 #include "shell/DocumentWindow.h"
 #include "shell/ProgramVersion.h"
 #include "shell/MainWindow.h"
+#include "shell/PrinterDialog.h"
 #include "shell/ProjectCommands.h"
 #include "shell/QtMessageService.h"
 #include "shell/Splash.h"
+#include "spreadsheet/InputTables.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 #include "tables/BarTableBuild.h"
@@ -85,6 +89,13 @@ int main(int argc, char* argv[])
                      document->Explorer().RefreshMarks();
              }});
     });
+    // The foundation sketch, drawn on the window and printed by one routine.
+    pages.Register(fundara::DesignPage::Sketch, [&](const fundara::DesignPageContext& c) -> QWidget* {
+        return new fundara::frmSketch(
+            [&project = c.project](fundara::DrawingSurface& s) { return fundara::DrawFoundationSketch(s, project); },
+            [&](QPrinter& printer) { return !fundara::ShowPrinterDialog(printer, window.get(), messages); },
+            c.messages);
+    });
     std::unique_ptr<fundara::QtFileChooser> chooser;
     std::unique_ptr<fundara::ProjectCommands> files;
     // The Reports command; until the menus call it, it is reached through this object.
@@ -100,7 +111,8 @@ int main(int argc, char* argv[])
         files->Connect();
         reports = std::make_unique<fundara::ReportsCommand>(fundara::ReportCommandServices{
             window->Project(), messages, window->Settings(), fundara::MakeReportShell(*window, messages),
-            [&] { return fundara::CaptureDesignSketch(*window); }, fundara::OpenWithDesktop, {},
+            [&] { return fundara::CaptureDesignSketch(*window); }, fundara::OpenWithDesktop,
+            fundara::StandardSectionWriters(),
             fundara::CurrentProgramPlaces().tempFolder, window.get(), [&] { htmlReport->Run(); }});
         // The HTML report opens in the desktop's browser until the report viewer takes it.
         htmlReport = std::make_unique<fundara::html::HtmlReportCommand>(fundara::html::HtmlReportServices{

@@ -8,6 +8,7 @@
 #include "drawing/BgrColor.h"
 #include "drawing/Primitives.h"
 #include "model/ProjectState.h"
+#include "model/SketchTakeOff.h"
 
 #include <cmath>
 #include <optional>
@@ -160,8 +161,7 @@ int16_t clsDisplayImage::DrawElevation(DrawingSurface& someobj, float BegX, floa
     f.shaftType = project.iShaftType;
     f.anchorsAsBarsFlag = project.udtAnchorTables.bUseAnchorsAsRebars;
     f.anchorsAsBars = f.anchorsAsBarsFlag != 0;
-    if (project.iAnalysisBasis == 0) f.ties = project.udtRigidDesign.udtActualDesign;
-    if (project.iAnalysisBasis == 1) f.ties = project.udtFEDesign.udtActualDesign;
+    f.ties = ActualDesignInUse(project);
 
     someobj.SetDrawStyle(DrawingStyle);
     someobj.SetDrawWidth(f.Pen(2, 6));

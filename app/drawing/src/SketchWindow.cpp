@@ -4,14 +4,19 @@
 #include "model/MessageService.h"
 #include "model/ProgramPlaces.h"
 
+#include "project/SafeFileWrite.h"
+
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <span>
+#include <system_error>
 
 namespace fundara {
 namespace {
@@ -66,12 +71,6 @@ QImage CaptureFormToClipboard(QWidget& window, const QWidget& below)
         clipboard->setImage(picture);
     }
     return picture;
-}
-
-bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
 }
 
 frmSketch::frmSketch(SketchPainter drawSketch, PrinterChooser choosePrinter, MessageService& messages,
@@ -133,13 +132,25 @@ void frmSketch::CaptureImage()
 {
     const QImage picture = CaptureFormToClipboard(*this, *cmdPrint_);
     const std::filesystem::path path = CapturePath();
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    if (picture.isNull() || !picture.save(QString::fromStdString(path.string()), "BMP")) {
-        messages_.Show("The sketch picture could not be saved as " + path.string() +
-                           ". It is on the clipboard.",
-                       MessageButtons::Ok, MessageIcon::Exclamation);
+    std::string reason = "there is no picture to save";
+    if (!picture.isNull()) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "BMP");
+        try {
+            std::error_code ignored;
+            std::filesystem::create_directories(path.parent_path(), ignored);
+            WriteFileSafely(path, std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                            static_cast<std::size_t>(bytes.size())));
+            return;
+        } catch (const std::system_error& error) {
+            reason = error.code().message();
+        }
     }
+    messages_.Show("The sketch picture could not be saved as " + path.string() + " (" + reason +
+                       "). It is on the clipboard.",
+                   MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void frmSketch::paintEvent(QPaintEvent* event)
@@ -147,6 +158,13 @@ void frmSketch::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
     QWidget::paintEvent(event);
+}
+
+void frmSketch::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The sketch is drawn when the window first comes up.
+    if (!canvas_) LoadSketch();
 }
 
 void frmSketch::resizeEvent(QResizeEvent* event)

@@ -5,7 +5,9 @@
 #include "PreviewFixtures.h"
 #include "TestApplication.h"
 #include "drawing/BgrColor.h"
+#include "SketchFixtures.h"
 #include "drawing/DisplayImage.h"
+#include "drawing/FoundationSketch.h"
 #include "drawing/ImageSurface.h"
 #include "drawing/MomentDiagram.h"
 #include "drawing/PrinterSurface.h"
@@ -14,7 +16,13 @@
 #include "model/ProgramPlaces.h"
 #include "model/ScriptedMessageService.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -230,6 +238,120 @@ TEST_F(DrawingPicturesTest, MomentDiagram)
     ImageSurface picture(QSize(360, 360));
     DrawMomentDiagram(picture, project, 1, 1, "Z Axis", "Ult");
     EXPECT_TRUE(picture.Image().save(ShotPath(QStringLiteral("MomentDiagram.png"))));
+}
+
+ProjectState BelledWithAnchors()
+{
+    ProjectState project = test::SketchProject({3, 24, 7.5F, 4});
+    AnchorLayoutRecord& a = project.udtAnchorLayout;
+    a.iAnchorPattern = 0;
+    a.iNumAnchorsX = 2;
+    a.iNumAnchorsZ = 2;
+    a.iNumAnchors = 4;
+    a.rSpacingX = 12;
+    a.rSpacingZ = 12;
+    a.bShowOnSketch = -1;
+    a.sAnchorNote = "4 - 1 1/4 in DIA. ANCHOR BOLTS, 36 in EMBEDMENT, 6 in PROJECTION";
+    a.udtAnchorXZ.Redim(0, 4);
+    a.udtAnchorXZ[1] = {-6, 6};
+    a.udtAnchorXZ[2] = {6, 6};
+    a.udtAnchorXZ[3] = {-6, -6};
+    a.udtAnchorXZ[4] = {6, -6};
+    project.udtCostOptions.bUnitCostsEntered = -1;
+    project.udtCostOptions.udtUnitCosts.rConcrete = 150;
+    project.udtCostOptions.udtUnitCosts.rDrilling = 80;
+    project.udtCostOptions.udtUnitCosts.rReinfSteel = 1.2F;
+    return project;
+}
+
+TEST_F(DrawingPicturesTest, FoundationSketchPages)
+{
+    struct Page {
+        const char* name;
+        ProjectState project;
+    };
+    Page pages[] = {
+        {"Sketch_Plain.png", test::SketchProject()},
+        {"Sketch_BelledWithAnchors.png", BelledWithAnchors()},
+        {"Sketch_Caisson.png", test::SketchProject({3, 30, 0, 0, English, 2})},
+        {"Sketch_Metric.png", test::SketchProject({3, 30, 0, 0, SI})},
+    };
+    for (Page& page : pages) {
+        ImageSurface sheet(QSize(1056, 816));
+        sheet.SetScaleMode(kScaleInches);
+        EXPECT_EQ(DrawFoundationSketch(sheet, page.project), 0) << page.name;
+        EXPECT_TRUE(sheet.Image().save(ShotPath(QString::fromLatin1(page.name))));
+    }
+}
+
+TEST_F(DrawingPicturesTest, FoundationSketchWindowPrintedAsPdf)
+{
+    QTemporaryDir folder;
+    SetProgramPlaces({folder.path().toStdString(), folder.path().toStdString() + "/user", folder.path().toStdString()});
+    ProjectState project = BelledWithAnchors();
+    const QString printed = ShotPath(QStringLiteral("Sketch_Printed.pdf"));
+    frmSketch window([&](DrawingSurface& surface) { return DrawFoundationSketch(surface, project); },
+                     [&](QPrinter& printer) {
+                         printer.setOutputFormat(QPrinter::PdfFormat);
+                         printer.setOutputFileName(printed);
+                         return true;
+                     },
+                     messages);
+    window.resize(1000, 700);
+    window.show();
+    EXPECT_TRUE(window.grab().save(ShotPath(QStringLiteral("SketchWindow_Design.png"))));
+    window.PrintSketch();
+    EXPECT_GT(QFileInfo(printed).size(), 2000);
+    window.CaptureImage();
+    EXPECT_TRUE(QImage(QString::fromStdString(frmSketch::CapturePath().string())).width() > 900);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(DrawingPicturesTest, MaximumDesignMomentsChart)
+{
+    ProjectState project = test::OneDesignProject();
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    design.udtDesUltLoadCombs.Redim(0, 1);
+    FactoredCombRecord& comb = design.udtDesUltLoadCombs[1];
+    comb.rMomentsZ.Redim(0, 20);
+    comb.rLocMomentsZ.Redim(0, 20);
+    // A fixed-head shaft: negative at the head, a positive peak below, dying out.
+    for (int i = 0; i <= 20; ++i) {
+        const double z = 20.0 * i / 20;
+        comb.rLocMomentsZ[i] = static_cast<float>(z);
+        comb.rMomentsZ[i] = static_cast<float>((-180 + 95 * z) * std::exp(-z / 5));
+    }
+    comb.rMaxMomentZ = *std::max_element(comb.rMomentsZ.begin(), comb.rMomentsZ.end());
+    comb.rMinMomentZ = -180;
+    project.rLastTotalLengthSI = 20;
+    ImageSurface picture(QSize(640, 360));
+    DrawMaxDesignMoments(picture, project, 1, 1);
+    EXPECT_TRUE(picture.Image().save(ShotPath(QStringLiteral("MaxDesignMoments_Wide.png"))));
+}
+
+TEST_F(DrawingPicturesTest, CaptureStartsFiveRowsBelowThePrintButtonWhateverCoversTheWindow)
+{
+    QWidget window;
+    window.resize(200, 100);
+    QPushButton button(QStringLiteral("Print"), &window);
+    button.setGeometry(0, 8, 80, 25);
+    QWidget firstRow(&window);  // the first row the capture must hold
+    firstRow.setGeometry(0, 38, 200, 1);
+    firstRow.setAutoFillBackground(true);
+    QPalette red = firstRow.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    firstRow.setPalette(red);
+    window.show();
+    QWidget cover;  // a window in front of the sketch
+    cover.setGeometry(window.geometry());
+    cover.show();
+    cover.raise();
+
+    const QImage picture = CaptureFormToClipboard(window, button);
+    ASSERT_EQ(picture.size(), QSize(200, 100 - 38));
+    EXPECT_EQ(picture.pixelColor(10, 0), QColor(Qt::red));
+    EXPECT_NE(picture.pixelColor(10, 1), QColor(Qt::red));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), picture.size());
 }
 
 }  // namespace

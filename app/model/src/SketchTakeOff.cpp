@@ -36,13 +36,6 @@ double UnitSize(std::string_view name)
 
 double InUnit(double siValue, std::string_view name) { return siValue / UnitSize(name); }
 
-RebarDesignRecord DesignInUse(const ProjectState& project)
-{
-    if (project.iAnalysisBasis == 0) return project.udtRigidDesign.udtActualDesign;
-    if (project.iAnalysisBasis == 1) return project.udtFEDesign.udtActualDesign;
-    return {};
-}
-
 // Longitudinal and tie steel in the force unit of the bar table (lb or kN):
 // bars over the cage, ties as hoops on the circle through the bar cage
 // (diameter D − 2 × cover), every length in the table's length unit.
@@ -110,6 +103,13 @@ void StoreCost(ProjectState& project, float cost)
 
 }  // namespace
 
+RebarDesignRecord ActualDesignInUse(const ProjectState& project)
+{
+    if (project.iAnalysisBasis == 0) return project.udtRigidDesign.udtActualDesign;
+    if (project.iAnalysisBasis == 1) return project.udtFEDesign.udtActualDesign;
+    return {};
+}
+
 std::optional<SketchTakeOff> ComputeSketchTakeOff(ProjectState& project)
 {
     if (!project.udtShaftsSI.udtShaft.Contains(project.iCurrentShaft) || project.iCurrentShaft < 1) return std::nullopt;
@@ -125,7 +125,7 @@ std::optional<SketchTakeOff> ComputeSketchTakeOff(ProjectState& project)
         QuantityRecord& q = si.udtQuantities;
         const TakeOffUnits& shown = kTakeOffUnits.For(*output);
         const TakeOffUnits& table = kBarTableUnits.For(*output);
-        const SteelWeights steel = SteelOf(si, DesignInUse(project), table);
+        const SteelWeights steel = SteelOf(si, ActualDesignInUse(project), table);
         q.rLongBarWt = SingleOrOverflow(Reweighed(steel.longitudinal, table.weight, shown.weight));
         q.rTieBarWt = SingleOrOverflow(Reweighed(steel.ties, table.weight, shown.weight));
         q.rTotalRebarWt = Rounded(Reweighed(steel.Total(), table.weight, shown.weight), decimals);

@@ -48,6 +48,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -60,8 +61,5 @@ private:
     QPushButton* cmdCaptureImage_;
     std::unique_ptr<ImageSurface> canvas_;
 };
-
-// The printer dialog of the program.
-bool ChoosePrinterWithDialog(QPrinter& printer, QWidget* parent);
 
 }  // namespace fundara

@@ -18,6 +18,10 @@ struct SketchTakeOff {
     std::string weightText;   // " LBS" (English output) or " KG"
 };
 
+// The actual reinforcement design of the analysis basis iAnalysisBasis names
+// (rigid 0, finite element 1); an empty design for any other value.
+RebarDesignRecord ActualDesignInUse(const ProjectState& project);
+
 // Computes the take-off of the current design from its SI working copy and the
 // reinforcement design in use (the actual design of the basis iAnalysisBasis
 // names; none for another basis) and stores it: the quantities into the SI

@@ -48,6 +48,31 @@ void Worksheet::SetBold(const Range& range, bool bold)
     ForEachCell(range, [&](CellFormat& format, int, int) { format.font.bold = bold; });
 }
 
+void Worksheet::SetFontSize(const Range& range, double size)
+{
+    ForEachCell(range, [&](CellFormat& format, int, int) { format.font.size = size; });
+}
+
+void Worksheet::SetFontColor(const Range& range, int32_t color)
+{
+    ForEachCell(range, [&](CellFormat& format, int, int) { format.font.color = color; });
+}
+
+void Worksheet::SetNumberFormat(const Range& range, const std::string& numberFormat)
+{
+    ForEachCell(range, [&](CellFormat& format, int, int) { format.numberFormat = numberFormat; });
+}
+
+void Worksheet::SetTopBorder(const Range& range, BorderLine line)
+{
+    ForEachCell(range, [&](CellFormat& format, int, int) { format.top = line; });
+}
+
+void Worksheet::SetBottomBorder(const Range& range, BorderLine line)
+{
+    ForEachCell(range, [&](CellFormat& format, int, int) { format.bottom = line; });
+}
+
 void Worksheet::SetHorizontal(const Range& range, HorizontalAlignment alignment)
 {
     ForEachCell(range, [&](CellFormat& format, int, int) { format.horizontal = alignment; });

@@ -87,6 +87,7 @@ private:
         if (format.font.bold) format_set_bold(made);
         if (format.font.italic) format_set_italic(made);
         if (format.font.underline) format_set_underline(made, LXW_UNDERLINE_SINGLE);
+        if (format.font.color != kAutomaticColor) format_set_font_color(made, static_cast<lxw_color_t>(format.font.color));
         if (format.horizontal != HorizontalAlignment::General) format_set_align(made, Horizontal(format.horizontal));
         if (format.vertical != VerticalAlignment::Bottom) format_set_align(made, Vertical(format.vertical));
         if (format.wrap) format_set_text_wrap(made);

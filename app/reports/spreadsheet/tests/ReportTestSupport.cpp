@@ -23,6 +23,33 @@ ProjectState ReportProject(const ReportCounts& counts)
     design.udtProjectInfo.sCoName = "Harbour Engineering";
     design.udtProjectInfo.sEngineer = "A. Engineer";
     design.udtProjectInfo.sChecker = "B. Checker";
+    design.udtDesignParams.sNumberFormat = "###0.00";
+    design.udtSoil.udtSoilProfile.Redim(counts.layers);
+    project.udtFlexInput.rLayerSubgradeModulus.Redim(counts.layers);
+    project.udtFlexInput.rLayerMomOfInertia.Redim(counts.layers);
+    project.udtBlowCounts.iNumLayers = counts.layers;
+    project.udtBlowCounts.udtBlowCounts.Redim(counts.layers);
+    for (int16_t layer = 1; layer <= counts.layers; ++layer) {
+        SoilLayerRecord& soil = design.udtSoil.udtSoilProfile[layer];
+        soil.sName = layer % 2 ? "Stiff Clay" : "Dense Sand";
+        soil.rDepth = 5.0f * layer;
+        soil.rCohesion = 1000.0f / layer;
+        soil.rIntAngleFriction = 30.0f + layer;
+        soil.rUnitWt = 120.0f;
+        project.udtFlexInput.rLayerSubgradeModulus[layer] = 100.0f * layer;
+        project.udtFlexInput.rLayerMomOfInertia[layer] = 0.65f;
+        project.udtBlowCounts.udtBlowCounts[layer].rBlowCount = 10.0f + layer;
+    }
+    design.udtLoads.Redim(counts.loadCases);
+    for (int16_t index = 1; index <= counts.loadCases; ++index) {
+        LoadCaseRecord& load = design.udtLoads[index];
+        load.sCase = index == 1 ? "Dead" : "Case " + std::to_string(index);
+        load.rAxialload = 100.0f * index;
+        load.rShearX = 10.5f;
+        load.rShearZ = -2.25f;
+        load.rMomX = 12.345f;
+        load.rMomZ = 40.0f;
+    }
     project.udtAllFlexResultsX.Redim(counts.unfactored);
     for (int16_t k = 1; k <= counts.unfactored; ++k) project.udtAllFlexResultsX[k].iNumNodes = counts.lateralNodes;
     project.flags.bDesignRunDone = -1;

@@ -6,6 +6,7 @@
 
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/GenerateExcelReport.h"
+#include "spreadsheet/InputTables.h"
 #include "spreadsheet/ReportLayout.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -61,6 +62,14 @@ bool WriteChecks(const std::filesystem::path& folder)
         writers.lateral = LateralTitleWriter(18);
         written &= Write(folder, "lateral.xlsx", project, writers);
     }
+    for (const int16_t count : {0, 3}) {
+        // The soil and load tables of the program; without layers or cases their headers alone.
+        ProjectState project = ReportProject({.layers = count, .loadCases = count});
+        OnlySections(project, {2, 4, 16});
+        project.udtShafts.udtShaft[1].udtSoil.udtSoilProfile.RedimPreserve(count);
+        if (count) project.udtShafts.udtShaft[1].udtSoil.udtSoilProfile[1].sName = "=1+1";
+        written &= Write(folder, "tables" + std::to_string(count) + ".xlsx", project, StandardSectionWriters(), true);
+    }
     {
         ProjectState project = ReportProject();
         OnlySections(project, {16});
@@ -91,8 +100,8 @@ bool WriteChecks(const std::filesystem::path& folder)
 
 bool WritePrint(const std::filesystem::path& folder)
 {
-    ProjectState project = ReportProject();
-    return Write(folder, "standard.xlsx", project, {}, true);
+    ProjectState project = ReportProject({.layers = 4, .loadCases = 3});
+    return Write(folder, "standard.xlsx", project, StandardSectionWriters(), true);
 }
 
 }  // namespace

@@ -162,6 +162,33 @@ class PageSetupAndHeader(unittest.TestCase):
         self.assertEqual((ws["F6"].value, ws["F6"].number_format), (1234.5, "#,###.00"))
 
 
+class InputTables(unittest.TestCase):
+    def test_soil_layers_and_loads(self):
+        ws = sheet("tables3.xlsx")
+        # The driver places the soil table at row 6 and the loads after its 3 + 8 rows.
+        self.assertEqual(ws["A6"].value, "SOIL LAYER INFORMATION")
+        self.assertEqual((ws["A6"].font.b, ws["A6"].font.sz, ws["A6"].font.color.rgb), (True, 10, "FF0000FF"))
+        self.assertEqual(ws["C10"].value, "(ft)")
+        self.assertEqual((ws["C10"].border.top.style, ws["C10"].border.bottom.style), ("thin", "double"))
+        self.assertIsNone(ws["J10"].border.bottom.style)
+        self.assertEqual(ws.row_dimensions[10].height, 13.5)
+        self.assertEqual((ws["A12"].value, ws["A12"].data_type), ("1 - =1+1", "s"))
+        self.assertEqual((ws["H12"].value, ws["H12"].number_format), (0.65, "###0.00"))
+        self.assertEqual(ws["H12"].alignment.horizontal, "right")
+        self.assertEqual(ws["A17"].value, "APPLIED LOADS")
+        self.assertEqual(ws["E20"].value, " (kips)")
+        self.assertEqual(ws["A22"].value, "1 - Dead")
+        self.assertEqual(ws["I22"].value, 12.35)
+
+    def test_empty_lists_give_headers_and_the_report_goes_on(self):
+        ws = sheet("tables0.xlsx")
+        self.assertEqual(ws["A9"].value, "Soil Layer")
+        self.assertIsNone(ws["A12"].value)
+        self.assertEqual(ws["A14"].value, "APPLIED LOADS")
+        self.assertEqual(ws["A16"].value, "Load Case")
+        self.assertEqual(picture_anchors("tables0.xlsx"), [(25, 0)])  # the sketch after the tables
+
+
 if __name__ == "__main__":
     subprocess.run([WRITER, "checks", FOLDER], check=True)
     unittest.main(argv=[sys.argv[0], "-v"])

@@ -22,6 +22,9 @@ inline constexpr double kReportFontSize = 8;
 // The height of a row without its own height, in points (Arial 8).
 inline constexpr double kDefaultRowHeight = 11.25;
 
+// The font colour the spreadsheet chooses (black on white).
+inline constexpr int32_t kAutomaticColor = -1;
+
 enum class HorizontalAlignment { General, Left, Center, Right, CenterAcrossSelection };
 enum class VerticalAlignment { Bottom, Center, Top };
 enum class BorderLine { None, Thin, Medium, Thick, Double };
@@ -32,6 +35,7 @@ struct Font {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    int32_t color = kAutomaticColor;  // 0xRRGGBB
     auto operator<=>(const Font&) const = default;
 };
 
@@ -123,8 +127,14 @@ public:
     // Format changes over a block of cells.
     void SetFont(const Range& range, const std::string& name, double size);
     void SetBold(const Range& range, bool bold = true);
+    void SetFontSize(const Range& range, double size);
+    void SetFontColor(const Range& range, int32_t color);
+    void SetNumberFormat(const Range& range, const std::string& numberFormat);
     void SetHorizontal(const Range& range, HorizontalAlignment alignment);
     void SetWrap(const Range& range, bool wrap = true);
+    // The top and the bottom edge of every cell of the block.
+    void SetTopBorder(const Range& range, BorderLine line);
+    void SetBottomBorder(const Range& range, BorderLine line);
     // The outer edges of the block.
     void SetOutline(const Range& range, BorderLine line);
     // Every edge of every cell of the block.

@@ -1,0 +1,173 @@
+#include "SketchFixtures.h"
+#include "TestApplication.h"
+#include "drawing/FoundationSketch.h"
+#include "drawing/ImageSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fundara {
+namespace {
+
+using Type = DrawnPrimitive::Type;
+
+class FoundationSketchTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+
+    static const DrawnPrimitive* CircleAt(const RecordingSurface& s, QPointF centre, double radius)
+    {
+        for (const DrawnPrimitive& p : s.Primitives())
+            if (p.type == Type::Circle && QLineF(p.a, centre).length() < 1e-4 && std::abs(p.radius - radius) < 1e-4)
+                return &p;
+        return nullptr;
+    }
+
+    static std::vector<DrawnPrimitive> Texts(const RecordingSurface& s)
+    {
+        std::vector<DrawnPrimitive> texts;
+        for (const DrawnPrimitive& p : s.Primitives())
+            if (p.type == Type::Text) texts.push_back(p);
+        return texts;
+    }
+
+    static const DrawnPrimitive* TextOf(const RecordingSurface& s, const QString& text)
+    {
+        for (const DrawnPrimitive& p : s.Primitives())
+            if (p.type == Type::Text && p.text == text) return &p;
+        return nullptr;
+    }
+
+    static RecordingSurface Page(double w, double h)
+    {
+        RecordingSurface page(w, h);
+        page.SetScaleMode(kScaleInches);
+        return page;
+    }
+};
+
+TEST_F(FoundationSketchTest, ViewsAtTheirFractionsOfALandscapeAndAnUprightPage)
+{
+    for (const QSizeF size : {QSizeF(11, 8.5), QSizeF(8.5, 11)}) {
+        const double W = size.width(), H = size.height();
+        const double S = std::min(W, H);
+        RecordingSurface page = Page(W, H);
+        ProjectState project = test::SketchProject();
+        ASSERT_EQ(DrawFoundationSketch(page, project), 0);
+
+        const DrawnPrimitive& border = page.Primitives().front();
+        ASSERT_EQ(border.type, Type::Box);
+        EXPECT_NEAR(border.a.x(), 0.05 * W, 1e-6);
+        EXPECT_NEAR(border.a.y(), 0.1 * H, 1e-6);
+        EXPECT_NEAR(border.b.x(), 0.95 * W, 1e-6);
+        EXPECT_NEAR(border.b.y(), 0.95 * H, 1e-6);
+        // Section and plan: circles of 0.2 of the shorter side.
+        EXPECT_NE(CircleAt(page, {0.6 * W + 0.1 * S, 0.525 * H + 0.1 * S}, 0.1 * S), nullptr) << W;
+        EXPECT_NE(CircleAt(page, {0.6 * W + 0.1 * S, 0.175 * H + 0.1 * S}, 0.1 * S), nullptr) << W;
+        ASSERT_NE(TextOf(page, "SECT A-A"), nullptr);
+        ASSERT_NE(TextOf(page, "PLAN"), nullptr);
+    }
+}
+
+TEST_F(FoundationSketchTest, ABreakOnlyForAShaftMoreThanFiveDiametersLong)
+{
+    struct Case {
+        float length, bell;
+        bool broken;
+    };
+    for (const Case c : {Case{15, 0, false}, Case{15.03F, 0, true}, Case{30, 6, false}, Case{30.06F, 6, true}}) {
+        const ProjectState project = test::SketchProject({3, c.length, c.bell, c.bell > 0 ? 2.0F : 0.0F});
+        const auto g = ElevationOnPage(project, 11, 8.5);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->broken, c.broken) << c.length;
+        EXPECT_NEAR(g->height, 0.675 * 8.5, 1e-5);
+        // Drawn across 0.15 of the width: the bell, or the shaft without one.
+        EXPECT_NEAR(g->width, 0.15 * 11, 1e-5);
+        EXPECT_NEAR(g->shaftDia, c.bell > 0 ? 0.15 * 11 / 2 : 0.15 * 11, 1e-5);
+    }
+    EXPECT_FALSE(ElevationOnPage(test::SketchProject({3, 0}), 11, 8.5));
+    EXPECT_FALSE(ElevationOnPage(test::SketchProject({0, 30}), 11, 8.5));
+}
+
+TEST_F(FoundationSketchTest, TitleRowsCentredUnlessTheStartWouldBeOffThePage)
+{
+    ProjectState project = test::SketchProject();
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    design.udtProjectInfo.sCoName = std::string(60, 'W');   // wider than the block, centred over it
+    design.udtProjectInfo.sProjName = std::string(400, 'W');  // the centred start would be off the page
+    RecordingSurface page = Page(11, 8.5);
+    DrawFoundationSketch(page, project);
+    const double X = 0.6 * 11, W = 0.35 * 11;
+    for (const std::string& row : {design.udtProjectInfo.sProjName, design.udtProjectInfo.sCoName,
+                                   std::string("FOUNDATION SKETCH - P-1")}) {
+        const DrawnPrimitive* text = TextOf(page, QString::fromStdString(row));
+        ASSERT_NE(text, nullptr);
+        page.SetFontName(text->font.family());
+        page.SetFontSize(text->font.pointSizeF());
+        page.SetFontBold(true);
+        const double centred = X + (W - page.TextWidth(text->text)) / 2;
+        EXPECT_NEAR(text->a.x(), centred < 0 ? X + 0.025 * W : centred, 1e-6) << row.size();
+    }
+    EXPECT_LT(TextOf(page, QString::fromStdString(design.udtProjectInfo.sCoName))->a.x(), X);
+}
+
+TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
+{
+    ProjectState project = test::SketchProject();
+    RecordingSurface page = Page(11, 8.5);
+    DrawFoundationSketch(page, project);
+    // 7.85 cu yd of concrete; 10 × 2.67 lb/ft × 20 ft + 22 hoops of 2.5 ft × π × 0.668 lb/ft.
+    EXPECT_NE(TextOf(page, "Concrete = 7.85 C.Y."), nullptr);
+    EXPECT_NE(TextOf(page, "Reinf. Steel = 649.42 LBS"), nullptr);
+    EXPECT_NE(TextOf(page, "Cost = 0 (Units)"), nullptr);
+
+    ProjectState caisson = test::SketchProject({3, 30, 0, 0, English, 2});
+    RecordingSurface caissonPage = Page(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(caissonPage, caisson), 0);
+    EXPECT_EQ(TextOf(caissonPage, "SECT A-A"), nullptr);
+    EXPECT_NE(TextOf(caissonPage, "Cost = 0 (Units)"), nullptr);
+    EXPECT_NE(TextOf(caissonPage, ""), nullptr);  // the two quantity rows stay blank
+    for (const DrawnPrimitive& t : Texts(caissonPage)) EXPECT_FALSE(t.text.startsWith("Concrete")) << "caisson";
+    // The quantities are still stored.
+    EXPECT_FLOAT_EQ(caisson.udtShaftsSI.udtShaft[1].udtQuantities.rTotalConcVol, 7.85F);
+    // The plan of a caisson shows its wall as a second circle.
+    const double S = 8.5;
+    EXPECT_NE(CircleAt(caissonPage, {6.6 + 0.1 * S, 0.175 * 8.5 + 0.1 * S}, 0.11 * S), nullptr);
+}
+
+TEST_F(FoundationSketchTest, MetricAnchorsAtTwentyFiveAndFourTenthsMillimetresAnInch)
+{
+    ProjectState project = test::SketchProject({3, 30, 0, 0, SI});
+    AnchorLayoutRecord& anchors = project.udtAnchorLayout;
+    anchors.iAnchorPattern = 1;
+    anchors.iNumAnchors = 1;
+    anchors.bShowOnSketch = -1;
+    anchors.udtAnchorXZ.Redim(0, 1);
+    anchors.udtAnchorXZ[1] = {254, 127};  // mm: 10 in right, 5 in up
+    RecordingSurface page = Page(11, 8.5);
+    DrawFoundationSketch(page, project);
+    const double S = 8.5, drawnPerInch = 0.2 * S / 36;
+    const QPointF centre(0.6 * 11 + 0.1 * S, 0.175 * 8.5 + 0.1 * S);
+    const DrawnPrimitive* anchor =
+        CircleAt(page, centre + QPointF(10 * drawnPerInch, -5 * drawnPerInch), 0.0175 * 8.5 / 2);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->fillStyle, kFillSolid);
+}
+
+TEST_F(FoundationSketchTest, ADesignWithoutSizesDrawsNoViewOfThem)
+{
+    ProjectState project = test::SketchProject({0, 0});
+    RecordingSurface page = Page(11, 8.5);
+    EXPECT_EQ(DrawFoundationSketch(page, project), 0);
+    for (const DrawnPrimitive& t : Texts(page)) EXPECT_FALSE(t.text.startsWith("ELEVATION"));
+    for (const DrawnPrimitive& p : page.Primitives()) {
+        EXPECT_TRUE(std::isfinite(p.a.x()) && std::isfinite(p.a.y()));
+        EXPECT_TRUE(std::isfinite(p.b.x()) && std::isfinite(p.b.y()));
+    }
+    EXPECT_NE(TextOf(page, "Cost = 0 (Units)"), nullptr);
+}
+
+}  // namespace
+}  // namespace fundara

@@ -1,0 +1,25 @@
+#pragma once
+// The input tables of the report, in the design's input units: the soil
+// layers (type, depth, cohesion, friction angle, unit weight, the lateral
+// analysis's subgrade modulus and moment of inertia of each layer, blow
+// count) and the applied load cases (axial load, shears along X and Z,
+// moments about Z and X). A design without layers or load cases gets the
+// table's title and header and no data rows.
+
+#include "spreadsheet/ExcelReport.h"
+
+#include <string_view>
+
+namespace fundara {
+
+inline constexpr std::string_view kSoilLayersError = "There was an error retrieving soil layer information.";
+inline constexpr std::string_view kAppliedLoadsError = "There was an error retrieving the applied loads information.";
+
+// From the title at the first counter's row; both counters end at title + n + 8.
+bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nextRow);
+bool WriteExcelAppliedLoads(ExcelReport& report, int16_t& currentRow, int16_t& nextRow);
+
+// The section writers this program has.
+ExcelSectionWriters StandardSectionWriters();
+
+}  // namespace fundara

@@ -1,0 +1,39 @@
+#pragma once
+// What the report's tables share: the finished look of a table's header
+// block, the row counter step, the blue section titles, the unit labels
+// chosen by a unit system code, and the value cells of a table.
+
+#include "model/UnitConversion.h"
+#include "spreadsheet/ExcelReport.h"
+
+#include <cstdint>
+#include <string>
+
+namespace fundara {
+
+// Blue, bold, size 10: the title of a section.
+inline constexpr int32_t kSectionTitleColor = 0x0000FF;
+
+// Formats the header block whose units row is `row`: a thin rule above and a
+// double rule below the units row from A to `lastColumn`, the units row 1.2
+// times as tall, rows row - 1 and row centred, bold, size 8 over A to J, and
+// A(row - 2):A(row - 1) aligned left. `row` comes back as the row after the
+// units row. A step that would address a row above the sheet is passed over.
+void FormatExcelTable(ExcelReport& report, int16_t& row, int16_t lastColumn);
+
+// One row on (a counter of 32767 is a run-time overflow).
+void IncrementCounter(int16_t& row);
+
+// A section's title at column A of `row`.
+void WriteSectionTitle(sheet::Worksheet& sheet, int row, const std::string& title);
+
+// The label of a unit system code; empty for a code outside 0..2.
+std::string UnitLabel(int16_t code, const PerSystem<const char*>& labels);
+
+// A block of values shown through `pattern`, right-aligned, size 8, not bold,
+// with the pattern as the cells' number format.
+void FormatValueBlock(sheet::Worksheet& sheet, const sheet::Range& range, const std::string& pattern);
+// A block of row labels, left-aligned, size 8, not bold.
+void FormatLabelBlock(sheet::Worksheet& sheet, const sheet::Range& range);
+
+}  // namespace fundara

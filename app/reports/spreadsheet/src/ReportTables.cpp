@@ -1,0 +1,66 @@
+#include "spreadsheet/ReportTables.h"
+
+namespace fundara {
+
+namespace {
+
+constexpr int kHeaderColumns = 10;  // A to J, whatever the table's width
+constexpr double kUnitsRowGrowth = 1.2;
+
+}  // namespace
+
+void FormatExcelTable(ExcelReport& report, int16_t& row, int16_t lastColumn)
+{
+    sheet::Worksheet& sheet = report.Sheet();
+    const int units = row;
+    if (units >= 1 && lastColumn >= 1) {
+        const sheet::Range rule{units, 1, units, lastColumn};
+        sheet.SetTopBorder(rule, sheet::BorderLine::Thin);
+        sheet.SetBottomBorder(rule, sheet::BorderLine::Double);
+        sheet.SetRowHeight(units, sheet.RowHeight(units) * kUnitsRowGrowth);
+    }
+    if (units - 1 >= 1) {
+        const sheet::Range header{units - 1, 1, units, kHeaderColumns};
+        sheet.SetHorizontal(header, sheet::HorizontalAlignment::Center);
+        sheet.SetFontSize(header, 8);
+        sheet.SetBold(header);
+    }
+    if (units - 2 >= 1) sheet.SetHorizontal({units - 2, 1, units - 1, 1}, sheet::HorizontalAlignment::Left);
+    row = RowSum(units, 1);
+}
+
+void IncrementCounter(int16_t& row) { row = RowSum(row, 1); }
+
+void WriteSectionTitle(sheet::Worksheet& sheet, int row, const std::string& title)
+{
+    sheet.SetText(row, 1, title);
+    const sheet::Range cell{row, 1, row, 1};
+    sheet.SetBold(cell);
+    sheet.SetFontSize(cell, 10);
+    sheet.SetFontColor(cell, kSectionTitleColor);
+}
+
+std::string UnitLabel(int16_t code, const PerSystem<const char*>& labels)
+{
+    const std::optional<UnitSystem> system = AsUnitSystem(code);
+    return system ? labels.For(*system) : "";
+}
+
+void FormatValueBlock(sheet::Worksheet& sheet, const sheet::Range& range, const std::string& pattern)
+{
+    if (range.lastRow < range.firstRow) return;
+    sheet.SetHorizontal(range, sheet::HorizontalAlignment::Right);
+    sheet.SetFontSize(range, 8);
+    sheet.SetBold(range, false);
+    sheet.SetNumberFormat(range, pattern);
+}
+
+void FormatLabelBlock(sheet::Worksheet& sheet, const sheet::Range& range)
+{
+    if (range.lastRow < range.firstRow) return;
+    sheet.SetHorizontal(range, sheet::HorizontalAlignment::Left);
+    sheet.SetFontSize(range, 8);
+    sheet.SetBold(range, false);
+}
+
+}  // namespace fundara

@@ -1,0 +1,171 @@
+#include "ReportTestSupport.h"
+
+#include "model/ScriptedMessageService.h"
+#include "spreadsheet/InputTables.h"
+#include "spreadsheet/ReportTables.h"
+
+#include <gtest/gtest.h>
+
+namespace fundara {
+namespace {
+
+using sheet::BorderLine;
+using sheet::HorizontalAlignment;
+
+class InputTablesTest : public ::testing::Test {
+protected:
+    ExcelReport& Report()
+    {
+        book_.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
+        report_.emplace(ExcelReport{book_, project_, messages_});
+        return *report_;
+    }
+    const sheet::Worksheet& Sheet() const { return book_.worksheets[0]; }
+    std::string Text(int row, int column) const
+    {
+        const sheet::Cell* cell = Sheet().Find(row, column);
+        const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
+        return text ? *text : "";
+    }
+    double Number(int row, int column) const { return std::get<double>(Sheet().Find(row, column)->value); }
+    bool Empty(int row, int column) const
+    {
+        const sheet::Cell* cell = Sheet().Find(row, column);
+        return !cell || std::holds_alternative<std::monostate>(cell->value);
+    }
+
+    ProjectState project_ = testing::ReportProject();
+    ScriptedMessageService messages_;
+    sheet::Workbook book_;
+    std::optional<ExcelReport> report_;
+};
+
+TEST_F(InputTablesTest, TheHeaderBlockOfATable)
+{
+    ExcelReport& report = Report();
+    int16_t row = 20;
+    FormatExcelTable(report, row, 9);
+    EXPECT_EQ(row, 21);
+    const sheet::Worksheet& sheet = Sheet();
+    for (int column = 1; column <= 9; ++column) {
+        EXPECT_EQ(sheet.Find(20, column)->format.top, BorderLine::Thin);
+        EXPECT_EQ(sheet.Find(20, column)->format.bottom, BorderLine::Double);
+    }
+    EXPECT_EQ(sheet.Find(20, 10)->format.bottom, BorderLine::None);  // the rules end at the last column
+    EXPECT_DOUBLE_EQ(sheet.RowHeight(20), 13.5);
+    for (int column = 1; column <= 10; ++column) {
+        const sheet::CellFormat& format = sheet.Find(19, column)->format;
+        EXPECT_EQ(format.horizontal, column == 1 ? HorizontalAlignment::Left : HorizontalAlignment::Center);
+        EXPECT_TRUE(format.font.bold);
+        EXPECT_EQ(format.font.size, 8);
+    }
+    EXPECT_EQ(sheet.Find(18, 1)->format.horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(sheet.Find(20, 1)->format.horizontal, HorizontalAlignment::Center);
+    row = 20;
+    FormatExcelTable(report, row, 3);
+    EXPECT_NEAR(Sheet().RowHeight(20), 16.2, 1e-9);
+    EXPECT_EQ(Sheet().Find(21, 1), nullptr);  // nothing below the units row
+    int16_t top = 1;
+    FormatExcelTable(report, top, 3);  // rows above the sheet are passed over
+    EXPECT_EQ(top, 2);
+}
+
+TEST_F(InputTablesTest, SoilLayersOfAnEnglishDesign)
+{
+    int16_t current = 30;
+    int16_t next = 0;
+    ASSERT_TRUE(WriteExcelSoilLayers(Report(), current, next));
+    EXPECT_EQ(current, 41);
+    EXPECT_EQ(next, 41);
+    EXPECT_EQ(Text(30, 1), "SOIL LAYER INFORMATION");
+    EXPECT_EQ(Sheet().Find(30, 1)->format.font.color, 0x0000FF);
+    EXPECT_EQ(Text(32, 5), "Angle of");
+    EXPECT_EQ(Text(33, 1), "Soil Layer");
+    EXPECT_EQ(Text(34, 3), "(ft)");
+    EXPECT_EQ(Text(34, 7), "(kcf)");
+    EXPECT_TRUE(Empty(35, 1));
+    EXPECT_EQ(Text(36, 1), "1 - Stiff Clay");
+    EXPECT_EQ(Text(38, 1), "3 - Stiff Clay");
+    EXPECT_EQ(Number(37, 4), 500);        // cohesion of layer 2
+    EXPECT_EQ(Number(38, 8), 0.65);       // moment of inertia through "###0.00"
+    EXPECT_EQ(Number(36, 9), 11);         // blow count
+    EXPECT_EQ(Sheet().Find(36, 9)->format.numberFormat, "###0.00");
+    EXPECT_EQ(Sheet().Find(36, 9)->format.horizontal, HorizontalAlignment::Right);
+    EXPECT_TRUE(Empty(39, 1));
+}
+
+TEST_F(InputTablesTest, UnitLabelsOfTheTablesByUnitSystem)
+{
+    struct Case {
+        int16_t code;
+        std::vector<std::string> soil;  // C to H of the units row
+        std::vector<std::string> loads;  // E to I
+    };
+    const Case cases[] = {
+        {1, {"(M)", "(kg/sq cm)", "(deg)", "(kg/cu m)", "(kg/cu m)", "(M^4)"},
+         {" (kgf)", " (kgf)", " (kg m)", " (kgf)", " (kg m)"}},
+        {2, {"(M)", "(kPa)", "(deg)", "(kN/cu m)", "(MN/cu m)", "(M^4)"},
+         {" (kN)", " (kN)", " (kN m)", " (kN)", " (kN m)"}},
+        {7, {"", "", "(deg)", "", "", ""}, {"", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        project_.udtShafts.udtShaft[1].udtDesignParams.iInpUnits = c.code;
+        ExcelReport& report = Report();
+        int16_t current = 10;
+        int16_t next = 0;
+        ASSERT_TRUE(WriteExcelSoilLayers(report, current, next));
+        for (int column = 3; column <= 8; ++column) EXPECT_EQ(Text(14, column), c.soil[column - 3]);
+        ASSERT_TRUE(WriteExcelAppliedLoads(report, current, next));
+        for (int column = 5; column <= 9; ++column) EXPECT_EQ(Text(21 + 3, column), c.loads[column - 5]);
+    }
+}
+
+TEST_F(InputTablesTest, AppliedLoadsOfTwoCases)
+{
+    project_ = testing::ReportProject({.loadCases = 2});
+    project_.udtShafts.udtShaft[1].udtLoads[2].sCase = "";
+    int16_t current = 45;
+    int16_t next = 0;
+    ASSERT_TRUE(WriteExcelAppliedLoads(Report(), current, next));
+    EXPECT_EQ(current, 55);
+    EXPECT_EQ(next, 55);
+    EXPECT_EQ(Text(47, 1), "Load Case");
+    EXPECT_EQ(Text(47, 7), "Moment Z");
+    EXPECT_EQ(Sheet().Find(47, 1)->format.horizontal, HorizontalAlignment::Left);
+    EXPECT_EQ(Sheet().Find(47, 7)->format.horizontal, HorizontalAlignment::Center);
+    EXPECT_TRUE(Empty(49, 1));
+    EXPECT_EQ(Text(50, 1), "1 - Dead");
+    EXPECT_EQ(Text(51, 1), "2 - ");
+    EXPECT_EQ(Number(50, 5), 100);
+    EXPECT_EQ(Number(50, 7), 40);      // the moment about Z between the shears
+    EXPECT_EQ(Number(50, 9), 12.35);   // 12.345 through "###0.00"
+    EXPECT_EQ(Number(51, 8), -2.25);
+}
+
+TEST_F(InputTablesTest, EmptyListsGiveTheHeaderAndTheReservedRows)
+{
+    project_ = testing::ReportProject({.layers = 0, .loadCases = 0});
+    int16_t current = 20;
+    int16_t next = 0;
+    ASSERT_TRUE(WriteExcelSoilLayers(Report(), current, next));
+    EXPECT_EQ(current, 28);
+    EXPECT_EQ(Text(23, 1), "Soil Layer");
+    ASSERT_TRUE(WriteExcelAppliedLoads(*report_, current, next));
+    EXPECT_EQ(next, 36);
+    EXPECT_EQ(Text(30, 1), "Load Case");
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(InputTablesTest, APerLayerListOneShortIsTheSectionsError)
+{
+    project_.udtFlexInput.rLayerMomOfInertia.Redim(2);
+    testing::OnlySections(project_, {2, 4});
+    const ExcelSectionWriters writers = StandardSectionWriters();
+    EXPECT_FALSE(BuildExcelReport({project_, messages_, writers, std::nullopt, {2026, 1, 2}}));
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text, kSoilLayersError);
+}
+
+}  // namespace
+}  // namespace fundara
