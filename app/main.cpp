@@ -26,9 +26,9 @@
 #include "shell/ProjectCommands.h"
 #include "shell/QtMessageService.h"
 #include "shell/Splash.h"
-#include "spreadsheet/InputTables.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
+#include "spreadsheet/StandardWriters.h"
 #include "tables/BarTableBuild.h"
 
 #include <QApplication>

@@ -6,7 +6,8 @@
 #include "loads/EditorFrame.h"
 #include "loads/GridBlockCommands.h"
 #include "loads/GridCornerLabel.h"
-#include "loads/LoadPicture.h"
+#include "drawing/LoadPicture.h"
+#include "drawing/PlanPictures.h"
 #include "loads/LoadTexts.h"
 #include "loads/QtText.h"
 #include "shell/StringTable.h"
@@ -70,7 +71,7 @@ CombinationsPage::CombinationsPage(CombinationKind kind, const DesignPageContext
     buttonRow->addWidget(lblBuildStatus_, 1);
     LayOutEditor(*this, *vaSpread1_, buttonRow, *picLoadComb_, *picDirection_);
 
-    picDirection_->SetPainter([](DrawingSurface& surface) { clsDisplayImage().DrawSignConvention(surface); });
+    picDirection_->SetPainter(DrawLoadSignConvention);
     picLoadComb_->SetPainter([this](DrawingSurface& surface) {
         if (Count() != 0 && selectedRow_ >= 1 && selectedRow_ <= Count())
             clsDisplayImage().DrawPierLoads(surface, static_cast<int16_t>(selectedRow_), Design(),

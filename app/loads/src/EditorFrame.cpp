@@ -1,7 +1,7 @@
 #include "loads/EditorFrame.h"
 
 #include "loads/EditorMarks.h"
-#include "loads/LoadPicture.h"
+#include "drawing/LoadPicture.h"
 #include "tables/TableGrid.h"
 
 #include <QHBoxLayout>

@@ -7,7 +7,8 @@
 #include "loads/GridBlockCommands.h"
 #include "loads/GridCornerLabel.h"
 #include "loads/LoadCaseEdits.h"
-#include "loads/LoadPicture.h"
+#include "drawing/LoadPicture.h"
+#include "drawing/PlanPictures.h"
 #include "loads/LoadTexts.h"
 #include "loads/LoadGridKeyFilter.h"
 #include "loads/QtText.h"
@@ -95,7 +96,7 @@ frmAppLoads::frmAppLoads(const DesignPageContext& context, LoadTemplateTools tem
     LayOutEditor(*this, *vaSpread1_, below, *picLoadCase_, *picDirection_);
 
     new LoadGridKeyFilter(vaSpread1_->View());
-    picDirection_->SetPainter([](DrawingSurface& surface) { clsDisplayImage().DrawSignConvention(surface); });
+    picDirection_->SetPainter(DrawLoadSignConvention);
     picLoadCase_->SetPainter([this](DrawingSurface& surface) {
         if (Design().iNumLoadCase != 0 && selectedRow_ >= 1)
             clsDisplayImage().DrawPierLoads(surface, static_cast<int16_t>(selectedRow_), Design(),

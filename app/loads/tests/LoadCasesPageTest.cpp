@@ -1,7 +1,7 @@
 #include "loads/LoadCasesPage.h"
 
 #include "LoadPageFixture.h"
-#include "loads/LoadPicture.h"
+#include "drawing/LoadPicture.h"
 
 #include <QApplication>
 #include <QClipboard>

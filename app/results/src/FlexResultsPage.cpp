@@ -1,9 +1,9 @@
 #include "results/FlexResultsPage.h"
 
 #include "core/Numbers.h"
-#include "drawing/DisplayImage.h"
+#include "drawing/LoadPicture.h"
+#include "drawing/PlanPictures.h"
 #include "loads/EditorFrame.h"
-#include "loads/LoadPicture.h"
 #include "results/LateralChart.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
@@ -74,7 +74,7 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
     vaSpreadComb_->setMinimumHeight(2745 / kTwipsPerPixel / 2);
     vaSpreadFlex_->setMinimumWidth(2955 / kTwipsPerPixel);
     picDirection_->setFixedSize(1455 / kTwipsPerPixel, 1455 / kTwipsPerPixel);
-    picDirection_->SetPainter([](DrawingSurface& surface) { clsDisplayImage().DrawSignConvention(surface); });
+    picDirection_->SetPainter(DrawLoadSignConvention);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {cmdPlotLoadCombinations_, cmdPlotMaxMin_, cmdClearSelectedLoadCombinations_})

@@ -105,12 +105,4 @@ bool WriteExcelAppliedLoads(ExcelReport& report, int16_t& currentRow, int16_t& n
     });
 }
 
-ExcelSectionWriters StandardSectionWriters()
-{
-    ExcelSectionWriters writers;
-    writers.soilLayers = WriteExcelSoilLayers;
-    writers.appliedLoads = WriteExcelAppliedLoads;
-    return writers;
-}
-
 }  // namespace fundara

@@ -2,6 +2,7 @@
 
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/InputTables.h"
+#include "spreadsheet/StandardWriters.h"
 #include "spreadsheet/ReportTables.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/GenerateExcelReport.h"
 #include "spreadsheet/InputTables.h"
+#include "spreadsheet/StandardWriters.h"
 #include "spreadsheet/ReportLayout.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -69,6 +70,18 @@ bool WriteChecks(const std::filesystem::path& folder)
         project.udtShafts.udtShaft[1].udtSoil.udtSoilProfile.RedimPreserve(count);
         if (count) project.udtShafts.udtShaft[1].udtSoil.udtSoilProfile[1].sName = "=1+1";
         written &= Write(folder, "tables" + std::to_string(count) + ".xlsx", project, StandardSectionWriters(), true);
+    }
+    {
+        // The project section as the reader finds it.
+        ProjectState project = ReportProject();
+        OnlySections(project, {1});
+        ShaftRecord& design = project.udtShafts.udtShaft[1];
+        design.udtProjectInfo.sProjName = "=1+1";
+        design.udtProjectInfo.sProjNo = "00123";
+        design.udtDesignParams.rConcStrength = 3605;
+        design.udtDesignParams.bInclAllWindSoilPressure = -1;
+        design.udtDesignParams.rWindIncreasePercent = 33.3f;
+        written &= Write(folder, "project.xlsx", project, StandardSectionWriters());
     }
     {
         ProjectState project = ReportProject();

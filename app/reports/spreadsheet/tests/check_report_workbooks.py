@@ -162,6 +162,18 @@ class PageSetupAndHeader(unittest.TestCase):
         self.assertEqual((ws["F6"].value, ws["F6"].number_format), (1234.5, "#,###.00"))
 
 
+class ProjectSection(unittest.TestCase):
+    def test_texts_values_and_percentages(self):
+        ws = sheet("project.xlsx")
+        self.assertEqual((ws["D8"].value, ws["D8"].data_type), ("=1+1", "s"))
+        self.assertEqual((ws["D9"].value, ws["D9"].data_type), ("00123", "s"))
+        self.assertEqual(ws["A21"].value, "Compressive Strength  (psi)")
+        self.assertEqual(ws["D21"].value, 3605)
+        self.assertEqual((ws["D40"].value, ws["D40"].number_format), (0.333, "0.00%"))
+        self.assertEqual(ws["I27"].number_format, "0")
+        self.assertEqual(ws["A6"].font.color.rgb, "FF0000FF")
+
+
 class InputTables(unittest.TestCase):
     def test_soil_layers_and_loads(self):
         ws = sheet("tables3.xlsx")

@@ -19,7 +19,4 @@ inline constexpr std::string_view kAppliedLoadsError = "There was an error retri
 bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nextRow);
 bool WriteExcelAppliedLoads(ExcelReport& report, int16_t& currentRow, int16_t& nextRow);
 
-// The section writers this program has.
-ExcelSectionWriters StandardSectionWriters();
-
 }  // namespace fundara

@@ -1,6 +1,9 @@
 #pragma once
-// A picture box of the load editors: it draws its picture afresh, at its own
-// size, whenever it is shown, resized or told that the data changed.
+// The picture box of the dialogs (load editors, result views, detailing): it
+// draws its picture afresh, at its own size, whenever it is shown, resized or
+// told that the data changed. It stays at most 380 pixels wide so that a
+// grid beside it takes the rest of a wide page; a page that gives it the
+// room lifts the maximum.
 
 #include "drawing/DrawingSurface.h"
 

@@ -1,4 +1,4 @@
-#include "loads/LoadPicture.h"
+#include "drawing/LoadPicture.h"
 
 #include "drawing/ImageSurface.h"
 

@@ -1,0 +1,169 @@
+#include "detailing/ActualDesignRules.h"
+
+#include "core/Numbers.h"
+#include "model/ProgramMessage.h"
+#include "model/UnitConversion.h"
+
+#include <cmath>
+#include <optional>
+
+namespace fundara {
+namespace {
+
+constexpr double kPi = 3.14159;
+constexpr double kMaxReinforcementRatio = 0.08;
+constexpr double kSquareMetresPerSquareInch = 645.16e-6;
+constexpr double kSquareMetresPerSquareMillimetre = 1e-6;
+constexpr int kMinimumBars = 4;
+
+bool Ask(MessageService& messages, const std::string& text)
+{
+    return messages.Show(text, MessageButtons::YesNo, MessageIcon::None, std::string(settings::kApplicationName)) !=
+           MessageAnswer::No;
+}
+
+// -1 after a notice.
+int16_t Refuse(MessageService& messages, const std::string& text)
+{
+    ShowProgramMessage(messages, text);
+    return -1;
+}
+
+bool EnglishOutput(const ShaftRecord& si) { return si.udtDesignParams.iOutUnits == English; }
+
+std::string_view LengthUnit(const ShaftRecord& si) { return EnglishOutput(si) ? "Foot" : "Meter"; }
+
+// The row of the output system's bar (or anchor) table that the size text names.
+std::optional<RebarData> FindBar(const ProjectState& project, const ShaftRecord& si, double value)
+{
+    const bool english = EnglishOutput(si);
+    const bool anchors = project.udtAnchorTables.bUseAnchorsAsRebars != 0;
+    const RebarTablesRecord& bars = project.udtRebarTables;
+    const AnchorTablesRecord& anchorTables = project.udtAnchorTables;
+    const BoundedArray<RebarData>& table = anchors ? (english ? anchorTables.udtEngAnchors : anchorTables.udtMetAnchors)
+                                                   : (english ? bars.udtEngBars : bars.udtMetBars);
+    const int16_t rows = anchors ? (english ? anchorTables.iNumEngAnchors : anchorTables.iNumMetAnchors)
+                                 : (english ? bars.iNumEngBars : bars.iNumMetBars);
+    const std::optional<float> diameter = ToSingle(value);
+    const std::optional<int16_t> size = ToInt16(RoundHalfEven(value));
+    for (int16_t row = 1; row <= rows && table.Contains(row); ++row) {
+        const RebarData& bar = table[row];
+        if (anchors ? (diameter && bar.rDiameter == *diameter) : (size && bar.iSize == *size)) return bar;
+    }
+    return std::nullopt;
+}
+
+RebarDesignRecord& ActualDesignOfBasis(ProjectState& project)
+{
+    return project.iAnalysisBasis == 1 ? project.udtFEDesign.udtActualDesign : project.udtRigidDesign.udtActualDesign;
+}
+
+}  // namespace
+
+CageLimits CageLimitsOf(const ProjectState& project, float rFECageLength)
+{
+    const ShaftRecord& si = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
+    const std::string_view unit = LengthUnit(si);
+    CageLimits limits;
+    limits.total = ConvertValueFromSI(si.rTotalLength, unit);
+    limits.program = ConvertValueFromSI(project.iAnalysisBasis == 1 ? rFECageLength : si.rRebarCageLength, unit);
+    limits.rounded = std::min(static_cast<float>(RoundHalfEven(limits.program)), limits.total);
+    limits.tolerance = EnglishOutput(si) ? 1.0F : 0.3F;
+    return limits;
+}
+
+int16_t ValidateCageLength(const std::string& text, const CageLimits& limits, MessageService& messages)
+{
+    const std::optional<double> length = ReadWholeNumber(text);
+    if (!length || !std::isfinite(*length)) return Refuse(messages, "Please enter a valid rebar cage length.");
+    if (*length <= 0) return Refuse(messages, "The rebar cage length must be greater than 0.");
+    if (*length > limits.total) return Refuse(messages, "The rebar cage length must be less than the total shaft length.");
+    if (*length < limits.program &&
+        !Ask(messages, "The rebar cage length entered is less than the program computed value.\nContinue?"))
+        return -1;
+    return 0;
+}
+
+int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries, float rFECageLength,
+                             MessageService& messages)
+{
+    if (!project.udtShaftsSI.udtShaft.Contains(project.iCurrentShaft) || project.iCurrentShaft < 1) return -1;
+    const ShaftRecord& si = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
+    const bool english = EnglishOutput(si);
+
+    if (entries.barSize.empty()) return Refuse(messages, "Please enter a valid bar size");
+    const std::optional<double> sizeValue = ReadWholeNumber(entries.barSize);
+    const std::optional<RebarData> bar = sizeValue ? FindBar(project, si, *sizeValue) : std::nullopt;
+    if (!bar)
+        return Refuse(messages, english ? "Please enter a valid bar/anchor size." : "Please enter a valid bar size.");
+
+    const std::optional<double> countValue = ReadWholeNumber(entries.numBars);
+    const std::optional<int16_t> count = countValue ? ToInt16(RoundHalfEven(*countValue)) : std::nullopt;
+    if (!count) return Refuse(messages, "Please enter a valid number of bars");
+    if (*count < kMinimumBars) return Refuse(messages, "Please enter at least 4 bars");
+
+    const double barArea = bar->rArea * (english ? kSquareMetresPerSquareInch : kSquareMetresPerSquareMillimetre);
+    const double D = si.rShaftDia;
+    const double spacing = si.udtDesignParams.rMinRebarSpac;
+    // Without a minimum spacing every count fits.
+    if (spacing > 0) {
+        const double fit = std::floor(kPi * (D - 2.0 * si.udtDesignParams.rConcCover) / spacing);
+        if (fit < *count &&
+            !Ask(messages, "The number of bars specified is larger than the number possible\nfor the specified shaft "
+                           "diameter and the pier rebar spacing.\nContinue?"))
+            return -1;
+    }
+    const double gross = kPi * D * D / 4;
+    const double steel = *count * barArea;
+    if (gross * si.udtDesignParams.rPierMinReinfRatio > steel &&
+        !Ask(messages, "The number of bars/anchors specified for the given bar/anchor size will not\nprovide the "
+                       "specified min reinforcement ratio in the pier.\nContinue?"))
+        return -1;
+    // Steel at exactly 8 % of the section passes; the tolerance absorbs the rounding of the areas.
+    if (steel > gross * kMaxReinforcementRatio * (1 + 1e-6))
+        return Refuse(messages, "The number of bars/anchors specified for the given bar/anchor size will exceed\nthe "
+                                "recommended max reinforcement ratio of 8 percent.\nPlease change the bar/anchor "
+                                "size, number of bars/anchors or the shaft diameter.");
+
+    if (entries.cageLength.empty())
+        entries.cageLength = SingleToText(ConvertValueFromSI(si.rRebarCageLength, LengthUnit(si)));
+    if (ValidateCageLength(entries.cageLength, CageLimitsOf(project, rFECageLength), messages) != 0) return -1;
+
+    // Everything passed: the bar, its count and the cage go in together.
+    RebarDesignRecord& actual = ActualDesignOfBasis(project);
+    actual.udtLongBar = *bar;
+    actual.iNumLongBars = *count;
+    actual.rCageLength = static_cast<float>(*ReadWholeNumber(entries.cageLength));
+    return 0;
+}
+
+float CageLengthToShow(float saved, const CageLimits& limits, MessageService& messages)
+{
+    float shown = saved;
+    if (shown > limits.total + limits.tolerance) {
+        ShowProgramMessage(messages, "The saved rebar cage length is greater than the total shaft length.\nThe new "
+                                     "rebar cage length is set equal to the program computed rebar cage length.");
+        shown = limits.rounded;
+    }
+    if (shown < limits.rounded && limits.rounded - shown > limits.tolerance &&
+        Ask(messages, "The rebar cage length is less than the program computed value.\nRevise the cage length to the "
+                      "program computed value?"))
+        shown = limits.rounded;
+    return shown;
+}
+
+bool IsRebarUnitsMismatch(const DesignResultRecord& design, MessageService& messages)
+{
+    const float actual = design.udtActualDesign.udtLongBar.rArea;
+    int counted = 0;
+    for (int k = 1; k <= 3; ++k) {
+        if (!design.udtOptions.Contains(k)) continue;
+        const double ratio = actual != 0 ? design.udtOptions[k].udtLongBar.rArea / double(actual) : 0;
+        if (actual == 0 || ratio >= 50 || ratio < 0.01) ++counted;
+    }
+    if (counted < 3) return false;
+    return Ask(messages, "The saved rebar values may be in a different system of units\nthan the currently selected "
+                         "system of output units.\nChange the new rebar values to the program selected value?");
+}
+
+}  // namespace fundara

@@ -1,0 +1,193 @@
+#include "detailing/ActualDesignRules.h"
+
+#include "model/ScriptedMessageService.h"
+#include "model/UnitConversion.h"
+
+#include <gtest/gtest.h>
+
+namespace fundara {
+namespace {
+
+constexpr float kFoot = 0.3048F;
+constexpr double kPi = 3.14159;
+
+class ActualDesignRulesTest : public ::testing::Test {
+protected:
+    // A 3 ft shaft 30 ft long with a 3 in cover, English output; the
+    // program's rigid cage is 20 ft. Bars #3 to #11 and a bar "20" whose ten
+    // make exactly 8 % of the section.
+    void SetUp() override
+    {
+        project.iCurrentShaft = 1;
+        project.udtShaftsSI.iNumShafts = 1;
+        project.udtShaftsSI.udtShaft.Redim(0, 1);
+        ShaftRecord& si = project.udtShaftsSI.udtShaft[1];
+        si.rShaftDia = 3 * kFoot;
+        si.rTotalLength = 30 * kFoot;
+        si.rRebarCageLength = 20 * kFoot;
+        si.udtDesignParams.iOutUnits = English;
+        si.udtDesignParams.rConcCover = 0.0762F;
+        si.udtDesignParams.rMinRebarSpac = 0.05F;
+        si.udtDesignParams.rPierMinReinfRatio = 0.005F;
+        RebarTablesRecord& bars = project.udtRebarTables;
+        const float areas[] = {0.11F, 0.2F, 0.31F, 0.44F, 0.6F, 0.79F, 1.0F, 1.27F, 1.56F};
+        bars.iNumEngBars = 10;
+        bars.udtEngBars.Redim(0, 10);
+        for (int16_t row = 1; row <= 9; ++row)
+            bars.udtEngBars[row] = {row, static_cast<int16_t>(row + 2), (row + 2) / 8.0F, areas[row - 1], 1};
+        const double gross = kPi * si.rShaftDia * si.rShaftDia / 4;
+        bars.udtEngBars[10] = {10, 20, 2.5F, static_cast<float>(0.08 * gross / 10 / 645.16e-6), 1};
+        bars.iNumMetBars = 1;
+        bars.udtMetBars.Redim(0, 1);
+        bars.udtMetBars[1] = {1, 25, 25, 491, 0.0378F};
+        project.udtAnchorTables.iNumEngAnchors = 1;
+        project.udtAnchorTables.udtEngAnchors.Redim(0, 1);
+        project.udtAnchorTables.udtEngAnchors[1] = {1, 6, 1.25F, 1.227F, 4.17F};
+        stored = project.udtRigidDesign.udtActualDesign;
+        stored.iNumLongBars = 6;
+        stored.udtLongBar = bars.udtEngBars[4];
+        stored.rCageLength = 22;
+        project.udtRigidDesign.udtActualDesign = stored;
+    }
+
+    int16_t Validate(const std::string& size, const std::string& count, const std::string& cage = "25")
+    {
+        entries = {size, count, cage};
+        return ValidateActualDesign(project, entries, 0, messages);
+    }
+
+    std::string LastMessage() const { return messages.Messages().empty() ? "" : messages.Messages().back().text; }
+    const RebarDesignRecord& Actual() const { return project.udtRigidDesign.udtActualDesign; }
+    void ExpectUnchanged() const { EXPECT_EQ(Actual(), stored); }
+
+    ProjectState project;
+    ScriptedMessageService messages;
+    ActualDesignEntries entries;
+    RebarDesignRecord stored;
+};
+
+TEST_F(ActualDesignRulesTest, BarSizeTextFindsItsRowHalvesToEven)
+{
+    ASSERT_EQ(Validate("8.5", "10"), 0);
+    EXPECT_EQ(Actual().udtLongBar.iSize, 8);
+    EXPECT_FLOAT_EQ(Actual().udtLongBar.rArea, 0.79F);
+    EXPECT_EQ(Actual().iNumLongBars, 10);
+    EXPECT_FLOAT_EQ(Actual().rCageLength, 25);
+    ASSERT_EQ(Validate("9.5", "10"), 0);
+    EXPECT_EQ(Actual().udtLongBar.iSize, 10);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ActualDesignRulesTest, RefusalsInOrderLeaveTheStoredDesign)
+{
+    struct Case {
+        std::string size, count, cage;
+        UnitSystem output;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "10", "25", English, "Please enter a valid bar size"},
+        {"13", "10", "25", English, "Please enter a valid bar/anchor size."},
+        {"13", "10", "25", SI, "Please enter a valid bar size."},
+        {"8", "", "25", English, "Please enter a valid number of bars"},
+        {"8", "3", "25", English, "Please enter at least 4 bars"},
+        {"8", "10", "0", English, "The rebar cage length must be greater than 0."},
+        {"8", "10", "30.5", English, "The rebar cage length must be less than the total shaft length."},
+        {"8", "10", "long", English, "Please enter a valid rebar cage length."},
+        {"20", "11", "25", English,
+         "The number of bars/anchors specified for the given bar/anchor size will exceed\nthe recommended max "
+         "reinforcement ratio of 8 percent.\nPlease change the bar/anchor size, number of bars/anchors or the shaft "
+         "diameter."},
+    };
+    for (const Case& c : cases) {
+        project.udtShaftsSI.udtShaft[1].udtDesignParams.iOutUnits = c.output;
+        messages.Clear();
+        EXPECT_EQ(Validate(c.size, c.count, c.cage), -1) << c.message;
+        EXPECT_EQ(LastMessage(), c.message);
+        ExpectUnchanged();
+    }
+}
+
+TEST_F(ActualDesignRulesTest, ExactlyEightPercentAndTheTotalLengthPass)
+{
+    EXPECT_EQ(Validate("20", "10", "30"), 0);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ActualDesignRulesTest, NoToAQuestionStoresNothing)
+{
+    struct Case {
+        float spacing;
+        std::string size, count, cage, question;
+    };
+    const Case cases[] = {
+        {0.3F, "8", "10", "25", "The number of bars specified is larger than the number possible"},
+        {0.05F, "3", "4", "25", "The number of bars/anchors specified for the given bar/anchor size will not"},
+        {0.05F, "8", "10", "19", "The rebar cage length entered is less than the program computed value."},
+    };
+    for (const Case& c : cases) {
+        project.udtShaftsSI.udtShaft[1].udtDesignParams.rMinRebarSpac = c.spacing;
+        messages.Clear();
+        messages.QueueAnswer(MessageAnswer::No);
+        EXPECT_EQ(Validate(c.size, c.count, c.cage), -1) << c.question;
+        ASSERT_EQ(messages.Messages().size(), 1U);
+        EXPECT_EQ(messages.Messages()[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(messages.Messages()[0].text.rfind(c.question, 0), 0U) << messages.Messages()[0].text;
+        ExpectUnchanged();
+        // Yes goes on and stores.
+        messages.QueueAnswer(MessageAnswer::Yes);
+        EXPECT_EQ(Validate(c.size, c.count, c.cage), 0);
+        project.udtRigidDesign.udtActualDesign = stored;
+    }
+}
+
+TEST_F(ActualDesignRulesTest, AnchorsAsBarsAreFoundByDiameter)
+{
+    project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    ASSERT_EQ(Validate("1.250", "8"), 0);
+    EXPECT_FLOAT_EQ(Actual().udtLongBar.rDiameter, 1.25F);
+}
+
+TEST_F(ActualDesignRulesTest, AnEmptyCageTakesTheProgramLength)
+{
+    ASSERT_EQ(Validate("8", "10", ""), 0);
+    EXPECT_EQ(entries.cageLength, "20");
+    EXPECT_FLOAT_EQ(Actual().rCageLength, 20);
+}
+
+TEST_F(ActualDesignRulesTest, SavedCageLengthPromptsOnlyBeyondTheTolerance)
+{
+    const CageLimits limits = CageLimitsOf(project, 0);  // T 30 ft, Lp 20 ft
+    EXPECT_FLOAT_EQ(limits.rounded, 20);
+    EXPECT_FLOAT_EQ(CageLengthToShow(31, limits, messages), 31);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_FLOAT_EQ(CageLengthToShow(31.01F, limits, messages), 20);
+    ASSERT_EQ(messages.Messages().size(), 1U);
+
+    messages.Clear();
+    EXPECT_FLOAT_EQ(CageLengthToShow(19, limits, messages), 19);  // within the tolerance
+    messages.QueueAnswer(MessageAnswer::No);
+    EXPECT_FLOAT_EQ(CageLengthToShow(18.9F, limits, messages), 18.9F);
+    EXPECT_FLOAT_EQ(CageLengthToShow(18.9F, limits, messages), 20);  // Yes
+    EXPECT_EQ(messages.Messages().size(), 2U);
+}
+
+TEST_F(ActualDesignRulesTest, UnitsQuestionOnlyWhenEveryOptionIsFarOff)
+{
+    DesignResultRecord design;
+    design.udtOptions.Redim(0, 3);
+    for (int k = 1; k <= 3; ++k) design.udtOptions[k].udtLongBar.rArea = 0.6F + 0.2F * k;
+    design.udtActualDesign.udtLongBar.rArea = 645.16F * 0.79F;  // sq mm kept against sq in options
+    EXPECT_TRUE(IsRebarUnitsMismatch(design, messages));
+    ASSERT_EQ(messages.Messages().size(), 1U);
+    messages.QueueAnswer(MessageAnswer::No);
+    EXPECT_FALSE(IsRebarUnitsMismatch(design, messages));
+
+    messages.Clear();
+    design.udtActualDesign.udtLongBar.rArea = 1.0F;  // equal to option 2
+    EXPECT_FALSE(IsRebarUnitsMismatch(design, messages));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+}  // namespace
+}  // namespace fundara

@@ -1,0 +1,17 @@
+#include "spreadsheet/StandardWriters.h"
+
+#include "spreadsheet/InputTables.h"
+#include "spreadsheet/ProjectSection.h"
+
+namespace fundara {
+
+ExcelSectionWriters StandardSectionWriters()
+{
+    ExcelSectionWriters writers;
+    writers.project = WriteExcelProjectSection;
+    writers.soilLayers = WriteExcelSoilLayers;
+    writers.appliedLoads = WriteExcelAppliedLoads;
+    return writers;
+}
+
+}  // namespace fundara
