@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     // registered shows an empty pane.
     fundara::DesignPages pages;
     fundara::RegisterInputPages(pages);
-    fundara::RegisterResultPages(pages);
+    fundara::RegisterResultPages(pages, {});
     std::unique_ptr<fundara::MainWindow> window;
     // The one "Load Case Templates" window of the program, for whichever
     // design is current; an open one does not keep the program running.

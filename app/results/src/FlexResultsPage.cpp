@@ -3,8 +3,9 @@
 #include "core/Numbers.h"
 #include "drawing/LoadPicture.h"
 #include "drawing/PlanPictures.h"
-#include "loads/EditorFrame.h"
 #include "results/LateralChart.h"
+#include "results/ResultGridLook.h"
+#include "results/ResultMarks.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ExplorerWidget.h"
@@ -22,7 +23,7 @@ namespace fundara {
 namespace {
 
 namespace n = node_text;
-using editor_look::kTwipsPerPixel;
+using result_grid::kTwipsPerPixel;
 
 constexpr int kTickColumn = 1;
 constexpr int kTextColumn = 2;
@@ -50,7 +51,7 @@ QPushButton* BoldButton(const QString& caption, QWidget* parent)
 
 void StyleHeaders(TableGrid& grid, int headerTwips, int rowTwips, int rows)
 {
-    grid.SetHeaderColors(editor_look::kHeaderBack, editor_look::kHeaderText);
+    result_grid::StyleHeaders(grid);
     grid.SetMaxRows(rows);
     grid.SetRowHeight(0, headerTwips / kTwipsPerPixel);
     for (int row = 1; row <= rows; ++row) grid.SetRowHeight(row, rowTwips / kTwipsPerPixel);
@@ -186,7 +187,7 @@ void FlexResultsPage::FormatResultGrids()
 {
     TableGrid& combinations = *vaSpreadComb_;
     StyleHeaders(combinations, 550, 350, std::max<int>(list_.count, 0));
-    combinations.SetText(0, 0, QStringLiteral("LC#"));
+    result_grid::SetCornerText(combinations, QStringLiteral("LC#"));
     combinations.SetText(kTickColumn, 0, QStringLiteral(" "));  // a tick column has no caption
     combinations.SetText(kTextColumn, 0, QStringLiteral("Load Combination"));
     combinations.SetText(3, 0, Header("Axial", units_.force));
@@ -202,7 +203,7 @@ void FlexResultsPage::FormatResultGrids()
     values.SetCellType(-1, -1, CellType::Static);
     const FlexResults* first = ResultsOf(list_, 1);
     StyleHeaders(values, 700, 300, first ? first->iNumNodes : 0);
-    values.SetText(0, 0, QStringLiteral("Node"));
+    result_grid::SetCornerText(values, QStringLiteral("Node"));
     values.SetText(kDepthColumn, 0, Header("Depth", units_.length));
     values.SetColWidth(0, 40);
     values.SetColWidth(kDepthColumn, 70);
@@ -392,24 +393,10 @@ void FlexResultsPage::SetSeriesColors()
     }
 }
 
-void FlexResultsPage::MarkQuantityNodeChecked()
-{
-    const std::string parent(ParentNodeText());
-    int16_t parentIndex = -1;
-    const int16_t unfactored = FindChildNodeIndex(context_.nodes, parent, n::kUnfactoredCombinations, parentIndex);
-    int16_t unusedParent = parentIndex;
-    const int16_t factored = FindChildNodeIndex(context_.nodes, parent, n::kFactoredCombinations, unusedParent);
-    if (parentIndex < 0 || unfactored == 0 || factored == 0)
-        return;
-    if (context_.nodes.Item(unfactored).checked && context_.nodes.Item(factored).checked)
-        context_.nodes.Item(parentIndex).checked = true;
-}
-
 void FlexResultsPage::closeEvent(QCloseEvent* event)
 {
-    MarkQuantityNodeChecked();
-    SetNodeCheckedFromChildren(context_.nodes, n::kFiniteElementAnalysis);
-    RefreshExplorerMarks(parentWidget());
+    CheckParentWhenBothChecked(context_.nodes, ParentNodeText(), n::kUnfactoredCombinations, n::kFactoredCombinations);
+    MarkBranchFromChildren(context_.nodes, n::kFiniteElementAnalysis, parentWidget());
     QWidget::closeEvent(event);
 }
 

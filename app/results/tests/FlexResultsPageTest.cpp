@@ -7,6 +7,7 @@
 
 #include "LateralDesigns.h"
 #include "LateralFixture.h"
+#include "ResultPageSupport.h"
 #include "model/ResultsFromSI.h"
 #include "model/ScriptedMessageService.h"
 #include "results/LateralChart.h"
@@ -33,30 +34,17 @@
 namespace fundara {
 namespace {
 
-void EnsureWidgetApplication()
-{
-    static int argc = 1;
-    static char name[] = "fundara_results_widgets_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* application = new QApplication(argc, argv);  // outlives Qt's devices at exit
-    (void)application;
-}
-
 class FlexResultsPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnsureWidgetApplication();
+        testing::EnsureWidgetApplication();
         BuildDocumentTree(nodes);
     }
 
     std::unique_ptr<FlexResultsPage> Open(std::string_view quantity, std::string_view list, int tab = 0)
     {
-        int16_t parent = -1;
-        const int16_t node = FindChildNodeIndex(nodes, quantity, list, parent);
-        EXPECT_GT(node, 0) << quantity << " / " << list;
-        nodes.SetSelected(node);
-        nodes.SetCurrentTabIndex(TabGroup::Direction, tab);
+        const int node = testing::SelectNode(nodes, quantity, list, TabGroup::Direction, tab);
         return std::make_unique<FlexResultsPage>(
             DesignPageContext{DesignPage::LateralResults, "KV 1", 1, node, nodes, project, shell, messages});
     }
@@ -88,12 +76,7 @@ protected:
     }
     static void SaveShot(FlexResultsPage& page, const QString& name)
     {
-        QDir().mkpath(QStringLiteral(FUNDARA_SCREENSHOT_DIR));
-        page.resize(1100, 640);
-        page.show();
-        QApplication::processEvents();
-        const QImage image = page.grab().toImage();
-        EXPECT_TRUE(image.save(QStringLiteral(FUNDARA_SCREENSHOT_DIR "/FlexResults-") + name + QStringLiteral(".png")));
+        testing::SaveShot(page, QStringLiteral("FlexResults-") + name);
     }
 
     ProjectState project = testing::LateralFixture();

@@ -17,6 +17,8 @@ inline FlexResults HandResults(float scale, const float (&depths)[4])
     r.udtOutResults.rSoilPressure.Redim(0, 4);
     r.udtOutResults.rBendingMoment.Redim(0, 4);
     r.udtOutResults.rElementShearForce.Redim(0, 3);
+    r.rDisplacementVector.Redim(0, 8);
+    r.rSpringForceVector.Redim(0, 4);
     const float deflection[] = {0.02f, 0.01f, -0.002f, 0.0005f};
     const float moment[] = {0, 40, 25, -5};
     const float shear[] = {10, -4, -6};
@@ -25,6 +27,8 @@ inline FlexResults HandResults(float scale, const float (&depths)[4])
         r.udtOutResults.rDisplacement[p] = scale * deflection[p - 1];
         r.udtOutResults.rSoilPressure[p] = scale * 100 * deflection[p - 1];
         r.udtOutResults.rBendingMoment[p] = scale * moment[p - 1];
+        r.rDisplacementVector[2 * p] = r.udtOutResults.rDisplacement[p];
+        r.rSpringForceVector[p] = scale * 10 * deflection[p - 1];
     }
     for (int e = 1; e <= 3; ++e) r.udtOutResults.rElementShearForce[e] = scale * shear[e - 1];
     return r;

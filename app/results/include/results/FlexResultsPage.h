@@ -71,7 +71,6 @@ private:
     void DrawSeries(int k, const LateralQuantity& quantity, double& largest, double& smallest);
     void ShowValues(const LateralQuantity& quantity, const std::vector<double>& values);
     void SetSeriesColors();
-    void MarkQuantityNodeChecked();
 
     DesignPageContext context_;
     LateralUnitCaptions units_;

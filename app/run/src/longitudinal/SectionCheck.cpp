@@ -14,6 +14,11 @@ namespace {
 constexpr float kAxialOnlyEccentricity = 0.0001f;  // m: the load on the axis
 constexpr float kPureMomentEccentricity = 10000.0f;  // m: no axial load
 
+// The two orientations of the bar pattern: a bar on the axis of bending,
+// and the pattern turned by half a bar spacing.
+constexpr int16_t kBarOnTheAxis = 0;
+constexpr int16_t kBarsAstrideTheAxis = 1;
+
 constexpr int16_t kAdequate = -1;
 constexpr int16_t kNotAdequate = 0;
 
@@ -119,9 +124,6 @@ bool SectionCheck::CheckCount(int16_t count, const RebarData& bar, RebarDesignRe
     RecordBar(bar, count, target);
     iCountRefused_ = 0;
     column_.SetTotalNumBars(iCountRefused_, count);
-    // The library may turn the pattern during an evaluation; the next
-    // combination of this count starts from the turned pattern.
-    column_.SetBarOrientation(0);
 
     bool allAdequate = true;
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) {
@@ -132,7 +134,7 @@ bool SectionCheck::CheckCount(int16_t count, const RebarData& bar, RebarDesignRe
         const bool adequate = IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial,
                                          capacity.rMoment);
         RecordCombination(i, capacity, adequate, target);
-        if (loaded) target.iBarOrientation = column_.BarOrientation();
+        if (loaded) target.iBarOrientation = capacity.iOrientation;
         if (!adequate) {
             allAdequate = false;
             if (loads_.mode == kRebarDesignMode) break;
@@ -150,10 +152,19 @@ SectionCheck::Capacity SectionCheck::Evaluate(float axialLoad, float moment)
 {
     if (iCountRefused_ != 0) return {};
     SetLoadEccentricity(column_, axialLoad, moment);
-    CircColumnResults results;
-    if (column_.GetColumnCapacity(results) != 0) return {};
-    if (!std::isfinite(results.rNominalForcePn) || !std::isfinite(results.rNominalMomentMn)) return {};
-    return {true, results.rNominalForcePn, results.rNominalMomentMn};
+    // Both capacities lie on the load line of the eccentricity: the one
+    // nearer the origin is the less favourable.
+    const auto reach = [](const Capacity& c) { return std::hypot(double{c.rAxial}, double{c.rMoment}); };
+    Capacity least;
+    for (const int16_t orientation : {kBarOnTheAxis, kBarsAstrideTheAxis}) {
+        column_.SetBarOrientation(orientation);
+        CircColumnResults results;
+        if (column_.GetColumnCapacity(results) != 0) return {};
+        if (!std::isfinite(results.rNominalForcePn) || !std::isfinite(results.rNominalMomentMn)) return {};
+        const Capacity capacity{true, results.rNominalForcePn, results.rNominalMomentMn, column_.BarOrientation()};
+        if (!least.computed || reach(capacity) < reach(least)) least = capacity;
+    }
+    return least;
 }
 
 void SectionCheck::RecordBar(const RebarData& bar, int16_t count, RebarDesignRecord& target) const

@@ -11,6 +11,11 @@
 // precision (an axial load vanishingly small beside its moment) is refused by
 // the library, and the combination has no capacity.
 //
+// A shaft's moment may come from any direction and its cage cannot be turned
+// on site: each combination takes the less favourable capacity of the bar
+// pattern with a bar on the axis of bending and of the pattern turned by half
+// a bar spacing, so no result depends on the order of the combinations.
+//
 // Adequacy: φPn / P >= 1 when P != 0 and φMn / M >= 1 when M != 0 (design
 // mode takes the magnitude of the moment ratio), each ratio in single
 // precision. A combination without load (P = 0 and M = 0) needs no capacity
@@ -84,6 +89,7 @@ private:
         bool computed = false;
         float rAxial = 0;   // φPn, kN
         float rMoment = 0;  // φMn, kN·m
+        int16_t iOrientation = 0;  // the library's bar orientation of this capacity
     };
 
     Capacity Evaluate(float axialLoad, float moment);

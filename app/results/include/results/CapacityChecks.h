@@ -1,0 +1,55 @@
+#pragma once
+// The axial capacity and stability checks of one unfactored combination as
+// the "Bearing Capacity" view lists them: the twelve rows of a combination's
+// column (applied and allowable axial load, settlement, uplift against the
+// pull-out capacity, base pressure against the allowable, overturning against
+// resisting moment and the stability ratio) and its remark. Values are those
+// the run left in the output units; comparisons are made in single precision
+// with no tolerance, so a value equal to its limit passes.
+
+#include "model/ProjectState.h"
+
+#include <string>
+
+namespace fundara {
+
+// X: moments about Z, pressures and the bearing flag of the X check; Z the others.
+enum class CapacityLayout { X, Z };
+
+// End bearing counts with direct values when both the ultimate end bearing
+// and its percentage are above 0, with soil parameters when it is considered.
+bool EndBearingCounts(const AxialParamRecord& axial);
+
+struct CapacityColumn {
+    float appliedAxialLoad = 0;
+    float allowableAxialCapacity = 0;
+    float settlement = 0;
+    float netUplift = 0;
+    float pullOutCapacity = 0;  // shown as a negative number
+    float bearingPressure = 0;  // 0 when end bearing does not count
+    float allowableBearingPressure = 0;
+    float overturningMoment = 0;
+    float resistingMoment = 0;
+    float stabilityRatio = 0;
+    float allowableStabilityRatio = 0;
+    std::string remark;  // empty when every check passes
+};
+
+// Combination i of `stored` (the rigid results) and `output` (its forces in
+// output units). The settlement list must hold combination i.
+CapacityColumn CapacityColumnOf(CapacityLayout layout, const UnfactoredCombRecord& stored,
+                                const UnfactoredCombRecord& output, float settlement,
+                                const AxialCapacityRecord& axialOut, const AxialParamRecord& axial,
+                                const DesignParameterRecord& parameters);
+
+// The remark of one combination: the last of these that applies — the
+// stability ratio below the allowable ("SR < All"), the base pressure
+// exceeded where end bearing counts ("Bearing Exc."), the axial load above the
+// capacity ("Axial Capa Exc."), the uplift above the pull-out capacity
+// ("Pull-Out Exc."), the pull-out capacity over the uplift below the required
+// factor ("SF Uplift < All" in the X layout, "SF Uplift Exc." in Z).
+std::string CapacityRemark(CapacityLayout layout, const UnfactoredCombRecord& stored,
+                           const UnfactoredCombRecord& output, const AxialCapacityRecord& axialOut,
+                           const AxialParamRecord& axial, const DesignParameterRecord& parameters);
+
+}  // namespace fundara

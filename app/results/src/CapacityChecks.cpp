@@ -1,0 +1,60 @@
+#include "results/CapacityChecks.h"
+
+#include <cmath>
+
+namespace fundara {
+
+bool EndBearingCounts(const AxialParamRecord& axial)
+{
+    if (axial.iAxialCapMethod == 0)
+        return axial.rUltEndBearing > 0 && axial.rPercEndBearing > 0;
+    if (axial.iAxialCapMethod == 1)
+        return axial.bConsiderEndBearing != 0;
+    return false;
+}
+
+CapacityColumn CapacityColumnOf(CapacityLayout layout, const UnfactoredCombRecord& stored,
+                                const UnfactoredCombRecord& output, float settlement,
+                                const AxialCapacityRecord& axialOut, const AxialParamRecord& axial,
+                                const DesignParameterRecord& parameters)
+{
+    const bool x = layout == CapacityLayout::X;
+    CapacityColumn column;
+    column.appliedAxialLoad = output.rAxialload;
+    column.allowableAxialCapacity = axialOut.rTotalAxialCapacity;
+    column.settlement = settlement;
+    column.netUplift = stored.rNetUplift;
+    column.pullOutCapacity = axialOut.rPullOutCapacity > 0 ? -axialOut.rPullOutCapacity : axialOut.rPullOutCapacity;
+    column.bearingPressure =
+        EndBearingCounts(axial) ? (x ? stored.rMaxSoilPressureX : stored.rMaxSoilPressureZ) : 0.0f;
+    column.allowableBearingPressure = stored.rAllSoilPressure;
+    column.overturningMoment = x ? stored.rOverturnMomZ : stored.rOverturnMomX;
+    column.resistingMoment = x ? stored.rResistMomZ : stored.rResistMomX;
+    column.stabilityRatio = x ? stored.rFSOverturningZ : stored.rFSOverturningX;
+    column.allowableStabilityRatio = parameters.rFSOverturning;
+    column.remark = CapacityRemark(layout, stored, output, axialOut, axial, parameters);
+    return column;
+}
+
+std::string CapacityRemark(CapacityLayout layout, const UnfactoredCombRecord& stored,
+                           const UnfactoredCombRecord& output, const AxialCapacityRecord& axialOut,
+                           const AxialParamRecord& axial, const DesignParameterRecord& parameters)
+{
+    const bool x = layout == CapacityLayout::X;
+    std::string remark;
+    if ((x ? stored.rFSOverturningZ : stored.rFSOverturningX) < parameters.rFSOverturning)
+        remark = "SR < All";
+    if ((x ? stored.bBearingExceededX : stored.bBearingExceededZ) != 0 && EndBearingCounts(axial))
+        remark = "Bearing Exc.";
+    if (output.rAxialload > axialOut.rTotalAxialCapacity)
+        remark = "Axial Capa Exc.";
+    const float pullOut = std::fabs(axialOut.rPullOutCapacity);
+    const float uplift = std::fabs(stored.rNetUplift);
+    if (pullOut < uplift)
+        remark = "Pull-Out Exc.";
+    if (uplift > 0 && pullOut > 0 && static_cast<float>(pullOut / uplift) < parameters.rFSUplift)
+        remark = x ? "SF Uplift < All" : "SF Uplift Exc.";
+    return remark;
+}
+
+}  // namespace fundara
