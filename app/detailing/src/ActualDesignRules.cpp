@@ -3,8 +3,11 @@
 #include "core/Numbers.h"
 #include "model/ProgramMessage.h"
 #include "model/UnitConversion.h"
+#include "run/ties/TieBars.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <optional>
 
 namespace fundara {
@@ -164,6 +167,38 @@ bool IsRebarUnitsMismatch(const DesignResultRecord& design, MessageService& mess
     if (counted < 3) return false;
     return Ask(messages, "The saved rebar values may be in a different system of units\nthan the currently selected "
                          "system of output units.\nChange the new rebar values to the program selected value?");
+}
+
+int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, float rFECageLength,
+                          MessageService& messages)
+{
+    try {
+        const ShaftRecord& si = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
+        const RebarTablesRecord& tables = project.udtRebarTables;
+        // The required area is in the output units, so is the table.
+        const ties::BarTable table = ties::BarTableOf(si.udtDesignParams.iOutUnits);
+        const RebarData byArea = ties::FindBarByArea(tables, design.rReqTieArea, table);
+        const float cage = project.iAnalysisBasis == 1 ? rFECageLength : si.rRebarCageLength;
+        const ties::TieLayout layout =
+            ties::ComputeTieSpacing(si, tables, cage, design, design.rReqTieArea, design.rReqTieSpacing, byArea);
+        if (layout.tie.iSize == design.udtTieBar.iSize) return 0;
+        if (!Ask(messages, "The change in longitudinal bar size will change the tie bar size.\nContinue with the tie "
+                           "bar size change?"))
+            return 0;
+        design.udtTieBar = layout.tie;
+        design.iNumTies = layout.iNumTies;
+        design.iRemainTieNo = static_cast<int16_t>(std::max(layout.iNumTies - 2, 0));
+        design.rTieSpacing = layout.rSpacing;
+        RebarDesignRecord& stored = ActualDesignOfBasis(project);
+        stored.udtTieBar = design.udtTieBar;
+        stored.iNumTies = design.iNumTies;
+        stored.iRemainTieNo = design.iRemainTieNo;
+        stored.rTieSpacing = design.rTieSpacing;
+        project.flags.bProjectDirty = -1;
+        return 0;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 }  // namespace fundara

@@ -60,4 +60,13 @@ float CageLengthToShow(float saved, const CageLimits& limits, MessageService& me
 // to taking the program's values.
 bool IsRebarUnitsMismatch(const DesignResultRecord& design, MessageService& messages);
 
+// After a capacity check of the window's working copy `design`: the tie the
+// run's tie rules give for its (new) longitudinal bar, in the output units'
+// table. When it differs from the working copy's tie the engineer is asked;
+// Yes puts it, with the count and spacing of the ties, into the working copy
+// and into the stored actual design of the basis, and marks the project
+// changed. 0, or -1 after a failure (nothing stored).
+int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, float rFECageLength,
+                          MessageService& messages);
+
 }  // namespace fundara

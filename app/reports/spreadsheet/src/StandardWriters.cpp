@@ -1,5 +1,6 @@
 #include "spreadsheet/StandardWriters.h"
 
+#include "spreadsheet/DesignSummary.h"
 #include "spreadsheet/InputTables.h"
 #include "spreadsheet/ProjectSection.h"
 
@@ -11,6 +12,7 @@ ExcelSectionWriters StandardSectionWriters()
     writers.project = WriteExcelProjectSection;
     writers.soilLayers = WriteExcelSoilLayers;
     writers.appliedLoads = WriteExcelAppliedLoads;
+    writers.designSummary = WriteExcelShaftDesignSection;
     return writers;
 }
 

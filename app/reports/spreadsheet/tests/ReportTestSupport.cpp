@@ -50,6 +50,16 @@ ProjectState ReportProject(const ReportCounts& counts)
         load.rMomX = 12.345f;
         load.rMomZ = 40.0f;
     }
+    design.rShaftDia = 3;
+    design.rTotalLength = 20;
+    design.udtUltLoadCombs.Redim(counts.factored);
+    for (DesignResultRecord* basis : {&project.udtRigidDesign, &project.udtFEDesign})
+        basis->udtActualDesign.udtUltCapacity.Redim(counts.factored);
+    for (int16_t k = 1; k <= counts.factored; ++k) {
+        design.udtUltLoadCombs[k].sComb = k == 1 ? "1.4Dead" : "1.2Dead  +  1.6Case 2";
+        UltCapacityCheck& check = project.udtRigidDesign.udtActualDesign.udtUltCapacity[k];
+        check = {140.0f * k, 900, 35.5f, 410, 0};
+    }
     project.udtAllFlexResultsX.Redim(counts.unfactored);
     for (int16_t k = 1; k <= counts.unfactored; ++k) project.udtAllFlexResultsX[k].iNumNodes = counts.lateralNodes;
     project.flags.bDesignRunDone = -1;

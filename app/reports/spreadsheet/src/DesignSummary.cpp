@@ -1,0 +1,152 @@
+#include "spreadsheet/DesignSummary.h"
+
+#include "core/Text.h"
+#include "spreadsheet/ReportTables.h"
+#include "spreadsheet/ReportValues.h"
+
+namespace fundara {
+
+namespace {
+
+using sheet::HorizontalAlignment;
+using sheet::Range;
+
+constexpr int kValueColumn = 4;     // D
+constexpr int kTableLastColumn = 9;  // I
+
+std::string ShaftTitle(int16_t shaftType)
+{
+    switch (shaftType) {
+    case 0: return "DRILLED SHAFT DESIGN INFORMATION";
+    case 1: return "AUGER CAST DESIGN INFORMATION";
+    case 2: return "STEEL CAISSON DESIGN INFORMATION";
+    }
+    return "";
+}
+
+// The twelve lines of the shaft and its reinforcement, rows T + 2 to T + 13.
+void WriteDesignBlock(ExcelReport& report, int16_t& row, const RebarDesignRecord& design)
+{
+    sheet::Worksheet& sheet = report.Sheet();
+    const ShaftRecord& shaft = report.Design();
+    const DesignParameterRecord& p = shaft.udtDesignParams;
+    const std::string length = UnitLabel(p.iInpUnits, {"  (ft)", "  (M)", "  (M)"});
+    const std::string size = UnitLabel(p.iOutUnits, {"  (in)", "  (mm)", "  (mm)"});
+    const std::string bar = UnitLabel(p.iOutUnits, {"", "  (mm)", "  (mm)"});
+    const bool anchors = report.project.udtAnchorTables.bUseAnchorsAsRebars == -1;
+    const std::string& pattern = p.sNumberFormat;
+    const int first = row;
+    const auto line = [&](const std::string& label, auto&& value) {
+        if (!label.empty()) sheet.SetText(row, 1, label);
+        value(row);
+        IncrementCounter(row);
+    };
+    const auto patterned = [&](float value, const std::string& valuePattern) {
+        return [&sheet, value, valuePattern](int at) { sheet::WritePatternValue(sheet, at, kValueColumn, value, valuePattern); };
+    };
+    const auto whole = [&](int16_t value) { return [&sheet, value](int at) { sheet.SetNumber(at, kValueColumn, value); }; };
+    line("", [&](int at) { sheet::WriteProjectText(sheet, at, kValueColumn, std::string(TrimBlanks(shaft.sShaftName))); });
+    line("Shaft Diameter" + length, patterned(shaft.rShaftDia, pattern));
+    line("Shaft Total Length" + length, patterned(shaft.rTotalLength, pattern));
+    line("Bell Diameter" + length, patterned(shaft.rBellDia, pattern));
+    line("Bell Height" + length, patterned(shaft.rLenBell, pattern));
+    line("Requested Reinforcement Ratio", patterned(p.rPierMinReinfRatio, "###0.0000"));
+    line("Provided Reinforcement Ratio", patterned(design.rReinfRatio, "###0.0000"));
+    if (anchors)
+        line("Long Anchor Size" + size, patterned(design.udtLongBar.rDiameter, "#0.000"));
+    else
+        line("Long Bar Size" + bar, whole(design.udtLongBar.iSize));
+    line(anchors ? "Total Long Anchors" : "Total Long Bars", whole(design.iNumLongBars));
+    line("Tie Bar Size" + bar, whole(design.udtTieBar.iSize));
+    line("No. of Ties", whole(design.iNumTies));
+    line("Tie Spacing" + size, patterned(design.rTieSpacing, pattern));
+    const int last = row - 1;
+
+    sheet.SetFontSize({first, 1, last, 1}, 8);
+    sheet.SetBold({first, 1, last, 1}, false);
+    const Range nameRow{first, kValueColumn, first, 13};
+    sheet.SetHorizontal(nameRow, HorizontalAlignment::Right);
+    sheet.SetFontSize(nameRow, 8);
+    sheet.SetBold(nameRow);
+    const Range values{first, kValueColumn, last, 10};
+    sheet.SetHorizontal(values, HorizontalAlignment::Right);
+    sheet.SetFontSize(values, 8);
+    sheet.SetBold(values, false);
+    sheet.SetBold({first, kValueColumn, first, 10});
+    sheet.SetNumberFormat({first + 1, kValueColumn, first + 5, 9}, "#0.00");
+    sheet.SetNumberFormat({first + 7, kValueColumn, first + 7, 9}, anchors ? "#0.000" : "#0");
+    sheet.SetNumberFormat({first + 8, kValueColumn, last, 9}, "#0");
+    sheet.SetNumberFormat({first + 5, kValueColumn, first + 6, 9}, "#0.0000");
+    // A tie spacing keeps its decimals: 7.5 in rounded to 8 in would overstate it.
+    sheet.SetNumberFormat({last, kValueColumn, last, 9}, pattern);
+}
+
+void WriteCapacityTable(ExcelReport& report, int16_t& row, const RebarDesignRecord& design)
+{
+    sheet::Worksheet& sheet = report.Sheet();
+    const ShaftRecord& shaft = report.Design();
+    const DesignParameterRecord& p = shaft.udtDesignParams;
+    const std::string force = UnitLabel(p.iOutUnits, {"(kips)", "(kgf)", "(kN)"});
+    const std::string moment = UnitLabel(p.iOutUnits, {"(kip ft)", "(kg m)", "(kN m)"});
+    const int16_t title = row;
+    WriteSectionTitle(sheet, title, "ULTIMATE PIER CONCRETE CAPACITY");
+    const int headings = title + 2;
+    const char* applied[] = {"Applied", "Allowed", "Applied", "Allowed"};
+    const char* quantity[] = {"Axial", "Axial", "Moment", "Moment"};
+    const std::string units[] = {force, force, moment, moment};
+    sheet.SetText(headings + 1, 1, "Load Combination");
+    for (int i = 0; i < 4; ++i) {
+        sheet.SetText(headings, 5 + i, applied[i]);
+        sheet.SetText(headings + 1, 5 + i, quantity[i]);
+        if (!units[i].empty()) sheet.SetText(headings + 2, 5 + i, units[i]);
+    }
+    const Range header{headings, 1, headings + 2, 9};
+    sheet.SetHorizontal(header, HorizontalAlignment::Center);
+    sheet.SetFontSize(header, 8);
+    sheet.SetBold(header);
+    row = RowSum(headings, 2);
+    FormatExcelTable(report, row, kTableLastColumn);
+    const int first = row;
+    const int16_t n = shaft.iNumUltLoadComb;
+    for (int16_t k = 1; k <= n; ++k) {
+        const int at = first + k - 1;
+        sheet::WriteProjectText(sheet, at, 1, std::to_string(k) + " - " + shaft.udtUltLoadCombs[k].sComb);
+        const UltCapacityCheck& check = design.udtUltCapacity[k];
+        const float values[] = {check.rAppliedAxialLoad, check.rAllowedAxialLoad, check.rAppliedMoment,
+                                check.rAllowedMoment};
+        for (int column = 0; column < 4; ++column)
+            sheet::WritePatternValue(sheet, at, 5 + column, values[column], p.sNumberFormat);
+    }
+    FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
+    FormatValueBlock(sheet, {first, 5, first + n - 1, 9}, p.sNumberFormat);
+    row = RowSum(first, n + 8);
+}
+
+}  // namespace
+
+bool WriteExcelShaftDesignSection(ExcelReport& report, int16_t& currentRow, int16_t& nextRow)
+{
+    return GuardedSection(report, std::string(kDesignSummaryError), [&] {
+        sheet::Worksheet& sheet = report.Sheet();
+        const ProjectState& project = report.project;
+        const RebarDesignRecord design =
+            (project.iAnalysisBasis == 1 ? project.udtFEDesign : project.udtRigidDesign).udtActualDesign;
+        const int16_t title = currentRow;
+        const std::string text = ShaftTitle(project.iShaftType);
+        if (!text.empty()) sheet.SetText(title, 1, text);
+        const Range titleCell{title, 1, title, 1};
+        sheet.SetBold(titleCell);
+        sheet.SetFontSize(titleCell, 10);
+        sheet.SetFontColor(titleCell, kSectionTitleColor);
+        currentRow = RowSum(title, 2);
+        WriteDesignBlock(report, currentRow, design);
+        currentRow = RowSum(currentRow, 3);  // four rows below the tie spacing
+        WriteCapacityTable(report, currentRow, design);
+        nextRow = currentRow;
+        // The break belongs to the section; the page rule's first row stays.
+        sheet.AddPageBreakBefore(currentRow);
+        return true;
+    });
+}
+
+}  // namespace fundara
