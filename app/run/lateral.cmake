@@ -3,6 +3,7 @@
 target_sources(fundara_run PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/lateral/SectionDefaults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/lateral/LateralFEAnalysis.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/lateral/ElementMoments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/lateral/FEDesignMoments.cpp)
 
 fundara_add_tests(fundara_lateral_tests

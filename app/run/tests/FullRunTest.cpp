@@ -447,12 +447,14 @@ TEST_P(SameResultsInEveryUnitSystem, AxialMomentsBarsAndTies)
     const Results reinforcement = Reinforcement();
     const Results tieArea = TieAreaPerLength();
     ExpectAdequate();
+    EXPECT_GE(DesignSI().rRebarCageLength, context->State().feMoments.rFECageLength);
     if (GetParam().shearNeedsTies) {
         EXPECT_GT(project.udtRigidDesign.udtOptions[1].rReqTieArea, 0);
     } else {
-        // The rigid cage ends a development length below the deepest cross-over.
+        // No shear ties: the rigid cage keeps its own length, here that of
+        // the finite-element cage, whose moments never die out.
         EXPECT_EQ(project.udtRigidDesign.udtOptions[1].rReqTieArea, 0);
-        EXPECT_LT(DesignSI().rRebarCageLength, DesignSI().rTotalLength);
+        EXPECT_EQ(DesignSI().rRebarCageLength, context->State().feMoments.rFECageLength);
     }
 
     {

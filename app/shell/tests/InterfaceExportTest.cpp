@@ -4,9 +4,14 @@
 
 #include "interface/KorvanShaftInterface.h"
 #include "model/ComponentClasses.h"
+#include "model/DesignToSI.h"
 #include "shell/InterfaceExport.h"
 #include "shell/InterfaceImport.h"
 #include "shell/InterfaceUnits.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fundara::testing {
 namespace {
@@ -135,6 +140,23 @@ TEST_F(InterfaceExport, AMetricDesignIsWrittenInMillimetresAsTheHeaderSays)
     EXPECT_EQ(foundation.udtPierInfo[1].sPierName, "Pier A");
     EXPECT_FLOAT_EQ(foundation.udtPierInfo[1].rXDim, 1000);
     EXPECT_FLOAT_EQ(foundation.udtPierInfo[1].rZDim, 10000);
+}
+
+TEST_F(InterfaceExport, ThePierCarriesTheTakeOffOfTheDesignAsItStands)
+{
+    StartProject(SmallDesign(UnitSystem::Metric));  // 1 m across, 10 m long
+    ASSERT_EQ(ConvertInputToSI(project), 0);        // a run's SI copy; its sketch never drawn
+    chooser.QueueFile(OutputFile().string());
+    ASSERT_TRUE(Export());
+    const float volume = DesignSI().udtQuantities.rTotalConcVol;
+    EXPECT_GT(volume, 0);
+    // The reader keeps no volume: the element is read from the file's text.
+    std::ifstream file(OutputFile());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string tag = "<PierConcreteVolume>";
+    const std::size_t at = text.find(tag);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NEAR(std::stod(text.substr(at + tag.size())), volume * 1e9, volume * 1e9 * 1e-6);  // mm³
 }
 
 TEST_F(InterfaceExport, CancelWritesNothingAndSaysNothing)

@@ -5,6 +5,8 @@
 
 #include "run/lateral/FEDesignMoments.h"
 
+#include "ElementMoments.h"
+
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "model/ProgramMessage.h"
@@ -39,9 +41,10 @@ float DepthBelowTop(const FlexResults& result, int32_t node, const ShaftLengths&
     return SingleOrOverflow(result.udtNode[node].rDepth + shaft.heightAboveGrade);
 }
 
-// The largest moment magnitude and the depth of its node; of equal
-// magnitudes the deeper node wins. A result without nodes has no node 1 to
-// start from and throws SubscriptOutOfRange.
+// The largest moment magnitude and its depth: at the nodes, and inside the
+// elements where the results carry their displacements; of equal magnitudes
+// the deeper wins. A result without nodes has no node 1 to start from and
+// throws SubscriptOutOfRange.
 MomentPoint LargestMoment(const FlexResults& result, const ShaftLengths& shaft)
 {
     int32_t largestNode = 1;
@@ -53,7 +56,14 @@ MomentPoint LargestMoment(const FlexResults& result, const ShaftLengths& shaft)
             largestNode = node;
         }
     }
-    return {largest, DepthBelowTop(result, largestNode, shaft)};
+    MomentPoint point{largest, DepthBelowTop(result, largestNode, shaft)};
+    for (int32_t e = 1; e < result.iNumNodes; ++e) {
+        lateral_moments::ElementPeak peak;
+        if (!lateral_moments::PeakInElement(result, e, peak)) continue;
+        const float magnitude = SingleOrOverflow(std::fabs(peak.moment));
+        if (magnitude > point.rMoment) point = {magnitude, SingleOrOverflow(peak.depth + shaft.heightAboveGrade)};
+    }
+    return point;
 }
 
 // The depth of the shallowest node below the top whose moment is not 0 but

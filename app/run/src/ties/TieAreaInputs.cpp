@@ -1,21 +1,65 @@
 // The tie-area component's inputs. The shaft is one pier of diameter D, and
-// each factored combination enters with the resultant of its two shears,
-// √(Vx² + Vz²), as the shear along Z and the resultant of its two moments as
-// the moment about X, so the component designs for the largest shear whatever
-// its direction. Moments go in the family's own units: lbf·in for ACI 318 and
-// IBC, kN·m for the others.
+// each factored combination enters with the largest resultant shear along
+// the shaft, √(Vx² + Vz²), as the shear along Z and the resultant moment at
+// the same place as the moment about X, so the component designs for the
+// largest shear whatever its direction and depth. Below grade the soil
+// reaction reverses the shear, which the finite-element results show and the
+// rigid analysis cannot: the ties of both bases are designed for the larger of
+// the head shear and every element shear of the finite-element results.
+// Moments go in the family's own units: lbf·in for ACI 318 and IBC, kN·m for
+// the others.
 
 #include "TieAreaInputs.h"
 
 #include "BarTableRows.h"
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fundara::ties {
 namespace {
 
-void SetPierLoads(TieAreaInputs& pier, const ShaftRecord& designSI, const TieCodeFamily& code)
+// A resultant shear (kN) and the resultant moment (kN·m) where it acts.
+struct ShearAtSection {
+    double shear = 0;
+    double moment = 0;
+};
+
+double Resultant(float x, float z) { return std::hypot(double{x}, double{z}); }
+
+// The larger resultant moment of the two ends of element `e`.
+double ElementMoment(const FlexResults& x, const FlexResults& z, int32_t e)
+{
+    double moment = 0;
+    const BoundedArray<float>& mx = x.udtOutResults.rBendingMoment;
+    const BoundedArray<float>& mz = z.udtOutResults.rBendingMoment;
+    for (const int32_t node : {e, e + 1}) {
+        if (mx.Contains(node) && mz.Contains(node)) moment = std::max(moment, Resultant(mx[node], mz[node]));
+    }
+    return moment;
+}
+
+// The largest resultant shear of combination i along the shaft: at the head,
+// and in every element of the finite-element results of both directions.
+ShearAtSection LargestShear(const ProjectState& project, const FactoredCombRecord& comb, int32_t i)
+{
+    ShearAtSection largest{Resultant(comb.rShearX, comb.rShearZ), Resultant(comb.rMomX, comb.rMomZ)};
+    const BoundedArray<FlexResults>& xs = project.udtUltFlexResultsXSI;
+    const BoundedArray<FlexResults>& zs = project.udtUltFlexResultsZSI;
+    if (!xs.Contains(i) || !zs.Contains(i)) return largest;
+    const BoundedArray<float>& vx = xs[i].udtOutResults.rElementShearForce;
+    const BoundedArray<float>& vz = zs[i].udtOutResults.rElementShearForce;
+    const int32_t elements = std::min(xs[i].iNumElements, zs[i].iNumElements);
+    for (int32_t e = 1; e <= elements && vx.Contains(e) && vz.Contains(e); ++e) {
+        const double shear = Resultant(vx[e], vz[e]);
+        if (shear > largest.shear) largest = {shear, ElementMoment(xs[i], zs[i], e)};
+    }
+    return largest;
+}
+
+void SetPierLoads(TieAreaInputs& pier, const ProjectState& project, const ShaftRecord& designSI,
+                  const TieCodeFamily& code)
 {
     const int16_t n = designSI.iNumUltLoadComb;
     pier.loads.iNumUltLoads = n;
@@ -32,8 +76,9 @@ void SetPierLoads(TieAreaInputs& pier, const ShaftRecord& designSI, const TieCod
     for (int32_t i = 1; i <= n; ++i) {
         const FactoredCombRecord& comb = designSI.udtUltLoadCombs[i];
         loads.vAxialLoad[i] = SingleOrOverflow(code.forceFactor * comb.rAxialload);
-        loads.vShearZ[i] = code.forceFactor * std::hypot(double{comb.rShearX}, double{comb.rShearZ});
-        moments.vMomX[i] = code.momentFactor * std::hypot(double{comb.rMomX}, double{comb.rMomZ});
+        const ShearAtSection largest = LargestShear(project, comb, i);
+        loads.vShearZ[i] = code.forceFactor * largest.shear;
+        moments.vMomX[i] = code.momentFactor * largest.moment;
     }
 }
 
@@ -82,7 +127,7 @@ TieAreaInputs TieAreaInputsOf(const ProjectState& project, const TieCodeFamily& 
     inputs.concreteStrength = SingleOrOverflow(code.stressFactor * p.rConcStrength);
     inputs.steelYield = SingleOrOverflow(code.stressFactor * p.rRebarYieldStrength);
     inputs.cover = CoverToBarCentre(designSI, project.udtRebarTables, code, table);
-    SetPierLoads(inputs, designSI, code);
+    SetPierLoads(inputs, project, designSI, code);
     inputs.tensionSteel = TensionSteelOf(project, code, table);
     return inputs;
 }

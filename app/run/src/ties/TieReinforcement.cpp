@@ -3,11 +3,19 @@
 #include "run/ties/TieBarArea.h"
 #include "run/ties/TieBars.h"
 
+#include <algorithm>
+
 namespace fundara {
 
 void DesignTieReinforcement(ProjectState& project, const EurocodeShearFactors* euroFactors, float& rFECageLength,
                             MessageService& messages)
 {
+    // Below its depth of zero shear the rigid analysis keeps the passive
+    // pressure on one face, so its moments there do not describe the shaft
+    // and its cage may stop where the finite-element moments are still large.
+    ShaftRecord& designSI = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
+    designSI.rRebarCageLength = std::max(designSI.rRebarCageLength, rFECageLength);
+
     float tieArea = 0;
     float tieSpacing = 0;
     if (DesignTieBarArea(project, euroFactors, messages, tieArea, tieSpacing) != 0) return;

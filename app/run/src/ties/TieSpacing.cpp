@@ -1,11 +1,17 @@
-// Tie layout of one reinforcement alternative: ACI 318-02 7.10.5 for the ties
-// of a compression member (size by the longitudinal bar, spacing at most 16
-// longitudinal bar diameters, 48 tie diameters and the least dimension), the
-// code's shear spacing, and the smallest tie bar whose area over the whole
-// cage provides the required total shear tie area. Output units: in and
-// sq in (English) or mm and mm² (Metric and SI).
+// Tie layout of one reinforcement alternative: the smallest tie the design
+// code allows around the longitudinal bar (ACI 318-02 and 318M-02 7.10.5.1,
+// IBC 2000 likewise; CSA A23.3-94 7.6.5.1; EN 1992-1-1 9.5.3(1); BS 8110-1
+// 3.12.7.1 and CP 65 likewise; IS 456 26.5.3.2(c)), spacing at most 16
+// longitudinal bar diameters, 48 tie diameters and the least dimension (ACI
+// 318-02 7.10.5.2) and the code's shear spacing, and the smallest tie bar
+// within the design's tie sizes whose area over the whole cage provides the
+// required total shear tie area; the largest permitted tie closes its
+// spacing when it alone cannot. Output units: in and sq in (English) or mm
+// and mm² (Metric and SI).
 
 #include "BarTableRows.h"
+#include "TieCodeFamily.h"
+#include "core/UnitDefinitions.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "model/UnitConversion.h"
@@ -22,9 +28,20 @@ namespace {
 // of its last place off a whole number it stands for.
 double RoundingAllowance(double x) { return 1e-6 * std::max(1.0, std::fabs(x)); }
 
-// 7.10.5.1: #3 ties for longitudinal bars up to #10, #4 ties for #11, #14 and
-// #18 (rows 1 and 2 of the English table); the smallest metric bar otherwise.
-constexpr int16_t kLargestBarForSmallestTie = 10;
+// ACI 318-02 7.10.5.1 (318M-02 alike): No. 10 (#3) ties around bars up to
+// No. 32 (#10), No. 13 (#4) ties around larger bars; nominal diameters, mm.
+constexpr double kLargestBarForSmallTie = 32.3;
+constexpr double kSmallTie = 9.5;
+constexpr double kLargeTie = 12.7;
+// CSA A23.3-94 7.6.5.1: 30 % of the largest longitudinal bar.
+constexpr double kCanadianTieRatio = 0.3;
+// EN 1992-1-1 9.5.3(1), BS 8110-1 3.12.7.1, IS 456 26.5.3.2(c): a quarter of
+// the largest longitudinal bar and at least 6 mm.
+constexpr double kQuarterTieRatio = 0.25;
+constexpr double kLeastTie = 6;
+// A nominal diameter read through single precision may fall this far (mm)
+// below the one it stands for.
+constexpr double kDiameterAllowance = 0.01;
 // 7.10.5.2.
 constexpr double kLongBarDiametersPerSpacing = 16;
 constexpr double kTieDiametersPerSpacing = 48;
@@ -33,6 +50,20 @@ constexpr float kInchStep = 1;
 constexpr float kMillimetreStep = 10;
 
 }  // namespace
+
+double MinimumTieDiameter(DesignCode family, double longBarDiameter)
+{
+    switch (family) {
+    case DesignCode::Canadian: return kCanadianTieRatio * longBarDiameter;
+    case DesignCode::British:
+    case DesignCode::Euro:
+    case DesignCode::Indian:
+    case DesignCode::Singapore: return std::max(kLeastTie, kQuarterTieRatio * longBarDiameter);
+    case DesignCode::American:
+    case DesignCode::IBC: break;
+    }
+    return longBarDiameter > kLargestBarForSmallTie ? kLargeTie : kSmallTie;
+}
 
 BarTable BarTableOf(int16_t outUnits)
 {
@@ -67,13 +98,15 @@ float RoundSpacingDown(float spacing, float step)
     return SingleOrOverflow(std::floor(steps + RoundingAllowance(steps)) * step);
 }
 
-bool ChooseTieBarSize(const RebarTablesRecord& tables, BarTable table, int16_t size, int16_t numTies,
-                      float requiredArea, RebarData& tie)
+bool ChooseTieBarSize(const RebarTablesRecord& tables, BarTable table, int16_t size, int16_t largestSize,
+                      int16_t numTies, float requiredArea, RebarData& tie)
 {
     const BoundedArray<RebarData>& rows = RowsOf(tables, table);
     const int32_t sizeRow = RowOfSize(tables, table, size);
+    const int32_t largestRow = RowOfSize(tables, table, largestSize);
+    const int32_t lastRow = largestRow >= sizeRow && largestRow > 0 ? largestRow : RowCountOf(tables, table);
     bool provided = false;
-    for (int32_t i = std::max(sizeRow, int32_t{1}); i <= RowCountOf(tables, table); ++i) {
+    for (int32_t i = std::max(sizeRow, int32_t{1}); i <= lastRow; ++i) {
         if (static_cast<double>(rows[i].rArea) * numTies > requiredArea) {
             tie = rows[i];
             provided = true;
@@ -84,6 +117,56 @@ bool ChooseTieBarSize(const RebarTablesRecord& tables, BarTable table, int16_t s
     return provided;
 }
 
+namespace {
+
+// The first row of the table whose bar is at least `diameter` mm across; the
+// last row when none is.
+int32_t RowOfDiameter(const RebarTablesRecord& tables, BarTable table, double diameter)
+{
+    const BoundedArray<RebarData>& rows = RowsOf(tables, table);
+    const double perUnit = table == BarTable::English ? units::kInch / units::kMillimetre : 1.0;
+    const int32_t count = RowCountOf(tables, table);
+    for (int32_t i = 1; i <= count; ++i) {
+        if (rows[i].rDiameter * perUnit >= diameter - kDiameterAllowance) return i;
+    }
+    return count;
+}
+
+// The smallest tie: the code's for the longitudinal bar, raised to the
+// design's smallest tie size and to the candidate bar, which the design's
+// largest tie size caps.
+RebarData StartingTie(const DesignParameterRecord& p, const RebarTablesRecord& tables, BarTable table,
+                      const RebarData& longBar, const RebarData& barByArea)
+{
+    const bool english = table == BarTable::English;
+    const BoundedArray<RebarData>& rows = RowsOf(tables, table);
+    const std::optional<TieCodeFamily> code = TieCodeFamilyFor(p.sCodeType, p.sCodeVersion);
+    const double perUnit = english ? units::kInch / units::kMillimetre : 1.0;
+    const double codeMinimum =
+        MinimumTieDiameter(code ? code->family : DesignCode::American, longBar.rDiameter * perUnit);
+    RebarData tie;
+    if (const int32_t row = RowOfDiameter(tables, table, codeMinimum)) tie = rows[row];
+    const int16_t largest = english ? p.iTieMaxEngRebarSize : p.iTieMaxMetRebarSize;
+    RebarData candidate = barByArea;
+    if (const int32_t row = RowOfSize(tables, table, largest); row > 0 && candidate.iSize > largest) {
+        candidate = rows[row];
+    }
+    if (candidate.iSize != 0 && candidate.iSize > tie.iSize) tie = candidate;
+    const int16_t smallest = english ? p.iTieMinEngRebarSize : p.iTieMinMetRebarSize;
+    if (smallest > tie.iSize) {
+        if (const int32_t row = RowOfSize(tables, table, smallest)) tie = rows[row];
+    }
+    return tie;
+}
+
+// The first tie and one more at the end of every spacing over `length`.
+int16_t TieCount(double length, double spacing)
+{
+    return std::max<int16_t>(0, RoundUpToInteger(length / spacing + 1));
+}
+
+}  // namespace
+
 TieLayout ComputeTieSpacing(const ShaftRecord& designSI, const RebarTablesRecord& tables, float cageLength,
                             const RebarDesignRecord& option, float requiredArea, float codeSpacing,
                             const RebarData& barByArea)
@@ -91,20 +174,14 @@ TieLayout ComputeTieSpacing(const ShaftRecord& designSI, const RebarTablesRecord
     const DesignParameterRecord& p = designSI.udtDesignParams;
     const BarTable table = BarTableOf(p.iOutUnits);
     const bool english = table == BarTable::English;
-    const BoundedArray<RebarData>& rows = RowsOf(tables, table);
     const int16_t longSize = option.udtLongBar.iSize;
 
     TieLayout layout;
     RebarData& tie = layout.tie;
-    const int32_t startRow = english && longSize > kLargestBarForSmallestTie ? 2 : 1;
-    if (startRow <= RowCountOf(tables, table)) tie = rows[startRow];
-    if (barByArea.iSize != 0 && barByArea.iSize > tie.iSize) tie = barByArea;
-    const int16_t minTieSize = english ? p.iTieMinEngRebarSize : p.iTieMinMetRebarSize;
-    if (minTieSize > tie.iSize) {
-        if (const int32_t row = RowOfSize(tables, table, minTieSize)) tie = rows[row];
-    }
+    tie = StartingTie(p, tables, table, option.udtLongBar, barByArea);
 
     const std::string_view smallUnit = english ? "Inch" : "Millimeter";
+    const float step = english ? kInchStep : kMillimetreStep;
     double spacing = ConvertValueFromSI(designSI.rShaftDia, smallUnit);
     if (longSize == 0) {  // no longitudinal bars, no cage to tie
         layout.rSpacing = SingleOrOverflow(spacing);
@@ -114,18 +191,25 @@ TieLayout ComputeTieSpacing(const ShaftRecord& designSI, const RebarTablesRecord
                                kTieDiametersPerSpacing * tie.rDiameter, static_cast<double>(codeSpacing)}) {
         if (limit > 0 && limit < spacing) spacing = limit;
     }
-    spacing = RoundSpacingDown(SingleOrOverflow(spacing), english ? kInchStep : kMillimetreStep);
+    spacing = RoundSpacingDown(SingleOrOverflow(spacing), step);
 
-    if (spacing > 0) {
-        const double length = ConvertValueFromSI(cageLength, smallUnit);
-        const double closerZones = static_cast<double>(option.rLowerTieSpacing) + option.rUpperTieSpacing;
-        // The first tie and one more at the end of every spacing.
-        layout.iNumTies = std::max<int16_t>(0, RoundUpToInteger((length - closerZones) / spacing + 1));
+    const double closerZones = static_cast<double>(option.rLowerTieSpacing) + option.rUpperTieSpacing;
+    const double length = ConvertValueFromSI(cageLength, smallUnit) - closerZones;
+    if (spacing > 0) layout.iNumTies = TieCount(length, spacing);
+    const int16_t largest = english ? p.iTieMaxEngRebarSize : p.iTieMaxMetRebarSize;
+    bool provided = ChooseTieBarSize(tables, table, tie.iSize, largest, layout.iNumTies, requiredArea, tie);
+    if (!provided && requiredArea > 0 && tie.rArea > 0 && length > 0) {
+        // The largest permitted tie: more of them, closer together.
+        const double needed = std::floor(requiredArea / tie.rArea) + 1;
+        spacing = RoundSpacingDown(SingleOrOverflow(length / std::max(needed - 1, 1.0)), step);
+        if (spacing > 0) {
+            layout.iNumTies = TieCount(length, spacing);
+            provided = static_cast<double>(tie.rArea) * layout.iNumTies > requiredArea;
+        }
     }
     if (layout.iNumTies <= 1) spacing = 0;
     layout.rSpacing = static_cast<float>(spacing);
-    const bool chosen = ChooseTieBarSize(tables, table, tie.iSize, layout.iNumTies, requiredArea, tie);
-    layout.adequate = chosen || requiredArea <= 0;
+    layout.adequate = provided || requiredArea <= 0;
     return layout;
 }
 

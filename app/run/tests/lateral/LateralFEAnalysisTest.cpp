@@ -112,6 +112,27 @@ TEST(LateralRun, HeadHeldAgainstRotation)
     EXPECT_NEAR(std::fabs(result.udtOutResults.rBendingMoment[1]), headMoment, 0.03 * headMoment);
 }
 
+// Hetényi's largest moment under P alone, (P/β) e^(−π/4) sin(π/4), lies at
+// βx = π/4, between two nodes of the mesh: recovered inside the element it
+// comes within 0.1 %, where the node moments miss it by about 1 %. A shaft
+// 30 m below grade (βL = 11) is a semi-infinite beam to 1e-5.
+TEST(LateralRun, LargestMomentWithinAThousandthOfTheClosedForm)
+{
+    constexpr double kPi = 3.141592653589793;
+    PhysicalLateralDesign d = UniformSoil();
+    d.shaft.lengthBelowZone = 30;
+    d.shaft.layers[0].thickness = 35;
+    ProjectState project = MakeLateralProject(d, UnitSystem::SI);
+    ASSERT_EQ(ConvertAndRun(project), 0);
+    FEDesignMoments moments;
+    ScriptedMessageService messages;
+    ASSERT_EQ(ComputeFEDesignMoments(project, moments, messages), 0);
+    const double exact = 100 / kBeta * std::exp(-kPi / 4) * std::sin(kPi / 4);
+    EXPECT_NEAR(moments.udtFEMaxMomentZ[1].rMoment, exact, 1e-3 * exact);
+    EXPECT_NEAR(moments.udtFEMaxMomentZ[1].rLocation, kPi / (4 * kBeta), 0.05);
+    EXPECT_LT(LargestMoment(project.udtUltFlexResultsXSI[1]), (1 - 5e-3) * exact);
+}
+
 // Every combination of each kind gets its result at 1..count, element 0 none;
 // a second run on fewer combinations leaves nothing of the first behind.
 TEST(LateralRun, ListsHoldOneResultPerCombination)

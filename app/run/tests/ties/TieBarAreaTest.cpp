@@ -113,6 +113,38 @@ TEST(DesignTieBarArea, Aci318_2002CircularShaftByHand)
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// The finite-element shear of the same combination reaches 300 kip below
+// grade (180 kip along X, 240 kip along Z) against the head's 200 kip: the
+// ties are designed for 300 kip. By hand, ACI 318-02: Vc = 131146 lb,
+// Vs = 300000/0.75 − Vc = 268854 lb > 4 √f'c bw d = 262292 lb, so s = d/4 =
+// 7.2 in (11.5.4.3), Av = Vs s/(fy d) = 1.1202 sq in per tie, 1.8670 sq in
+// per foot.
+TEST(DesignTieBarArea, TheLargestShearAlongTheShaftGoverns)
+{
+    ProjectState project = TieProject({});
+    const auto element = [](float headShear, float deeperShear) {
+        FlexResults results;
+        results.iNumElements = 2;
+        results.iNumNodes = 3;
+        results.udtOutResults.rElementShearForce.Redim(2);
+        results.udtOutResults.rElementShearForce[1] = headShear;
+        results.udtOutResults.rElementShearForce[2] = deeperShear;
+        results.udtOutResults.rBendingMoment.Redim(3);
+        return results;
+    };
+    const float kNPerKip = 4.4482216f;
+    project.udtUltFlexResultsXSI.Redim(1);
+    project.udtUltFlexResultsZSI.Redim(1);
+    project.udtUltFlexResultsXSI[1] = element(120 * kNPerKip, 180 * kNPerKip);
+    project.udtUltFlexResultsZSI[1] = element(160 * kNPerKip, 240 * kNPerKip);
+    ScriptedMessageService messages;
+    float area = 0;
+    float spacing = 0;
+    EXPECT_EQ(DesignTieBarArea(project, nullptr, messages, area, spacing), 0);
+    EXPECT_NEAR(spacing, 7.2, 1e-3);
+    EXPECT_NEAR(area, 1.8670, 0.0005);
+}
+
 // An edition the shear design does not know is refused and shown, and the
 // results stay as the caller had them: no ties come from no required area.
 TEST(DesignTieBarArea, UnknownAciEditionIsRefusedAndShown)

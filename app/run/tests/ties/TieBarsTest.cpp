@@ -148,6 +148,21 @@ TEST(DesignTieReinforcement, RefusedTieAreaDesignsNoTies)
     EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
+// A finite-element cage of 8.5 m, deeper than the rigid one of 7 m: the
+// rigid cage reaches as deep, and its ties cover it (9 m in whole metres).
+TEST(DesignTieReinforcement, TheRigidCageIsNeverShorterThanTheFiniteElementCage)
+{
+    ProjectState project = TieProject({.input = UnitSystem::SI, .output = UnitSystem::SI});
+    project.udtShaftsSI.udtShaft[1].udtUltLoadCombs[1].rShearX = 0;  // no shear: no ties along the whole shaft
+    project.udtShaftsSI.udtShaft[1].udtUltLoadCombs[1].rShearZ = 0;
+    ScriptedMessageService messages;
+    float feCageLength = 8.5f;
+    DesignTieReinforcement(project, nullptr, feCageLength, messages);
+    EXPECT_EQ(DesignSI(project).rRebarCageLength, 8.5f);
+    EXPECT_EQ(project.udtRigidDesign.udtOptions[1].rCageLength, 9);
+    EXPECT_EQ(feCageLength, 8.5f);
+}
+
 // One physical shaft entered in English, metric or SI units gets the same
 // ties on both bases; metric and SI output the same ties too.
 TEST(DesignTieReinforcement, SameShaftInEveryUnitSystemGetsTheSameTies)

@@ -44,15 +44,35 @@ TEST(ChooseTieBarSize, FirstBarWhoseTiesProvideTheRequiredArea)
     const RebarTablesRecord tables = BarTables();
     RebarData tie = tables.udtEngBars[1];
     // 20 × 0.11 = 2.2 sq in falls short of 2.5; 20 × 0.20 = 4.0 does not.
-    EXPECT_TRUE(ties::ChooseTieBarSize(tables, BarTable::English, 3, 20, 2.5f, tie));
+    EXPECT_TRUE(ties::ChooseTieBarSize(tables, BarTable::English, 3, 0, 20, 2.5f, tie));
     EXPECT_EQ(tie.iSize, 4);
 
     RebarData kept = tables.udtEngBars[2];
-    EXPECT_FALSE(ties::ChooseTieBarSize(tables, BarTable::English, 4, 20, 1000, kept));
+    EXPECT_FALSE(ties::ChooseTieBarSize(tables, BarTable::English, 4, 0, 20, 1000, kept));
     EXPECT_EQ(kept.iSize, 4);
     RebarData none;
-    EXPECT_FALSE(ties::ChooseTieBarSize(tables, BarTable::English, 5, 20, 1000, none));
+    EXPECT_FALSE(ties::ChooseTieBarSize(tables, BarTable::English, 5, 0, 20, 1000, none));
     EXPECT_EQ(none.iSize, 5);
+    // No larger than #5: 20 × 0.31 = 6.2 sq in falls short of 7.
+    RebarData capped;
+    EXPECT_FALSE(ties::ChooseTieBarSize(tables, BarTable::English, 3, 5, 20, 7, capped));
+    EXPECT_EQ(capped.iSize, 3);
+}
+
+// The smallest tie by each code around a 35 mm bar: No. 13 (12.7 mm) under
+// ACI 318M-02 7.10.5.1, No. 10 (9.5 mm) around No. 32; 0.3 × 35 = 10.5 mm
+// under CSA A23.3-94 7.6.5.1; 35 / 4 = 8.75 mm under EN 1992-1-1 9.5.3(1),
+// BS 8110 3.12.7.1 and IS 456 26.5.3.2(c), never below 6 mm.
+TEST(MinimumTieDiameter, ByCodeAndLongitudinalBar)
+{
+    EXPECT_DOUBLE_EQ(ties::MinimumTieDiameter(DesignCode::American, 35), 12.7);
+    EXPECT_DOUBLE_EQ(ties::MinimumTieDiameter(DesignCode::IBC, 35.8), 12.7);  // #11
+    EXPECT_DOUBLE_EQ(ties::MinimumTieDiameter(DesignCode::American, 32.26), 9.5);  // #10
+    EXPECT_DOUBLE_EQ(ties::MinimumTieDiameter(DesignCode::Canadian, 35), 10.5);
+    for (const DesignCode code : {DesignCode::Euro, DesignCode::British, DesignCode::Indian, DesignCode::Singapore}) {
+        EXPECT_DOUBLE_EQ(ties::MinimumTieDiameter(code, 35), 8.75);
+        EXPECT_DOUBLE_EQ(ties::MinimumTieDiameter(code, 16), 6);
+    }
 }
 
 class ComputeTieSpacing : public ::testing::Test {
@@ -129,6 +149,41 @@ TEST_F(ComputeTieSpacing, TieSizeFromTheBarsTheMinimumAndTheCandidate)
     option.udtLongBar = project.udtRebarTables.udtEngBars[6];
     EXPECT_EQ(ties::ComputeTieSpacing(DesignSI(project), project.udtRebarTables, 9.144f, option, 0, 0, {}).tie.iSize,
               5);
+}
+
+// Ties around 35 mm bars (metric output, no smallest tie size): under
+// ACI 318-02 the first bar of at least 12.7 mm (16 mm in this table), under
+// EN 1992-1-1 the 10 mm bar (at least 8.75 mm).
+TEST_F(ComputeTieSpacing, TheCodesSmallestTieAroundA35MillimetreBar)
+{
+    const auto tieAround35 = [this](const char* codeType) {
+        project = TieProject({.codeType = codeType, .input = UnitSystem::SI, .output = UnitSystem::SI});
+        DesignSI(project).udtDesignParams.iTieMinMetRebarSize = 0;
+        RebarDesignRecord option;
+        option.udtLongBar = {0, 35, 35, 962, 7.55f};
+        return ties::ComputeTieSpacing(DesignSI(project), project.udtRebarTables, 9.144f, option, 0, 0, {}).tie;
+    };
+    EXPECT_EQ(tieAround35("American").iSize, 16);
+    EXPECT_EQ(tieAround35("Euro").iSize, 10);
+}
+
+// A candidate or a required area beyond the design's largest tie size (#5)
+// keeps the tie at #5 and closes the spacing instead: 6 sq in over a 360 in
+// cage needs 20 ties of #5 (0.31 sq in), 19 spaces of at most 18.9 in, so 18 in
+// and 21 ties.
+TEST_F(ComputeTieSpacing, TiesStayWithinTheDesignsLargestSize)
+{
+    project = TieProject({});
+    DesignSI(project).udtDesignParams.iTieMaxEngRebarSize = 5;
+    RebarDesignRecord option;
+    option.udtLongBar = project.udtRebarTables.udtEngBars[6];
+    option.udtLongBar.rDiameter = 2;  // the 16-diameter limit out of the way
+    const ties::TieLayout layout = ties::ComputeTieSpacing(DesignSI(project), project.udtRebarTables, 9.144f, option,
+                                                           6, 0, BarTables().udtEngBars[8]);
+    EXPECT_EQ(layout.tie.iSize, 5);
+    EXPECT_EQ(layout.rSpacing, 18);
+    EXPECT_EQ(layout.iNumTies, 21);
+    EXPECT_TRUE(layout.adequate);
 }
 
 // 24 ties of #3 (2.64 sq in) fall short of 3 sq in; #4 (4.8 sq in) do not.

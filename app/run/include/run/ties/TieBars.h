@@ -12,6 +12,7 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
+#include "tiebar/KorvanTiebarArea.h"
 
 #include <cstdint>
 
@@ -36,11 +37,16 @@ int16_t RoundUpToInteger(double x);
 // The largest multiple of `step` not above `spacing` (within a rounding error).
 float RoundSpacingDown(float spacing, float step);
 
-// From the row of bar size `size` upward, the first bar whose area times
-// `numTies` exceeds `requiredArea` becomes the tie. False when none does
-// (the tie is then left as it was, or the row of `size` when it had no size).
-bool ChooseTieBarSize(const RebarTablesRecord& tables, BarTable table, int16_t size, int16_t numTies,
-                      float requiredArea, RebarData& tie);
+// From the row of bar size `size` up to that of `largestSize` (the whole
+// table when the table lacks it or it lies below `size`), the first bar whose
+// area times `numTies` exceeds `requiredArea` becomes the tie. False when
+// none does (the tie is then left as it was, or the row of `size` when it had
+// no size).
+bool ChooseTieBarSize(const RebarTablesRecord& tables, BarTable table, int16_t size, int16_t largestSize,
+                      int16_t numTies, float requiredArea, RebarData& tie);
+// The smallest tie diameter (mm) the design code allows around longitudinal
+// bars of `longBarDiameter` mm.
+double MinimumTieDiameter(DesignCode family, double longBarDiameter);
 
 // The ties of one alternative.
 struct TieLayout {

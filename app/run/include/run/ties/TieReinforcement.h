@@ -8,8 +8,9 @@
 
 namespace fundara {
 
-// DesignTieBarArea, then DesignTieBars on basis 0 into udtRigidDesign and on
-// basis 1 into udtFEDesign. A refused tie area (shown by DesignTieBarArea)
+// The rigid-basis cage (rRebarCageLength of the SI copy) made at least as
+// long as the finite-element cage; then DesignTieBarArea, then DesignTieBars
+// on basis 0 into udtRigidDesign and on basis 1 into udtFEDesign. A refused tie area (shown by DesignTieBarArea)
 // designs no ties: the alternatives keep what the longitudinal design left.
 void DesignTieReinforcement(ProjectState& project, const EurocodeShearFactors* euroFactors, float& rFECageLength,
                             MessageService& messages);

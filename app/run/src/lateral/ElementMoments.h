@@ -1,0 +1,30 @@
+#pragma once
+// The bending moment inside a finite element of the lateral results, where
+// the largest moment of a shaft on soil springs usually lies: between the
+// nodes the soil reaction k·D·v bends the moment diagram, so the node moments
+// alone miss the peak by up to about 1 % at the lateral run's mesh.
+//
+// With M = −EI v'' and V = −EI v''' (depth downwards), equilibrium gives
+// M'' = k D v along the element. With v the element's cubic from its end
+// deflections and rotations, M(x) = M1 + c x + k D ∫∫v, c fixed by the end
+// moment M2: a quintic that meets both node moments exactly. k is the
+// element's mean modulus (exact for a layer's constant k). SI working units:
+// m, kN, kN·m, kN/m³.
+
+#include "core/BoundedArray.h"
+#include "stiffness/FlexResults.h"
+
+#include <cstdint>
+
+namespace fundara::lateral_moments {
+
+struct ElementPeak {
+    double moment = 0;  // signed moment of the largest magnitude along the element
+    double depth = 0;   // below grade
+};
+
+// The moment of the largest magnitude along element e (ends included);
+// nothing when the results hold no element data or displacements for it.
+bool PeakInElement(const FlexResults& result, int32_t e, ElementPeak& peak);
+
+}  // namespace fundara::lateral_moments
