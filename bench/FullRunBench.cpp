@@ -9,11 +9,11 @@
 // Usage: bench_full_run [minimum seconds, default 2]
 
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsStore.h"
 #include "model/ShaftQuantities.h"
-#include "model/SizeTables.h"
 #include "model/UnitConversion.h"
 #include "run/DesignRun.h"
+#include "settings/SettingsStore.h"
+#include "settings/SizeTables.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,8 +2,10 @@
 // to 1000 elements it measures what the design run pays per model (building
 // the model, factorising the band and the first load case:
 // ComputeLateralDeflections and one CompleteFlexAnalysis) and per further
-// load case (one more CompleteFlexAnalysis), and compares the first with a
-// bare dpbsv of the same band matrix, rebuilt here from the model's records.
+// load case (one more CompleteFlexAnalysis), and prints each against LAPACK
+// alone on the same band matrix, rebuilt here from the model's records: the
+// first against a bare dpbsv (factorisation and solution), a further case
+// against a bare dpbtrs (one back-substitution with the factor).
 // The shaft: 20 m in soil of k = 1e5 kN/m3, D = 0.05 m (k.D = 5000 kN/m2),
 // EI = 5e4 kN-m2, free head, H = 100 kN; the elements beyond the 14 of the
 // default mesh come from the height above grade, one per diameter.
@@ -18,8 +20,12 @@
 #include <cstdio>
 #include <vector>
 
-extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab, const int* ldab,
-                       double* b, const int* ldb, int* info, std::size_t uploLength);
+extern "C" {
+void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab, const int* ldab, double* b,
+            const int* ldb, int* info, std::size_t uploLength);
+void dpbtrs_(const char* uplo, const int* n, const int* kd, const int* nrhs, const double* ab, const int* ldab,
+             double* b, const int* ldb, int* info, std::size_t uploLength);
+}
 
 namespace {
 
@@ -94,17 +100,32 @@ std::vector<double> BandOf(const FlexResults& results)
     return band;
 }
 
-// Solves with the band in place (dpbsv overwrites it with its factor).
-double HeadDeflectionByDpbsv(std::vector<double>& band, int order)
+// The head force on the deflection of node 1, in storage already allocated.
+void SetHeadLoad(std::vector<double>& load, int order)
 {
-    std::vector<double> load(static_cast<std::size_t>(order), 0.0);
+    load.assign(static_cast<std::size_t>(order), 0.0);
     load[1] = kLateralForce;
+}
+
+// Solves with the band in place (dpbsv overwrites it with its factor).
+double HeadDeflectionByDpbsv(std::vector<double>& band, std::vector<double>& load, int order)
+{
     const int kd = kHalfBandwidth;
     const int ldab = kBandRows;
     const int nrhs = 1;
     int info = 0;
     dpbsv_("L", &order, &kd, &nrhs, band.data(), &ldab, load.data(), &order, &info, 1);
     return info == 0 ? load[1] : NAN;
+}
+
+// Solves in place with the factor dpbsv left in the band.
+void SolveByDpbtrs(const std::vector<double>& factor, std::vector<double>& load, int order)
+{
+    const int kd = kHalfBandwidth;
+    const int ldab = kBandRows;
+    const int nrhs = 1;
+    int info = 0;
+    dpbtrs_("L", &order, &kd, &nrhs, factor.data(), &ldab, load.data(), &order, &info, 1);
 }
 
 // Mean time per run of the fastest of 31 batches, in microseconds: on a
@@ -131,8 +152,8 @@ double MicrosecondsPerRun(int runsPerBatch, Run run)
 int main()
 {
     std::printf("Lateral stiffness: times per model in microseconds\n");
-    std::printf("%8s %22s %14s %8s %18s %12s\n", "elements", "build+factor+solve", "bare dpbsv", "ratio",
-                "further case", "same band");
+    std::printf("%8s %20s %12s %7s %14s %12s %7s %11s\n", "elements", "build+factor+solve", "bare dpbsv", "ratio",
+                "further case", "bare dpbtrs", "ratio", "same band");
     for (const int elements : {14, 50, 100, 200, 400, 1000}) {
         const clsStiffness prepared = ShaftWithElements(elements);
         clsStiffness solved = prepared;
@@ -145,8 +166,10 @@ int main()
         const std::vector<double> band = BandOf(results);
         const int order = 2 * results.iNumNodes;
         std::vector<double> factorised = band;
+        std::vector<double> load;
+        SetHeadLoad(load, order);
         const double check =
-            std::fabs(HeadDeflectionByDpbsv(factorised, order) / results.rDisplacementVector[2] - 1.0);
+            std::fabs(HeadDeflectionByDpbsv(factorised, load, order) / results.rDisplacementVector[2] - 1.0);
 
         const int runs = std::max(20, 20000 / elements);
         clsStiffness shaft = prepared;
@@ -158,14 +181,19 @@ int main()
         std::vector<double> work;
         const double bare = MicrosecondsPerRun(runs, [&] {
             work = band;
-            HeadDeflectionByDpbsv(work, order);
+            SetHeadLoad(load, order);
+            HeadDeflectionByDpbsv(work, load, order);
+        });
+        const double bareCase = MicrosecondsPerRun(runs, [&] {
+            SetHeadLoad(load, order);
+            SolveByDpbtrs(factorised, load, order);
         });
         const double further = MicrosecondsPerRun(runs, [&] {
             FlexResults out;
             solved.CompleteFlexAnalysis(out);
         });
-        std::printf("%8d %22.2f %14.2f %8.2f %18.2f %12.1e\n", elements, library, bare, library / bare, further,
-                    check);
+        std::printf("%8d %20.2f %12.2f %7.2f %14.2f %12.2f %7.2f %11.1e\n", elements, library, bare, library / bare,
+                    further, bareCase, further / bareCase, check);
     }
     return 0;
 }

@@ -12,11 +12,12 @@ target_include_directories(fundara_load_templates PUBLIC ${CMAKE_CURRENT_LIST_DI
 target_link_libraries(fundara_load_templates PUBLIC fundara_loads fundara_tables fundara_model fundara_settings pugixml::pugixml)
 
 fundara_add_tests(fundara_load_templates_tests
-  ${CMAKE_SOURCE_DIR}/app/model/tests/SettingsTestFolder.cpp
+  ${CMAKE_SOURCE_DIR}/app/settings/tests/SettingsTestFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/templates/LoadTemplateFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/templates/LoadTemplateApplyTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/templates/LoadTemplateTextCheckTest.cpp)
-target_include_directories(fundara_load_templates_tests PRIVATE ${CMAKE_SOURCE_DIR}/app/model/tests)
+target_include_directories(fundara_load_templates_tests PRIVATE ${CMAKE_SOURCE_DIR}/app/settings/tests
+  ${CMAKE_SOURCE_DIR}/app/model/tests ${CMAKE_SOURCE_DIR}/app/project/tests)
 target_link_libraries(fundara_load_templates_tests PRIVATE fundara_load_templates Qt6::Core)
 
 add_library(fundara_load_template_dialog STATIC
@@ -25,10 +26,10 @@ add_library(fundara_load_template_dialog STATIC
 target_link_libraries(fundara_load_template_dialog PUBLIC fundara_load_templates fundara_settings Qt6::Widgets)
 
 fundara_add_tests(fundara_load_template_dialog_tests
-  ${CMAKE_SOURCE_DIR}/app/model/tests/SettingsTestFolder.cpp
+  ${CMAKE_SOURCE_DIR}/app/settings/tests/SettingsTestFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/templates/LoadTemplateDialogTest.cpp)
 target_include_directories(fundara_load_template_dialog_tests PRIVATE
-  ${CMAKE_SOURCE_DIR}/app/model/tests ${CMAKE_SOURCE_DIR}/app/tables/tests)
+  ${CMAKE_SOURCE_DIR}/app/settings/tests ${CMAKE_SOURCE_DIR}/app/tables/tests)
 target_link_libraries(fundara_load_template_dialog_tests PRIVATE fundara_load_template_dialog Qt6::Test)
 target_compile_definitions(fundara_load_template_dialog_tests PRIVATE
   FUNDARA_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")

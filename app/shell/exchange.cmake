@@ -13,8 +13,9 @@ fundara_add_tests(fundara_interface_exchange_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/InterfaceExchangeTestSupport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/InterfaceImportTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/InterfaceExportTest.cpp
-  ${PROJECT_SOURCE_DIR}/app/model/tests/SettingsTestFolder.cpp
+  ${PROJECT_SOURCE_DIR}/app/settings/tests/SettingsTestFolder.cpp
   ${PROJECT_SOURCE_DIR}/app/run/tests/RunTestSupport.cpp)
 target_include_directories(fundara_interface_exchange_tests PRIVATE
-  ${PROJECT_SOURCE_DIR}/app/model/tests ${PROJECT_SOURCE_DIR}/app/run/tests)
+  ${PROJECT_SOURCE_DIR}/app/settings/tests ${PROJECT_SOURCE_DIR}/app/model/tests ${PROJECT_SOURCE_DIR}/app/run/tests
+  ${PROJECT_SOURCE_DIR}/app/project/tests)
 target_link_libraries(fundara_interface_exchange_tests PRIVATE fundara_interface_exchange Qt6::Core)

@@ -1,9 +1,9 @@
 #include "ExampleDesigns.h"
 
-#include "model/DesignParameterDefaults.h"
-#include "model/SettingsKeys.h"
 #include "model/ShaftQuantities.h"
 #include "model/UnitConversion.h"
+#include "settings/DesignParameterDefaults.h"
+#include "settings/SettingsKeys.h"
 
 #include <stdexcept>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <cstddef>
 

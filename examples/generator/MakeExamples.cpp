@@ -4,9 +4,9 @@
 
 #include "ExampleDesigns.h"
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsStore.h"
 #include "project/ProjectFile.h"
 #include "run/DesignRun.h"
+#include "settings/SettingsStore.h"
 #include "shaft/collDrilledShafts.h"
 #include "shell/ExampleProjects.h"
 

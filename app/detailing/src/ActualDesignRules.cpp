@@ -1,9 +1,9 @@
 #include "detailing/ActualDesignRules.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
 #include "model/UnitConversion.h"
 #include "run/ties/TieBars.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
 #include <cmath>

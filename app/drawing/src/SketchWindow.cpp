@@ -2,7 +2,7 @@
 
 #include "drawing/PrinterSurface.h"
 #include "model/MessageService.h"
-#include "model/ProgramPlaces.h"
+#include "settings/ProgramPlaces.h"
 
 #include "project/SafeFileWrite.h"
 

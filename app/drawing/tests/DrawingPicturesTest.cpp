@@ -13,8 +13,8 @@
 #include "drawing/PrinterSurface.h"
 #include "drawing/ShaftPreview.h"
 #include "drawing/SketchWindow.h"
-#include "model/ProgramPlaces.h"
 #include "model/ScriptedMessageService.h"
+#include "settings/ProgramPlaces.h"
 
 #include <algorithm>
 #include <cmath>

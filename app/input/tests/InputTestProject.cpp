@@ -1,6 +1,6 @@
 #include "InputTestProject.h"
 
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <random>
 #include <string>

@@ -32,6 +32,8 @@ void SetDefaultLoadCases(ShaftRecord& design)
         design.udtLoads[i].sCase = std::string(kDefaultLoadCaseNames[static_cast<std::size_t>(i - 1)]);
 }
 
+std::string LoadCaseName(std::string_view entered) { return std::string(TrimBlanks(entered)); }
+
 void InsertLoadCase(ShaftRecord& design, int16_t position, const std::string& name)
 {
     const int16_t count = design.iNumLoadCase;
@@ -44,7 +46,7 @@ void InsertLoadCase(ShaftRecord& design, int16_t position, const std::string& na
     design.udtLoads.RedimPreserve(newCount);
     for (int32_t i = newCount; i > position; --i)
         design.udtLoads[i] = design.udtLoads[i - 1];
-    design.udtLoads[position] = LoadCaseRecord{name};
+    design.udtLoads[position] = LoadCaseRecord{LoadCaseName(name)};
 
     ForEveryFactorList(design, [&](BoundedArray<float>& factors) {
         factors.RedimPreserve(newCount);

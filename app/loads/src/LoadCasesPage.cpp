@@ -13,7 +13,7 @@
 #include "loads/LoadGridKeyFilter.h"
 #include "loads/QtText.h"
 #include "loads/templates/LoadTemplateFile.h"
-#include "model/TemplateFolders.h"
+#include "settings/TemplateFolders.h"
 #include "shell/StringTable.h"
 #include "tables/TableGrid.h"
 
@@ -194,7 +194,7 @@ bool frmAppLoads::StoreLoadCases()
     ShaftRecord& design = Design();
     try {
         for (int r = 1; r <= design.iNumLoadCase; ++r)
-            design.udtLoads[r].sCase = grid.Text(0, r).toStdString();
+            design.udtLoads[r].sCase = LoadCaseName(grid.Text(0, r).toStdString());
         for (int c = 1; c <= kValueColumns; ++c) {
             for (int r = 1; r <= design.iNumLoadCase; ++r) {
                 if (!grid.Value(c, r))
@@ -248,7 +248,7 @@ void frmAppLoads::DetermineLCAction(int16_t index)
 void frmAppLoads::AddLoadCase()
 {
     const std::optional<std::string> name = context_.messages.Input(std::string(load_texts::kNewLoadCasePrompt));
-    if (!name || name->empty())
+    if (!name || LoadCaseName(*name).empty())
         return;
     ShaftRecord& design = Design();
     if (HasLoadCaseNamed(design, *name)) {
@@ -295,10 +295,10 @@ void frmAppLoads::ModifyLoadCase()
         context_.messages.Show(load_texts::DuplicateLoadCaseMessage(*name));
         return;
     }
-    if (!name || name->empty())
+    if (!name || LoadCaseName(*name).empty())
         return;
-    design.udtLoads[row].sCase = *name;
-    vaSpread1_->SetText(0, row, QString::fromStdString(*name));
+    design.udtLoads[row].sCase = LoadCaseName(*name);
+    vaSpread1_->SetText(0, row, QString::fromStdString(design.udtLoads[row].sCase));
     vaSpread1_->SetBold(0, row, true);
     FitNameColumn();
     AfterLoadCasesChanged();

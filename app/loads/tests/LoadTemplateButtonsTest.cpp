@@ -4,7 +4,7 @@
 #include "LoadPageFixture.h"
 #include "LoadTestDesigns.h"
 #include "loads/templates/LoadTemplateFile.h"
-#include "model/TemplateFolders.h"
+#include "settings/TemplateFolders.h"
 #include "shell/DocumentWindow.h"
 #include "shell/ExplorerState.h"
 

@@ -11,22 +11,23 @@ constexpr UnitNamesBySystem kUnitResistanceUnits{"KSF", "KgPerSqMeter", "KPa"};
 
 void AxialRecordFromSI(AxialCapacityRecord& axial, int16_t numAllLoadComb, UnitSystem system)
 {
-    const std::string_view force = kForceUnits.For(system);
+    const UnitFactorsOf units(system);
+    const float unitResistance = UnitFactor(kUnitResistanceUnits.For(system));
     AxialParamRecord& params = axial.udtAxialParams;
-    FromSI(axial.rPullOutCapacity, force);
-    for (int32_t k = 1; k <= numAllLoadComb; ++k) FromSI(axial.rSettlement[k], kSmallLengthUnits.For(system));
-    FromSI(axial.rTotalAxialCapacity, force);
+    FromSI(axial.rPullOutCapacity, units.force);
+    for (int32_t k = 1; k <= numAllLoadComb; ++k) FromSI(axial.rSettlement[k], units.smallLength);
+    FromSI(axial.rTotalAxialCapacity, units.force);
     for (float* resistance : {&params.rUltEndBearing, &params.rUltPullOutResistance, &params.rUltSkinResistance}) {
-        FromSI(*resistance, kUnitResistanceUnits.For(system));
+        FromSI(*resistance, unitResistance);
     }
-    FromSI(params.rTipCohesion, kSoilPressureUnits.For(system));
-    FromSI(params.rTipSoilUnitWt, kUnitWeightUnits.For(system));
-    FromSI(params.rEndBearing, force);
-    FromSI(params.rAllowSkinResistance, force);
-    FromSI(params.rCasingLength, kLengthUnits.For(system));
+    FromSI(params.rTipCohesion, units.soilPressure);
+    FromSI(params.rTipSoilUnitWt, units.unitWeight);
+    FromSI(params.rEndBearing, units.force);
+    FromSI(params.rAllowSkinResistance, units.force);
+    FromSI(params.rCasingLength, units.length);
     for (BoundedArray<LayerSkinFactor>* factors : {&axial.udtComputedSkinFactors, &axial.udtUserSkinFactors}) {
         for (int32_t i = 1; i <= factors->UBound(); ++i) {
-            FromSI((*factors)[i].rEffStress, kEffectiveStressUnits.For(system));
+            FromSI((*factors)[i].rEffStress, units.effectiveStress);
         }
     }
 }

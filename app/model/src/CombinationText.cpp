@@ -18,7 +18,7 @@ std::string CombinationText(const BoundedArray<LoadCaseRecord>& loads, const Bou
             text += kCombinationSeparator;
         }
         if (factor != 1.0f) {
-            text += SingleToText(factor);
+            text += SingleToPlainText(factor);
         }
         text += loads[k].sCase;
     }

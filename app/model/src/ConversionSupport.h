@@ -17,5 +17,6 @@ namespace fundara {
 
 // Converts a value in place from SI working units into the named unit.
 inline void FromSI(float& value, std::string_view unit) { value = ConvertValueFromSI(value, unit); }
+inline void FromSI(float& value, float factor) { value = ConvertFromSI(value, factor); }
 
 }  // namespace fundara

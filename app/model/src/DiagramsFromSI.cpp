@@ -7,36 +7,33 @@ namespace fundara {
 namespace {
 
 // A spring constant is a force per length: kip/ft, kgf/m or kN/m.
-void SpringConstantFromSI(float& value, UnitSystem system)
+void SpringConstantFromSI(float& value, const UnitFactorsOf& units)
 {
-    const float lengthUnitsPerMetre = ConvertValueFromSI(1.0f, kLengthUnits.For(system));
+    const float lengthUnitsPerMetre = ConvertFromSI(1.0f, units.length);
     if (lengthUnitsPerMetre == 0) {
         throw RuntimeError(RuntimeErrorNumber::DivisionByZero, "no factor for the length unit");
     }
-    value = SingleOrOverflow(static_cast<double>(ConvertValueFromSI(value, kForceUnits.For(system))) /
-                             lengthUnitsPerMetre);
+    value = SingleOrOverflow(static_cast<double>(ConvertFromSI(value, units.force)) / lengthUnitsPerMetre);
 }
 
 // Converts the nodes and elements of one solution. The rotations (odd entries
 // of the displacement vector) have no unit; the node fields the solver leaves
 // unfilled and the element records keep their SI values.
-void FlexResultFromSI(FlexResults& result, UnitSystem system)
+void FlexResultFromSI(FlexResults& result, const UnitFactorsOf& units)
 {
-    const std::string_view length = kLengthUnits.For(system);
-    const std::string_view force = kForceUnits.For(system);
     for (int32_t l = 1; l <= result.iNumNodes; ++l) {
         NodeStructure& node = result.udtNode[l];
-        FromSI(node.rDepth, length);
-        FromSI(node.rSoilSubgradeModulus, kUnitWeightUnits.For(system));  // pcf, kgf/m³, kN/m³
-        SpringConstantFromSI(node.rNodeSpringConstant, system);
-        FromSI(result.rSpringForceVector[l], force);
-        FromSI(result.rDisplacementVector[2 * l], length);
-        FromSI(result.udtOutResults.rDisplacement[l], length);
-        FromSI(result.udtOutResults.rSoilPressure[l], kReportedSoilPressureUnits.For(system));
-        FromSI(result.udtOutResults.rBendingMoment[l], kMomentUnits.For(system));
+        FromSI(node.rDepth, units.length);
+        FromSI(node.rSoilSubgradeModulus, units.unitWeight);  // pcf, kgf/m³, kN/m³
+        SpringConstantFromSI(node.rNodeSpringConstant, units);
+        FromSI(result.rSpringForceVector[l], units.force);
+        FromSI(result.rDisplacementVector[2 * l], units.length);
+        FromSI(result.udtOutResults.rDisplacement[l], units.length);
+        FromSI(result.udtOutResults.rSoilPressure[l], units.reportedSoilPressure);
+        FromSI(result.udtOutResults.rBendingMoment[l], units.moment);
     }
     for (int32_t l = 1; l <= result.iNumElements; ++l) {
-        FromSI(result.udtOutResults.rElementShearForce[l], force);
+        FromSI(result.udtOutResults.rElementShearForce[l], units.force);
     }
 }
 
@@ -56,7 +53,8 @@ void ConvertDiagramsFromSI(const ShaftRecord& design, std::string_view kind,
     target = source;
     const std::optional<UnitSystem> system = AsUnitSystem(design.udtDesignParams.iOutUnits);
     if (!system) return;
-    for (int32_t i = 1; i <= count; ++i) FlexResultFromSI(target[i], *system);
+    const UnitFactorsOf units(*system);
+    for (int32_t i = 1; i <= count; ++i) FlexResultFromSI(target[i], units);
 }
 
 int16_t ConvertAllDiagramsFromSI(ProjectState& project)

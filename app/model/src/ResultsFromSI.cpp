@@ -8,45 +8,45 @@ namespace {
 
 
 template <class Record>
-void FieldFromSI(const Record& source, Record& target, float Record::*field, std::string_view unit)
+void FieldFromSI(const Record& source, Record& target, float Record::*field, float factor)
 {
-    target.*field = ConvertValueFromSI(source.*field, unit);
+    target.*field = ConvertFromSI(source.*field, factor);
 }
 
 // A fresh record that carries only the output-unit load totals of `source`.
 template <class Record>
-Record LoadTotalsFromSI(const Record& source, UnitSystem system)
+Record LoadTotalsFromSI(const Record& source, const UnitFactorsOf& units)
 {
     Record totals;
     for (float Record::*force : {&Record::rAxialload, &Record::rShearX, &Record::rShearZ}) {
-        FieldFromSI(source, totals, force, kForceUnits.For(system));
+        FieldFromSI(source, totals, force, units.force);
     }
     for (float Record::*moment : {&Record::rMomX, &Record::rMomZ}) {
-        FieldFromSI(source, totals, moment, kMomentUnits.For(system));
+        FieldFromSI(source, totals, moment, units.moment);
     }
     return totals;
 }
 
 template <class Record>
 void EachLoadTotalsFromSI(const BoundedArray<Record>& source, BoundedArray<Record>& totals, int16_t count,
-                          UnitSystem system)
+                          const UnitFactorsOf& units)
 {
-    for (int32_t i = 1; i <= count; ++i) totals[i] = LoadTotalsFromSI(source[i], system);
+    for (int32_t i = 1; i <= count; ++i) totals[i] = LoadTotalsFromSI(source[i], units);
 }
 
 // Bearing pressures, overturning and resisting moments and uplift of an
 // unfactored combination; the safety factors are taken over as they are.
-void StabilityFromSI(const UnfactoredCombRecord& source, UnfactoredCombRecord& target, UnitSystem system)
+void StabilityFromSI(const UnfactoredCombRecord& source, UnfactoredCombRecord& target, const UnitFactorsOf& units)
 {
     using Comb = UnfactoredCombRecord;
     for (float Comb::*pressure : {&Comb::rMaxSoilPressureX, &Comb::rMaxSoilPressureZ, &Comb::rMinSoilPressureX,
                                   &Comb::rMinSoilPressureZ, &Comb::rAllSoilPressure}) {
-        FieldFromSI(source, target, pressure, kReportedSoilPressureUnits.For(system));
+        FieldFromSI(source, target, pressure, units.reportedSoilPressure);
     }
     for (float Comb::*moment : {&Comb::rOverturnMomX, &Comb::rOverturnMomZ, &Comb::rResistMomX, &Comb::rResistMomZ}) {
-        FieldFromSI(source, target, moment, kMomentUnits.For(system));
+        FieldFromSI(source, target, moment, units.moment);
     }
-    FieldFromSI(source, target, &Comb::rNetUplift, kForceUnits.For(system));
+    FieldFromSI(source, target, &Comb::rNetUplift, units.force);
     target.rFSOverturningX = source.rFSOverturningX;
     target.rFSOverturningZ = source.rFSOverturningZ;
 }
@@ -54,15 +54,15 @@ void StabilityFromSI(const UnfactoredCombRecord& source, UnfactoredCombRecord& t
 // The moment diagram along the shaft. The design factored combinations carry
 // the resultant of both directions in their Z stations only.
 template <class Record>
-void MomentDiagramFromSI(const Record& source, Record& target, UnitSystem system, bool withXStations)
+void MomentDiagramFromSI(const Record& source, Record& target, const UnitFactorsOf& units, bool withXStations)
 {
-    const std::string_view length = kLengthUnits.For(system);
-    const std::string_view moment = kMomentUnits.For(system);
+    const float length = units.length;
+    const float moment = units.moment;
     for (int32_t b = 0; b <= kLastMomentStation; ++b) {
-        if (withXStations) target.rLocMomentsX[b] = ConvertValueFromSI(source.rLocMomentsX[b], length);
-        target.rLocMomentsZ[b] = ConvertValueFromSI(source.rLocMomentsZ[b], length);
-        if (withXStations) target.rMomentsX[b] = ConvertValueFromSI(source.rMomentsX[b], moment);
-        target.rMomentsZ[b] = ConvertValueFromSI(source.rMomentsZ[b], moment);
+        if (withXStations) target.rLocMomentsX[b] = ConvertFromSI(source.rLocMomentsX[b], length);
+        target.rLocMomentsZ[b] = ConvertFromSI(source.rLocMomentsZ[b], length);
+        if (withXStations) target.rMomentsX[b] = ConvertFromSI(source.rMomentsX[b], moment);
+        target.rMomentsZ[b] = ConvertFromSI(source.rMomentsZ[b], moment);
     }
     for (float Record::*extreme : {&Record::rMaxMomentX, &Record::rMaxMomentZ, &Record::rMinMomentX,
                                    &Record::rMinMomentZ}) {
@@ -87,35 +87,35 @@ int16_t ConvertResultsFromSI(ProjectState& project)
 
     const std::optional<UnitSystem> units = AsUnitSystem(target.udtDesignParams.iOutUnits);
     if (!units) return 0;
-    const UnitSystem system = *units;
+    const UnitFactorsOf factors(*units);
     const int16_t numAll = target.iNumAllLoadComb;
     const int16_t numUlt = target.iNumUltLoadComb;
 
-    EachLoadTotalsFromSI(source.udtAllLoadCombs, project.udtAllCombResults, numAll, system);
-    EachLoadTotalsFromSI(source.udtDesAllLoadCombs, project.udtDesAllCombResults, numAll, system);
-    EachLoadTotalsFromSI(source.udtUltLoadCombs, project.udtUltCombResults, numUlt, system);
+    EachLoadTotalsFromSI(source.udtAllLoadCombs, project.udtAllCombResults, numAll, factors);
+    EachLoadTotalsFromSI(source.udtDesAllLoadCombs, project.udtDesAllCombResults, numAll, factors);
+    EachLoadTotalsFromSI(source.udtUltLoadCombs, project.udtUltCombResults, numUlt, factors);
 
     for (int32_t i = 1; i <= numAll; ++i) {
-        StabilityFromSI(source.udtAllLoadCombs[i], target.udtAllLoadCombs[i], system);
+        StabilityFromSI(source.udtAllLoadCombs[i], target.udtAllLoadCombs[i], factors);
     }
     // The design copies also keep their resultant axial load, in every system.
     for (int32_t i = 1; i <= numAll; ++i) {
         FieldFromSI(source.udtDesAllLoadCombs[i], target.udtDesAllLoadCombs[i], &UnfactoredCombRecord::rAxialload,
-                    kForceUnits.For(system));
-        StabilityFromSI(source.udtDesAllLoadCombs[i], target.udtDesAllLoadCombs[i], system);
+                    factors.force);
+        StabilityFromSI(source.udtDesAllLoadCombs[i], target.udtDesAllLoadCombs[i], factors);
     }
-    project.rLastTotalLengthSI = ConvertValueFromSI(project.rLastTotalLengthSI, kLengthUnits.For(system));
+    project.rLastTotalLengthSI = ConvertFromSI(project.rLastTotalLengthSI, factors.length);
 
     for (int32_t i = 1; i <= numAll; ++i) {
-        MomentDiagramFromSI(source.udtAllLoadCombs[i], target.udtAllLoadCombs[i], system, true);
+        MomentDiagramFromSI(source.udtAllLoadCombs[i], target.udtAllLoadCombs[i], factors, true);
     }
     for (int32_t i = 1; i <= numUlt; ++i) {
-        MomentDiagramFromSI(source.udtUltLoadCombs[i], target.udtUltLoadCombs[i], system, true);
+        MomentDiagramFromSI(source.udtUltLoadCombs[i], target.udtUltLoadCombs[i], factors, true);
     }
     for (int32_t i = 1; i <= numUlt; ++i) {
         FieldFromSI(source.udtDesUltLoadCombs[i], target.udtDesUltLoadCombs[i], &FactoredCombRecord::rAxialload,
-                    kForceUnits.For(system));
-        MomentDiagramFromSI(source.udtDesUltLoadCombs[i], target.udtDesUltLoadCombs[i], system, false);
+                    factors.force);
+        MomentDiagramFromSI(source.udtDesUltLoadCombs[i], target.udtDesUltLoadCombs[i], factors, false);
     }
     return 0;
 }

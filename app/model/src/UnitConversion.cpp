@@ -102,28 +102,22 @@ void clsUnitConversion::GetConversionFactors(udtConversionFactors& factors) cons
     }
 }
 
-namespace {
-float FactorOf(std::string_view unitName)
+float UnitFactor(std::string_view unitName)
 {
-    udtConversionFactors factors;
-    clsUnitConversion().GetConversionFactors(factors);
+    static const udtConversionFactors factors = [] {
+        udtConversionFactors all;
+        clsUnitConversion().GetConversionFactors(all);
+        return all;
+    }();
     return factors.rFactor[static_cast<std::size_t>(UnitPosition(unitName))];
 }
-}  // namespace
 
 float GetConversionFactor(float value, std::string_view unitName, float& factor)
 {
-    factor = FactorOf(unitName);
+    factor = UnitFactor(unitName);
     return SingleOrOverflow(static_cast<double>(value) * factor);
 }
 
-float ConvertValueFromSI(float value, std::string_view unitName)
-{
-    const float factor = FactorOf(unitName);
-    if (factor == 0) {
-        return 0;
-    }
-    return SingleOrOverflow(static_cast<double>(value) / factor);
-}
+float ConvertValueFromSI(float value, std::string_view unitName) { return ConvertFromSI(value, UnitFactor(unitName)); }
 
 }  // namespace fundara

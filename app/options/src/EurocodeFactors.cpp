@@ -1,6 +1,6 @@
 #include "options/EurocodeFactors.h"
 
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include "core/Numbers.h"
 

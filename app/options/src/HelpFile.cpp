@@ -1,10 +1,10 @@
 #include "options/HelpFile.h"
 
-#include "model/Installation.h"
-#include "model/ProgramMessage.h"
-#include "model/ProgramPlaces.h"
-#include "model/Registry.h"
-#include "model/SettingsKeys.h"
+#include "settings/Installation.h"
+#include "settings/ProgramMessage.h"
+#include "settings/ProgramPlaces.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "options/DesignCodes.h"
 #include "options/EurocodeFactors.h"
 
-#include "model/StoredNumber.h"
+#include "settings/StoredNumber.h"
 
 #include "core/RuntimeError.h"
 

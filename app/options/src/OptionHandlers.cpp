@@ -11,9 +11,9 @@
 #include "options/EurocodeFactors.h"
 #include "options/UnitSwitch.h"
 
-#include "model/ProgramMessage.h"
-#include "model/SettingsKeys.h"
 #include "model/ShaftRecord.h"
+#include "settings/ProgramMessage.h"
+#include "settings/SettingsKeys.h"
 #include "shell/ShellProjectState.h"
 
 #include "core/Numbers.h"

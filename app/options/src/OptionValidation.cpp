@@ -172,7 +172,7 @@ std::optional<Refusal> SecondPass(OptionEntries& entries, int16_t iAxialCapMetho
 
 }  // namespace
 
-std::optional<Refusal> ValidateOptionEntries(OptionEntries& entries, int16_t& iAxialCapMethod,
+std::optional<Refusal> ValidateDesignParameters(OptionEntries& entries, int16_t& iAxialCapMethod,
                                              const HostedTabChecks& hosted)
 {
     if (auto refused = FirstPass(entries, iAxialCapMethod, hosted))

@@ -2,7 +2,7 @@
 
 #include "options/OptionRecords.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include "core/Numbers.h"
 
@@ -98,6 +98,14 @@ void StoreSizeLimits(const SizeLimitBoxes& boxes, BarSystem system, DesignParame
     const std::array<LimitField, 4>& fields = LimitsOf(system);
     for (size_t i = 0; i < fields.size(); ++i)
         params.*fields[i] = StoredInt16(boxes.texts[i]);
+}
+
+void StoreChosenSizeLimit(SizeLimit limit, const std::string& text, BarSystem system, DesignParameterRecord& params)
+{
+    const std::optional<double> value = ReadWholeNumber(text);
+    const std::optional<int16_t> size = value ? ToInt16(*value) : std::nullopt;
+    if (size)
+        params.*LimitsOf(system)[static_cast<size_t>(limit)] = *size;
 }
 
 bool AskBarEquivalence(const DesignParameterRecord& params, const RebarTablesRecord& tables,

@@ -7,11 +7,11 @@
 #include "options/OptionValidation.h"
 #include "options/ValueLists.h"
 
-#include "model/ProgramMessage.h"
-#include "model/SettingsKeys.h"
-#include "model/SizeTables.h"
 #include "model/UnitConversion.h"
 #include "model/UnitNames.h"
+#include "settings/ProgramMessage.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SizeTables.h"
 #include "tables/RebarSizesTab.h"
 #include "tables/UnitCostTab.h"
 
@@ -93,6 +93,11 @@ public:
         for (QComboBox* box : LimitBoxes())
             ClearHighlightOnEdit(*box);
         ClearHighlightOnEdit(tab_->cboABYieldStrength());
+        // A limit chosen from its list reaches the design at once, Apply or not.
+        const std::array<QComboBox*, 4> limits = LimitBoxes();
+        for (size_t i = 0; i < limits.size(); ++i)
+            QObject::connect(limits[i], &QComboBox::activated, tab_.get(),
+                             [this, i, box = limits[i]] { StoreChosenLimit(static_cast<SizeLimit>(i), *box); });
     }
 
     QWidget* Widget() override { return tab_.get(); }
@@ -228,6 +233,17 @@ private:
     std::array<QComboBox*, 4> LimitBoxes() const
     {
         return {&tab_->cboRebarmax(), &tab_->cboRebarmin(), &tab_->cboTieBarMax(), &tab_->cboTieBarMin()};
+    }
+
+    void StoreChosenLimit(SizeLimit limit, const QComboBox& box)
+    {
+        const ShownTable shown = tab_->Shown();
+        if (shown == ShownTable::None)
+            return;
+        DesignParameterRecord& params =
+            context_.project.udtShafts.udtShaft[context_.project.iCurrentShaft].udtDesignParams;
+        StoreChosenSizeLimit(limit, TextOf(box), shown == ShownTable::English ? BarSystem::English : BarSystem::Metric,
+                             params);
     }
 
     const DesignParameterRecord& Design() const

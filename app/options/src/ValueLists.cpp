@@ -154,7 +154,7 @@ std::string UnitCaption(Box box, int16_t unitSystem)
 std::string SubgradeConstantCaption(int16_t unitSystem)
 {
     // The metric modulus is entered in kgf/cm³, the unit of the lateral input.
-    return WithUnit("Constant Modulus of Subgrade Reaction:", {"kcf", "kg/cu cm", "MN/cu m"}, unitSystem);
+    return WithUnit("Constant Modulus of Subgrade Reaction:", {"kcf", "Kg/cu cm", "MN/cu m"}, unitSystem);
 }
 
 std::string AnchorYieldStrengthCaption(int16_t unitSystem)

@@ -11,7 +11,7 @@
 #include "options/OptionValidation.h"
 #include "options/UnitSwitch.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ShellProjectState.h"
@@ -139,7 +139,7 @@ bool frmOption::Validate(OptionEntries& entries)
 
     std::optional<Refusal> refusal;
     try {
-        refusal = ValidateOptionEntries(entries, context_.project.udtAxial.udtAxialParams.iAxialCapMethod, hosted);
+        refusal = ValidateDesignParameters(entries, context_.project.udtAxial.udtAxialParams.iAxialCapMethod, hosted);
     } catch (const std::exception&) {
         ShowProgramMessage(context_.messages, std::string(kValidationFailureMessage));
         return false;
@@ -168,30 +168,41 @@ bool frmOption::Validate(OptionEntries& entries)
     return true;
 }
 
-bool frmOption::StoreSizeLimitsOfBothTables(DesignParameterRecord& params)
+bool frmOption::SizeLimitsOfBothTablesAccepted()
 {
     for (const BarSystem system : {BarSystem::English, BarSystem::Metric}) {
-        const SizeLimitBoxes limits = rebarSizes_->ShowBarTable(system);
         if (const std::optional<std::string> refused =
-                CheckSizeLimits(limits, system, rebarSizes_->UseAnchorsAsRebars())) {
+                CheckSizeLimits(rebarSizes_->ShowBarTable(system), system, rebarSizes_->UseAnchorsAsRebars())) {
             ShowProgramMessage(context_.messages, *refused);
             return false;
         }
-        StoreSizeLimits(limits, system, params);
     }
+    return true;
+}
+
+void frmOption::StoreSizeLimitsOfBothTables(DesignParameterRecord& params)
+{
+    for (const BarSystem system : {BarSystem::English, BarSystem::Metric})
+        StoreSizeLimits(rebarSizes_->ShowBarTable(system), system, params);
     if (params.iInpUnits == 0)
         rebarSizes_->ShowBarTable(BarSystem::English);
-    return true;
 }
 
 bool frmOption::StoreAll(OptionEntries& entries)
 {
+    // A refused size limit stores nothing: the limits are checked before any
+    // value of the dialog reaches the design.
+    if (rebarSizes_ && !SizeLimitsOfBothTablesAccepted())
+        return false;
     try {
         StoreDesignParameters(entries, context_.project);
         SyncBoxes(entries);
         DesignParameterRecord& params = Params();
-        if (rebarSizes_ && (!StoreSizeLimitsOfBothTables(params) || !rebarSizes_->StoreTables()))
-            return false;
+        if (rebarSizes_) {
+            StoreSizeLimitsOfBothTables(params);
+            if (!rebarSizes_->StoreTables())
+                return false;
+        }
         if (!AskBarEquivalence(params, context_.project.udtRebarTables, context_.messages,
                                state_.bEquivalencePromptsDone))
             return false;

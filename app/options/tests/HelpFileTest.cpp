@@ -1,9 +1,9 @@
 #include "options/HelpFile.h"
 
-#include "model/Installation.h"
-#include "model/ProgramPlaces.h"
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsKeys.h"
+#include "settings/Installation.h"
+#include "settings/ProgramPlaces.h"
+#include "settings/SettingsKeys.h"
 
 #include "SettingsTestFolder.h"
 

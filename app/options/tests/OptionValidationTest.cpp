@@ -95,7 +95,7 @@ TEST(OptionValidation, RefusesInTheOrderOfTheTabs)
         OptionEntries entries = ValidEntries();
         c.change(entries);
         int16_t method = 0;
-        const std::optional<Refusal> refusal = ValidateOptionEntries(entries, method, {});
+        const std::optional<Refusal> refusal = ValidateDesignParameters(entries, method, {});
         ASSERT_TRUE(refusal) << c.name;
         EXPECT_EQ(refusal->tab, c.tab) << c.name;
         EXPECT_EQ(refusal->box, c.box) << c.name;
@@ -113,7 +113,7 @@ TEST(OptionValidation, FillsEmptyEntriesAndRecordsTheAxialMethod)
     entries[Box::SkinReducePercent] = "";
     entries[Choice::AxialCapMethod] = 1;
     int16_t method = 0;
-    EXPECT_FALSE(ValidateOptionEntries(entries, method, {}));
+    EXPECT_FALSE(ValidateDesignParameters(entries, method, {}));
     EXPECT_EQ(entries[Choice::AmerEdition], 2);
     EXPECT_EQ(entries[Box::SoilType], "Sand");
     EXPECT_EQ(entries[Box::IntFrictionAngle], "0");
@@ -132,7 +132,7 @@ TEST(OptionValidation, AskTheHostedTabsInTurn)
     hosted.unitCostNumbers = [&] { asked.push_back("costs"); return false; };
     hosted.rebarSizesNonZero = [&] { asked.push_back("non-zero"); return true; };
     int16_t method = 0;
-    const std::optional<Refusal> refusal = ValidateOptionEntries(entries, method, hosted);
+    const std::optional<Refusal> refusal = ValidateDesignParameters(entries, method, hosted);
     ASSERT_TRUE(refusal);
     EXPECT_TRUE(refusal->reported);
     EXPECT_EQ(refusal->tab, OptionTab::UnitCost);

@@ -6,7 +6,7 @@
 #include "options/UnitSwitch.h"
 
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ShellProjectState.h"
@@ -342,6 +342,22 @@ TEST_F(frmOptionTablesTest, ApplyBuildsTheBarTablesAndKeepsThemAsTheUsersDefault
         EXPECT_TRUE(fundara::testing::SaveScreenshot(
             *page, QStringLiteral("DesignOptions-Hosted-%1").arg(static_cast<int>(tab))));
     }
+}
+
+TEST_F(frmOptionTablesTest, ASizeLimitChosenFromItsListIsStoredAtOnce)
+{
+    auto page = Page();
+    auto* rebarSizes = page->findChild<fundara::RebarSizesTab*>();
+    ASSERT_NE(rebarSizes, nullptr);
+    rebarSizes->ShowRebarTable(0);
+    QComboBox& longMax = rebarSizes->cboRebarmax();
+    const int eight = longMax.findText(QStringLiteral("8"));
+    ASSERT_GE(eight, 0);
+    longMax.setCurrentIndex(eight);
+    emit longMax.activated(eight);
+    page.reset();  // closed without Apply
+    EXPECT_EQ(Params().iLongMaxEngRebarSize, 8);
+    EXPECT_EQ(Params().iLongMaxMetRebarSize, 0);
 }
 
 TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)

@@ -11,6 +11,8 @@
 #include "RecordFields.h"
 #include "RecordWalk.h"
 #include "core/BoundedArray.h"
+#include "model/DesignLimits.h"
+#include "model/ProjectState.h"
 #include "model/SpareFields.h"
 #include "project/Windows1252.h"
 
@@ -24,6 +26,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 static_assert(std::endian::native == std::endian::little, "the project file codec assumes a little-endian host");
@@ -174,6 +177,27 @@ std::size_t MinEncodedSize()
     return size;
 }
 
+// The most elements a list of T can hold in a design, its element 0 included:
+// the lateral model's elements and nodes, the soil layers, and for every other
+// list what a 16-bit count can number. A file that asks for more is refused
+// before anything is allocated, so that what a read allocates stays a small
+// multiple of the file's size (a record far larger in memory than its fewest
+// bytes in the file could otherwise be asked for by the million).
+template <class T>
+constexpr uint64_t MaxListElements()
+{
+    if constexpr (std::is_same_v<T, ElementStructure>) {
+        return kMaxLateralElements + 1;
+    } else if constexpr (std::is_same_v<T, NodeStructure>) {
+        return kMaxLateralNodes + 1;
+    } else if constexpr (std::is_same_v<T, SoilLayerRecord> || std::is_same_v<T, LayerRectRecord> ||
+                         std::is_same_v<T, LayerSkinFactor> || std::is_same_v<T, BlowCountElement>) {
+        return kMaxSoilLayers + 1;
+    } else {
+        return kMaxListCount + 1;
+    }
+}
+
 // A file that is not a well-formed project file: it ends too soon, or a count,
 // bound, length, type code or number in it cannot be what the writer wrote.
 class CorruptProjectFile : public std::runtime_error {
@@ -246,6 +270,7 @@ public:
             return;
         }
         const Extent extent = ReadExtent();
+        RequireAtMost(extent.count, MaxListElements<T>());
         RequireElements(extent.count, MinEncodedSize<T>());
         array.Redim(extent.lower, extent.upper);
         for (T& element : array) Get(element);
@@ -260,6 +285,11 @@ public:
         }
         const Extent first = ReadExtent();
         const Extent second = ReadExtent();
+        // A dimension of no elements holds nothing, however long the other.
+        if (first.count != 0 && second.count != 0) {
+            RequireAtMost(first.count, MaxListElements<T>());
+            RequireAtMost(second.count, MaxListElements<T>());
+        }
         if (first.count != 0 && second.count > Remaining() / first.count) Fail("an array larger than the file");
         RequireElements(first.count * second.count, MinEncodedSize<T>());
         array.Redim(first.lower, first.upper, second.lower, second.upper);
@@ -313,6 +343,11 @@ private:
             Fail("array bounds beyond 32 bits");
         }
         return {static_cast<uint64_t>(count), lower, static_cast<int32_t>(upper)};
+    }
+
+    void RequireAtMost(uint64_t count, uint64_t most) const
+    {
+        if (count > most) Fail("a list of " + std::to_string(count) + " elements, more than a design holds");
     }
 
     void RequireElements(uint64_t count, std::size_t minimumSize) const

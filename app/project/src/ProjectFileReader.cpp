@@ -2,10 +2,11 @@
 #include "ProjectFileItems.h"
 #include "ReadCompletion.h"
 #include "core/Text.h"
-#include "model/SettingsKeys.h"
 #include "project/ProjectFile.h"
+#include "settings/SettingsKeys.h"
 
 #include <fstream>
+#include <new>
 
 namespace fundara {
 
@@ -36,6 +37,10 @@ void ShowProgramNotice(MessageService& messages, std::string_view text)
 {
     messages.Show(std::string(text), MessageButtons::Ok, MessageIcon::None, std::string(settings::kApplicationName));
 }
+
+int16_t ReadProjectFileOrThrow(ProjectState& project, const std::filesystem::path& path, MessageService& messages);
+int16_t ReadProjectBytesOrThrow(ProjectState& project, std::span<const uint8_t> bytes, const std::string& path,
+                                MessageService& messages);
 
 }  // namespace
 
@@ -71,6 +76,31 @@ int16_t ShowOpenError(int16_t code, MessageService& messages)
 
 int16_t ReadProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages)
 {
+    // A read that runs out of memory (the file's bytes, or the records they
+    // ask for) is a file this program cannot open; the project stays as it was.
+    try {
+        return ReadProjectFileOrThrow(project, path, messages);
+    } catch (const std::bad_alloc&) {
+        ShowProgramNotice(messages, kNotProjectFileMessage);
+        return kFileUnreadable;
+    }
+}
+
+int16_t ReadProjectBytes(ProjectState& project, std::span<const uint8_t> bytes, const std::string& path,
+                         MessageService& messages)
+{
+    try {
+        return ReadProjectBytesOrThrow(project, bytes, path, messages);
+    } catch (const std::bad_alloc&) {
+        ShowProgramNotice(messages, kNotProjectFileMessage);
+        return kFileUnreadable;
+    }
+}
+
+namespace {
+
+int16_t ReadProjectFileOrThrow(ProjectState& project, const std::filesystem::path& path, MessageService& messages)
+{
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     const bool tooLarge = !ec && size > kMaxProjectFileBytes;
@@ -84,11 +114,11 @@ int16_t ReadProjectFile(ProjectState& project, const std::filesystem::path& path
         ShowProgramNotice(messages, kNotProjectFileMessage);
         return SignatureMatches(*bytes) ? kFileUnreadable : kFileRefused;
     }
-    return ReadProjectBytes(project, *bytes, path.string(), messages);
+    return ReadProjectBytesOrThrow(project, *bytes, path.string(), messages);
 }
 
-int16_t ReadProjectBytes(ProjectState& project, std::span<const uint8_t> bytes, const std::string& path,
-                         MessageService& messages)
+int16_t ReadProjectBytesOrThrow(ProjectState& project, std::span<const uint8_t> bytes, const std::string& path,
+                                MessageService& messages)
 {
     // Everything is read into a copy, which replaces the project only when the
     // whole file has been read, checked and completed.
@@ -115,5 +145,7 @@ int16_t ReadProjectBytes(ProjectState& project, std::span<const uint8_t> bytes, 
     project = std::move(read);
     return 0;
 }
+
+}  // namespace
 
 }  // namespace fundara

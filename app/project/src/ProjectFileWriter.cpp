@@ -1,7 +1,7 @@
 #include "FileEncoding.h"
 #include "ProjectFileItems.h"
-#include "model/SettingsKeys.h"
 #include "project/ProjectFile.h"
+#include "settings/SettingsKeys.h"
 
 #include <system_error>
 

@@ -2,6 +2,7 @@
 
 #include "FileEncoding.h"
 #include "core/Numbers.h"
+#include "model/DesignLimits.h"
 #include "model/UnitConversion.h"
 #include "project/FileVersion.h"
 #include "project/ProjectFile.h"
@@ -17,10 +18,41 @@ namespace {
 
 // A list counted from 1 must hold elements 1..count.
 template <class T>
-void CheckCount(int16_t count, const BoundedArray<T>& list, const char* what)
+void CheckCount(int32_t count, const BoundedArray<T>& list, const char* what)
 {
     if (count < 0 || (count > 0 && !(list.Contains(1) && list.Contains(count)))) {
         throw CorruptProjectFile(std::string("the count of ") + what + " does not fit its list");
+    }
+}
+
+// A list that another record counts (the layers of the design, the rows of the
+// shaft table): when the file stores it, it must hold elements 1..count. A list
+// the file never dimensioned is left as it is, as the files of the versions
+// that did not yet fill it are read.
+template <class T>
+void CheckStoredList(int32_t count, const BoundedArray<T>& list, const char* what)
+{
+    if (list.IsAllocated()) CheckCount(count, list, what);
+}
+
+template <class Combination>
+void CheckFactors(const BoundedArray<Combination>& combinations, int16_t numCombinations, int16_t numLoadCases)
+{
+    for (int32_t j = 1; j <= numCombinations; ++j) {
+        CheckStoredList(numLoadCases, combinations[j].rAllFactors, "the factors of a combination");
+    }
+}
+
+// Stored lateral results: counts within the lateral model and their lists.
+void CheckLateralResults(const BoundedArray<FlexResults>& results)
+{
+    if (!results.IsAllocated()) return;
+    for (const FlexResults& result : results) {
+        if (result.iNumElements > kMaxLateralElements || result.iNumNodes > kMaxLateralNodes) {
+            throw CorruptProjectFile("lateral results larger than the lateral model");
+        }
+        CheckStoredList(result.iNumElements, result.udtElement, "lateral elements");
+        CheckStoredList(result.iNumNodes, result.udtNode, "lateral nodes");
     }
 }
 
@@ -41,7 +73,40 @@ void CheckDesign(const ShaftRecord& design)
     CheckCount(design.iNumLoadCase, design.udtLoads, "load cases");
     CheckCount(design.iNumAllLoadComb, design.udtAllLoadCombs, "unfactored combinations");
     CheckCount(design.iNumUltLoadComb, design.udtUltLoadCombs, "factored combinations");
+    CheckFactors(design.udtAllLoadCombs, design.iNumAllLoadComb, design.iNumLoadCase);
+    CheckFactors(design.udtUltLoadCombs, design.iNumUltLoadComb, design.iNumLoadCase);
     CheckCount(design.udtSoil.iNumLayers, design.udtSoil.udtSoilProfile, "soil layers");
+    if (design.udtSoil.iNumLayers > kMaxSoilLayers) throw CorruptProjectFile("more soil layers than a design holds");
+    CheckStoredList(design.udtAnchorBolts.iTotal, design.udtAnchorBolts.udtEachAnchorBolt, "anchor bolts");
+}
+
+// The lists the items of a file's version hold for the current design's layers
+// and for the anchors, the table rows and the stored results.
+void CheckItemsOfVersion(const ProjectState& project)
+{
+    const ProjectState& p = project;
+    const float version = p.udtFileHeader.rFileVersion;
+    const int16_t layers = p.udtShafts.udtShaft[p.iCurrentShaft].udtSoil.iNumLayers;
+    if (version >= kLateralInputVersion) {
+        CheckStoredList(layers, p.udtFlexInput.rLayerSubgradeModulus, "layer subgrade moduli");
+        CheckStoredList(layers, p.udtFlexInput.rLayerMomOfInertia, "layer inertias");
+    }
+    if (version >= kAnchorLayoutVersion) {
+        const AnchorLayoutRecord& layout = p.udtAnchorLayout;
+        CheckStoredList(layout.iNumAnchors, layout.udtAnchorXZ, "anchor positions");
+        CheckStoredList(layout.iNumAnchors, layout.udtAnchorGeom, "anchor geometries");
+        CheckStoredList(layout.iNumAnchors, layout.udtAnchorInfo, "anchor embedments");
+    }
+    if (version >= kResultsVersion) {
+        CheckStoredList(p.udtAxial.iNumLayers, p.udtAxial.udtComputedSkinFactors, "computed skin factors");
+        CheckStoredList(p.udtAxial.iNumLayers, p.udtAxial.udtUserSkinFactors, "skin factors");
+        CheckStoredList(p.udtShaftTable.iNumRows, p.udtShaftTableCols.rRowShaftDia, "shaft table diameters");
+        CheckStoredList(p.udtShaftTable.iNumRows, p.udtShaftTableCols.rRowColumn10, "shaft table costs");
+        CheckLateralResults(p.udtFlexResultSet.udtAllFlexX);
+        CheckLateralResults(p.udtFlexResultSet.udtAllFlexZ);
+        CheckLateralResults(p.udtFlexResultSet.udtUltFlexX);
+        CheckLateralResults(p.udtFlexResultSet.udtUltFlexZ);
+    }
 }
 
 ShaftRecord& CurrentDesign(ProjectState& project)
@@ -216,6 +281,7 @@ void CheckListCounts(const ProjectState& project)
     CheckCount(p.udtBlowCounts.iNumLayers, p.udtBlowCounts.udtBlowCounts, "blow counts");
     CheckDesignResult(p.udtRigidDesign);
     CheckDesignResult(p.udtFEDesign);
+    CheckItemsOfVersion(project);
 }
 
 std::string UpgradeAciCodeVersion(const ProjectState& project)

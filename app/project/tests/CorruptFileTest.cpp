@@ -4,6 +4,7 @@
 // it was.
 
 #include "FilledProject.h"
+#include "model/DesignLimits.h"
 #include "model/ScriptedMessageService.h"
 #include "project/FileVersion.h"
 #include "project/ProjectFile.h"
@@ -174,6 +175,53 @@ TEST(CorruptFile, CountsThatDoNotFitTheirListsAreRefused)
              p.udtShafts.udtShaft[1].udtAnchorBolts.iTotal = 5;
              p.udtShafts.udtShaft[1].udtAnchorBolts.udtEachAnchorBolt.Redim(0, 2);
          }},
+        {"combination factors shorter than the load cases",
+         [](auto& p) {
+             ShaftRecord& design = p.udtShafts.udtShaft[1];
+             design.iNumAllLoadComb = 1;
+             design.udtAllLoadCombs.Redim(0, 1);
+             design.udtAllLoadCombs[1].rAllFactors.Redim(0, 1);
+         }},
+        {"layer moduli shorter than the layers",
+         [](auto& p) {
+             p.udtShafts.udtShaft[1].udtSoil.iNumLayers = 2;
+             p.udtShafts.udtShaft[1].udtSoil.udtSoilProfile.Redim(0, 2);
+             p.udtFlexInput.rLayerSubgradeModulus.Redim(0, 1);
+             p.udtFlexInput.rLayerMomOfInertia.Redim(0, 2);
+         }},
+        {"more anchors than their positions",
+         [](auto& p) {
+             p.udtAnchorLayout.iNumAnchors = 4;
+             p.udtAnchorLayout.udtAnchorGeom.Redim(0, 4);
+             p.udtAnchorLayout.udtAnchorInfo.Redim(0, 4);
+             p.udtAnchorLayout.udtAnchorXZ.Redim(0, 3);
+         }},
+        {"skin factors shorter than the axial layers",
+         [](auto& p) {
+             p.udtAxial.iNumLayers = 2;
+             p.udtAxial.udtComputedSkinFactors.Redim(0, 2);
+             p.udtAxial.udtUserSkinFactors.Redim(0, 1);
+         }},
+        {"stored lateral results with more nodes than their list",
+         [](auto& p) {
+             p.udtFlexResultSet.udtAllFlexX.Redim(0, 1);
+             p.udtFlexResultSet.udtAllFlexX[1].iNumNodes = 3;
+             p.udtFlexResultSet.udtAllFlexX[1].udtNode.Redim(0, 2);
+         }},
+        {"stored lateral results beyond the lateral model",
+         [](auto& p) {
+             p.udtFlexResultSet.udtUltFlexZ.Redim(0, 1);
+             p.udtFlexResultSet.udtUltFlexZ[1].iNumElements = kMaxLateralElements + 1;
+             p.udtFlexResultSet.udtUltFlexZ[1].udtElement.Redim(0, kMaxLateralElements + 1);
+         }},
+        {"more soil layers than a design holds",
+         [](auto& p) {
+             ShaftRecord& design = p.udtShafts.udtShaft[1];
+             design.udtSoil.iNumLayers = kMaxSoilLayers + 1;
+             design.udtSoil.udtSoilProfile.Redim(0, kMaxSoilLayers + 1);
+         }},
+        {"more lateral results than a design has combinations",
+         [](auto& p) { p.udtFlexResultSet.udtAllFlexZ.Redim(0, kMaxListCount + 1); }},
         {"shaft too large for its inertia in an old file",
          [](auto& p) {
              p.udtFileHeader.rFileVersion = 1.9f;

@@ -17,7 +17,7 @@ public:
     template <class T>
     void operator()(const char* name, T& field)
     {
-        isCount_ = std::string_view(name).starts_with("iNum");
+        isCount_ = std::string_view(name).starts_with("iNum") || std::string_view(name) == "iTotal";
         Fill(field);
     }
     void FixedText(const char*, std::string& text, std::size_t) { text = "KorvaneFundaraFdnProg"; }

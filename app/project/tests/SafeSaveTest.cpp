@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 namespace fundara {
@@ -125,6 +127,49 @@ TEST(SafeSave, ASuccessfulSaveReplacesTheFileAndKeepsItsPermissions)
     EXPECT_EQ(project.flags.bProjectDirty, 0);
     EXPECT_EQ(project.flags.bDesignRunDone, 0);  // a save says nothing about results
     EXPECT_EQ(project.udtFileHeader.sProjectPath, saved.path.string());
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0) std::_Exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(SafeSave, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves)
+{
+    const SavedFolder saved = FolderWithASavedProject("stale");
+    const fs::path ended = saved.folder / (".project.fdr.saving-" + std::to_string(EndedProcess()) + "-3");
+    const fs::path running = saved.folder / (".project.fdr.saving-" + std::to_string(::getpid()) + "-99");
+    const fs::path otherFile = saved.folder / (".other.fdr.saving-" + std::to_string(EndedProcess()) + "-0");
+    for (const fs::path& path : {ended, running, otherFile}) test::WriteFileBytes(path, {1, 2, 3});
+
+    ProjectState project = test::StartedProject();
+    ScriptedMessageService messages;
+    ASSERT_EQ(SaveProjectFile(project, saved.path, messages), 0);
+    EXPECT_FALSE(fs::exists(ended));
+    EXPECT_TRUE(fs::exists(running));    // a save in progress
+    EXPECT_TRUE(fs::exists(otherFile));  // another file's business
+}
+
+TEST(SafeSave, ASaveThroughALinkReplacesTheLinkedFile)
+{
+    const SavedFolder saved = FolderWithASavedProject("link");
+    const fs::path linkFolder = test::FreshFolder("link-elsewhere");
+    const fs::path link = linkFolder / "shortcut.fdr";
+    fs::create_symlink(fs::relative(saved.path, linkFolder), link);
+
+    ProjectState project = test::StartedProject();
+    project.udtShafts.udtShaft[1].sShaftName = "through the link";
+    ScriptedMessageService messages;
+    ASSERT_EQ(SaveProjectFile(project, link, messages), 0);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(FilesIn(linkFolder), std::vector<fs::path>{"shortcut.fdr"});
+    ProjectState read = test::StartedProject();
+    ASSERT_EQ(ReadProjectFile(read, saved.path, messages), 0);
+    EXPECT_EQ(read.udtShafts.udtShaft[1].sShaftName, "through the link");
 }
 
 TEST(SafeSave, TheBackupCopyLeavesTheProjectAsItWas)

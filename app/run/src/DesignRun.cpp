@@ -1,9 +1,7 @@
 #include "run/DesignRun.h"
 
 #include "core/RuntimeError.h"
-#include "model/DesignParameterDefaults.h"
 #include "model/DesignToSI.h"
-#include "model/ProgramMessage.h"
 #include "model/ResultsFromSI.h"
 #include "model/SketchTakeOff.h"
 #include "run/DesignRunMessages.h"
@@ -11,6 +9,8 @@
 #include "run/RunMessage.h"
 #include "run/ShaftDataLoading.h"
 #include "run/axial/AxialCapacity.h"
+#include "settings/DesignParameterDefaults.h"
+#include "settings/ProgramMessage.h"
 
 #include <exception>
 #include <string>

@@ -1,7 +1,7 @@
 #include "run/DesignRunMessages.h"
 
-#include "model/ProgramMessage.h"
 #include "run/RunMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "run/InputChecks.h"
 
 #include "core/RuntimeError.h"
-#include "model/ProgramMessage.h"
 #include "run/CombinationTotals.h"
 #include "run/RunMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <cmath>
 #include <exception>

@@ -1,11 +1,11 @@
 #include "run/ShaftDataLoading.h"
 
 #include "core/Numbers.h"
-#include "model/DesignParameterDefaults.h"
-#include "model/ProgramMessage.h"
 #include "run/InputChecks.h"
 #include "run/RunMessage.h"
 #include "run/WorkingConstants.h"
+#include "settings/DesignParameterDefaults.h"
+#include "settings/ProgramMessage.h"
 
 #include <cmath>
 #include <exception>

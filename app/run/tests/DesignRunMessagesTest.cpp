@@ -1,6 +1,6 @@
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsKeys.h"
 #include "run/DesignRunMessages.h"
+#include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "RunTestSupport.h"
 
-#include "model/SizeTables.h"
+#include "settings/SizeTables.h"
 
 #include <random>
 

@@ -4,9 +4,9 @@
 // take through its whole chain in any unit system.
 
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsStore.h"
 #include "model/UnitConversion.h"
 #include "run/DesignRunContext.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -29,10 +29,21 @@ void DesignRunCommand::Connect()
 
 void DesignRunCommand::Run()
 {
+    // After File > Close no design is on screen: its records are only the
+    // emptied project, and checking them would ask for a shaft diameter.
+    if (!window_.CurrentDesignShown()) {
+        messages_.Show(kNoDesignToRunMessage);
+        return;
+    }
     ProjectState& project = window_.Project();
     DesignRunContext run{project,          window_.Designs().Shafts(), messages_, services_, window_.Settings(),
                          project.bParametersSet, StandardDesignRunSteps(), &state_,  {}};
+    // Only a run that reaches its end vouches for the results; one that stops
+    // at a check or a failure leaves none vouched for.
+    RunProjectFlags& flags = services_.ProjectFlags();
+    flags.bDesignRunDone = 0;
     RunDesign(run);
+    window_.ShowRunOutcome(flags.bDesignRunDone != 0);
 }
 
 void DesignRunCommand::ResetRunState()

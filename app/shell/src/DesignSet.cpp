@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "core/Text.h"
 #include "model/DesignList.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
 #include <cctype>

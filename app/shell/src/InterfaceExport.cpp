@@ -5,16 +5,18 @@
 #include "interface/InterfaceCodes.h"
 #include "interface/InterfaceDocumentText.h"
 #include "interface/KorvanShaftInterface.h"
-#include "model/DesignParameterDefaults.h"
 #include "model/ObjectFactory.h"
-#include "model/ProgramMessage.h"
 #include "model/SketchTakeOff.h"
 #include "project/FileVersion.h"
+#include "project/SafeFileWrite.h"
 #include "run/InputChecks.h"
+#include "settings/DesignParameterDefaults.h"
+#include "settings/ProgramMessage.h"
 #include "shell/InterfaceUnits.h"
 
 #include <map>
 #include <memory>
+#include <system_error>
 
 namespace fundara {
 
@@ -92,9 +94,12 @@ bool SaveChosenFile(const pugi::xml_document& document, CommonFileDialog& dialog
         ShowProgramMessage(messages, "Please specify a valid file name to export the data.");
         return false;
     }
-    if (!SaveInterfaceDocument(document, dialog.FileName)) {
-        ShowProgramMessage(messages, "There was an error saving the export file " + dialog.FileName +
-                                         ".\nPlease check the folder and the file name and try again.");
+    try {
+        WriteFileSafely(dialog.FileName, InterfaceDocumentText(document));
+    } catch (const std::system_error& failure) {
+        ShowProgramMessage(messages, "There was an error saving the export file " + dialog.FileName + " (" +
+                                         failure.code().message() +
+                                         ").\nPlease check the folder and the file name and try again.");
         return false;
     }
     return true;

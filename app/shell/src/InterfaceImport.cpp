@@ -3,9 +3,9 @@
 #include "core/RuntimeError.h"
 #include "interface/KorvanShaftInterface.h"
 #include "model/ObjectFactory.h"
-#include "model/ProgramMessage.h"
-#include "model/StoredNumber.h"
 #include "project/ProjectFile.h"
+#include "settings/ProgramMessage.h"
+#include "settings/StoredNumber.h"
 #include "shell/InterfaceUnits.h"
 
 #include <system_error>
@@ -72,7 +72,7 @@ UnitSystem ImportedUnitSystem(const std::string& system)
     return UnitSystem::English;
 }
 
-std::optional<ShaftRecord> DesignFromInterface(const EngineeringDesignInfoXML& data, UnitSystem system,
+std::optional<ShaftRecord> CopyInterfaceToDesign(const EngineeringDesignInfoXML& data, UnitSystem system,
                                                MessageService& messages)
 {
     const auto& foundations = data.udtStructureInfo.udtFoundationInfo;
@@ -157,7 +157,7 @@ std::optional<std::filesystem::path> ImportInterfaceFile(ProjectState& project, 
     if (!ReportInterfaceReadCode(code, messages)) return std::nullopt;
 
     const UnitSystem system = ImportedUnitSystem(data.udtGenInfo.udtUnits.sSystem);
-    std::optional<ShaftRecord> design = DesignFromInterface(data, system, messages);
+    std::optional<ShaftRecord> design = CopyInterfaceToDesign(data, system, messages);
     if (!design) return std::nullopt;
     design->udtDesignParams.iDecimalDisplay = StoredToInt16(settings.GetSetting(settings::DecimalDisplay));
 

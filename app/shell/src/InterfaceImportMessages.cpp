@@ -4,7 +4,7 @@
 
 #include "core/Numbers.h"
 #include "interface/InterfaceCodes.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
 #include <map>

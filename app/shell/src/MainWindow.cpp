@@ -2,12 +2,12 @@
 
 #include "core/Numbers.h"
 #include "model/DesignList.h"
-#include "model/Installation.h"
-#include "model/ProgramMessage.h"
-#include "model/Registry.h"
-#include "model/SettingsKeys.h"
-#include "model/SettingsStore.h"
 #include "project/ProjectReset.h"
+#include "settings/Installation.h"
+#include "settings/ProgramMessage.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
 #include "shell/DesignCodeText.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerImages.h"
@@ -53,6 +53,15 @@ protected:
         if (isVisible())
             onClose_();
         QMdiSubWindow::closeEvent(event);
+    }
+
+    // The frame's own close closes (hides) the document inside it as well; a
+    // frame shown again shows its document, or it would stay an empty frame.
+    void showEvent(QShowEvent* event) override
+    {
+        if (widget())
+            widget()->show();
+        QMdiSubWindow::showEvent(event);
     }
 
 private:
@@ -221,7 +230,10 @@ void MainWindow::BuildStatusBar()
         panel->setMinimumWidth(90);
     }
     statusText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    runText_ = new QLabel;
+    runText_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusBar()->addWidget(statusText_, 1);
+    statusBar()->addWidget(runText_, 1);
     statusBar()->addPermanentWidget(dateText_);
     statusBar()->addPermanentWidget(timeText_);
     auto* clock = new QTimer(this);
@@ -500,6 +512,23 @@ void MainWindow::ShowDesignCodeInStatusBar()
 QString MainWindow::StatusText() const
 {
     return statusText_->text();
+}
+
+void MainWindow::ShowRunOutcome(bool completed)
+{
+    const QString time = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    runText_->setText(completed ? tr("Design run completed %1").arg(time) : tr("Design run failed %1").arg(time));
+}
+
+QString MainWindow::RunStatusText() const
+{
+    return runText_->text();
+}
+
+bool MainWindow::CurrentDesignShown() const
+{
+    const QMdiSubWindow* frame = DocumentFrame(designs_.CurrentKey());
+    return frame && !frame->isHidden();
 }
 
 void MainWindow::SetRunCommand(std::function<void()> run)

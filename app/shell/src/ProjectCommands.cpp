@@ -1,12 +1,12 @@
 #include "shell/ProjectCommands.h"
 
-#include "model/Installation.h"
-#include "model/ProgramMessage.h"
-#include "model/ProgramPlaces.h"
-#include "model/Registry.h"
-#include "model/SettingsKeys.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
+#include "settings/Installation.h"
+#include "settings/ProgramMessage.h"
+#include "settings/ProgramPlaces.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
 #include "shell/ExampleProjects.h"
 #include "shell/InterfaceExport.h"
 #include "shell/InterfaceImport.h"
@@ -235,7 +235,7 @@ int16_t ProjectCommands::OpenPath(const std::string& path)
     ShowTitle();
     window_.ShowFreshDocument();
     UpdateRecentFiles(path);
-    recent_.MoveToTop(path);
+    recent_.MoveRecentFileToTop(path);
     LoadRecentFilesMenu();
     return 0;
 }
@@ -302,7 +302,7 @@ int16_t ProjectCommands::WriteProject(const std::string& path)
     TakeLock(path);
     ShowTitle();
     UpdateRecentFiles(path);
-    recent_.MoveToTop(path);
+    recent_.MoveRecentFileToTop(path);
     LoadRecentFilesMenu();
     return 0;
 }
@@ -371,7 +371,7 @@ void ProjectCommands::OpenExample(int item)
     if (item >= 0 && item < static_cast<int>(kExampleProjects.size()))
         path /= kExampleProjects[static_cast<std::size_t>(item)].fileName;
     UpdateRecentFiles(path.string());
-    recent_.MoveToTop(path.string());
+    recent_.MoveRecentFileToTop(path.string());
     LoadRecentFilesMenu();
     OpenRecentFile(0);
 }

@@ -1,6 +1,6 @@
 #include "shell/ProjectFileChecks.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 namespace fundara {
 

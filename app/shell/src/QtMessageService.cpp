@@ -1,6 +1,6 @@
 #include "shell/QtMessageService.h"
 
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

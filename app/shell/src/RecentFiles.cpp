@@ -47,7 +47,7 @@ void RecentFiles::Update(const std::string& path)
     Store(1, path);
 }
 
-void RecentFiles::MoveToTop(const std::string& path)
+void RecentFiles::MoveRecentFileToTop(const std::string& path)
 {
     std::vector<std::string> listed = Load();
     const auto found = std::find(listed.begin(), listed.end(), path);

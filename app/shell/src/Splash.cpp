@@ -1,6 +1,6 @@
 #include "shell/Splash.h"
 
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "shell/ProgramVersion.h"
 
 #include <QFont>

@@ -5,10 +5,10 @@
 
 #include "SettingsTestFolder.h"
 
+#include "model/ProjectState.h"
 #include "model/ScriptedFileChooser.h"
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsStore.h"
-#include "model/ProjectState.h"
+#include "settings/SettingsStore.h"
 
 #include <filesystem>
 #include <memory>

@@ -2,6 +2,8 @@
 
 #include "InterfaceExchangeTestSupport.h"
 
+#include "DiskFullSteps.h"
+
 #include "interface/KorvanShaftInterface.h"
 #include "model/ComponentClasses.h"
 #include "model/DesignToSI.h"
@@ -47,6 +49,12 @@ protected:
     ScriptedFileChooser chooser;
     CommonFileDialog dialog{chooser};
 };
+
+std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 UnitsInfoXML EnglishUnits() { return *InterfaceUnitsFor(UnitSystem::English); }
 
@@ -178,7 +186,25 @@ TEST_F(InterfaceExport, AnEmptyNameAndAFailedSaveAreReported)
     chooser.QueueFile(unwritable.string());
     EXPECT_FALSE(Export());
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error saving the export file " +
-                                                       unwritable.string() +
+                                                       unwritable.string() + " (No such file or directory)" +
+                                                       ".\nPlease check the folder and the file name and try again."});
+}
+
+TEST_F(InterfaceExport, AnExportRefusedByTheDiskLeavesTheEarlierExportWhole)
+{
+    StartProject(SmallDesign(UnitSystem::English));
+    chooser.QueueFile(OutputFile().string());
+    ASSERT_TRUE(Export());
+    const std::string earlier = ReadWholeFile(OutputFile());
+
+    project.udtShafts.udtShaft[1].rShaftDia *= 2;
+    test::DiskFullSteps diskFull;
+    const ScopedFileSystemSteps failing(diskFull);
+    chooser.QueueFile(OutputFile().string());
+    EXPECT_FALSE(Export());
+    EXPECT_EQ(ReadWholeFile(OutputFile()), earlier);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"There was an error saving the export file " +
+                                                       OutputFile().string() + " (No space left on device)" +
                                                        ".\nPlease check the folder and the file name and try again."});
 }
 
@@ -201,7 +227,7 @@ TEST_F(InterfaceExport, ExportedAndImportedAgainDesignOneKeepsItsGeometryInEachU
         const EngineeringDesignInfoXML data = ReadBack(OutputFile());
         const UnitSystem system = ImportedUnitSystem(data.udtGenInfo.udtUnits.sSystem);
         EXPECT_EQ(system, c.imported);
-        const std::optional<ShaftRecord> imported = DesignFromInterface(data, system, importMessages);
+        const std::optional<ShaftRecord> imported = CopyInterfaceToDesign(data, system, importMessages);
         ASSERT_TRUE(imported) << c.entered;
         EXPECT_EQ(imported->sShaftName, design.sShaftName);
         // Metric and SI designs both hold lengths in metres.

@@ -2,8 +2,8 @@
 
 #include "interface/KorvanShaftInterface.h"
 #include "model/ObjectFactory.h"
-#include "model/ProgramPlaces.h"
 #include "project/ProjectFile.h"
+#include "settings/ProgramPlaces.h"
 #include "shell/InterfaceImport.h"
 
 #include <fstream>
@@ -280,13 +280,13 @@ EngineeringDesignInfoXML OnePier(float xDim, float zDim)
 TEST(InterfaceDesignCopy, ANegativeDimensionRefusesThePierAndZeroPasses)
 {
     ScriptedMessageService messages;
-    EXPECT_FALSE(DesignFromInterface(OnePier(-1, -2), UnitSystem::English, messages));
+    EXPECT_FALSE(CopyInterfaceToDesign(OnePier(-1, -2), UnitSystem::English, messages));
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Messages()[0].text, "The X dimension of pier P1 must be >= 0.\nPlease correct the pier X dimension.");
     EXPECT_EQ(messages.Messages()[1].text, "The Z dimension of pier P1 must be >= 0.\nPlease correct the pier Z dimension.");
 
     messages.Clear();
-    const std::optional<ShaftRecord> zero = DesignFromInterface(OnePier(0, 20), UnitSystem::English, messages);
+    const std::optional<ShaftRecord> zero = CopyInterfaceToDesign(OnePier(0, 20), UnitSystem::English, messages);
     ASSERT_TRUE(zero);
     EXPECT_EQ(zero->rShaftDia, 0);
     EXPECT_EQ(zero->iNumLoadCase, 0);
@@ -301,13 +301,13 @@ TEST(InterfaceDesignCopy, TheAxialLoadIsTheShearAlongYAndTheFilesAxialLoadIsIgno
     pier.iNumLoadCases = 1;
     pier.udtLoadCases.Redim(1, 1);
     pier.udtLoadCases[1] = {"Dead", 1, 999, 0, 250, 0, 0, 0, 0};
-    const std::optional<ShaftRecord> design = DesignFromInterface(data, UnitSystem::English, messages);
+    const std::optional<ShaftRecord> design = CopyInterfaceToDesign(data, UnitSystem::English, messages);
     ASSERT_TRUE(design);
     EXPECT_FLOAT_EQ(design->udtLoads[1].rAxialload, 250);
 
     // A load case list shorter than its count cannot be copied.
     pier.iNumLoadCases = 2;
-    EXPECT_FALSE(DesignFromInterface(data, UnitSystem::English, messages));
+    EXPECT_FALSE(CopyInterfaceToDesign(data, UnitSystem::English, messages));
     EXPECT_EQ(messages.Messages().back().text, "There was error validating pier dimensions.");
 }
 

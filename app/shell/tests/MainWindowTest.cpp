@@ -2,10 +2,10 @@
 
 #include "ShellTestSupport.h"
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "shell/ExplorerState.h"
-#include "shell/QtMessageService.h"
 #include "shell/ProgramVersion.h"
+#include "shell/QtMessageService.h"
 #include "shell/RunShellServices.h"
 #include "shell/Splash.h"
 

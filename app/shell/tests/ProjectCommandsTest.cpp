@@ -1,8 +1,8 @@
 #include "ProjectTestSupport.h"
 
-#include "model/Installation.h"
-#include "model/SettingsStore.h"
 #include "project/ProjectFile.h"
+#include "settings/Installation.h"
+#include "settings/SettingsStore.h"
 #include "shell/ProjectFileChecks.h"
 #include "shell/RecentFiles.h"
 
@@ -83,11 +83,11 @@ TEST_F(ProjectCommandsTest, RecentFilesKeepFourMostRecentFirst)
     for (const char* path : {"C", "B", "A"}) recent.Update(path);
     ASSERT_EQ(recent.Load(), (std::vector<std::string>{"A", "B", "C"}));
     recent.Update("C");
-    recent.MoveToTop("C");
+    recent.MoveRecentFileToTop("C");
     EXPECT_EQ(recent.Load(), (std::vector<std::string>{"C", "A", "B"}));
 
     recent.Update("D");
-    recent.MoveToTop("D");
+    recent.MoveRecentFileToTop("D");
     recent.Update("E");
     EXPECT_EQ(recent.Load(), (std::vector<std::string>{"E", "D", "C", "A"}));
     EXPECT_EQ(program->window->Settings().GetSetting(settings::kRecentFiles, "RecentFile5", "none"), "none");

@@ -1,9 +1,9 @@
 #include "ProjectTestSupport.h"
 
 #include "ShellTestSupport.h"
-#include "model/Installation.h"
-#include "model/ProgramPlaces.h"
-#include "model/SettingsKeys.h"
+#include "settings/Installation.h"
+#include "settings/ProgramPlaces.h"
+#include "settings/SettingsKeys.h"
 #include "shell/ExampleProjects.h"
 
 #include <random>

@@ -1,6 +1,6 @@
 #include "ShellTestSupport.h"
 
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "tables/BarTableBuild.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "tables/CostRows.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
 #include "model/UnitConversion.h"
+#include "settings/ProgramMessage.h"
 
 namespace fundara {
 

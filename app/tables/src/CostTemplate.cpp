@@ -3,7 +3,7 @@
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 #include "tables/CostRows.h"
 #include "tables/TemplateXml.h"
 

@@ -2,7 +2,7 @@
 
 #include "TabFrames.h"
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 #include "tables/CurrentDesign.h"
 #include "tables/TableGrid.h"
 

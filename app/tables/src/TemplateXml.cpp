@@ -1,7 +1,9 @@
 #include "tables/TemplateXml.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
+#include "interface/InterfaceDocumentText.h"
+#include "project/SafeFileWrite.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
 #include <fstream>
@@ -29,7 +31,6 @@ bool Named(pugi::xml_node node, std::string_view name)
 // An existing file keeps everything around the template element that is
 // replaced: its declaration, comments and line breaks as they stand.
 constexpr unsigned kKeepEverything = (pugi::parse_full | pugi::parse_ws_pcdata) & ~pugi::parse_eol;
-constexpr unsigned kWriteAsBuilt = pugi::format_raw | pugi::format_no_declaration;
 
 // The line of a parse error, counted from 1.
 long LineOf(const std::filesystem::path& path, std::ptrdiff_t offset)
@@ -79,8 +80,7 @@ std::optional<pugi::xml_node> PlaceTemplateElement(const std::filesystem::path& 
 
 void SaveTemplateDocument(const pugi::xml_document& document, const std::filesystem::path& path)
 {
-    if (!document.save_file(path.c_str(), "", kWriteAsBuilt))
-        throw std::runtime_error("the file " + path.string() + " could not be written.");
+    WriteFileSafely(path, XmlChildrenText(document, EmptyElementForm::SelfClosing));
 }
 
 TemplateOpening OpenTemplateElement(const std::filesystem::path& path, pugi::xml_document& document,

@@ -2,9 +2,9 @@
 
 #include "TabFrames.h"
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
-#include "model/TemplateFolders.h"
 #include "model/UnitConversion.h"
+#include "settings/ProgramMessage.h"
+#include "settings/TemplateFolders.h"
 #include "tables/CostTemplate.h"
 #include "tables/CurrentDesign.h"
 #include "tables/TableGrid.h"

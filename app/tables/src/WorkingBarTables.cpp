@@ -2,8 +2,8 @@
 
 #include "core/RuntimeError.h"
 #include "core/Text.h"
-#include "model/ProgramMessage.h"
-#include "model/StoredNumber.h"
+#include "settings/ProgramMessage.h"
+#include "settings/StoredNumber.h"
 
 #include <optional>
 #include <string>

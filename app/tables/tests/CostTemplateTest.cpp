@@ -1,3 +1,4 @@
+#include "DiskFullSteps.h"
 #include "model/ScriptedMessageService.h"
 #include "tables/CostTemplate.h"
 
@@ -134,6 +135,44 @@ TEST_F(CostTemplateTest, ACombinedTemplateKeepsItsOtherTemplates)
     CostOptionsRecord loaded;
     EXPECT_EQ(LoadShaftCostTemplate(path, loaded, messages), kTemplateLoaded);
     EXPECT_EQ(loaded.udtCostRows, TwoRows().udtCostRows);
+}
+
+TEST_F(CostTemplateTest, ASaveRefusedByTheDiskLeavesTheCombinedTemplateWhole)
+{
+    const auto path = File("combined.kvxml");
+    const std::string before = "<KVTarvoTemplate><OptionsInformation>\r\n\t<Concrete>4000</Concrete>"
+                               "</OptionsInformation><ShaftCostInformation/></KVTarvoTemplate>";
+    Write(path, before);
+    test::DiskFullSteps diskFull;
+    const ScopedFileSystemSteps failing(diskFull);
+    messages.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_FALSE(ShaftCostTemplateSave(path, TwoRows(), messages));
+    EXPECT_EQ(Read(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    const std::string& reported = messages.Messages()[1].text;
+    EXPECT_NE(reported.find(path.string()), std::string::npos) << reported;
+    EXPECT_NE(reported.find("No space left on device"), std::string::npos) << reported;
+}
+
+TEST_F(CostTemplateTest, TextsReadBackAsWritten)
+{
+    const std::pair<const char*, const char*> texts[] = {
+        {"a carriage return", "Conc\rShaft"},
+        {"a Windows line break", "Conc\r\nShaft"},
+        {"blanks around the text", "  Conc Shaft  "},
+        {"markup characters", "<A&B> \"C\""},
+    };
+    for (const auto& [what, text] : texts) {
+        CostOptionsRecord costs = TwoRows();
+        costs.udtCostRows[1].sDescription = text;
+        costs.udtCostRows[2].rUnitCost = 2.5e8f;
+        const auto path = File("texts.kvxml");
+        ASSERT_TRUE(ShaftCostTemplateSave(path, costs, messages)) << what;
+        CostOptionsRecord loaded;
+        ASSERT_EQ(LoadShaftCostTemplate(path, loaded, messages), kTemplateLoaded) << what;
+        EXPECT_EQ(loaded.udtCostRows, costs.udtCostRows) << what;
+    }
 }
 
 TEST_F(CostTemplateTest, ARefusedTemplateLoadsNothing)

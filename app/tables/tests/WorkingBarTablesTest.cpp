@@ -1,7 +1,7 @@
 #include "SettingsTestFolder.h"
 
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "tables/WorkingBarTables.h"
 
 namespace fundara {

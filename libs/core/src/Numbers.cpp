@@ -251,12 +251,12 @@ namespace {
 
 // Lays out significant digits d1 d2 ... with the decimal exponent of d1 as the
 // single-precision texts do: plain from 1E-05 up to below 1E+07, otherwise
-// "d.dddE+XX".
-std::string LayOutSignificantDigits(bool negative, std::string significant, int exponent)
+// "d.dddE+XX" unless `alwaysPlain`.
+std::string LayOutSignificantDigits(bool negative, std::string significant, int exponent, bool alwaysPlain)
 {
     while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
     std::string out;
-    if (exponent >= 7 || exponent < -5) {
+    if (!alwaysPlain && (exponent >= 7 || exponent < -5)) {
         out = significant.substr(0, 1);
         if (significant.size() > 1) out += "." + significant.substr(1);
         char exp[16];
@@ -276,7 +276,7 @@ std::string LayOutSignificantDigits(bool negative, std::string significant, int 
 }
 
 // Splits an exponent-form text ("-3.1415927e+00") into sign, digits and exponent.
-std::string LayOutScientific(const std::string& text)
+std::string LayOutScientific(const std::string& text, bool alwaysPlain = false)
 {
     const std::size_t ePos = text.find('e');
     const int exponent = std::atoi(text.c_str() + ePos + 1);
@@ -284,7 +284,7 @@ std::string LayOutScientific(const std::string& text)
     for (std::size_t k = 0; k < ePos; ++k) {
         if (IsDigit(text[k])) significant += text[k];
     }
-    return LayOutSignificantDigits(text[0] == '-', std::move(significant), exponent);
+    return LayOutSignificantDigits(text[0] == '-', std::move(significant), exponent, alwaysPlain);
 }
 
 }  // namespace
@@ -295,6 +295,14 @@ std::string SingleToText(float value)
         return value == 0.0f ? "0" : std::to_string(value);
     }
     return LayOutScientific(ScientificSevenDigits(static_cast<double>(value)));
+}
+
+std::string SingleToPlainText(float value)
+{
+    if (value == 0.0f || !std::isfinite(value)) {
+        return SingleToText(value);
+    }
+    return LayOutScientific(ScientificSevenDigits(static_cast<double>(value)), true);
 }
 
 std::string SingleToRoundTripText(float value)

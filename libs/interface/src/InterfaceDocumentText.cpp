@@ -2,7 +2,6 @@
 
 #include "core/Text.h"
 
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -70,17 +69,19 @@ void AppendAsTheDomWrites(std::string& out, pugi::xml_node node)
 // Walks the tree in document order without recursion, so that no depth of
 // nesting can exhaust the stack. An element without children still gets a
 // start and an end tag.
-void AppendChildren(std::string& out, pugi::xml_node parent)
+void AppendChildren(std::string& out, pugi::xml_node parent, EmptyElementForm empty)
 {
     pugi::xml_node node = parent.first_child();
     while (node) {
         if (node.type() == pugi::node_element) {
+            const bool selfClosing = !node.first_child() && empty == EmptyElementForm::SelfClosing;
             AppendStartTag(out, node);
+            if (selfClosing) out.insert(out.size() - 1, "/");
             if (node.first_child()) {
                 node = node.first_child();
                 continue;
             }
-            AppendEndTag(out, node);
+            if (!selfClosing) AppendEndTag(out, node);
         } else if (node.type() == pugi::node_pcdata) {
             const std::string_view text = node.value();
             if (IsLayout(text)) {
@@ -101,20 +102,16 @@ void AppendChildren(std::string& out, pugi::xml_node parent)
 
 }  // namespace
 
-std::string InterfaceDocumentText(const pugi::xml_document& document)
+std::string XmlChildrenText(pugi::xml_node parent, EmptyElementForm empty)
 {
     std::string text;
-    AppendChildren(text, document);
-    text += "\r\n";
+    AppendChildren(text, parent, empty);
     return text;
 }
 
-bool SaveInterfaceDocument(const pugi::xml_document& document, const std::filesystem::path& path)
+std::string InterfaceDocumentText(const pugi::xml_document& document)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << InterfaceDocumentText(document);
-    file.close();
-    return static_cast<bool>(file);
+    return XmlChildrenText(document, EmptyElementForm::StartAndEndTag) + "\r\n";
 }
 
 }  // namespace fundara

@@ -4,8 +4,8 @@
 // of client names (section "ProjInfoData" of the per-user settings).
 
 #include "model/ProjectRecords.h"
-#include "model/SettingsStore.h"
 #include "model/ShaftRecord.h"
+#include "settings/SettingsStore.h"
 
 #include <string>
 #include <vector>

@@ -204,7 +204,7 @@ void SoilProfileDialog::Apply()
     const DefaultsDecision defaults = AskUseDefaults();
     if (defaults == DefaultsDecision::Refuse) return;
     const LayerInput input = GatherLayerInput(defaults == DefaultsDecision::Apply);
-    if (!CheckLayerInput(input)) return;
+    if (!ValidateLayerInput(input)) return;
     const std::optional<LayerValues> values = ReadLayerValues(input);
     if (!values) return;
     if (BothResistancesIgnored(*values)) {
@@ -214,7 +214,7 @@ void SoilProfileDialog::Apply()
 
     // Accepted: from here on everything is stored.
     if (defaults == DefaultsDecision::Apply) ApplyDefaultsToAllLayers();
-    StoreLayer(input, *values);
+    SaveLayerProperties(input, *values);
     rSoilProfileDepth_ = GetSoilProfileDepth(Design());
     MarkProjectChanged();
     RecalculateAxialCapacity();
@@ -263,7 +263,7 @@ std::optional<double> ValueOrZero(const std::string& text) { return text.empty()
 
 }  // namespace
 
-bool SoilProfileDialog::CheckLayerInput(const LayerInput& in)
+bool SoilProfileDialog::ValidateLayerInput(const LayerInput& in)
 {
     MessageService& messages = context_.messages;
     const auto refuse = [&](const char* text) {
@@ -352,7 +352,7 @@ bool SoilProfileDialog::BothResistancesIgnored(const LayerValues& values) const
            (params.bConsiderEndBearing == 0 || values.percEndBearing == 0);
 }
 
-void SoilProfileDialog::StoreLayer(const LayerInput& in, const LayerValues& values)
+void SoilProfileDialog::SaveLayerProperties(const LayerInput& in, const LayerValues& values)
 {
     // Empty boxes show what is stored for them; the percentage boxes' own
     // change handling stores and recomputes as on typing.

@@ -131,13 +131,13 @@ QWidget* SoilProfileDialog::BuildPropertiesFrame()
     lblSoilWt_ = Caption("lblSoilWt", "Unit Wt,");
     lblModSubReac_ = Caption("lblModSubReac", "Modulus of Subgrade Reaction,");
     lblMomOfInert_ = Caption("lblMomOfInert", "Moment of Inertia,");
-    lblAlphaFactor_ = Caption("lblAlphaFactor", "Alpha Factor for Skin Resistance, Â");
-    lblBetaFactor_ = Caption("lblBetaFactor", "Beta Factor for Skin Resistance, ß");
+    lblAlphaFactor_ = Caption("lblAlphaFactor", "Alpha Factor for Skin Resistance, α");
+    lblBetaFactor_ = Caption("lblBetaFactor", "Beta Factor for Skin Resistance, β");
     lblNValue_ = Caption("lblNValue", "Blow count N");
     const std::pair<QLabel*, QWidget*> rows[] = {
         {Caption("lblSoilType", "Soil Type"), cboSoilType_},
         {lblSoilDepth_, cboSoilLayerDepth_},
-        {Caption("lblFrictionAngle", "Angle of Internal Friction, Ø: (deg)"), cboIntAngle_},
+        {Caption("lblFrictionAngle", "Angle of Internal Friction, φ: (°)"), cboIntAngle_},
         {lblCohesion_, cboCohesion_},
         {lblSoilWt_, cboSoilWt_},
         {lblModSubReac_, cboModSubReac_},
@@ -173,7 +173,7 @@ QWidget* SoilProfileDialog::BuildTypicalValuesFrame()
     lblRecModSubReac_ = Named(new QLabel, "lblRecModSubReac");
     lblModSubReacOut_ = Named(new QLabel, "lblModSubReacOut");
     const std::pair<QLabel*, QLabel*> rows[] = {
-        {Caption("lblAngle", "Angle of Internal Friction: (deg)"), lblIntAngle_},
+        {Caption("lblAngle", "Angle of Internal Friction: (°)"), lblIntAngle_},
         {lblSoilCohesion_, lblRecSoilCohesion_},
         {lblRecSoilWt_, lblSoilUnitWT_},
         {lblRecModSubReac_, lblModSubReacOut_},

@@ -71,14 +71,14 @@ void WriteLayer(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUn
         PrintAt(s, col.CentredX(s.TextWidth(name)), top + 0.25 * h - 1.2 * th, name);
 
         const QString first = Q("c = " + General(layer.rCohesion) + " " + units.cohesion + "     " +
-                                "Ø = " + General(layer.rIntAngleFriction) + "     " +
-                                "ý = " + General(layer.rUnitWt) + " " + units.unitWeight);
+                                "φ = " + General(layer.rIntAngleFriction) + "°     " +
+                                "γ = " + General(layer.rUnitWt) + " " + units.unitWeight);
         PrintAt(s, col.CentredX(s.TextWidth(first)), top + 0.55 * h - 1.5 * th, first);
 
         const LayerSkinFactor& factors = axial.udtUserSkinFactors[i];
         const QString second = Q("K = " + General(flex.rLayerSubgradeModulus[i]) + " " + units.subgradeModulus +
                                  "  " + "I = " + General(flex.rLayerMomOfInertia[i]) + " " + units.inertia +
-                                 "  " + "Â = " + General(factors.rAlpha) + "  " + "ß = " + General(factors.rBeta));
+                                 "  " + "α = " + General(factors.rAlpha) + "  " + "β = " + General(factors.rBeta));
         PrintAt(s, col.CentredX(s.TextWidth(second)), top + 0.65 * h - 0.5 * th, second);
     });
 }
@@ -138,7 +138,7 @@ ProfileUnitWords ProfileUnitWordsFor(int inputUnits)
 {
     switch (inputUnits) {
     case 0: return {"Ft", "psf", "pcf", "Kips", "kcf", "ft^4"};
-    case 1: return {"M", "Kg/sq cm", "Kg/cu M", "Kg", "Kg/cu M", "M^4"};
+    case 1: return {"M", "Kg/sq cm", "Kg/cu M", "Kg", "Kg/cu cm", "M^4"};
     case 2: return {"M", "kPa", "KN/cu M", "KN", "MN/cu M", "M^4"};
     default: return {" ", " ", " ", "", "", ""};
     }

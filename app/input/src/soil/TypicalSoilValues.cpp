@@ -39,7 +39,7 @@ constexpr std::array<TypeRow, 6> kTypes{{
 
 constexpr std::array<std::array<std::string_view, 3>, 3> kRangeCaptions{{
     {"Cohesion: (psf)", "Unit Wt: (pcf)", "Mod of Subgrade Reaction at Grade: (kcf)"},
-    {"Cohesion: (Kg/sq cm)", "Unit Wt: (Kg/cu M)", "Mod of Subgrade Reaction at Grade: (Kg/cu M)"},
+    {"Cohesion: (Kg/sq cm)", "Unit Wt: (Kg/cu M)", "Mod of Subgrade Reaction at Grade: (Kg/cu cm)"},
     {"Cohesion: (kPa)", "Unit Wt: (KN/cu M)", "Mod of Subgrade Reaction at Grade: (MN/cu M)"},
 }};
 
@@ -86,13 +86,13 @@ std::optional<SoilInputCaptions> SoilInputCaptionsFor(int inputUnits)
 {
     switch (inputUnits) {
     case 0:
-        return SoilInputCaptions{"Layer Depth: (Ft)", "Cohesion, c: (psf)", "Unit Wt, ý: (pcf)",
+        return SoilInputCaptions{"Layer Depth: (Ft)", "Cohesion, c: (psf)", "Unit Wt, γ: (pcf)",
                                  "Mod. of Subgrade Reaction, K: (kcf)", "Moment of Inertia, I: (ft^4)"};
     case 1:
-        return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (Kg/sq cm)", "Unit Wt, ý: (Kg/cu M)",
-                                 "Mod. of Subgrade Reaction, K: (Kg/cu M)", "Moment of Inertia, I: (M^4)"};
+        return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (Kg/sq cm)", "Unit Wt, γ: (Kg/cu M)",
+                                 "Mod. of Subgrade Reaction, K: (Kg/cu cm)", "Moment of Inertia, I: (M^4)"};
     case 2:
-        return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (kPa)", "Unit Wt, ý: (KN/cu M)",
+        return SoilInputCaptions{"Layer Depth: (M)", "Cohesion, c: (kPa)", "Unit Wt, γ: (KN/cu M)",
                                  "Mod. of Subgrade Reaction, K: (MN/cu M)", "Moment of Inertia, I: (M^4)"};
     default:
         return std::nullopt;

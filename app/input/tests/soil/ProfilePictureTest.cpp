@@ -130,8 +130,8 @@ TEST(ProfileValues, LayerValuesAndCapacitiesInTheDesignsUnits)
     EXPECT_EQ(TextsOf(surface), (std::vector<std::string>{
                                     "3.33 M",
                                     "Sandy Clay",
-                                    "c = 25 kPa     Ø = 30     ý = 18 KN/cu M",
-                                    "K = 110 MN/cu M  I = 0.1018 M^4  Â = 0.5  ß = 0.25",
+                                    "c = 25 kPa     φ = 30°     γ = 18 KN/cu M",
+                                    "K = 110 MN/cu M  I = 0.1018 M^4  α = 0.5  β = 0.25",
                                     "Total Depth of Soil Profile: 3.33 M",
                                     "End Bearing Capacity: 123.40 KN",
                                     "Skin Resistance Capacity: 56.79 KN",

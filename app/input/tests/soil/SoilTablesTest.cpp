@@ -36,7 +36,7 @@ TEST(TypicalValues, RangesByTypeAndUnitSystem)
     EXPECT_EQ(gravel->unitWeight, " 1500 - 2200");
     EXPECT_EQ(gravel->subgradeModulus, "22 - 40");
     EXPECT_EQ(gravel->unitWeightCaption, "Unit Wt: (Kg/cu M)");
-    EXPECT_EQ(gravel->subgradeCaption, "Mod of Subgrade Reaction at Grade: (Kg/cu M)");
+    EXPECT_EQ(gravel->subgradeCaption, "Mod of Subgrade Reaction at Grade: (Kg/cu cm)");
 
     const auto shale = TypicalValuesFor("Shale", 0);
     ASSERT_TRUE(shale);
@@ -60,7 +60,7 @@ TEST(TypicalValues, SuggestedValuesOfTheInputs)
     EXPECT_EQ(metric.depths.back(), "20");
     EXPECT_EQ(metric.angles.back(), "50");
     EXPECT_EQ(metric.blowCounts, (std::vector<std::string>{"25", "50", "75", "100", "125", "150"}));
-    EXPECT_EQ(SoilInputCaptionsFor(0)->unitWeight, "Unit Wt, ý: (pcf)");
+    EXPECT_EQ(SoilInputCaptionsFor(0)->unitWeight, "Unit Wt, γ: (pcf)");
     EXPECT_FALSE(SoilInputCaptionsFor(3));
 }
 

@@ -20,6 +20,12 @@ inline constexpr std::array<std::string_view, 4> kDefaultLoadCaseNames = {"Dead"
 // The four default cases with zero loads, replacing whatever the list held.
 void SetDefaultLoadCases(ShaftRecord& design);
 
+// A load case name as the design keeps it: without the blanks around it. Every
+// name that enters a design (typed, renamed, read from a template) passes
+// here, so that a combination text, which holds no blanks at its ends, names
+// its cases as they are stored.
+std::string LoadCaseName(std::string_view entered);
+
 // A case with zero loads before case `position` (1..iNumLoadCase + 1); every
 // combination gets factor 0 for it. Throws RuntimeError(Overflow) beyond 32767
 // cases.

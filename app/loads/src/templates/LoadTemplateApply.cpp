@@ -1,6 +1,7 @@
 #include "loads/templates/LoadTemplateApply.h"
 
 #include "core/Numbers.h"
+#include "loads/LoadCaseEdits.h"
 
 #include <optional>
 
@@ -40,7 +41,7 @@ bool ApplyLoadTemplate(const LoadTemplateLists& lists, const CheckedLoadTemplate
 
     BoundedArray<LoadCaseRecord> loads(*numLoadCases);
     for (int16_t i = 1; i <= *numLoadCases; ++i)
-        loads[i].sCase = lists.loadCases[static_cast<std::size_t>(i - 1)];
+        loads[i].sCase = LoadCaseName(lists.loadCases[static_cast<std::size_t>(i - 1)]);
 
     design.iNumLoadCase = *numLoadCases;
     design.iNumAllLoadComb = *numAllowable;

@@ -2,10 +2,10 @@
 
 #include "loads/templates/LoadTemplateApply.h"
 #include "loads/templates/LoadTemplateFile.h"
-#include "model/ProgramMessage.h"
-#include "model/Registry.h"
-#include "model/SettingsKeys.h"
-#include "model/TemplateFolders.h"
+#include "settings/ProgramMessage.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+#include "settings/TemplateFolders.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "loads/templates/LoadTemplateFile.h"
 
 #include "model/CombinationText.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 #include "tables/TemplateXml.h"
 
 #include <pugixml.hpp>

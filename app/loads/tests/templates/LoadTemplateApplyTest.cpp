@@ -4,6 +4,7 @@
 #include "TemplateTestFiles.h"
 #include "loads/templates/LoadTemplateTextCheck.h"
 #include "loads/templates/LoadTemplateFile.h"
+#include "loads/LoadCaseEdits.h"
 #include "model/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,50 @@ TEST_F(LoadTemplateApplyTest, BuilderToCheckRoundTrip)
     EXPECT_EQ(target.udtAllLoadCombs[2].sComb, "Dead  +  0.75Wind");
     EXPECT_EQ(target.udtUltLoadCombs[2].sComb, "0.9Dead  +  -1.6Wind");
     EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// Names and factors that once came back from a saved template other than they
+// went in: each design, saved, read, checked and applied, gives its own cases
+// and factors again without a correction asked for.
+TEST_F(LoadTemplateApplyTest, TextsReadBackAsWritten)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> typedNames;
+        std::vector<float> factors;
+        std::vector<std::string> storedNames;
+    };
+    const Case cases[] = {
+        {"a carriage return inside a name", {"Dead\rload", "Live\r\nload"}, {1, 1}, {"Dead\rload", "Live\r\nload"}},
+        {"blanks typed around a name", {"Dead", " Wind "}, {1.2f, 0.5f}, {"Dead", "Wind"}},
+        {"factors from 1E+07 on", {"Dead", "Live"}, {1e7f, 2.5e8f}, {"Dead", "Live"}},
+        {"factors below 1E-05", {"Dead", "Live"}, {1e-6f, -3.25e-7f}, {"Dead", "Live"}},
+    };
+    for (const Case& c : cases) {
+        ShaftRecord original;
+        for (std::size_t i = 0; i < c.typedNames.size(); ++i)
+            InsertLoadCase(original, static_cast<int16_t>(i + 1), c.typedNames[i]);
+        original.iNumUltLoadComb = 1;
+        original.udtUltLoadCombs.Redim(1);
+        original.udtUltLoadCombs[1].rAllFactors.Redim(original.iNumLoadCase);
+        for (std::size_t i = 0; i < c.factors.size(); ++i)
+            original.udtUltLoadCombs[1].rAllFactors[static_cast<int32_t>(i + 1)] = c.factors[i];
+        const auto path = root_ / "texts.kvxml";
+        ASSERT_TRUE(SaveLoadTemplate(path, original, messages_)) << c.what;
+
+        LoadTemplateRead read = LoadTemplate(path, messages_);
+        ASSERT_TRUE(read.complete) << c.what;
+        const CheckedLoadTemplate checked = CheckLoadTemplateTexts(read.lists, messages_);
+        ASSERT_TRUE(checked.complete) << c.what;
+        ShaftRecord target;
+        ASSERT_TRUE(ApplyLoadTemplate(read.lists, checked, target)) << c.what;
+        ASSERT_EQ(target.iNumLoadCase, static_cast<int16_t>(c.storedNames.size())) << c.what;
+        for (std::size_t i = 0; i < c.storedNames.size(); ++i)
+            EXPECT_EQ(target.udtLoads[static_cast<int32_t>(i + 1)].sCase, c.storedNames[i]) << c.what;
+        ASSERT_EQ(target.iNumUltLoadComb, 1) << c.what;
+        EXPECT_EQ(target.udtUltLoadCombs[1].rAllFactors, original.udtUltLoadCombs[1].rAllFactors) << c.what;
+        EXPECT_TRUE(messages_.Messages().empty()) << c.what << ": " << messages_.Messages()[0].text;
+    }
 }
 
 TEST_F(LoadTemplateApplyTest, RecordsThatDoNotCoverTheListsLeaveTheDesignAlone)

@@ -2,12 +2,12 @@
 
 #include "SettingsTestFolder.h"
 #include "TemplateTestFiles.h"
-#include "loads/templates/LoadTemplateTextCheck.h"
 #include "WidgetApplication.h"
-#include "model/Registry.h"
+#include "loads/templates/LoadTemplateTextCheck.h"
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsKeys.h"
-#include "model/TemplateFolders.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+#include "settings/TemplateFolders.h"
 
 #include <QCheckBox>
 #include <QDir>

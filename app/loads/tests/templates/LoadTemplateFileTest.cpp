@@ -1,5 +1,6 @@
 #include "loads/templates/LoadTemplateFile.h"
 
+#include "DiskFullSteps.h"
 #include "SettingsTestFolder.h"
 #include "TemplateTestFiles.h"
 #include "model/ScriptedMessageService.h"
@@ -25,6 +26,21 @@ TEST_F(LoadTemplateFileTest, WorkedExampleIsWrittenByteForByte)
     ASSERT_TRUE(SaveLoadTemplate(path, testing::WorkedExampleDesign(), messages_));
     EXPECT_EQ(ReadBytes(path), testing::kWorkedExampleFile);
     EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(LoadTemplateFileTest, ASaveRefusedByTheDiskLeavesTheOldTemplateWhole)
+{
+    const auto path = File("example.kvxml");
+    ASSERT_TRUE(SaveLoadTemplate(path, testing::WorkedExampleDesign(), messages_));
+    test::DiskFullSteps diskFull;
+    const ScopedFileSystemSteps failing(diskFull);
+    EXPECT_FALSE(SaveLoadTemplate(path, testing::DesignWith({"Dead"}, {}, {}), messages_));
+    EXPECT_EQ(ReadBytes(path), testing::kWorkedExampleFile);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    const std::string& reported = messages_.Messages()[0].text;
+    EXPECT_EQ(reported.rfind("There was an error in function SaveTemplate.  The error was ", 0), 0u) << reported;
+    EXPECT_NE(reported.find(path.string()), std::string::npos) << reported;
+    EXPECT_NE(reported.find("No space left on device"), std::string::npos) << reported;
 }
 
 TEST_F(LoadTemplateFileTest, ListsWithoutItemsAreEmptyElements)

@@ -2,8 +2,9 @@
 // The text of a load combination (sComb), built from its factors: each load
 // case with a nonzero factor gives one term, the factor's text directly
 // followed by the case name ("1.4Dead"); a factor of exactly 1 gives the bare
-// name. Terms are joined by "  +  ". The load template reader reads the same
-// format back.
+// name. Terms are joined by "  +  ". A factor is written as a plain decimal
+// ("10000000Dead", never "1E+07Dead", whose "+" would split the term), so that
+// the load template reader reads the same format back.
 
 #include "core/BoundedArray.h"
 #include "model/ShaftRecord.h"

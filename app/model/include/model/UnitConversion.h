@@ -3,6 +3,8 @@
 // value is converted into the SI working units (m, m², m³, kN, kN-m, kPa,
 // kN/m³, m²/m, kN-m/m) and back.
 
+#include "core/Numbers.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -64,5 +66,19 @@ float GetConversionFactor(float value, std::string_view unitName, float& factor)
 // value / factor of the named unit, rounded once to single precision. Throws
 // as GetConversionFactor does; a zero factor gives 0 rather than a division.
 float ConvertValueFromSI(float value, std::string_view unitName);
+
+// The factor of the named unit; throws as GetConversionFactor does. Code that
+// converts many values looks the factors up once and converts with them.
+float UnitFactor(std::string_view unitName);
+
+// value / factor, rounded once to single precision, as ConvertValueFromSI
+// gives it for the unit of that factor.
+inline float ConvertFromSI(float value, float factor)
+{
+    if (factor == 0) {
+        return 0;
+    }
+    return SingleOrOverflow(static_cast<double>(value) / factor);
+}
 
 }  // namespace fundara

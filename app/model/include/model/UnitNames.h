@@ -26,4 +26,27 @@ inline constexpr UnitNamesBySystem kEffectiveStressUnits{"PSF", "KgPerSqMeter", 
 // Concrete strength and modulus: psi | kgf/cm² | MPa.
 inline constexpr UnitNamesBySystem kConcreteStressUnits{"PSI", "KgPerSqCentimeter", "NewtonsPerSqMM"};
 
+// The factors of one unit system's unit of each kind, looked up once, for
+// code that converts many values into that system (ConvertFromSI).
+struct UnitFactorsOf {
+    explicit UnitFactorsOf(UnitSystem system)
+        : length(UnitFactor(kLengthUnits.For(system))), smallLength(UnitFactor(kSmallLengthUnits.For(system))),
+          force(UnitFactor(kForceUnits.For(system))), moment(UnitFactor(kMomentUnits.For(system))),
+          unitWeight(UnitFactor(kUnitWeightUnits.For(system))),
+          soilPressure(UnitFactor(kSoilPressureUnits.For(system))),
+          reportedSoilPressure(UnitFactor(kReportedSoilPressureUnits.For(system))),
+          effectiveStress(UnitFactor(kEffectiveStressUnits.For(system)))
+    {
+    }
+
+    float length;
+    float smallLength;
+    float force;
+    float moment;
+    float unitWeight;
+    float soilPressure;
+    float reportedSoilPressure;
+    float effectiveStress;
+};
+
 }  // namespace fundara

@@ -13,8 +13,8 @@
 // factors (SpecialFactorsInstance), and the user's defaults ("SpecialFactors"
 // of the settings store) stand in for any factor that was never applied.
 
-#include "model/SettingsKeys.h"
 #include "run/longitudinal/EurocodeDesignFactors.h"
+#include "settings/SettingsKeys.h"
 
 #include <array>
 #include <string>

@@ -9,9 +9,9 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
 #include "options/OptionsState.h"
 #include "options/SizeLimits.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 #include <functional>

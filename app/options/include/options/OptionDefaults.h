@@ -5,9 +5,9 @@
 // defaults are the program's built-in values. The bar tables, the size limits
 // and the unit costs belong to the hosted tabs (HostedTabs.h).
 
-#include "model/SettingsStore.h"
 #include "model/ShaftRecord.h"
 #include "options/OptionEntries.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's share of the design parameters dialog: the colour dialog.
-// (The help file opens with model/DesktopFile.h.)
+// (The help file opens with shell/DesktopFile.h.)
 
 #include <QWidget>
 

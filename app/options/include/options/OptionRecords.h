@@ -7,9 +7,9 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
 #include "options/OptionEntries.h"
 #include "run/longitudinal/EurocodeDesignFactors.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ void ShowDesignParameters(const ProjectState& project, const SpecialFactorsInsta
 // Stores the entries into the current design and the side records, filling
 // the few empty boxes that have a rule (decimals, axial safety factors,
 // colours) in the entries as well. Every numeric box must already have passed
-// the checks (ValidateOptionEntries); a text that is no number throws
+// the checks (ValidateDesignParameters); a text that is no number throws
 // RuntimeError before the field it belongs to is written.
 void StoreDesignParameters(OptionEntries& entries, ProjectState& project);
 

@@ -57,7 +57,7 @@ struct HostedTabChecks {
 // Runs the checks in order and fills the empty entries that have a fixed
 // value; the chosen axial-capacity method is recorded in `iAxialCapMethod`.
 // nullopt when every entry passes.
-std::optional<Refusal> ValidateOptionEntries(OptionEntries& entries, int16_t& iAxialCapMethod,
+std::optional<Refusal> ValidateDesignParameters(OptionEntries& entries, int16_t& iAxialCapMethod,
                                              const HostedTabChecks& hosted);
 
 }  // namespace fundara::options

@@ -35,6 +35,11 @@ std::optional<std::string> CheckSizeLimits(const SizeLimitBoxes& boxes, BarSyste
 // a text that is no number.
 void StoreSizeLimits(const SizeLimitBoxes& boxes, BarSystem system, DesignParameterRecord& params);
 
+// Writes the one limit chosen from its list into the design at once, as a
+// whole number (halves to even); a text that is no number writes nothing.
+void StoreChosenSizeLimit(SizeLimit limit, const std::string& text, BarSystem system,
+                          DesignParameterRecord& params);
+
 // The questions for a design whose input and output systems differ, asked
 // until they have once been passed (`promptsDone`). For each limit of the
 // input system whose counterpart in the other system is smaller than its

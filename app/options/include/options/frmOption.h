@@ -9,11 +9,11 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
 #include "options/HostedTabs.h"
 #include "options/OptionEntries.h"
 #include "options/OptionsState.h"
 #include "options/SizeLimits.h"
+#include "settings/SettingsStore.h"
 #include "shell/DesignPages.h"
 
 #include <QWidget>
@@ -119,7 +119,8 @@ private:
     // Apply's steps.
     bool Validate(OptionEntries& entries);
     bool StoreAll(OptionEntries& entries);
-    bool StoreSizeLimitsOfBothTables(DesignParameterRecord& params);
+    bool SizeLimitsOfBothTablesAccepted();
+    void StoreSizeLimitsOfBothTables(DesignParameterRecord& params);
     void MarkExplorer();
     void Highlight(QWidget* box, bool on);
     void SelectChoice(Choice choice, int index);

@@ -58,13 +58,13 @@ DecodeResult DecodeProjectFile(std::span<const uint8_t> bytes, ProjectState& pro
 // Texts that lost characters to '?' are named in a message after the save.
 // 0, or -1 after the failure's message (bProjectDirty set).
 int16_t SaveProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages,
-                        FileSystemSteps& steps = SystemFileSteps());
+                        FileSystemSteps& steps = CurrentFileSteps());
 
 // The backup copy of the project at `path`, its header naming the copy.
 // Nothing of the project changes: its path, its header and its flags stay as
 // they are. "" after success, else the failure's text (nothing is shown).
 std::string WriteBackupCopy(const ProjectState& project, const std::filesystem::path& path,
-                            FileSystemSteps& steps = SystemFileSteps());
+                            FileSystemSteps& steps = CurrentFileSteps());
 
 // Reads the file at `path` into the project, which the caller has reset
 // (InitProjectData) and whose current design iCurrentShaft is to be read.

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace fundara {
 
@@ -29,11 +30,33 @@ public:
 // The steps on the real file system (POSIX calls).
 FileSystemSteps& SystemFileSteps();
 
-// Writes `bytes` to `path` through a temporary file beside it. A target that
-// exists without write permission is refused (EACCES), as saving over a
-// read-only file is; the new file keeps the old one's permissions. On failure
-// the temporary file is removed and std::system_error is thrown.
+// The steps every safe write takes unless it is given its own: the system's,
+// or those a test put in place with ScopedFileSystemSteps.
+FileSystemSteps& CurrentFileSteps();
+
+// Puts `steps` in place of the system's for every safe write made while it
+// lives, so that a test can fail a save made deep inside a command.
+class ScopedFileSystemSteps {
+public:
+    explicit ScopedFileSystemSteps(FileSystemSteps& steps);
+    ~ScopedFileSystemSteps();
+    ScopedFileSystemSteps(const ScopedFileSystemSteps&) = delete;
+    ScopedFileSystemSteps& operator=(const ScopedFileSystemSteps&) = delete;
+
+private:
+    FileSystemSteps* previous_;
+};
+
+// Writes `bytes` to `path` through a temporary file beside it. A symbolic
+// link is followed: the file it names is replaced and the link stays. A
+// target that exists without write permission is refused (EACCES), as saving
+// over a read-only file is; the new file keeps the old one's permissions.
+// Temporary files that earlier saves of the same file left behind when their
+// process died are removed first. On failure the temporary file is removed and
+// std::system_error is thrown, its text naming the file and the reason.
 void WriteFileSafely(const std::filesystem::path& path, std::span<const uint8_t> bytes,
-                     FileSystemSteps& steps = SystemFileSteps());
+                     FileSystemSteps& steps = CurrentFileSteps());
+void WriteFileSafely(const std::filesystem::path& path, std::string_view text,
+                     FileSystemSteps& steps = CurrentFileSteps());
 
 }  // namespace fundara

@@ -1,6 +1,6 @@
 #include "reports/html/HtmlReportCommand.h"
 
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "reports/html/HtmlReportDocument.h"
 #include "reports/html/HtmlReportFile.h"
 #include "shell/ProjectFileChecks.h"

@@ -1,6 +1,6 @@
 #include "reports/html/HtmlReportFile.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <system_error>
 

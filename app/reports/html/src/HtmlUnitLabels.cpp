@@ -29,7 +29,7 @@ UnitLabels PickUnitLabels(int16_t inputUnits, int16_t outputUnits)
     labels.sInSteelStress = Pick({"  (ksi)", "  (kgf/sq cm)", "  (N/sq mm)"}, inputUnits);
     labels.sInSteelModulus = Pick({"  (ksi)", "  (kgf/sq cm)", "  (kN/sq mm)"}, inputUnits);
     labels.sInUnitWeight = Pick({"  (pcf)", "  (kgf/cu m)", "  (kN/cu m)"}, inputUnits);
-    labels.sInSubgradeModulus = Pick({"  (kcf)", "  (kgf/cu m)", "  (MN/cu m)"}, inputUnits);
+    labels.sInSubgradeModulus = Pick({"  (kcf)", "  (kgf/cu cm)", "  (MN/cu m)"}, inputUnits);
     labels.sInSoilPressure = Pick({"  (psf)", "  (kgf/sq cm)", "  (kPa)"}, inputUnits);
     labels.sInSmallLength = Pick({"  (in)", "  (mm)", "  (mm)"}, inputUnits);
     labels.sInLength = Pick({"  (ft)", "  (M)", "  (M)"}, inputUnits);

@@ -179,7 +179,7 @@ TEST(SoilProfile, MetricLabelsUnderEnglishOutput)
     Design(project).udtDesignParams.iInpUnits = 1;
     const std::string text = Joined(Section(project, "SOIL PROFILE"));
     for (const char* label : {"Layer Depth  (M) ", "Soil Cohesion  (kgf/sq cm)</FONT>", "Unit Weight  (kgf/cu m) ",
-                              "Mod of Subgrade Reaction  (kgf/cu m) ", "Moment of Inertia  (M)^4 "})
+                              "Mod of Subgrade Reaction  (kgf/cu cm) ", "Moment of Inertia  (M)^4 "})
         EXPECT_NE(text.find(label), std::string::npos) << label;
 }
 

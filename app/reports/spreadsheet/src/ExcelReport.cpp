@@ -2,7 +2,7 @@
 
 #include "core/BoundedArray.h"
 #include "core/RuntimeError.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 #include "spreadsheet/ReportLayout.h"
 #include "spreadsheet/ReportPage.h"
 

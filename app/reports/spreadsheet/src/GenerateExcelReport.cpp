@@ -1,7 +1,7 @@
 #include "spreadsheet/GenerateExcelReport.h"
 
-#include "model/ProgramMessage.h"
 #include "project/SafeFileWrite.h"
+#include "settings/ProgramMessage.h"
 #include "spreadsheet/XlsxWriter.h"
 
 #include <ctime>

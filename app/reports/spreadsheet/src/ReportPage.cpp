@@ -1,7 +1,7 @@
 #include "spreadsheet/ReportPage.h"
 
-#include "model/ProgramMessage.h"
-#include "model/SettingsKeys.h"
+#include "settings/ProgramMessage.h"
+#include "settings/SettingsKeys.h"
 #include "shell/ProgramVersion.h"
 
 namespace fundara {

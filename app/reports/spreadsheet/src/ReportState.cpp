@@ -1,6 +1,6 @@
 #include "spreadsheet/ReportState.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 namespace fundara {
 

@@ -1,7 +1,7 @@
 #include "spreadsheet/frmReportLayout.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 #include "spreadsheet/ReportLayout.h"
 
 #include <QCheckBox>

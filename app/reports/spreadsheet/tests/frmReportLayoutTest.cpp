@@ -2,7 +2,7 @@
 #include "SettingsTestFolder.h"
 
 #include "model/ScriptedMessageService.h"
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "spreadsheet/ReportLayout.h"
 #include "spreadsheet/ReportsCommand.h"
 #include "spreadsheet/frmReportLayout.h"

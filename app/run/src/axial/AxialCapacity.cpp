@@ -9,8 +9,8 @@
 
 #include "core/BoundedArray.h"
 #include "core/RuntimeError.h"
-#include "model/ProgramMessage.h"
 #include "run/RunMessage.h"
+#include "settings/ProgramMessage.h"
 
 namespace fundara {
 

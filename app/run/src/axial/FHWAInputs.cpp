@@ -8,8 +8,8 @@
 #include "core/BoundedArray.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
-#include "model/ProgramMessage.h"
 #include "run/RunMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <memory>
 #include <string>

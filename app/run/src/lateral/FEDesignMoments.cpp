@@ -9,7 +9,7 @@
 
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <cmath>
 #include <string>

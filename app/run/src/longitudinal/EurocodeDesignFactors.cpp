@@ -5,8 +5,8 @@
 #include "run/longitudinal/EurocodeDesignFactors.h"
 
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
-#include "model/SettingsKeys.h"
+#include "settings/ProgramMessage.h"
+#include "settings/SettingsKeys.h"
 
 namespace fundara {
 
@@ -19,7 +19,7 @@ float DefaultOf(const settings::Setting& setting)
 
 std::string DefaultsNotice(const clsSpecialFactors& factors)
 {
-    return "No Eurocode 2 special factors have been stored in the Design Parameters dialog.\r"
+    return "No Eurocode 2 special factors have been stored in the Design Parameters dialog.\n"
            "The concrete design uses the default values: concrete partial safety factor " +
            SingleToText(factors.ConcMaterialSafetyFactorPersistent()) +
            ", reinforcing steel partial safety factor " +

@@ -4,7 +4,7 @@
 namespace fundara::longitudinal {
 
 namespace {
-constexpr char kLineBreak[] = "\r";
+constexpr char kLineBreak[] = "\n";
 }
 
 std::string CircleDiameterMessage()

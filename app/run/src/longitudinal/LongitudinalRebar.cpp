@@ -15,7 +15,7 @@
 
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
 #include <cmath>

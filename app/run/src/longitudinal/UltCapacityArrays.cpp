@@ -3,7 +3,7 @@
 
 #include "run/longitudinal/LongitudinalRebar.h"
 
-#include "model/ProgramMessage.h"
+#include "settings/ProgramMessage.h"
 
 namespace fundara {
 

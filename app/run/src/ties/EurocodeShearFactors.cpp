@@ -1,7 +1,7 @@
 #include "run/ties/EurocodeShearFactors.h"
 
 #include "core/Numbers.h"
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 namespace fundara {
 namespace {

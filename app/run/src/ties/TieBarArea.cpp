@@ -8,8 +8,8 @@
 #include "TieAreaInputs.h"
 #include "TieCodeFamily.h"
 #include "core/Numbers.h"
-#include "model/ProgramMessage.h"
 #include "run/RunMessage.h"
+#include "settings/ProgramMessage.h"
 #include "tiebar/KorvanTiebarArea.h"
 
 namespace fundara {

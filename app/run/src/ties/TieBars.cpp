@@ -7,10 +7,10 @@
 #include "TieCodeFamily.h"
 #include "core/Numbers.h"
 #include "core/UnitDefinitions.h"
-#include "model/ProgramMessage.h"
 #include "model/UnitConversion.h"
 #include "run/RunMessage.h"
 #include "run/ties/TieBars.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
 #include <string>

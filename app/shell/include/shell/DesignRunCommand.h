@@ -10,12 +10,16 @@ namespace fundara {
 class MainWindow;
 class MessageService;
 
+inline constexpr const char* kNoDesignToRunMessage =
+    "There is no design to run.\rOpen a project, or start one with File > New.";
+
 class DesignRunCommand {
 public:
     DesignRunCommand(MainWindow& window, MessageService& messages);
 
     // Enables Run > Run and the result pages' input checks on `window`.
     void Connect();
+    // Runs the current design and shows in the status bar whether it completed.
     void Run();
     // The project reset's part of the run's state: the finite-element design
     // moments and the FHWA method's values of the last run. The Eurocode

@@ -10,7 +10,7 @@
 #include "model/FileDialog.h"
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 #include <string_view>

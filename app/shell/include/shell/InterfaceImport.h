@@ -10,9 +10,9 @@
 #include "interface/InterfaceRecords.h"
 #include "model/FileDialog.h"
 #include "model/MessageService.h"
-#include "model/SettingsStore.h"
-#include "model/UnitConversion.h"
 #include "model/ProjectState.h"
+#include "model/UnitConversion.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -58,7 +58,7 @@ UnitSystem ImportedUnitSystem(const std::string& system);
 // empty. Nothing after the messages that say why: a negative dimension, a
 // unit this program cannot convert, a missing pier or load case, a value
 // beyond single precision.
-std::optional<ShaftRecord> DesignFromInterface(const EngineeringDesignInfoXML& data, UnitSystem system,
+std::optional<ShaftRecord> CopyInterfaceToDesign(const EngineeringDesignInfoXML& data, UnitSystem system,
                                                MessageService& messages);
 
 // The first of ShaftImp1.fdr, ShaftImp2.fdr, ... that does not exist in `folder`.

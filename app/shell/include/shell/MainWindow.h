@@ -74,6 +74,11 @@ public:
     // The current design's code in the first panel of the status bar.
     void ShowDesignCodeInStatusBar();
     QString StatusText() const;
+    // The outcome of the last run and its time, in the status bar's second panel.
+    void ShowRunOutcome(bool completed);
+    QString RunStatusText() const;
+    // Whether the current design's document is on screen (File > Close hides it).
+    bool CurrentDesignShown() const;
 
     // Connections to the commands other parts of the program provide.
     void SetResultInputChecks(ResultInputChecks checks) { checks_ = std::move(checks); }
@@ -149,6 +154,7 @@ private:
     QAction* runAction_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* statusText_ = nullptr;
+    QLabel* runText_ = nullptr;
     QLabel* dateText_ = nullptr;
     QLabel* timeText_ = nullptr;
     QRect fittedPlace_;

@@ -2,7 +2,7 @@
 // The four most recently used project files, most recent first, kept in the
 // per-user settings under "Recent Files" as "RecentFile1" to "RecentFile4".
 
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ public:
     // Puts `path` first when the list does not hold it; the fourth entry drops out.
     void Update(const std::string& path);
     // Moves `path`, when listed, to the top and stores the new order.
-    void MoveToTop(const std::string& path);
+    void MoveRecentFileToTop(const std::string& path);
 
 private:
     std::string Read(int number) const;

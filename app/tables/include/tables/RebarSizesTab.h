@@ -12,8 +12,8 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
-#include "model/SizeTables.h"
+#include "settings/SettingsStore.h"
+#include "settings/SizeTables.h"
 #include "tables/BarTableBuild.h"
 #include "tables/SizeLimitLists.h"
 #include "tables/WorkingBarTables.h"

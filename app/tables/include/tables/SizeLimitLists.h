@@ -6,8 +6,8 @@
 // or the design's own limit once the design has one; the choices are written
 // back to the store.
 
-#include "model/SettingsStore.h"
 #include "model/ShaftRecord.h"
+#include "settings/SettingsStore.h"
 #include "tables/WorkingBarTables.h"
 
 #include <string>

@@ -35,8 +35,9 @@ std::optional<pugi::xml_node> PlaceTemplateElement(const std::filesystem::path& 
                                                    std::string_view name, std::string_view kindName,
                                                    MessageService& messages);
 
-// Writes `document` as built, without a declaration of its own; throws
-// std::runtime_error when the file cannot be written.
+// Writes `document` as built, without a declaration of its own, through a safe
+// write: a failure leaves the previous file whole and throws std::system_error
+// naming the file and the reason.
 void SaveTemplateDocument(const pugi::xml_document& document, const std::filesystem::path& path);
 
 enum class TemplateOpening { Opened, Failed, OtherKind };

@@ -6,8 +6,8 @@
 // which every stored key still wins over its built-in value.
 
 #include "model/MessageService.h"
-#include "model/SettingsStore.h"
-#include "model/SizeTables.h"
+#include "settings/SettingsStore.h"
+#include "settings/SizeTables.h"
 #include "tables/BarTableRows.h"
 
 #include <cstdint>

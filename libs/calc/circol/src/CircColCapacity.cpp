@@ -89,12 +89,18 @@ int16_t CircColCapacity::PlaceBars()
 {
     const BarCircle circle{udtColumn_.rColDiameter, rBarSize_,  rBarArea_, udtColumn_.rConcCover,
                            udtColumn_.iBarOrientation, iAngleDivisor_};
+    const PlacedPattern pattern{circle, udtBars_.iNumBars};
+    if (placed_ == pattern) {
+        return 0;
+    }
+    placed_.reset();
     const int16_t status = StepStatus(7004, [&] { return fundara::PlaceBars(udtBars_, circle); });
     if (status == 0) {
         rBarX_.resize(static_cast<std::size_t>(udtBars_.iNumBars));
         for (int32_t i = 1; i <= udtBars_.iNumBars; ++i) {
             rBarX_[static_cast<std::size_t>(i - 1)] = udtBars_.udtBarCoord[i].rXcoord;
         }
+        placed_ = pattern;
     }
     return status;
 }

@@ -43,6 +43,10 @@ std::string FormatNumber(double value, std::string_view pattern);
 // digits (0.65f gives "0.65"); from 1E+07 on and below 1E-05 in exponent form.
 std::string SingleToText(float value);
 
+// SingleToText without the exponent form (1E+07 gives "10000000", 1E-06
+// "0.000001"), for texts whose readers split at a "+" or a "-".
+std::string SingleToPlainText(float value);
+
 // The shortest text that reads back as the same single-precision value: at
 // most nine significant digits (3.14159274f gives "3.1415927", 16777215f
 // "1.6777215E+07"), laid out as SingleToText; a value that needs seven digits or

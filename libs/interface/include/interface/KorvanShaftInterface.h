@@ -36,7 +36,7 @@ public:
                           PierErrors& udtGenPierError, PierErrors& udtGenPileError);
 
     // Builds the document of foundation 1 and its piers (no load cases) into
-    // `objXML`; save it with SaveInterfaceDocument. `ErrorCode` is 0 or a
+    // `objXML`; save its InterfaceDocumentText through a safe write. `ErrorCode` is 0 or a
     // writing code of interface_code. True when a document was handed back; on
     // False `objXML` is left as passed.
     bool CreateXMLDoc(const EngineeringDesignInfoXML& udtGenEnggDesInfo, std::unique_ptr<pugi::xml_document>& objXML,

@@ -4,6 +4,7 @@
 // modulus and inertia, the axial record's skin factors and the blow counts.
 // Depths are layer thicknesses in the design's input length unit (ft | m | m).
 
+#include "model/DesignLimits.h"
 #include "model/ProjectState.h"
 
 #include <cstdint>
@@ -12,9 +13,10 @@
 
 namespace fundara::soil {
 
-// Largest layer count the dialog accepts. The count box lists 1 to 11; a typed
-// or pasted count above this is refused before any array is sized by it.
-inline constexpr int16_t kMaxSoilLayers = 99;
+// Largest layer count the dialog accepts (the most a design holds). The count
+// box lists 1 to 11; a typed or pasted count above this is refused before any
+// array is sized by it.
+using fundara::kMaxSoilLayers;
 
 // The layer count a text asks for: the whole text read as a number, rounded
 // half to even. nullopt for an empty text, a text that is not a number, and a

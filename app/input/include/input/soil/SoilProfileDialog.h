@@ -88,10 +88,10 @@ private:
     enum class DefaultsDecision { Refuse, Skip, Apply };
     DefaultsDecision AskUseDefaults();
     soil::LayerInput GatherLayerInput(bool withDefaults) const;
-    bool CheckLayerInput(const soil::LayerInput& input);
+    bool ValidateLayerInput(const soil::LayerInput& input);
     std::optional<soil::LayerValues> ReadLayerValues(const soil::LayerInput& input);
     bool BothResistancesIgnored(const soil::LayerValues& values) const;
-    void StoreLayer(const soil::LayerInput& input, const soil::LayerValues& values);
+    void SaveLayerProperties(const soil::LayerInput& input, const soil::LayerValues& values);
     void ApplyDefaultsToAllLayers();
     std::string DefaultSoilTypeOfDesign();
 

@@ -6,7 +6,7 @@
 // choice. Charts are built in a working copy and copied whole into the layout.
 
 #include "model/ProjectRecords.h"
-#include "model/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "spreadsheet/ExcelReport.h"
 #include "spreadsheet/ReportState.h"
 #include "spreadsheet/frmReportLayout.h"

@@ -8,7 +8,7 @@
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
-#include "model/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "spreadsheet/ReportState.h"
 
 #include <QWidget>

@@ -16,6 +16,7 @@ struct BarCircle {
     // which moves bars off a neutral axis they happened to lie on.
     int16_t iBarOrientation = 0;
     int16_t iAngleDivisor = 0;
+    bool operator==(const BarCircle&) const = default;
 };
 
 // The cover leaves no circle for the bars: negative, or at least D/2 less half a bar.

@@ -15,6 +15,7 @@
 // 7025 (bars at a depth), 7026 (no convergence), 7027 (eccentricity not a
 // number), 7028 (capacity point).
 
+#include "circol/BarLayout.h"
 #include "circol/CircColumnResults.h"
 #include "circol/CodeParameters.h"
 #include "circol/ColumnRecords.h"
@@ -102,7 +103,16 @@ private:
     double GrossArea() const;
     double SteelArea() const;
 
+    // The pattern udtBars_ holds: the bar design evaluates one pattern at many
+    // eccentricities, and laying it out again would give the same bars.
+    struct PlacedPattern {
+        BarCircle circle;
+        int32_t iNumBars = 0;
+        bool operator==(const PlacedPattern&) const = default;
+    };
+
     GroupBarInfo udtBars_;
+    std::optional<PlacedPattern> placed_;
     std::vector<double> rBarX_;  // the bars' x of udtBars_, for the trials of the neutral-axis search
     std::vector<double> rJumpDepths_;  // depths at which a bar enters the stress block, in order
     float rBarSize_ = 0;

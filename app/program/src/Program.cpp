@@ -1,0 +1,116 @@
+#include "program/Program.h"
+
+#include "drawing/FoundationSketch.h"
+#include "drawing/SketchWindow.h"
+#include "input/InputPages.h"
+#include "input/soil/SoilProfileDialog.h"
+#include "loads/LoadPages.h"
+#include "loads/LoadTemplateTools.h"
+#include "loads/templates/LoadTemplateDialog.h"
+#include "loads/templates/LoadTemplateTextCheck.h"
+#include "options/OptionDesktop.h"
+#include "options/TableTabs.h"
+#include "reports/html/HtmlReportCommand.h"
+#include "results/ResultPages.h"
+#include "settings/ProgramPlaces.h"
+#include "settings/SettingsKeys.h"
+#include "shell/DesktopFile.h"
+#include "shell/DocumentWindow.h"
+#include "shell/PrinterDialog.h"
+#include "shell/ProgramVersion.h"
+#include "spreadsheet/ReportShellServices.h"
+#include "spreadsheet/ReportsCommand.h"
+#include "spreadsheet/StandardWriters.h"
+
+namespace fundara {
+
+Program::Program(MessageService& messages, FileChooser& dialogChooser)
+    : messages_(messages), dialogChooser_(dialogChooser), fileDialog_(dialogChooser)
+{
+    // The one "Load Case Templates" window of the program, for whichever
+    // design is current; an open one does not keep the program running.
+    const LoadTemplateHost currentDesign = CurrentDesignHost([this] {
+        return window_ ? OpenDesign{&window_->Project(), window_->CurrentDocument()} : OpenDesign{};
+    });
+    loadTemplates_ = std::make_unique<LoadTemplateDialog>(currentDesign, CheckLoadTemplateTexts, messages_);
+    loadTemplates_->setAttribute(Qt::WA_QuitOnClose, false);
+    RegisterPages();
+}
+
+Program::~Program()
+{
+    files_.reset();
+    htmlReport_.reset();
+    reports_.reset();
+    window_.reset();
+    run_.reset();
+}
+
+void Program::RegisterPages()
+{
+    // A node whose dialog is not registered shows an empty pane.
+    RegisterInputPages(pages_);
+    RegisterResultPages(pages_, {});
+    RegisterLoadPages(pages_, {*loadTemplates_, dialogChooser_});
+
+    const auto refreshMarks = [this] {
+        if (DocumentWindow* document = window_->CurrentDocument())
+            document->Explorer().RefreshMarks();
+    };
+    options::OptionsServices options{
+        settings_,
+        optionDialogs_,
+        options::TableTabFactories(rebarCollections_, fileDialog_),
+        // The dialog's Eurocode factors are the run's own.
+        [this]() -> SpecialFactorsInstance& { return run_->State().specialFactors; },
+        [this] { window_->ShowDesignCodeInStatusBar(); },
+        refreshMarks,
+        [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
+        [](const std::filesystem::path& file) { OpenWithDesktop(file); }};
+    pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(options));
+
+    pages_.Register(DesignPage::SoilProfile, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
+        return new SoilProfileDialog({c.project, c.nodes, c.shell, c.messages, run_->State().fhwa,
+                                      [this] { return window_->Settings().GetSetting(settings::SoilType); },
+                                      refreshMarks});
+    });
+
+    // The foundation sketch, drawn on the window and printed by one routine.
+    pages_.Register(DesignPage::Sketch, [this](const DesignPageContext& c) -> QWidget* {
+        return new frmSketch([&project = c.project](DrawingSurface& s) { return DrawFoundationSketch(s, project); },
+                             [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
+                             c.messages);
+    });
+}
+
+MainWindow& Program::CreateWindow()
+{
+    window_ = std::make_unique<MainWindow>(messages_, pages_);
+    run_ = std::make_unique<DesignRunCommand>(*window_, messages_);
+    run_->Connect();
+    reports_ = std::make_unique<ReportsCommand>(ReportCommandServices{
+        window_->Project(), messages_, window_->Settings(), MakeReportShell(*window_, messages_),
+        [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, StandardSectionWriters(),
+        CurrentProgramPlaces().tempFolder, window_.get(), [this] { htmlReport_->Run(); }});
+    // The HTML report opens in the desktop's browser until the report viewer takes it.
+    htmlReport_ = std::make_unique<html::HtmlReportCommand>(html::HtmlReportServices{
+        window_->Project(), messages_, reports_->State(), MakeReportShell(*window_, messages_), fileDialog_,
+        [this] { return CaptureDesignSketch(*window_); },
+        [](const std::filesystem::path& file) { OpenWithDesktop(file); }, html::SystemShortDate, kVersionMajor,
+        kVersionMinor});
+    // The layout dialog goes with the project it was opened for.
+    window_->SetRunStateReset([this] {
+        run_->ResetRunState();
+        reports_->CloseLayoutDialog();
+    });
+    return *window_;
+}
+
+ProjectCommands& Program::ConnectProjectCommands(FileChooser& projectChooser)
+{
+    files_ = std::make_unique<ProjectCommands>(*window_, messages_, projectChooser);
+    files_->Connect();
+    return *files_;
+}
+
+}  // namespace fundara

@@ -1,0 +1,122 @@
+#include "ProgramTest.h"
+
+#include "settings/Installation.h"
+#include "settings/ProgramPlaces.h"
+#include "settings/SettingsKeys.h"
+#include "settings/SettingsStore.h"
+#include "shell/ExampleProjects.h"
+#include "shell/ExplorerState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+namespace fundara::testing {
+
+namespace fs = std::filesystem;
+
+void ProgramTest::SetUp()
+{
+    static int argc = 1;
+    static char name[] = "fundara_program_tests";
+    static char* argv[] = {name, nullptr};
+    // Kept to the end of the process, as Qt tears its devices down there.
+    static QApplication* const app = new QApplication(argc, argv);
+    Q_UNUSED(app);
+    ASSERT_TRUE(folder_.isValid());
+    const fs::path root = Folder();
+    UseSettingsFolders(root / "user", root / "machine");
+    SetProgramPlaces({root / "install", root / "data", root / "tmp"});
+    const fs::path examples = root / "install" / kExamplesFolderName;
+    fs::create_directories(examples);
+    for (const ExampleProject& example : kExampleProjects)
+        fs::copy_file(fs::path(FUNDARA_EXAMPLES_DIR) / example.fileName, examples / example.fileName);
+
+    program_ = std::make_unique<Program>(messages_, dialogChooser_);
+    MainWindow& window = program_->CreateWindow();
+    program_->ConnectProjectCommands(projectChooser_);
+    Installation().sInstallType = settings::kInstallTypeServer;
+    window.resize(1100, 760);
+    window.show();
+    QApplication::processEvents();
+    messages_.Clear();
+}
+
+void ProgramTest::TearDown()
+{
+    program_.reset();
+    Installation() = {};
+}
+
+fs::path ProgramTest::Folder() const
+{
+    return fs::path(folder_.path().toStdString());
+}
+
+void ProgramTest::Choose(const QStringList& path)
+{
+    QList<QAction*> actions = Window().menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+        found = nullptr;
+        for (QAction* action : actions)
+            if (action->isVisible() && action->text().remove(u'&') == caption)
+                found = action;
+        ASSERT_NE(found, nullptr) << caption.toStdString();
+        if (found->menu()) {
+            emit found->menu()->aboutToShow();
+            actions = found->menu()->actions();
+        }
+    }
+    ASSERT_TRUE(found->isEnabled()) << path.join(" > ").toStdString();
+    found->trigger();
+    QApplication::processEvents();
+}
+
+void ProgramTest::SelectNode(std::string_view text)
+{
+    DocumentWindow* document = Window().CurrentDocument();
+    ASSERT_NE(document, nullptr);
+    const ExplorerNode* node = FindNode(document->Nodes(), text);
+    ASSERT_NE(node, nullptr) << text;
+    document->SelectNode(FindNodeIndex(document->Nodes(), text));
+    QApplication::processEvents();
+}
+
+QWidget* ProgramTest::Page()
+{
+    DocumentWindow* document = Window().CurrentDocument();
+    if (!document)
+        return nullptr;
+    const auto* pane = document->findChild<QStackedWidget*>();
+    if (!pane || !pane->currentWidget())
+        return nullptr;
+    const QList<QWidget*> pages = pane->currentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return pages.isEmpty() ? nullptr : pages.front();
+}
+
+bool ProgramTest::DesignWindowShown()
+{
+    DocumentWindow* document = Window().CurrentDocument();
+    return document && document->isVisible() && document->Explorer().Tree()->isVisible() &&
+           document->Explorer().Tree()->topLevelItemCount() == 1;
+}
+
+std::vector<std::string> ProgramTest::Messages() const
+{
+    std::vector<std::string> texts;
+    for (const ScriptedMessageService::Shown& shown : messages_.Messages()) texts.push_back(shown.text);
+    return texts;
+}
+
+bool ProgramTest::SaveScreenshot(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(FUNDARA_SCREENSHOT_DIR));
+    return Window().grab().save(QStringLiteral(FUNDARA_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+}
+
+}  // namespace fundara::testing

@@ -1,0 +1,53 @@
+#pragma once
+// The whole program for a test: the real main window with every design
+// dialog, the settings and the program's folders in a fresh temporary
+// folder with the examples installed, and scripted answers for the message
+// boxes and the file dialogs. Commands are given through the menus.
+
+#include "model/ScriptedFileChooser.h"
+#include "model/ScriptedMessageService.h"
+#include "program/Program.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fundara::testing {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    MainWindow& Window() { return program_->Window(); }
+    ProjectState& Project() { return Window().Project(); }
+    ShaftRecord& Design() { return Project().udtShafts.udtShaft[Project().iCurrentShaft]; }
+    std::filesystem::path Folder() const;
+
+    // Triggers the menu command reached through the captions of `path`
+    // (mnemonics left out), as a click on each would.
+    void Choose(const QStringList& path);
+    // Selects the current design's node with `text`, as a click in the tree.
+    void SelectNode(std::string_view text);
+    // The page the current design shows beside its explorer.
+    QWidget* Page();
+    // The design's window on screen with its explorer tree, as a user sees it.
+    bool DesignWindowShown();
+    std::vector<std::string> Messages() const;
+    // Saves a picture of the main window under the build folder.
+    bool SaveScreenshot(const QString& name);
+
+    QTemporaryDir folder_;
+    ScriptedMessageService messages_;
+    ScriptedFileChooser dialogChooser_;
+    ScriptedFileChooser projectChooser_;
+    std::unique_ptr<Program> program_;
+};
+
+}  // namespace fundara::testing

@@ -1,0 +1,48 @@
+#include "settings/StoredNumber.h"
+
+#include "core/Numbers.h"
+#include "settings/SettingsKeys.h"
+
+#include <cmath>
+#include <optional>
+
+namespace fundara {
+
+namespace {
+
+// Read with a point whatever the process locale is.
+double StoredToDouble(std::string_view text)
+{
+    const std::optional<double> value = ReadWholeNumber(text);
+    if (!value)
+        throw RuntimeError(RuntimeErrorNumber::TypeMismatch, "Type mismatch");
+    if (!std::isfinite(*value))
+        throw RuntimeError(RuntimeErrorNumber::Overflow, "Overflow");
+    return *value;
+}
+
+}  // namespace
+
+int16_t StoredToInt16(std::string_view text)
+{
+    const auto value = ToInt16(StoredToDouble(text));
+    if (!value)
+        throw RuntimeError(RuntimeErrorNumber::Overflow, "Overflow");
+    return *value;
+}
+
+float StoredToSingle(std::string_view text)
+{
+    const auto value = ToSingle(StoredToDouble(text));
+    if (!value)
+        throw RuntimeError(RuntimeErrorNumber::Overflow, "Overflow");
+    return *value;
+}
+
+int16_t StoredToFlag(std::string_view text) { return text == settings::kTrue ? -1 : 0; }
+
+std::string Int16ToStored(int16_t value) { return std::to_string(value); }
+
+std::string SingleToStored(float value) { return SingleToText(value); }
+
+}  // namespace fundara
