@@ -1,6 +1,6 @@
 #include "detailing/frmTieBars.h"
 
-#include "DetailingCaptions.h"
+#include "detailing/BasisFrame.h"
 #include "detailing/AnalysisTabs.h"
 #include "detailing/PierElevation.h"
 #include "drawing/LoadPicture.h"
@@ -9,7 +9,6 @@
 #include "results/ResultMarks.h"
 #include "shell/DocumentTree.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -80,9 +79,7 @@ frmTieBars::frmTieBars(const DesignPageContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Tie Bar Configuration"));
     BuildControls();
     const int basis = context_.project.iAnalysisBasis;
-    if (basis == 0 || basis == 1)
-        BasisOption(basis)->setChecked(true);
-    StyleBasisOptions(basis);
+    basis_.Show(basis);
     ShowAnalysisTab(context_.nodes, basis, this);
     FillTieBarForm();
     picPierElev_->SetPainter(
@@ -93,16 +90,7 @@ QLineEdit* frmTieBars::Edit(TieBox box) const { return qobject_cast<QLineEdit*>(
 
 void frmTieBars::BuildControls()
 {
-    fraAnaMode_ = MakeFrame(QStringLiteral("Use Rebar Results From"));
-    optRigid_ = new QRadioButton(QStringLiteral("Rigid Analysis"));
-    optFE_ = new QRadioButton(QStringLiteral("Finite Element Analysis"));
-    auto* basisRow = new QHBoxLayout(fraAnaMode_);
-    basisRow->addWidget(optRigid_);
-    basisRow->addWidget(optFE_);
-    auto* basisGroup = new QButtonGroup(this);
-    basisGroup->addButton(optRigid_, 0);
-    basisGroup->addButton(optFE_, 1);
-    connect(basisGroup, &QButtonGroup::idClicked, this, &frmTieBars::ChangeBasis);
+    basis_ = detailing::MakeBasisFrame(this, [this](int basis) { ChangeBasis(basis); });
     lblTieDimText_ = new QLabel(QStringLiteral("Note:"));
     lblTieDimText_->setWordWrap(true);
 
@@ -161,7 +149,7 @@ void frmTieBars::BuildControls()
     connect(cmdProgValues_, &QPushButton::clicked, this, &frmTieBars::ProgramValues);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(fraAnaMode_, 3);
+    top->addWidget(basis_.frame, 3);
     top->addWidget(lblTieDimText_, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(fraTieBars, 1);
@@ -174,18 +162,11 @@ void frmTieBars::BuildControls()
     page->addLayout(body, 1);
 }
 
-void frmTieBars::StyleBasisOptions(int basis)
-{
-    for (int k : {0, 1})
-        BasisOption(k)->setStyleSheet(k == basis ? QStringLiteral("font-weight: bold; font-size: 10pt; color: #000080;")
-                                                 : QStringLiteral("font-weight: normal; font-size: 8pt; color: black;"));
-}
-
 // The basis shown becomes the project's: every store goes to its design.
 void frmTieBars::ChangeBasis(int basis)
 {
     context_.project.iAnalysisBasis = static_cast<int16_t>(basis);
-    StyleBasisOptions(basis);
+    basis_.Show(basis);
     ShowAnalysisTab(context_.nodes, basis, this);
     FillTieBarForm();
     picPierElev_->Redraw();

@@ -8,6 +8,7 @@
 // keep the dialog open.
 
 #include "detailing/TieLayoutRules.h"
+#include "detailing/BasisFrame.h"
 #include "shell/DesignPages.h"
 
 #include <QWidget>
@@ -35,7 +36,7 @@ public:
     QWidget* Box(TieBox box) const { return boxes_[static_cast<std::size_t>(box)]; }
     QLineEdit* Edit(TieBox box) const;
     QComboBox* SizeList() const { return cboTieSize_; }
-    QRadioButton* BasisOption(int k) const { return k == 0 ? optRigid_ : optFE_; }
+    QRadioButton* BasisOption(int k) const { return basis_.Option(k); }
     QPushButton* ProgramValuesButton() const { return cmdProgValues_; }
     QLabel* UnitNote() const { return lblTieDimText_; }
     LoadPicture& Picture() { return *picPierElev_; }
@@ -48,7 +49,6 @@ protected:
 private:
     void BuildControls();
     void ChangeBasis(int basis);
-    void StyleBasisOptions(int basis);
     void FillTieBarForm();
     // Shows what the rules wrote into the boxes.
     void ShowLayout();
@@ -56,9 +56,7 @@ private:
 
     DesignPageContext context_;
     TieLayoutEditor layout_;
-    QGroupBox* fraAnaMode_ = nullptr;
-    QRadioButton* optRigid_ = nullptr;
-    QRadioButton* optFE_ = nullptr;
+    detailing::BasisFrame basis_;
     QComboBox* cboTieSize_ = nullptr;
     std::array<QWidget*, kTieBoxes> boxes_{};
     QPushButton* cmdProgValues_ = nullptr;
