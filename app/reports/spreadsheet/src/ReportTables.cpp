@@ -46,6 +46,15 @@ std::string UnitLabel(int16_t code, const PerSystem<const char*>& labels)
     return system ? labels.For(*system) : "";
 }
 
+void WriteHeaderRow(sheet::Worksheet& sheet, int row, int firstColumn, std::initializer_list<std::string> texts)
+{
+    int column = firstColumn;
+    for (const std::string& text : texts) {
+        if (!text.empty()) sheet.SetText(row, column, text);
+        ++column;
+    }
+}
+
 void FormatValueBlock(sheet::Worksheet& sheet, const sheet::Range& range, const std::string& pattern)
 {
     if (range.lastRow < range.firstRow) return;

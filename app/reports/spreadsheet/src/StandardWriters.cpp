@@ -12,6 +12,8 @@ ExcelSectionWriters StandardSectionWriters()
     writers.project = WriteExcelProjectSection;
     writers.soilLayers = WriteExcelSoilLayers;
     writers.appliedLoads = WriteExcelAppliedLoads;
+    writers.unfactoredCombs = WriteExcelUnfactoredCombs;
+    writers.factoredCombs = WriteExcelFactoredCombs;
     writers.designSummary = WriteExcelShaftDesignSection;
     return writers;
 }
