@@ -1,5 +1,6 @@
 #include "spreadsheet/StandardWriters.h"
 
+#include "spreadsheet/CapacitySection.h"
 #include "spreadsheet/DesignSummary.h"
 #include "spreadsheet/InputTables.h"
 #include "spreadsheet/ProjectSection.h"
@@ -14,6 +15,7 @@ ExcelSectionWriters StandardSectionWriters()
     writers.appliedLoads = WriteExcelAppliedLoads;
     writers.unfactoredCombs = WriteExcelUnfactoredCombs;
     writers.factoredCombs = WriteExcelFactoredCombs;
+    writers.capacity = WriteExcelCapacitySection;
     writers.designSummary = WriteExcelShaftDesignSection;
     return writers;
 }

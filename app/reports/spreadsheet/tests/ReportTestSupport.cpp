@@ -60,6 +60,27 @@ ProjectState ReportProject(const ReportCounts& counts)
         UltCapacityCheck& check = project.udtRigidDesign.udtActualDesign.udtUltCapacity[k];
         check = {140.0f * k, 900, 35.5f, 410, 0};
     }
+    design.udtAllLoadCombs.Redim(counts.unfactored);
+    design.udtDesAllLoadCombs.Redim(counts.unfactored);
+    project.udtDesAllCombResults.Redim(counts.unfactored);
+    project.udtAxialOut.rSettlement.Redim(counts.unfactored);
+    project.udtAxialOut.rTotalAxialCapacity = 900;
+    project.udtAxialOut.rPullOutCapacity = 250;
+    design.udtDesignParams.rFSOverturning = 1.5f;
+    design.udtDesignParams.rFSUplift = 2;
+    for (int16_t k = 1; k <= counts.unfactored; ++k) {
+        UnfactoredCombRecord& comb = design.udtAllLoadCombs[k];
+        comb.sComb = k == 1 ? "Dead" : "Dead  +  Case 2";
+        comb.rAxialload = 100.0f + 10.0f * k;
+        comb.rShearX = 10.5f;
+        comb.rMomZ = 40;
+        project.udtDesAllCombResults[k].rAxialload = comb.rAxialload;
+        UnfactoredCombRecord& results = design.udtDesAllLoadCombs[k];
+        results.rMaxSoilPressureX = 3.25f;
+        results.rAllSoilPressure = 4;
+        results.rFSOverturningZ = 2.5f;
+        project.udtAxialOut.rSettlement[k] = 0.4f;
+    }
     project.udtAllFlexResultsX.Redim(counts.unfactored);
     for (int16_t k = 1; k <= counts.unfactored; ++k) project.udtAllFlexResultsX[k].iNumNodes = counts.lateralNodes;
     project.flags.bDesignRunDone = -1;
