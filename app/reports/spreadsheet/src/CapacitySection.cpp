@@ -12,7 +12,6 @@ namespace fundara {
 namespace {
 
 constexpr int16_t kCombinationsPerBlock = 7;
-constexpr int kFirstCombinationColumn = 3;  // C
 constexpr int32_t kRemarkColor = 0xFF0000;
 
 struct Remark {
@@ -56,22 +55,6 @@ std::optional<Remark> CombinationRemark(const ExcelReport& report, int16_t k, bo
     return std::nullopt;
 }
 
-// The combination heading over the block's columns: across row e + 2 for three
-// or more combinations, else as one cell over C(e + 1):E(e + 2); ruled below.
-void WriteCombinationHeading(sheet::Worksheet& sheet, int e, int count)
-{
-    const int last = kFirstCombinationColumn + count - 1;
-    const sheet::Range heading = count >= 3 ? sheet::Range{e + 2, kFirstCombinationColumn, e + 2, last}
-                                            : sheet::Range{e + 1, kFirstCombinationColumn, e + 2, 5};
-    sheet.Merge(heading);
-    sheet.SetText(heading.firstRow, kFirstCombinationColumn, "Unfactored Load Combinations");
-    const sheet::Range text{heading.firstRow, kFirstCombinationColumn, heading.firstRow, kFirstCombinationColumn};
-    sheet.SetBold(text);
-    sheet.SetFontSize(text, 8);
-    sheet.SetHorizontal(text, sheet::HorizontalAlignment::Center);
-    if (count > 0) sheet.SetBottomBorder({e + 2, kFirstCombinationColumn, e + 2, last}, sheet::BorderLine::Thin);
-}
-
 }  // namespace
 
 void ShowIncompleteReport(ExcelReport& report)
@@ -106,7 +89,7 @@ bool WriteExcelCapacitySection(ExcelReport& report, int16_t& currentRow, int16_t
         WriteSectionTitle(sheet, e,
                           iCombsWritten > 0 ? "AXIAL CAPACITY, BEARING PRESSURE/STABILITY RATIOS  (Cont.)"
                                             : "AXIAL CAPACITY, BEARING PRESSURE/SAFETY FACTOR ");
-        WriteCombinationHeading(sheet, e, count);
+        WriteCombinationsLabel(sheet, e, count);
         for (int j = 1; j <= count; ++j)
             sheet.SetText(e + 3, j + 2, "LC #" + std::to_string(iCombsWritten + j));
         sheet.SetFontSize({e + 3, 1, e + 4, 10}, 8);

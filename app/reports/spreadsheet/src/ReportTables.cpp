@@ -55,6 +55,21 @@ void WriteHeaderRow(sheet::Worksheet& sheet, int row, int firstColumn, std::init
     }
 }
 
+void WriteCombinationsLabel(sheet::Worksheet& sheet, int titleRow, int count)
+{
+    constexpr int kFirstColumn = 3;  // C
+    const int last = kFirstColumn + count - 1;
+    const sheet::Range label = count >= 3 ? sheet::Range{titleRow + 2, kFirstColumn, titleRow + 2, last}
+                                          : sheet::Range{titleRow + 1, kFirstColumn, titleRow + 2, 5};
+    sheet.Merge(label);
+    sheet.SetText(label.firstRow, kFirstColumn, "Unfactored Load Combinations");
+    const sheet::Range text{label.firstRow, kFirstColumn, label.firstRow, kFirstColumn};
+    sheet.SetBold(text);
+    sheet.SetFontSize(text, 8);
+    sheet.SetHorizontal(text, sheet::HorizontalAlignment::Center);
+    if (count > 0) sheet.SetBottomBorder({titleRow + 2, kFirstColumn, titleRow + 2, last}, sheet::BorderLine::Thin);
+}
+
 void FormatValueBlock(sheet::Worksheet& sheet, const sheet::Range& range, const std::string& pattern)
 {
     if (range.lastRow < range.firstRow) return;

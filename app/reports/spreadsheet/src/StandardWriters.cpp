@@ -3,6 +3,7 @@
 #include "spreadsheet/CapacitySection.h"
 #include "spreadsheet/DesignSummary.h"
 #include "spreadsheet/InputTables.h"
+#include "spreadsheet/LateralSection.h"
 #include "spreadsheet/ProjectSection.h"
 
 namespace fundara {
@@ -16,6 +17,7 @@ ExcelSectionWriters StandardSectionWriters()
     writers.unfactoredCombs = WriteExcelUnfactoredCombs;
     writers.factoredCombs = WriteExcelFactoredCombs;
     writers.capacity = WriteExcelCapacitySection;
+    writers.lateral = WriteExcelLateralSection;
     writers.designSummary = WriteExcelShaftDesignSection;
     return writers;
 }
