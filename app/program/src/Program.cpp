@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "detailing/DetailingPages.h"
 #include "drawing/FoundationSketch.h"
 #include "drawing/SketchWindow.h"
 #include "input/InputPages.h"
@@ -52,6 +53,7 @@ void Program::RegisterPages()
     RegisterInputPages(pages_);
     RegisterResultPages(pages_, {});
     RegisterLoadPages(pages_, {*loadTemplates_, dialogChooser_});
+    RegisterDetailingPages(pages_, [this]() -> RunState& { return run_->State(); });
 
     const auto refreshMarks = [this] {
         if (DocumentWindow* document = window_->CurrentDocument())
