@@ -1,5 +1,7 @@
 #include "program/Program.h"
 
+#include "PagePopups.h"
+
 #include "drawing/FoundationSketch.h"
 #include "drawing/SketchWindow.h"
 #include "input/InputPages.h"
@@ -78,6 +80,7 @@ void Program::RegisterPages()
                              [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
                              c.messages);
     });
+    AttachPopupCommands(pages_);
 }
 
 MainWindow& Program::CreateWindow()
@@ -89,6 +92,7 @@ MainWindow& Program::CreateWindow()
         window_->Project(), messages_, window_->Settings(), MakeReportShell(*window_, messages_),
         [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, StandardSectionWriters(),
         CurrentProgramPlaces().tempFolder, window_.get(), {}});
+    window_->SetReportCommand([this](int16_t item) { reports_->mnuRepType(item); });
     // The layout dialog goes with the project it was opened for.
     window_->SetRunStateReset([this] {
         run_->ResetRunState();
