@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         testing::FreshApplicationAndSettings();
-        window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        window = testing::ShownMainWindow(messages, pages);
         window->RunCommand(menu_item::kDesignAdd);
         window->RunCommand(menu_item::kDesignAdd);
         messages.Clear();

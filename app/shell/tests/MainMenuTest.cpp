@@ -144,9 +144,7 @@ protected:
     void SetUp() override
     {
         testing::FreshApplicationAndSettings();
-        window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        window = testing::ShownMainWindow(messages, pages);
         messages.Clear();
     }
 

@@ -30,9 +30,7 @@ protected:
 
     std::unique_ptr<MainWindow> Open()
     {
-        auto window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        auto window = testing::ShownMainWindow(messages, pages);
         return window;
     }
 

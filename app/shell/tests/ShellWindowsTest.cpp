@@ -53,9 +53,7 @@ protected:
 
     std::unique_ptr<MainWindow> OpenMainWindow()
     {
-        auto window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        auto window = testing::ShownMainWindow(messages, pages);
         messages.Clear();
         return window;
     }
