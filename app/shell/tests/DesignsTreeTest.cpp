@@ -3,6 +3,7 @@
 #include "shell/MainWindow.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "shell/MainMenu.h"
 

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/SettingsStore.h"
 #include "shell/ExplorerState.h"

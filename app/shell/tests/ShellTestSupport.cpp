@@ -27,14 +27,6 @@ void FreshApplicationAndSettings()
     UseSettingsFolders(root / "user", root / "machine");
 }
 
-std::unique_ptr<MainWindow> ShownMainWindow(MessageService& messages, const DesignPages& pages)
-{
-    auto window = std::make_unique<MainWindow>(messages, pages);
-    window->resize(1100, 760);
-    window->show();
-    return window;
-}
-
 bool SaveScreenshot(QWidget& window, const QString& name)
 {
     QDir().mkpath(QStringLiteral(FUNDARA_SCREENSHOT_DIR));

@@ -3,19 +3,11 @@
 // settings in a fresh temporary folder, and pictures of windows under the
 // build folder for a person to look at.
 
-#include "model/MessageService.h"
-#include "shell/MainWindow.h"
-
 #include <QString>
-
-#include <memory>
 
 class QWidget;
 
 namespace fundara::testing {
-
-// The main window over `pages`, shown at the size its pictures are taken in.
-std::unique_ptr<MainWindow> ShownMainWindow(MessageService& messages, const DesignPages& pages);
 
 // Creates the application on first use and points the settings at a new empty
 // temporary folder on every call.

@@ -5,6 +5,7 @@
 #include "shell/WebBrowser.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/Installation.h"
 #include "settings/ProgramPlaces.h"
