@@ -5,12 +5,30 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace fundara::anchors {
+
+// The keys the boxes take: digits; digits and the point; and a minus too.
+inline constexpr const char* kDigitKeys = "[0-9]*";
+inline constexpr const char* kDecimalKeys = "[0-9.]*";
+inline constexpr const char* kSignedDecimalKeys = "[-0-9.]*";
+
+// A combo box that can be typed into, taking only `keys`, with its list.
+inline QComboBox* EditableCombo(QWidget* parent, const char* keys, const QStringList& items = {})
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(keys)), box));
+    box->setMinimumWidth(70);
+    return box;
+}
 
 // The box's whole text as a number; nothing for an empty text or one that is
 // no number.

@@ -1,5 +1,6 @@
 #include "anchors/frmAnchBolt.h"
 
+#include "AnchorLayoutBoxes.h"
 #include "anchors/AnchorBoltCoordinates.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
@@ -62,23 +63,6 @@ QString TextOf(const QWidget* box)
     if (const auto* line = qobject_cast<const QLineEdit*>(box)) return line->text();
     return {};
 }
-QComboBox* Combo(QWidget* parent, const char* keys, const QStringList& items = {})
-{
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(keys), box));
-    return box;
-}
-
-QStringList Numbers(double first, double last, double step)
-{
-    QStringList list;
-    for (double v = first; v <= last + step / 1000; v += step) list << Text(v);
-    return list;
-}
-
 void SetBack(QWidget* box, const QColor& colour)
 {
     QPalette palette = box->palette();
@@ -117,10 +101,10 @@ void frmAnchBolt::BuildControls()
     layout->addWidget(pattern, 0, 0, 1, 2);
 
     auto* inputs = new QGridLayout;
-    const QStringList counts = Numbers(1, 6, 1);
+    const QStringList counts = Steps(1, 6, 1);
     for (int i = 0; i < 2; ++i) {
         ui_.lblNoAB[static_cast<std::size_t>(i)] = new QLabel(this);
-        ui_.cboNoAB[static_cast<std::size_t>(i)] = Combo(this, "[0-9]*", counts);
+        ui_.cboNoAB[static_cast<std::size_t>(i)] = EditableCombo(this, kDigitKeys, counts);
         ui_.lblABSpac[static_cast<std::size_t>(i)] = new QLabel(this);
         ui_.txtABSpac[static_cast<std::size_t>(i)] = new QLineEdit(this);
         inputs->addWidget(ui_.lblNoAB[static_cast<std::size_t>(i)], i, 0);
@@ -129,21 +113,21 @@ void frmAnchBolt::BuildControls()
         inputs->addWidget(ui_.txtABSpac[static_cast<std::size_t>(i)], i + 3, 1);
     }
     ui_.lblTotBolts = new QLabel(QStringLiteral("Total No. of Bolts:"), this);
-    ui_.cboTotBolts = Combo(this, "[0-9]*", Numbers(2, 30, 2));
+    ui_.cboTotBolts = EditableCombo(this, kDigitKeys, Steps(2, 30, 2));
     inputs->addWidget(ui_.lblTotBolts, 2, 0);
     inputs->addWidget(ui_.cboTotBolts, 2, 1);
     ui_.lblABEdgeDist = new QLabel(this);
-    ui_.cboABEdgeDist = Combo(this, "[0-9.]*");
+    ui_.cboABEdgeDist = EditableCombo(this, kDecimalKeys);
     inputs->addWidget(ui_.lblABEdgeDist, 5, 0);
     inputs->addWidget(ui_.cboABEdgeDist, 5, 1);
     ui_.lblBoltOffsetAngle = new QLabel(QStringLiteral("Offset Angle: (deg)"), this);
-    ui_.cboBoltOffsetAngle = Combo(this, "[0-9.]*", {"0", "15", "22.5", "30", "45"});
+    ui_.cboBoltOffsetAngle = EditableCombo(this, kDecimalKeys, {"0", "15", "22.5", "30", "45"});
     inputs->addWidget(ui_.lblBoltOffsetAngle, 6, 0);
     inputs->addWidget(ui_.cboBoltOffsetAngle, 6, 1);
     ui_.lblABProj = new QLabel(this);
-    ui_.cboABProj = Combo(this, "[0-9.]*");
+    ui_.cboABProj = EditableCombo(this, kDecimalKeys);
     ui_.lblGrout = new QLabel(this);
-    ui_.cboGrout = Combo(this, "[0-9.]*");
+    ui_.cboGrout = EditableCombo(this, kDecimalKeys);
     inputs->addWidget(ui_.lblABProj, 7, 0);
     inputs->addWidget(ui_.cboABProj, 7, 1);
     inputs->addWidget(ui_.lblGrout, 8, 0);
@@ -298,8 +282,8 @@ void frmAnchBolt::LoadAnchorBoltDialog()
     const double first = english ? 6 : 150;
     const double step = english ? 12 : 300;
     for (double v = first; v <= listEnd; v += step) ui_.cboABEdgeDist->addItem(Text(v));
-    ui_.cboABProj->addItems(english ? Numbers(2, 8, 1) : Numbers(50, 200, 25));
-    ui_.cboGrout->addItems(english ? Numbers(1, 4, 1) : Numbers(25, 100, 25));
+    ui_.cboABProj->addItems(english ? Steps(2, 8, 1) : Steps(50, 200, 25));
+    ui_.cboGrout->addItems(english ? Steps(1, 4, 1) : Steps(25, 100, 25));
     for (QComboBox* box : {ui_.cboABEdgeDist, ui_.cboABProj, ui_.cboGrout}) box->setEditText(QString());
     sNumFormat_ = design.udtDesignParams.sNumberFormat;
     rShaftDiaConverted_ = static_cast<float>(design.rShaftDia * double{rUnitFactor_});

@@ -30,23 +30,10 @@ namespace fundara::anchors {
 
 namespace {
 
-enum class Keys { Digits, Decimal, SignedDecimal };
-
-QComboBox* Combo(QWidget* parent, Keys keys)
-{
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    const char* pattern = keys == Keys::Digits ? "[0-9]*" : keys == Keys::Decimal ? "[0-9.]*" : "[-0-9.]*";
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
-    box->setMinimumWidth(70);
-    return box;
-}
-
 QLineEdit* DecimalBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), box));
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kDecimalKeys)), box));
     box->setMaximumWidth(90);
     return box;
 }
@@ -167,10 +154,10 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
     auto* rectangle = new QGridLayout(ui_.frameRectangularPattern);
     auto* countsTitle = new QLabel(QStringLiteral("No. of Anchors"), ui_.frameRectangularPattern);
     auto* spacingTitle = new QLabel(QStringLiteral("Anchor Spacing"), ui_.frameRectangularPattern);
-    ui_.cboNumAnchorsX = Combo(ui_.frameRectangularPattern, Keys::Digits);
-    ui_.cboNumAnchorsZ = Combo(ui_.frameRectangularPattern, Keys::Digits);
-    ui_.cboSpacingX = Combo(ui_.frameRectangularPattern, Keys::Decimal);
-    ui_.cboSpacingZ = Combo(ui_.frameRectangularPattern, Keys::Decimal);
+    ui_.cboNumAnchorsX = EditableCombo(ui_.frameRectangularPattern, kDigitKeys);
+    ui_.cboNumAnchorsZ = EditableCombo(ui_.frameRectangularPattern, kDigitKeys);
+    ui_.cboSpacingX = EditableCombo(ui_.frameRectangularPattern, kDecimalKeys);
+    ui_.cboSpacingZ = EditableCombo(ui_.frameRectangularPattern, kDecimalKeys);
     auto* labelX = new QLabel(QStringLiteral("X-Dir:"), ui_.frameRectangularPattern);
     auto* labelZ = new QLabel(QStringLiteral("Z-Dir:"), ui_.frameRectangularPattern);
     auto* lblSpacingX = new QLabel(QStringLiteral("X-Dir.: (") + unitText_ + QStringLiteral(") "), ui_.frameRectangularPattern);
@@ -190,9 +177,9 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
 
     ui_.frameCircularPattern = Frame(QString(), inputs);
     auto* circle = new QGridLayout(ui_.frameCircularPattern);
-    ui_.cboNumberOfAnchors = Combo(ui_.frameCircularPattern, Keys::Digits);
+    ui_.cboNumberOfAnchors = EditableCombo(ui_.frameCircularPattern, kDigitKeys);
     ui_.txtRadiusToAnchors = DecimalBox(ui_.frameCircularPattern);
-    ui_.cboOffAngle = Combo(ui_.frameCircularPattern, Keys::SignedDecimal);
+    ui_.cboOffAngle = EditableCombo(ui_.frameCircularPattern, kSignedDecimalKeys);
     circle->addWidget(new QLabel(QStringLiteral("Number of Anchors:"), ui_.frameCircularPattern), 0, 0);
     circle->addWidget(ui_.cboNumberOfAnchors, 0, 1);
     circle->addWidget(new QLabel(QStringLiteral("Radius to Anchors: (") + unitText_ + QStringLiteral(") "),
@@ -214,10 +201,10 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
 
     QGroupBox* geometry = Frame(QStringLiteral("GEOMETRIC PARAMETERS"), inputs);
     auto* geometryGrid = new QGridLayout(geometry);
-    ui_.cboAnchorDiameter = Combo(geometry, Keys::Decimal);
-    ui_.cboAnchorEmbeddment = Combo(geometry, Keys::Decimal);
-    ui_.cboProjectionHeight = Combo(geometry, Keys::Decimal);
-    ui_.cboGroutThickness = Combo(geometry, Keys::Decimal);
+    ui_.cboAnchorDiameter = EditableCombo(geometry, kDecimalKeys);
+    ui_.cboAnchorEmbeddment = EditableCombo(geometry, kDecimalKeys);
+    ui_.cboProjectionHeight = EditableCombo(geometry, kDecimalKeys);
+    ui_.cboGroutThickness = EditableCombo(geometry, kDecimalKeys);
     const char* properties[] = {" Anchor Shaft Diameter:", "Depth of Anchor Embedment:", "Height of Anchor Projection:",
                                 "Grout Thickness:"};
     QComboBox* propertyBoxes[] = {ui_.cboAnchorDiameter, ui_.cboAnchorEmbeddment, ui_.cboProjectionHeight,
@@ -241,7 +228,7 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
     ui_.optConflict[1] = new QRadioButton(QStringLiteral("Distance: (") + unitText_ + QStringLiteral(") "), conflict);
     conflictGroup->addButton(ui_.optConflict[0], 0);
     conflictGroup->addButton(ui_.optConflict[1], 1);
-    ui_.cboConflict[0] = Combo(conflict, Keys::Decimal);
+    ui_.cboConflict[0] = EditableCombo(conflict, kDecimalKeys);
     ui_.cboConflict[1] = new QComboBox(conflict);
     ui_.txtConflictDistance = DecimalBox(conflict);
     conflictGrid->addWidget(ui_.chkConsiderConflict, 0, 0, 1, 4);
