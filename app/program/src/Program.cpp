@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "PagePopups.h"
 #include "detailing/DetailingPages.h"
 #include "drawing/FoundationSketch.h"
 #include "drawing/SketchWindow.h"
@@ -88,6 +89,7 @@ void Program::RegisterPages()
                              [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
                              c.messages);
     });
+    AttachPopupCommands(pages_);
 }
 
 MainWindow& Program::CreateWindow()
@@ -99,12 +101,13 @@ MainWindow& Program::CreateWindow()
         window_->Project(), messages_, window_->Settings(), MakeReportShell(*window_, messages_),
         [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, StandardSectionWriters(),
         CurrentProgramPlaces().tempFolder, window_.get(), [this] { htmlReport_->Run(); }});
-    // The HTML report opens in the desktop's browser until the report viewer takes it.
+    window_->SetReportCommand([this](int16_t item) { reports_->mnuRepType(item); });
+    // The HTML report is shown in the report viewer, read afresh each time.
     htmlReport_ = std::make_unique<html::HtmlReportCommand>(html::HtmlReportServices{
         window_->Project(), messages_, reports_->State(), MakeReportShell(*window_, messages_), fileDialog_,
         [this] { return CaptureDesignSketch(*window_); },
-        [](const std::filesystem::path& file) { OpenWithDesktop(file); }, html::SystemShortDate, kVersionMajor,
-        kVersionMinor});
+        [this](const std::filesystem::path& file) { window_->ShowReportViewer(file.string()); },
+        html::SystemShortDate, kVersionMajor, kVersionMinor});
     // The layout dialog goes with the project it was opened for.
     window_->SetRunStateReset([this] {
         run_->ResetRunState();
