@@ -222,6 +222,18 @@ TEST_F(InputTablesTest, EmptyListsGiveTheHeaderAndTheReservedRows)
     EXPECT_TRUE(messages_.Messages().empty());
 }
 
+TEST_F(InputTablesTest, LayersWithoutBlowCountsShowNone)
+{
+    project_.udtBlowCounts = {};  // a design that never took blow counts
+    int16_t current = 30;
+    int16_t next = 0;
+    ASSERT_TRUE(WriteExcelSoilLayers(Report(), current, next));
+    EXPECT_EQ(Text(36, 1), "1 - Stiff Clay");
+    EXPECT_EQ(Number(36, 8), 0.65);
+    EXPECT_TRUE(Empty(36, 9));
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
 TEST_F(InputTablesTest, APerLayerListOneShortIsTheSectionsError)
 {
     project_.udtFlexInput.rLayerMomOfInertia.Redim(2);
