@@ -5,6 +5,7 @@
 #include "shell/WebBrowser.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/Installation.h"
 #include "settings/ProgramPlaces.h"
@@ -53,9 +54,7 @@ protected:
 
     std::unique_ptr<MainWindow> OpenMainWindow()
     {
-        auto window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        auto window = testing::ShownMainWindow(messages, pages);
         messages.Clear();
         return window;
     }
