@@ -1,5 +1,6 @@
 #include "options/UnitSwitch.h"
 
+#include "anchors/AnchorBoltCoordinates.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "model/UnitNames.h"
@@ -224,10 +225,6 @@ void ConvertDesign(ShaftRecord& design, const Converter& convert)
     AnchorBoltRecord& anchors = design.udtAnchorBolts;
     for (float AnchorBoltRecord::*length : kAnchorLengths)
         convert(anchors.*length, kSmallLength);
-    EachOf(anchors.udtEachAnchorBolt, UsedCount(anchors.udtEachAnchorBolt), [&](EachAnchorBoltStruct& bolt) {
-        convert(bolt.rXCoord, kSmallLength);
-        convert(bolt.rZCoord, kSmallLength);
-    });
     if (anchors.iTotal != 0)
         anchors.sUserProjTxt = ProjectionText(anchors.rProj, design.udtDesignParams.sNumberFormat, convert.To());
 }
@@ -308,6 +305,10 @@ UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits)
         return UnitSwitchResult::Failed;
     }
     design.udtDesignParams.iInpUnits = newUnits;
+    // The bolts are placed again from the converted (and rounded) pattern,
+    // so that they stay where the pattern says; one that now falls outside
+    // the shaft leaves the sketch.
+    anchors::ComputeAnchorBoltCoordinates(design, design.udtAnchorBolts.iPatternInd);
     project.udtShafts.udtShaft[project.iCurrentShaft] = std::move(design);
     project.udtFlexInput = std::move(flex);
     project.udtAxial = std::move(axial);

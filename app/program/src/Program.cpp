@@ -10,12 +10,14 @@
 #include "loads/templates/LoadTemplateTextCheck.h"
 #include "options/OptionDesktop.h"
 #include "options/TableTabs.h"
+#include "reports/html/HtmlReportCommand.h"
 #include "results/ResultPages.h"
 #include "settings/ProgramPlaces.h"
 #include "settings/SettingsKeys.h"
 #include "shell/DesktopFile.h"
 #include "shell/DocumentWindow.h"
 #include "shell/PrinterDialog.h"
+#include "shell/ProgramVersion.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 #include "spreadsheet/StandardWriters.h"
@@ -38,6 +40,7 @@ Program::Program(MessageService& messages, FileChooser& dialogChooser)
 Program::~Program()
 {
     files_.reset();
+    htmlReport_.reset();
     reports_.reset();
     window_.reset();
     run_.reset();
@@ -88,7 +91,13 @@ MainWindow& Program::CreateWindow()
     reports_ = std::make_unique<ReportsCommand>(ReportCommandServices{
         window_->Project(), messages_, window_->Settings(), MakeReportShell(*window_, messages_),
         [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, StandardSectionWriters(),
-        CurrentProgramPlaces().tempFolder, window_.get(), {}});
+        CurrentProgramPlaces().tempFolder, window_.get(), [this] { htmlReport_->Run(); }});
+    // The HTML report opens in the desktop's browser until the report viewer takes it.
+    htmlReport_ = std::make_unique<html::HtmlReportCommand>(html::HtmlReportServices{
+        window_->Project(), messages_, reports_->State(), MakeReportShell(*window_, messages_), fileDialog_,
+        [this] { return CaptureDesignSketch(*window_); },
+        [](const std::filesystem::path& file) { OpenWithDesktop(file); }, html::SystemShortDate, kVersionMajor,
+        kVersionMinor});
     // The layout dialog goes with the project it was opened for.
     window_->SetRunStateReset([this] {
         run_->ResetRunState();
