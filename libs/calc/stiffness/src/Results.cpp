@@ -96,14 +96,14 @@ void StoreSingles(const std::vector<double>& values, BoundedArray<float>& target
                    [](double value) { return static_cast<float>(value); });
 }
 
-// The member matrix as the records store it: 0..4 x 0..4.
+// The member matrix as the records store it: 0..4 x 0..4, row by row in one
+// block, so that entry (0, 0) starts all 25.
 constexpr int32_t kStoredMatrixUpper = 4;
 
-bool HoldsBits(const BoundedArray2D<float>& matrix, const std::array<float, 25>& stored)
+bool HasStoredShape(const BoundedArray2D<float>& matrix)
 {
     return matrix.IsAllocated() && matrix.LBound(1) == 0 && matrix.UBound(1) == kStoredMatrixUpper &&
-           matrix.LBound(2) == 0 && matrix.UBound(2) == kStoredMatrixUpper &&
-           std::memcmp(&*matrix.begin(), stored.data(), sizeof stored) == 0;
+           matrix.LBound(2) == 0 && matrix.UBound(2) == kStoredMatrixUpper;
 }
 
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
@@ -135,9 +135,13 @@ void StoreElement(const ElementStructure& model, const std::array<float, 25>& st
         target = model;
         target.rMemberStiffnessMatrix = std::move(matrix);
     }
-    if (!HoldsBits(target.rMemberStiffnessMatrix, stored)) {
-        target.rMemberStiffnessMatrix.Redim(kStoredMatrixUpper, kStoredMatrixUpper);
-        std::copy(stored.begin(), stored.end(), target.rMemberStiffnessMatrix.begin());
+    BoundedArray2D<float>& matrix = target.rMemberStiffnessMatrix;
+    if (!HasStoredShape(matrix)) {
+        matrix.Redim(kStoredMatrixUpper, kStoredMatrixUpper);
+    }
+    float* entries = &matrix(0, 0);
+    if (std::memcmp(entries, stored.data(), sizeof stored) != 0) {
+        std::memcpy(entries, stored.data(), sizeof stored);
     }
 }
 

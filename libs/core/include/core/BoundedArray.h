@@ -150,12 +150,6 @@ public:
     T& operator()(int32_t i, int32_t j) { return items_[Offset(i, j)]; }
     const T& operator()(int32_t i, int32_t j) const { return items_[Offset(i, j)]; }
 
-    // Every element in storage order (row by row), for work on the whole array.
-    auto begin() { return items_.begin(); }
-    auto end() { return items_.end(); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-
     bool operator==(const BoundedArray2D&) const = default;
 
 private:
