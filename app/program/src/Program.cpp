@@ -1,5 +1,8 @@
 #include "program/Program.h"
 
+#include "PagePopups.h"
+#include "anchors/frmAnchorRebarConflict.h"
+#include "detailing/DetailingPages.h"
 #include "drawing/FoundationSketch.h"
 #include "drawing/SketchWindow.h"
 #include "input/InputPages.h"
@@ -52,6 +55,7 @@ void Program::RegisterPages()
     RegisterInputPages(pages_);
     RegisterResultPages(pages_, {});
     RegisterLoadPages(pages_, {*loadTemplates_, dialogChooser_});
+    RegisterDetailingPages(pages_, [this]() -> RunState& { return run_->State(); });
 
     const auto refreshMarks = [this] {
         if (DocumentWindow* document = window_->CurrentDocument())
@@ -68,6 +72,7 @@ void Program::RegisterPages()
         [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
         [](const std::filesystem::path& file) { OpenWithDesktop(file); }};
     pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(options));
+    pages_.Register(DesignPage::AnchorRebarConflict, anchors::MakeAnchorLayoutPage);
 
     pages_.Register(DesignPage::SoilProfile, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
         return new SoilProfileDialog({c.project, c.nodes, c.shell, c.messages, run_->State().fhwa,
@@ -81,6 +86,7 @@ void Program::RegisterPages()
                              [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
                              c.messages);
     });
+    AttachPopupCommands(pages_);
 }
 
 MainWindow& Program::CreateWindow()
@@ -92,12 +98,13 @@ MainWindow& Program::CreateWindow()
         window_->Project(), messages_, window_->Settings(), MakeReportShell(*window_, messages_),
         [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, StandardSectionWriters(),
         CurrentProgramPlaces().tempFolder, window_.get(), [this] { htmlReport_->Run(); }});
-    // The HTML report opens in the desktop's browser until the report viewer takes it.
+    window_->SetReportCommand([this](int16_t item) { reports_->mnuRepType(item); });
+    // The HTML report is shown in the report viewer, read afresh each time.
     htmlReport_ = std::make_unique<html::HtmlReportCommand>(html::HtmlReportServices{
         window_->Project(), messages_, reports_->State(), MakeReportShell(*window_, messages_), fileDialog_,
         [this] { return CaptureDesignSketch(*window_); },
-        [](const std::filesystem::path& file) { OpenWithDesktop(file); }, html::SystemShortDate, kVersionMajor,
-        kVersionMinor});
+        [this](const std::filesystem::path& file) { window_->ShowReportViewer(file.string()); },
+        html::SystemShortDate, kVersionMajor, kVersionMinor});
     // The layout dialog goes with the project it was opened for.
     window_->SetRunStateReset([this] {
         run_->ResetRunState();

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/SettingsStore.h"
 #include "shell/ExplorerState.h"
@@ -30,9 +31,7 @@ protected:
 
     std::unique_ptr<MainWindow> Open()
     {
-        auto window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        auto window = testing::ShownMainWindow(messages, pages);
         return window;
     }
 
@@ -60,8 +59,9 @@ TEST_F(MainWindowTest, OpensWithTheFirstDesignAndItsExplorer)
 
     QStringList menus;
     for (QAction* menu : window->menuBar()->actions())
-        menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&View", "Run", "&Window"}));
+        if (menu->isVisible())
+            menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&View", "Run", "Reports", "E&xamples", "&Window", "&Help"}));
 
     document->SelectNode(2);
     EXPECT_TRUE(testing::SaveScreenshot(*window, QStringLiteral("MainWindow")));
