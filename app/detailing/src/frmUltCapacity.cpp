@@ -226,7 +226,7 @@ void frmUltCapacity::SetupCapacityGrid()
                                              QStringLiteral("Remarks")};
     for (int col = 1; col <= kRemarksColumn; ++col) {
         grid.SetText(col, 0, headers[col - 1]);
-        grid.SetColWidth(col, col == 1 ? 240 : col == kRemarksColumn ? 150 : 135);
+        grid.SetColWidth(col, col == 1 ? 200 : col == kRemarksColumn ? 150 : 120);
     }
     grid.SetColWidth(0, 36);
     for (int i = 1; i <= NumCombinations(); ++i) {
