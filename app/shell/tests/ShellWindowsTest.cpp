@@ -117,6 +117,22 @@ TEST_F(ShellWindowsTest, HelpContentsShowInTheProgramsBrowser)
     EXPECT_TRUE(testing::SaveScreenshot(*window, QStringLiteral("HelpContents")));
 }
 
+TEST_F(ShellWindowsTest, WebBrowserCommandOpensAnotherWindowOnTheMakersAddressEachTime)
+{
+    const fs::path home = root / "maker.html";
+    WriteText(home, Page("Veltrane", "maker"));
+    SettingsStore().SaveSetting(settings::MakerWebAddress, home.string());
+    const auto window = OpenMainWindow();
+    window->RunCommand("mnuViewWebBrowser");
+    window->ToolbarClick("Web");
+    const QList<WebBrowser*> browsers = window->findChildren<WebBrowser*>();
+    ASSERT_EQ(browsers.size(), 2);
+    for (WebBrowser* browser : browsers) {
+        EXPECT_EQ(browser->windowTitle(), QStringLiteral("Veltrane"));
+        EXPECT_EQ(browser->AddressList().count(), 1);
+    }
+}
+
 TEST_F(ShellWindowsTest, AddressListKeepsEachPageOnceNewestFirst)
 {
     const fs::path a = root / "a.html";
