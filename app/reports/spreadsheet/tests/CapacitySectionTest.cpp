@@ -55,18 +55,9 @@ protected:
         return written;
     }
     const sheet::Worksheet& Sheet() const { return book_.worksheets[0]; }
-    std::string Text(int row, int column) const
-    {
-        const sheet::Cell* cell = Sheet().Find(row, column);
-        const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
-        return text ? *text : "";
-    }
-    double Number(int row, int column) const { return std::get<double>(Sheet().Find(row, column)->value); }
-    bool Empty(int row, int column) const
-    {
-        const sheet::Cell* cell = Sheet().Find(row, column);
-        return !cell || std::holds_alternative<std::monostate>(cell->value);
-    }
+    std::string Text(int row, int column) const { return testing::CellText(Sheet(), row, column); }
+    double Number(int row, int column) const { return testing::CellNumber(Sheet(), row, column); }
+    bool Empty(int row, int column) const { return testing::CellEmpty(Sheet(), row, column); }
 
     ProjectState project_;
     ScriptedMessageService messages_;
