@@ -66,7 +66,7 @@ void Program::RegisterPages()
         if (DocumentWindow* document = window_->CurrentDocument())
             document->Explorer().RefreshMarks();
     };
-    options::OptionsServices options{
+    optionsServices_ = std::make_unique<options::OptionsServices>(options::OptionsServices{
         settings_,
         optionDialogs_,
         options::TableTabFactories(rebarCollections_, fileDialog_),
@@ -75,8 +75,8 @@ void Program::RegisterPages()
         [this] { window_->ShowDesignCodeInStatusBar(); },
         refreshMarks,
         [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
-        [](const std::filesystem::path& file) { OpenWithDesktop(file); }};
-    pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(options));
+        [](const std::filesystem::path& file) { OpenWithDesktop(file); }});
+    pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(*optionsServices_));
     pages_.Register(DesignPage::AnchorRebarConflict, anchors::MakeAnchorLayoutPage);
 
     pages_.Register(DesignPage::SoilProfile, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {

@@ -57,6 +57,18 @@ TEST_F(FirstHourTest, ALoadTypedWhenTheCloseBoxIsClickedIsKept)
     EXPECT_EQ(Page()->findChild<TableGrid*>()->Text(1, 1), QStringLiteral("512.00"));
 }
 
+// The design parameters page reaches the program's settings and dialog
+// states long after the pages were registered.
+TEST_F(FirstHourTest, TheDesignParametersOpenAfterARun)
+{
+    Choose({"Examples", kBellExample});
+    Choose({"Run"});
+    SelectNode("Actual Rebar Design");
+    SelectNode("Design Parameters");
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Page()->windowTitle(), QStringLiteral("Design Options"));
+}
+
 TEST_F(FirstHourTest, RunWithoutAnOpenDesignSaysThereIsNothingToRun)
 {
     Choose({"Examples", kBellExample});
