@@ -187,7 +187,7 @@ void frmShaftGeometry::BuildLayout()
     place(1, 0, lblShaftDia_, cboShaftDia_);
     place(2, 0, lblBellDia_, cboBellDia_);
     place(3, 0, lblBellLength_, txtBellLen_);
-    place(0, 1, new QLabel(QStringLiteral("Shape Factor")), cboShapeFactor_);
+    place(0, 1, new QLabel(QString::fromLatin1(kShapeFactorCaption)), cboShapeFactor_);
     place(1, 1, lblScourZone_, txtScourZone_);
     place(2, 1, lblDepthBelowScour_, txtDepthBelowScour_);
     place(3, 1, lblCasingLength_, cboCasingLength_);

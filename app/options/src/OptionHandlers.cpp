@@ -11,6 +11,8 @@
 #include "options/EurocodeFactors.h"
 #include "options/UnitSwitch.h"
 
+#include "input/NumericKeyFilter.h"
+
 #include "model/ShaftRecord.h"
 #include "settings/ProgramMessage.h"
 #include "settings/SettingsKeys.h"
@@ -36,39 +38,17 @@ namespace {
 constexpr const char* kHighlightProperty = "fundaraHighlighted";
 const char* const kUnitNames[] = {"English", "Metric", "SI"};
 
-// The boxes whose keys are not filtered: those set from their lists and the
-// ones whose values the user may type freely.
-bool TakesAnyKey(Box box)
-{
-    switch (box) {
-    case Box::Maxbars: case Box::SoilType: case Box::SubgradeModulus: case Box::UndrainedShearStr:
-    case Box::UnconfinedCompStr: case Box::MinReinf: case Box::DecimalDisplay:
-    case Box::LinearSoilModulusA: case Box::LinearSoilModulusB: case Box::LinearSoilModulusN:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsSoilBox(Box box)
 {
     return box == Box::Soilwt || box == Box::Cohesion || box == Box::IntFrictionAngle;
 }
 
-// Numeric boxes take Backspace, the point and the digits; every other
-// character is dropped. Keys that type nothing (arrows, Tab) pass.
+// The number boxes take the keys of every input dialog's number boxes.
 bool IsRefusedNumericKey(const QKeyEvent& key)
 {
-    const QString text = key.text();
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code > 255)
-            continue;
-        if (code != 8 && code != '.' && (code < '0' || code > '9'))
+    for (const QChar c : key.text())
+        if (!NumericKeyFilter::Accepts(c))
             return true;
-    }
     return false;
 }
 
@@ -86,7 +66,7 @@ void frmOption::ConnectHandlers()
         QComboBox* combo = boxes_[static_cast<size_t>(i)];
         connect(combo, &QComboBox::editTextChanged, this, [this, box] { OnBoxEdited(box); });
         combo->lineEdit()->installEventFilter(this);
-        combo->lineEdit()->setProperty("fundaraNumericKeys", IsNumericBox(box) && !TakesAnyKey(box));
+        combo->lineEdit()->setProperty("fundaraNumericKeys", IsNumericBox(box));
     }
     for (int i = 0; i < kCheckCount; ++i) {
         const Check check = static_cast<Check>(i);

@@ -11,6 +11,7 @@
 #include "options/OptionValidation.h"
 #include "options/UnitSwitch.h"
 
+#include "model/FieldMessages.h"
 #include "settings/ProgramMessage.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <string>
@@ -156,7 +158,8 @@ bool frmOption::Validate(OptionEntries& entries)
             entry->setFocus();
             Highlight(entry, true);
         }
-        ShowProgramMessage(context_.messages, refusal->message);
+        ShowProgramMessage(context_.messages,
+                           entry ? MessageNamingField(CaptionOf(entry), refusal->message) : refusal->message);
         return false;
     }
     SSTab1_->setCurrentIndex(shownTab);
@@ -166,6 +169,15 @@ bool frmOption::Validate(OptionEntries& entries)
     if (soilParamsChanged_ && design.udtSoil.iNumLayers != 0)
         ShowProgramMessage(context_.messages, std::string(kSoilChangedWarning));
     return true;
+}
+
+std::string frmOption::CaptionOf(const QWidget* entry) const
+{
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == entry)
+            return label->text().simplified().toStdString();
+    // A box captioned by the button beside it carries its name.
+    return entry->accessibleName().toStdString();
 }
 
 bool frmOption::SizeLimitsOfBothTablesAccepted()

@@ -5,6 +5,7 @@
 #include "options/TableTabs.h"
 #include "options/UnitSwitch.h"
 
+#include "model/FieldMessages.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/SettingsKeys.h"
 #include "shell/DocumentTree.h"
@@ -156,14 +157,21 @@ TEST_F(frmOptionTest, LoadThenApplyStoresTheUsersDefaultsAndShowsThemAgain)
     EXPECT_FALSE(again->bDirty());
 }
 
-TEST_F(frmOptionTest, NumericBoxesTakeOnlyDigitsAndThePoint)
+// Letters and commas are refused as typed; the minus sign reaches the box and
+// Apply refuses it, naming the box, since no parameter is negative.
+TEST_F(frmOptionTest, NumericBoxesTakeDigitsThePointAndTheMinusSign)
 {
     auto page = Page();
     QLineEdit* edit = page->BoxControl(Box::Cohesion)->lineEdit();
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("-a1,2.5"));
-    EXPECT_EQ(edit->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("-12.5"));
     EXPECT_TRUE(page->bDirty());
+    EXPECT_FALSE(page->Apply());
+    EXPECT_EQ(messages_.Messages().back().text, "Cohesion (psf):\n" + std::string(kNegativeValueMessage));
+    EXPECT_TRUE(page->IsHighlighted(page->BoxControl(Box::Cohesion)));
+    EXPECT_EQ(Stored(keys::Cohesion.For(0)), "(none)");
+    EXPECT_EQ(project_.bParametersSet, 0);
 }
 
 // Ec = 33 wc^1.5 √f'c (ACI 318-05 8.5.1), entered in each system.
@@ -209,7 +217,7 @@ TEST_F(frmOptionTest, ABoxThatIsNoNumberWritesNothingAnywhere)
     EXPECT_FALSE(page->Apply());
 
     ASSERT_FALSE(messages_.Messages().empty());
-    EXPECT_EQ(messages_.Messages().back().text, kEnterDataMessage);
+    EXPECT_EQ(messages_.Messages().back().text, "Cohesion (psf):\n" + std::string(kEnterDataMessage));
     EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::SoilGeneral));
     EXPECT_TRUE(page->IsHighlighted(page->BoxControl(Box::Cohesion)));
     EXPECT_EQ(Stored(keys::Cohesion.For(0)), "(none)");

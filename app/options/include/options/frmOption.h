@@ -123,6 +123,8 @@ private:
     void StoreSizeLimitsOfBothTables(DesignParameterRecord& params);
     void MarkExplorer();
     void Highlight(QWidget* box, bool on);
+    // The caption that names an entry in a message.
+    std::string CaptionOf(const QWidget* entry) const;
     void SelectChoice(Choice choice, int index);
     void SetColour(Colour colour, int32_t value);
     DesignParameterRecord& Params();
