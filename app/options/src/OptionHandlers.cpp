@@ -220,9 +220,13 @@ void frmOption::ComputeConcreteModulus()
     const int units = std::max(0, groups_[static_cast<size_t>(Choice::InpUnits)]->checkedId());
     const std::optional<double> f = ReadWholeNumber(strength.toStdString());
     const std::optional<double> w = ReadWholeNumber(unitWeight.toStdString());
-    if (!f || !w)
+    // In English units a text that is no number leaves the modulus as it is;
+    // the metric and SI forms convert each value on its own, and a text that
+    // is no number converts as 0, so the box shows "0" (Apply refuses the
+    // text itself).
+    if ((!f || !w) && units == 0)
         return;
-    if (const std::optional<double> modulus = ConcreteModulus(static_cast<int16_t>(units), *f, *w))
+    if (const std::optional<double> modulus = ConcreteModulus(static_cast<int16_t>(units), f.value_or(0), w.value_or(0)))
         boxes_[static_cast<size_t>(Box::ElasModulus)]->setEditText(
             QString::fromStdString(FormatNumber(*modulus, "0.###")));
 }

@@ -183,8 +183,11 @@ TEST_F(frmOptionTest, TickedModulusFollowsStrengthAndUnitWeight)
         const char* unitWeight;
         const char* modulus;
     };
-    const Case cases[] = {{2, "27.6", "23.6", "26508.405"}, {0, "4000", "150", "3834253.513"},
-                          {1, "280", "2400", "268520.724"}};
+    // A text that is no number leaves the English modulus as it stands and
+    // gives the metric and SI modulus "0".
+    const Case cases[] = {{2, "27.6", "23.6", "26508.405"}, {2, "27.6", "2.3.6", "0"},
+                          {0, "4000", "150", "3834253.513"}, {0, "40.0.0", "150", "3834253.513"},
+                          {1, "280", "2400", "268520.724"}, {1, "2.8.0", "2400", "0"}};
     auto page = Page();
     page->CheckControl(Check::UseConcModOfElas)->setChecked(true);
     for (const Case& c : cases) {
