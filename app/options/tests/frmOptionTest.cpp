@@ -380,7 +380,7 @@ TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
     rebarSizes->cboABYieldStrength().setEditText(QString());
     EXPECT_FALSE(page->Apply());
     EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
-    EXPECT_EQ(messages_.Messages().back().text, std::string(kEnterDataMessage));
+    EXPECT_EQ(messages_.Messages().back().text, "Yield Strength (ksi):\n" + std::string(kEnterDataMessage));
     EXPECT_EQ(Params().rConcStrength, 0.0f);
 
     rebarSizes->cboABYieldStrength().setEditText(QStringLiteral("60"));
