@@ -447,9 +447,10 @@ TEST_F(frmOptionUnitSwitchTest, YesMovesTheDesignAndEveryBoxIntoTheNewSystem)
     EXPECT_NEAR(design.udtDesignParams.rConcStrength, 20.684271f, 1e-4);
     EXPECT_EQ(Stored(keys::InpUnits), "2");
     EXPECT_EQ(page->ChoiceGroup(Choice::InpUnits)->checkedId(), UnitSystem::SI);
-    EXPECT_NEAR(std::stod(Text(*page, Box::ConcStr)), 20.684271, 1e-5);
+    // Shown with the design's two decimals; the value keeps its precision.
+    EXPECT_EQ(Text(*page, Box::ConcStr), "20.68");
     EXPECT_NE(project_.flags.bProjectDirty, 0);
-    EXPECT_NEAR(std::stod(Text(*page, Box::Cohesion)), 71.82, 1e-2);
+    EXPECT_EQ(Text(*page, Box::Cohesion), "71.82");
     for (Box box : {Box::Concwt, Box::Rebcover, Box::Steelelas, Box::Soilwt, Box::AllBearing, Box::SubgradeModulus,
                     Box::LinearSoilModulusA, Box::LinearSoilModulusB, Box::UltEndBearingCapa})
         EXPECT_FALSE(Text(*page, box).empty()) << static_cast<int>(box);
@@ -459,7 +460,15 @@ TEST_F(frmOptionUnitSwitchTest, YesMovesTheDesignAndEveryBoxIntoTheNewSystem)
     page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::ConcreteCasing));
     EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-SwitchedToSI")));
     ASSERT_TRUE(page->Apply()) << LastMessage();
-    EXPECT_NEAR(design.udtDesignParams.rSoilCohesion, 71.82f, 1e-2);
+    EXPECT_NEAR(design.udtDesignParams.rSoilCohesion, 1500 * 0.04788026, 1e-4);  // 1500 psf, not 71.82
+    EXPECT_NEAR(design.udtDesignParams.rConcStrength, 20.684271f, 1e-5);
+    EXPECT_EQ(Text(*page, Box::ConcStr), "20.68");
+
+    // A value the engineer types is stored as typed.
+    page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("20.68"));
+    page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("25"));
+    ASSERT_TRUE(page->Apply()) << LastMessage();
+    EXPECT_FLOAT_EQ(design.udtDesignParams.rConcStrength, 25.0f);
 }
 
 TEST_F(frmOptionUnitSwitchTest, NoLeavesTheDesignAsItWas)

@@ -54,7 +54,7 @@ void Program::RegisterPages()
         if (DocumentWindow* document = window_->CurrentDocument())
             document->Explorer().RefreshMarks();
     };
-    options::OptionsServices options{
+    optionServices_.reset(new options::OptionsServices{
         settings_,
         optionDialogs_,
         options::TableTabFactories(rebarCollections_, fileDialog_),
@@ -63,8 +63,8 @@ void Program::RegisterPages()
         [this] { window_->ShowDesignCodeInStatusBar(); },
         refreshMarks,
         [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
-        [](const std::filesystem::path& file) { OpenWithDesktop(file); }};
-    pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(options));
+        [](const std::filesystem::path& file) { OpenWithDesktop(file); }});
+    pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(*optionServices_));
 
     pages_.Register(DesignPage::SoilProfile, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
         return new SoilProfileDialog({c.project, c.nodes, c.shell, c.messages, run_->State().fhwa,

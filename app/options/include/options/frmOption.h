@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QButtonGroup;
 class QCheckBox;
@@ -142,6 +143,12 @@ private:
     QTabWidget* SSTab1_ = nullptr;
     std::array<QComboBox*, kBoxCount> boxes_{};
     std::array<QLabel*, kBoxCount> labels_{};
+    // A converted value shown with the design's decimals, and the value itself.
+    struct ShownRounded {
+        std::string shown;
+        std::string value;
+    };
+    std::array<ShownRounded, kBoxCount> shownRounded_{};
     std::array<QCheckBox*, kCheckCount> checks_{};
     std::array<QButtonGroup*, kChoiceCount> groups_{};
     std::array<QListWidget*, 7> editionLists_{};
