@@ -1,6 +1,7 @@
 #include "options/UnitSwitch.h"
 #include "options/ShownDecimals.h"
 
+#include "anchors/AnchorBoltCoordinates.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "model/UnitNames.h"
@@ -225,10 +226,6 @@ void ConvertDesign(ShaftRecord& design, const Converter& convert)
     AnchorBoltRecord& anchors = design.udtAnchorBolts;
     for (float AnchorBoltRecord::*length : kAnchorLengths)
         convert(anchors.*length, kSmallLength);
-    EachOf(anchors.udtEachAnchorBolt, UsedCount(anchors.udtEachAnchorBolt), [&](EachAnchorBoltStruct& bolt) {
-        convert(bolt.rXCoord, kSmallLength);
-        convert(bolt.rZCoord, kSmallLength);
-    });
     if (anchors.iTotal != 0)
         anchors.sUserProjTxt = ProjectionText(anchors.rProj, design.udtDesignParams.sNumberFormat, convert.To());
 }
@@ -309,6 +306,10 @@ UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits)
         return UnitSwitchResult::Failed;
     }
     design.udtDesignParams.iInpUnits = newUnits;
+    // The bolts are placed again from the converted (and rounded) pattern,
+    // so that they stay where the pattern says; one that now falls outside
+    // the shaft leaves the sketch.
+    anchors::ComputeAnchorBoltCoordinates(design, design.udtAnchorBolts.iPatternInd);
     project.udtShafts.udtShaft[project.iCurrentShaft] = std::move(design);
     project.udtFlexInput = std::move(flex);
     project.udtAxial = std::move(axial);

@@ -40,12 +40,13 @@ ProjectState FullProject(UnitSystem units)
 
     AnchorBoltRecord& anchors = design.udtAnchorBolts;
     anchors.iTotal = 4;
+    anchors.iNumXBolts = anchors.iNumZBolts = 2;
     anchors.rXSpac = anchors.rZSpac = 12;
     anchors.rXEdgeDist = anchors.rZEdgeDist = 6;
     anchors.rCircEdgeDist = 18;
     anchors.rProj = 3;
     anchors.rGrout = 1.5f;
-    anchors.udtEachAnchorBolt.Redim(1);
+    anchors.udtEachAnchorBolt.Redim(4);
     anchors.udtEachAnchorBolt[1].rXCoord = -6;
     anchors.udtEachAnchorBolt[1].rZCoord = 6;
 
@@ -153,6 +154,23 @@ TEST(UnitSwitch, EnglishToSIConvertsAtFullPrecisionAndShowsTheDesignsFormat)
     ASSERT_EQ(ConvertStoredInput(project, UnitSystem::Metric), UnitSwitchResult::Converted);
     EXPECT_NEAR(design.udtLoads[1].rAxialload, 4535.924f, 1e-3);
     EXPECT_EQ(FormatNumber(design.udtLoads[1].rAxialload, design.udtDesignParams.sNumberFormat), "4535.92");
+}
+
+// The bolts are placed again from the converted pattern: a circle of 18 in
+// becomes 457.2 mm, so bolt 1 lies 228.6 mm out on +X whatever was stored.
+TEST(UnitSwitch, TheBoltsArePlacedAgainFromTheConvertedPattern)
+{
+    ProjectState project = FullProject(UnitSystem::English);
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    design.rShaftDia = 3;
+    design.udtAnchorBolts.iPatternInd = 1;
+    design.udtAnchorBolts.bInclABSketch = -1;
+    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::SI), UnitSwitchResult::Converted);
+    const AnchorBoltRecord& bolts = design.udtAnchorBolts;
+    EXPECT_NEAR(bolts.udtEachAnchorBolt[1].rXCoord, 228.6, 1e-3);
+    EXPECT_NEAR(bolts.udtEachAnchorBolt[1].rZCoord, 0, 1e-3);
+    EXPECT_NEAR(bolts.udtEachAnchorBolt[2].rZCoord, 228.6, 1e-2);
+    EXPECT_EQ(bolts.bInclABSketch, -1);  // within the 457.2 mm radius
 }
 
 TEST(UnitSwitch, EnglishToSIToMetricToEnglishReturnsEveryValue)

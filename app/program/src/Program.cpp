@@ -1,5 +1,7 @@
 #include "program/Program.h"
 
+#include "PagePopups.h"
+#include "detailing/DetailingPages.h"
 #include "drawing/FoundationSketch.h"
 #include "drawing/SketchWindow.h"
 #include "input/InputPages.h"
@@ -10,12 +12,14 @@
 #include "loads/templates/LoadTemplateTextCheck.h"
 #include "options/OptionDesktop.h"
 #include "options/TableTabs.h"
+#include "reports/html/HtmlReportCommand.h"
 #include "results/ResultPages.h"
 #include "settings/ProgramPlaces.h"
 #include "settings/SettingsKeys.h"
 #include "shell/DesktopFile.h"
 #include "shell/DocumentWindow.h"
 #include "shell/PrinterDialog.h"
+#include "shell/ProgramVersion.h"
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 #include "spreadsheet/StandardWriters.h"
@@ -38,6 +42,7 @@ Program::Program(MessageService& messages, FileChooser& dialogChooser)
 Program::~Program()
 {
     files_.reset();
+    htmlReport_.reset();
     reports_.reset();
     window_.reset();
     run_.reset();
@@ -49,6 +54,7 @@ void Program::RegisterPages()
     RegisterInputPages(pages_);
     RegisterResultPages(pages_, {});
     RegisterLoadPages(pages_, {*loadTemplates_, dialogChooser_});
+    RegisterDetailingPages(pages_, [this]() -> RunState& { return run_->State(); });
 
     const auto refreshMarks = [this] {
         if (DocumentWindow* document = window_->CurrentDocument())
@@ -78,6 +84,7 @@ void Program::RegisterPages()
                              [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
                              c.messages);
     });
+    AttachPopupCommands(pages_);
 }
 
 MainWindow& Program::CreateWindow()
@@ -88,7 +95,14 @@ MainWindow& Program::CreateWindow()
     reports_ = std::make_unique<ReportsCommand>(ReportCommandServices{
         window_->Project(), messages_, window_->Settings(), MakeReportShell(*window_, messages_),
         [this] { return CaptureDesignSketch(*window_); }, OpenWithDesktop, StandardSectionWriters(),
-        CurrentProgramPlaces().tempFolder, window_.get(), {}});
+        CurrentProgramPlaces().tempFolder, window_.get(), [this] { htmlReport_->Run(); }});
+    window_->SetReportCommand([this](int16_t item) { reports_->mnuRepType(item); });
+    // The HTML report is shown in the report viewer, read afresh each time.
+    htmlReport_ = std::make_unique<html::HtmlReportCommand>(html::HtmlReportServices{
+        window_->Project(), messages_, reports_->State(), MakeReportShell(*window_, messages_), fileDialog_,
+        [this] { return CaptureDesignSketch(*window_); },
+        [this](const std::filesystem::path& file) { window_->ShowReportViewer(file.string()); },
+        html::SystemShortDate, kVersionMajor, kVersionMinor});
     // The layout dialog goes with the project it was opened for.
     window_->SetRunStateReset([this] {
         run_->ResetRunState();

@@ -142,6 +142,17 @@ void DocumentWindow::HostPage(int index, DesignPage page)
                                     services_.shell,
                                     services_.messages};
     explorer_->Host(services_.pages.Create(context));
+    hostedKind_ = page;
+}
+
+QWidget* DocumentWindow::HostedPage() const
+{
+    return explorer_->HostedPage();
+}
+
+DesignPage DocumentWindow::HostedPageKind() const
+{
+    return HostedPage() ? hostedKind_ : DesignPage::None;
 }
 
 }  // namespace fundara

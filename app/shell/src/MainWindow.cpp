@@ -12,11 +12,14 @@
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerImages.h"
 #include "shell/ExplorerState.h"
-#include "shell/StringTable.h"
+#include "shell/ReportViewer.h"
+#include "shell/LocalizeForm.h"
+#include "shell/MainMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -27,6 +30,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <optional>
 
@@ -68,11 +72,6 @@ private:
     std::function<void()> onClose_;
 };
 
-QAction* AddCommand(QMenu* menu, int number, const QString& fallback)
-{
-    return menu->addAction(LocalizedText(number, fallback));
-}
-
 std::optional<int> StoredWhole(const std::string& text)
 {
     const std::optional<double> value = ReadWholeNumber(text);
@@ -100,18 +99,28 @@ MainWindow::MainWindow(MessageService& messages, const DesignPages& pages, QWidg
     area_ = new QMdiArea;
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+    BuildDesignsTree();
+    auto* central = new QWidget;
+    auto* beside = new QHBoxLayout(central);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->setSpacing(0);
+    beside->addWidget(designsTree_);
+    beside->addWidget(area_, 1);
+    setCentralWidget(central);
 
     BuildMenus();
     BuildToolBar();
     BuildStatusBar();
+    ConnectOwnCommands();
+    LocalizeForm(*this);
     resize(1100, 760);
 
     ReadInstallType();
     const std::string key = designs_.AddShaftDesign();
     OpenDesignDocument(key);
     designs_.SetCurrent(key);
+    FillDesignsTree();
     // The first document is fitted and placed when the window first shows,
     // once the document area has its size.
     area_->viewport()->installEventFilter(this);
@@ -148,75 +157,6 @@ MainWindow::~MainWindow()
     for (const auto& [key, frame] : frames_)
         delete frame;
     frames_.clear();
-}
-
-void MainWindow::BuildMenus()
-{
-    fileMenu_ = menuBar()->addMenu(LocalizedText(1000, QStringLiteral("1000")));
-    exitAction_ = AddCommand(fileMenu_, 1012, QStringLiteral("1012"));
-    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* view = menuBar()->addMenu(LocalizedText(1013, QStringLiteral("1013")));
-    QAction* toolbar = AddCommand(view, 1014, QStringLiteral("1014"));
-    toolbar->setCheckable(true);
-    toolbar->setChecked(true);
-    connect(toolbar, &QAction::toggled, this, [this](bool on) { toolBar_->setVisible(on); });
-    QAction* status = AddCommand(view, 1015, QStringLiteral("1015"));
-    status->setCheckable(true);
-    status->setChecked(true);
-    connect(status, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
-    view->addSeparator();
-    connect(AddCommand(view, 1093, QStringLiteral("1093")), &QAction::triggered, this,
-            &MainWindow::ShowCurrentDesign);
-
-    // Run is a command of the menu bar itself; it waits for the design run.
-    runAction_ = menuBar()->addAction(LocalizedText(1068, QStringLiteral("1068")));
-    runAction_->setEnabled(false);
-    connect(runAction_, &QAction::triggered, this, [this] {
-        if (run_)
-            run_();
-    });
-
-    windowMenu_ = menuBar()->addMenu(LocalizedText(1019, QStringLiteral("1019")));
-    connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::FillWindowList);
-    FillWindowList();
-}
-
-void MainWindow::FillWindowList()
-{
-    windowMenu_->clear();
-    connect(AddCommand(windowMenu_, 1021, QStringLiteral("1021")), &QAction::triggered, this,
-            &MainWindow::CascadeDocuments);
-    connect(AddCommand(windowMenu_, 1022, QStringLiteral("1022")), &QAction::triggered, this,
-            &MainWindow::TileDocumentsHorizontally);
-    connect(AddCommand(windowMenu_, 1023, QStringLiteral("1023")), &QAction::triggered, this,
-            &MainWindow::TileDocumentsVertically);
-    connect(AddCommand(windowMenu_, 1024, QStringLiteral("1024")), &QAction::triggered, this,
-            &MainWindow::ArrangeIcons);
-    const QList<QMdiSubWindow*> frames = area_->subWindowList();
-    int shown = 0;
-    for (QMdiSubWindow* frame : frames) {
-        if (!frame->isVisible())
-            continue;
-        if (shown == 0)
-            windowMenu_->addSeparator();
-        ++shown;
-        QAction* item = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(shown).arg(frame->windowTitle()));
-        item->setCheckable(true);
-        item->setChecked(frame == area_->activeSubWindow());
-        connect(item, &QAction::triggered, this, [this, frame] { area_->setActiveSubWindow(frame); });
-    }
-}
-
-void MainWindow::BuildToolBar()
-{
-    toolBar_ = addToolBar(QStringLiteral("tbToolBar"));
-    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
-    toolBar_->setMovable(false);
-    QAction* current =
-        toolBar_->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Current Design"));
-    current->setToolTip(QStringLiteral("Current Design"));
-    connect(current, &QAction::triggered, this, &MainWindow::ShowCurrentDesign);
 }
 
 void MainWindow::BuildStatusBar()
@@ -289,6 +229,12 @@ DocumentWindow* MainWindow::CurrentDocument() const
     return Document(designs_.CurrentKey());
 }
 
+DocumentWindow* MainWindow::ActiveDocument() const
+{
+    QMdiSubWindow* active = area_->activeSubWindow();
+    return active && active->isVisible() ? qobject_cast<DocumentWindow*>(active->widget()) : nullptr;
+}
+
 QMdiSubWindow* MainWindow::DocumentFrame(const std::string& key) const
 {
     const auto found = frames_.find(key);
@@ -350,23 +296,35 @@ void MainWindow::OnSubWindowActivated(QMdiSubWindow* frame)
 {
     if (!frame || closingAll_)
         return;
-    if (auto* document = qobject_cast<DocumentWindow*>(frame->widget()))
+    if (auto* document = qobject_cast<DocumentWindow*>(frame->widget())) {
         designs_.SetCurrent(document->Key());
+        HighlightActiveDesign();
+    }
 }
 
 std::string MainWindow::AddDesign()
 {
     const std::string key = designs_.AddShaftDesign();
-    if (!key.empty())
+    if (!key.empty()) {
         OpenDesignDocument(key);
+        FillDesignsTree();
+    }
     return key;
 }
 
 bool MainWindow::RemoveCurrentDesign()
 {
-    QMdiSubWindow* active = area_->activeSubWindow();
-    auto* document = active ? qobject_cast<DocumentWindow*>(active->widget()) : nullptr;
-    const std::string key = document ? document->Key() : designs_.CurrentKey();
+    DocumentWindow* document = ActiveDocument();
+    std::string key = document ? document->Key() : designs_.CurrentKey();
+    // With the designs tree shown, the design removed is the one selected there.
+    if (designsTree_->isVisible() && designs_.Count() > 1) {
+        const QTreeWidgetItem* node = designsTree_->currentItem();
+        if (!node || !node->parent()) {
+            ShowProgramMessage(messages_, kSelectDesignToRemove);
+            return false;
+        }
+        key = node->data(0, Qt::UserRole).toString().toStdString();
+    }
     if (!designs_.RemoveShaftDesign(key))
         return false;
     if (QMdiSubWindow* frame = DocumentFrame(key)) {
@@ -384,6 +342,7 @@ bool MainWindow::RemoveCurrentDesign()
         designs_.SetCurrent(next->Key());
     else if (!designs_.Designs().empty() && designs_.CurrentKey().empty())
         designs_.SetCurrent(designs_.Designs().front().key);
+    FillDesignsTree();
     return true;
 }
 
@@ -534,7 +493,22 @@ bool MainWindow::CurrentDesignShown() const
 void MainWindow::SetRunCommand(std::function<void()> run)
 {
     run_ = std::move(run);
-    runAction_->setEnabled(static_cast<bool>(run_));
+}
+
+void MainWindow::ShowReportViewer(const std::string& path)
+{
+    shell_.sReportFilePath = path;
+    if (!reportFrame_) {
+        reportViewer_ = new ReportViewer;
+        reportFrame_ = area_->addSubWindow(reportViewer_);
+        // One viewer for the program's life: closing it hides it.
+        reportFrame_->setAttribute(Qt::WA_DeleteOnClose, false);
+        reportFrame_->resize(743, 502);
+    }
+    reportViewer_->ShowReport(path);
+    reportFrame_->move(0, 0);
+    reportFrame_->show();
+    area_->setActiveSubWindow(reportFrame_);
 }
 
 int16_t MainWindow::ResetProject()

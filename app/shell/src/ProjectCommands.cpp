@@ -5,21 +5,17 @@
 #include "settings/Installation.h"
 #include "settings/ProgramMessage.h"
 #include "settings/ProgramPlaces.h"
-#include "settings/Registry.h"
+#include "shell/ServerShare.h"
 #include "settings/SettingsKeys.h"
 #include "shell/ExampleProjects.h"
 #include "shell/InterfaceExport.h"
 #include "shell/InterfaceImport.h"
+#include "shell/MainMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/ProjectFileChecks.h"
-#include "shell/StringTable.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-#include <QStyle>
 #include <QTimer>
-#include <QToolBar>
 
 namespace fundara {
 
@@ -61,73 +57,25 @@ const std::string& ProjectCommands::ProjectPath() const
 
 void ProjectCommands::Connect()
 {
-    QMenu* file = window_.FileMenu();
-    QAction* exit = window_.ExitAction();
-    const auto add = [&](int number, const char* fallback, void (ProjectCommands::*command)()) {
-        QAction* action = new QAction(LocalizedText(number, QString::fromUtf8(fallback)), file);
-        file->insertAction(exit, action);
-        connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
-        return action;
-    };
-    QAction* newAction = add(1001, "&New", &ProjectCommands::New);
-    newAction->setShortcut(QKeySequence::New);
-    QAction* openAction = new QAction(LocalizedText(1002, QStringLiteral("&Open...")), file);
-    openAction->setShortcut(QKeySequence::Open);
-    file->insertAction(exit, openAction);
-    connect(openAction, &QAction::triggered, this, [this] { Open(); });
-    add(1003, "&Close", &ProjectCommands::Close);
-    file->insertSeparator(exit);
-    QAction* saveAction = new QAction(LocalizedText(1004, QStringLiteral("&Save")), file);
-    saveAction->setShortcut(QKeySequence::Save);
-    file->insertAction(exit, saveAction);
-    connect(saveAction, &QAction::triggered, this, [this] { Save(); });
-    QAction* saveAsAction = new QAction(LocalizedText(1005, QStringLiteral("Save &As...")), file);
-    file->insertAction(exit, saveAsAction);
-    connect(saveAsAction, &QAction::triggered, this, [this] { SaveAs(); });
-
-    file->insertSeparator(exit);
-    QMenu* import = new QMenu(LocalizedText(1109, QStringLiteral("&Import")), file);
-    connect(import->addAction(LocalizedText(1111, QStringLiteral("Quillon Spanlite Design File"))),
-            &QAction::triggered, this, [this] { Import(); });
-    file->insertMenu(exit, import);
-    // The export is built but, as the program is shipped, its menu stays disabled.
-    QMenu* exportMenu = new QMenu(LocalizedText(1110, QStringLiteral("&Export")), file);
-    connect(exportMenu->addAction(LocalizedText(1112, QStringLiteral("Veltrane Fundara File"))),
-            &QAction::triggered, this, [this] { Export(); });
-    file->insertMenu(exit, exportMenu)->setEnabled(false);
-
-    recentSeparator_ = file->insertSeparator(exit);
-    recentSeparator_->setVisible(false);
+    namespace m = menu_item;
+    window_.SetCommand(m::kFileNew, [this] { New(); });
+    window_.SetCommand(m::kFileOpen, [this] { Open(); });
+    window_.SetCommand(m::kFileClose, [this] { Close(); });
+    window_.SetCommand(m::kFileSave, [this] { Save(); });
+    // Save As asks for a name only while a design's document is the active window.
+    window_.SetCommand(m::kFileSaveAs, [this] {
+        if (window_.ActiveDocument())
+            SaveAs();
+    });
+    window_.SetCommand(m::kImportFile, [this] { Import(); });
+    window_.SetCommand(m::kExportFile, [this] { Export(); });
     for (int item = 0; item < kRecentFileCount; ++item) {
-        QAction* action = new QAction(file);
-        action->setVisible(false);
-        file->insertAction(exit, action);
-        connect(action, &QAction::triggered, this, [this, item] { OpenRecentFile(item); });
-        recentActions_.push_back(action);
+        const std::string name = "mnuFileMRU(" + std::to_string(item) + ")";
+        recentActions_.push_back(window_.MenuAction(name));
+        window_.SetCommand(name, [this, item] { OpenRecentFile(item); });
     }
-    file->insertSeparator(exit);
-
-    QMenu* examples = new QMenu(LocalizedText(1099, QStringLiteral("E&xamples")), &window_);
-    window_.menuBar()->insertMenu(window_.menuBar()->actions().value(1), examples);
-    for (int item = 0; item < static_cast<int>(kExampleProjects.size()); ++item) {
-        const ExampleProject& example = kExampleProjects[static_cast<std::size_t>(item)];
-        const QString fallback = QString::fromUtf8(example.caption.data(), static_cast<qsizetype>(example.caption.size()));
-        connect(examples->addAction(LocalizedText(example.captionNumber, fallback)), &QAction::triggered, this,
-                [this, item] { OpenExample(item); });
-    }
-
-    QToolBar* toolBar = window_.ToolBar();
-    QAction* first = toolBar->actions().value(0);
-    const auto button = [&](QStyle::StandardPixmap icon, int number, const char* fallback, QAction* command) {
-        QAction* action = new QAction(window_.style()->standardIcon(icon), LocalizedText(number, QString::fromUtf8(fallback)),
-                                      toolBar);
-        toolBar->insertAction(first, action);
-        connect(action, &QAction::triggered, command, &QAction::trigger);
-    };
-    button(QStyle::SP_FileIcon, 1029, "New", newAction);
-    button(QStyle::SP_DialogOpenButton, 1030, "Open", openAction);
-    button(QStyle::SP_DialogSaveButton, 1031, "Save", saveAction);
-    toolBar->insertSeparator(first);
+    for (int item = 0; item < static_cast<int>(kExampleProjects.size()); ++item)
+        window_.SetCommand("mnuExample(" + std::to_string(item) + ")", [this, item] { OpenExample(item); });
 
     window_.SetSaveCommand([this] { return Save(); });
     window_.SetShutdownCommand([this] {
@@ -321,10 +269,10 @@ void ProjectCommands::LoadRecentFilesMenu()
         const bool listed = item < paths.size();
         action->setText(listed ? MenuCaption(paths[item]) : QString());
         action->setData(listed ? QString::fromStdString(paths[item]) : QString());
-        action->setVisible(listed);
+        // Shown once filled; a file is only ever added, never taken away.
+        if (listed)
+            action->setVisible(true);
     }
-    if (recentSeparator_)
-        recentSeparator_->setVisible(!paths.empty());
 }
 
 void ProjectCommands::OpenRecentFile(int item)
@@ -347,19 +295,8 @@ std::optional<fs::path> ProjectCommands::ExamplesFolder()
         return CurrentProgramPlaces().installFolder / kExamplesFolderName;
     if (type != settings::kInstallTypeClient)
         return fs::path();
-    const auto read = [](std::string_view value, std::string& into) {
-        return !into.empty() ||
-               RegReadValue(kHkeyLocalMachine, settings::kSetupKey, value, into, kReadAccess) != 0;
-    };
-    if (!read(settings::kServerMachineValue, serverMachine_)) {
-        ShowProgramMessage(messages_, kNoServerMachineMessage);
-        return std::nullopt;
-    }
-    if (!read(settings::kSharenameValue, shareName_)) {
-        ShowProgramMessage(messages_, kNoShareNameMessage);
-        return std::nullopt;
-    }
-    return fs::path("//" + serverMachine_) / shareName_ / kExamplesFolderName;
+    return ServerShareFolder(kExamplesFolderName, examplesShare_, {kNoServerMachineMessage, kNoShareNameMessage},
+                             messages_);
 }
 
 void ProjectCommands::OpenExample(int item)

@@ -1,6 +1,7 @@
 #include "shell/Splash.h"
 
 #include "settings/SettingsKeys.h"
+#include "shell/LocalizeForm.h"
 #include "shell/ProgramVersion.h"
 
 #include <QFont>
@@ -47,6 +48,7 @@ QPixmap SplashPicture()
 std::unique_ptr<QSplashScreen> ShowSplash(std::function<QWidget*()> showMain)
 {
     auto splash = std::make_unique<QSplashScreen>(SplashPicture());
+    LocalizeForm(*splash);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         splash->move(screen->geometry().center() - splash->rect().center());
     splash->show();

@@ -15,10 +15,7 @@ protected:
     void SetUp() override
     {
         ProjectTest::SetUp();
-        const fs::path examples = folder / "install" / kExamplesFolderName;
-        fs::create_directories(examples);
-        for (const ExampleProject& example : kExampleProjects)
-            fs::copy_file(fs::path(FUNDARA_EXAMPLES_DIR) / example.fileName, examples / example.fileName);
+        testing::InstallExamples(folder / "install");
         Start();
     }
 };

@@ -60,8 +60,9 @@ TEST_F(MainWindowTest, OpensWithTheFirstDesignAndItsExplorer)
 
     QStringList menus;
     for (QAction* menu : window->menuBar()->actions())
-        menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&View", "Run", "&Window"}));
+        if (menu->isVisible())
+            menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&View", "Run", "Reports", "E&xamples", "&Window", "&Help"}));
 
     document->SelectNode(2);
     EXPECT_TRUE(testing::SaveScreenshot(*window, QStringLiteral("MainWindow")));

@@ -3,6 +3,7 @@
 #include "project/ProjectFile.h"
 #include "settings/Installation.h"
 #include "settings/SettingsStore.h"
+#include "shell/MainMenu.h"
 #include "shell/ProjectFileChecks.h"
 #include "shell/RecentFiles.h"
 
@@ -93,13 +94,26 @@ TEST_F(ProjectCommandsTest, RecentFilesKeepFourMostRecentFirst)
     EXPECT_EQ(program->window->Settings().GetSetting(settings::kRecentFiles, "RecentFile5", "none"), "none");
 }
 
+TEST_F(ProjectCommandsTest, SaveAsWithNoDocumentWindowDoesNothing)
+{
+    program->window->HideCurrentDocument();
+    program->window->MenuAction(menu_item::kFileSaveAs)->trigger();
+    EXPECT_TRUE(chooser.requests.empty());
+    EXPECT_TRUE(MessageTexts().empty());
+
+    program->window->ShowCurrentDesign();
+    chooser.QueueFile(std::nullopt);
+    program->window->MenuAction(menu_item::kFileSaveAs)->trigger();
+    EXPECT_EQ(chooser.requests.size(), 1u);  // with a document the dialog asks
+}
+
 TEST_F(ProjectCommandsTest, OpeningAndSavingFillTheRecentFilesMenu)
 {
     const fs::path first = SaveAs("first.fdr");
     const fs::path second = SaveAs("second.fdr");
     EXPECT_EQ(program->files->RecentFilePaths(), (std::vector<std::string>{second.string(), first.string()}));
     QStringList shown;
-    for (QAction* action : program->window->FileMenu()->actions())
+    for (QAction* action : program->window->MenuAction("mnuFile")->menu()->actions())
         if (action->isVisible() && action->text().startsWith(QString::fromStdString(folder.string())))
             shown << action->text();
     EXPECT_EQ(shown, (QStringList{QString::fromStdString(second.string()), QString::fromStdString(first.string())}));

@@ -4,6 +4,7 @@
 #include "settings/Installation.h"
 #include "settings/ProgramPlaces.h"
 #include "settings/SettingsKeys.h"
+#include "shell/ExampleProjects.h"
 
 #include <random>
 
@@ -58,6 +59,15 @@ fs::path ProjectTest::SaveAs(const std::string& name)
     chooser.QueueFile((folder / name).string());
     EXPECT_EQ(program->files->SaveAs(), 0);
     return Project().udtFileHeader.sProjectPath;
+}
+
+void InstallExamples(const fs::path& install)
+{
+    const fs::path examples = install / kExamplesFolderName;
+    fs::create_directories(examples);
+    for (const ExampleProject& example : kExampleProjects)
+        fs::copy_file(fs::path(FUNDARA_EXAMPLES_DIR) / example.fileName, examples / example.fileName,
+                      fs::copy_options::overwrite_existing);
 }
 
 std::vector<std::string> ProjectTest::MessageTexts() const

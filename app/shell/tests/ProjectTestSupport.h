@@ -46,6 +46,10 @@ protected:
     std::unique_ptr<ProgramInstance> program;
 };
 
+// Copies the example projects into the Examples folder of the installation
+// folder `install` (FUNDARA_EXAMPLES_DIR names the source tree's examples).
+void InstallExamples(const std::filesystem::path& install);
+
 inline constexpr const char* kTitleStart = "Veltrane Fundara     ";
 
 }  // namespace fundara::testing

@@ -20,6 +20,9 @@ namespace fundara {
 
 class LoadTemplateDialog;
 class ReportsCommand;
+namespace html {
+class HtmlReportCommand;
+}
 
 class Program {
 public:
@@ -39,6 +42,7 @@ public:
     ProjectCommands& Files() { return *files_; }
     // The Reports command; until the menus call it, it is reached through here.
     ReportsCommand& Reports() { return *reports_; }
+    html::HtmlReportCommand& HtmlReport() { return *htmlReport_; }
 
 private:
     void RegisterPages();
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<ProjectCommands> files_;
     std::unique_ptr<ReportsCommand> reports_;
+    std::unique_ptr<html::HtmlReportCommand> htmlReport_;
 };
 
 }  // namespace fundara

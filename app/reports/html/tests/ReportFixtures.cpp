@@ -269,6 +269,33 @@ std::vector<std::string> ReportLines(const ProjectState& project)
     return HtmlReportLines({project, "12/17/2026", 3, 0, FixedSketchPng()});
 }
 
+namespace {
+
+// The texts of a design that come from the engineer, in the order of the report.
+std::vector<std::string> ProjectTexts(const ProjectState& p)
+{
+    const ShaftRecord& d = p.udtShafts.udtShaft[p.iCurrentShaft];
+    const ProjectInfoRecord& i = d.udtProjectInfo;
+    std::vector<std::string> texts = {i.sCoName,     i.sCoAdd,   i.sProjName,  i.sProjLoc, i.sClientName,
+                                      i.sProjNo,     i.sPlantType, i.sProjYear, i.sJobType, d.udtDesignParams.sCodeType,
+                                      d.udtDesignParams.sSoilType};
+    for (int k = 1; k <= d.udtSoil.iNumLayers; ++k) texts.push_back(d.udtSoil.udtSoilProfile[k].sName);
+    for (int k = 1; k <= d.iNumLoadCase; ++k) texts.push_back(d.udtLoads[k].sCase);
+    for (int k = 1; k <= d.iNumAllLoadComb; ++k) texts.push_back(d.udtAllLoadCombs[k].sComb);
+    for (int k = 1; k <= d.iNumUltLoadComb; ++k) texts.push_back(d.udtUltLoadCombs[k].sComb);
+    return texts;
+}
+
+}  // namespace
+
+void WriteReportForReader(const std::string& stem, const std::vector<uint8_t>& report, const ProjectState& project)
+{
+    std::ofstream(stem + ".html", std::ios::binary)
+        .write(reinterpret_cast<const char*>(report.data()), static_cast<std::streamsize>(report.size()));
+    std::ofstream texts(stem + ".texts", std::ios::binary);
+    for (const std::string& text : ProjectTexts(project)) texts << text << '\0';
+}
+
 std::vector<std::string> Section(const ProjectState& project, const std::string& heading)
 {
     const std::vector<std::string> lines = ReportLines(project);

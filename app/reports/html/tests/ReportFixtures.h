@@ -22,6 +22,10 @@ std::vector<uint8_t> FixedSketchPng();
 
 // The lines of the report of `project` with the fixed date and picture.
 std::vector<std::string> ReportLines(const ProjectState& project);
+// For the independent reader: `stem`.html holds the report, `stem`.texts the
+// project texts as entered (UTF-8), each ended by a NUL byte.
+void WriteReportForReader(const std::string& stem, const std::vector<uint8_t>& report, const ProjectState& project);
+
 // The lines of the section under `heading`, up to the end of its table.
 std::vector<std::string> Section(const ProjectState& project, const std::string& heading);
 // The lines joined, each followed by "\n".

@@ -57,21 +57,6 @@ void AwkwardTexts(ProjectState& p)
     d.udtAllLoadCombs[2].sComb = "Dead  +  Wind <gust>";
 }
 
-// The texts of a design that come from the engineer, in the order of the report.
-std::vector<std::string> ProjectTexts(const ProjectState& p)
-{
-    const ShaftRecord& d = p.udtShafts.udtShaft[p.iCurrentShaft];
-    const ProjectInfoRecord& i = d.udtProjectInfo;
-    std::vector<std::string> texts = {i.sCoName,     i.sCoAdd,   i.sProjName,  i.sProjLoc, i.sClientName,
-                                      i.sProjNo,     i.sPlantType, i.sProjYear, i.sJobType, d.udtDesignParams.sCodeType,
-                                      d.udtDesignParams.sSoilType};
-    for (int k = 1; k <= d.udtSoil.iNumLayers; ++k) texts.push_back(d.udtSoil.udtSoilProfile[k].sName);
-    for (int k = 1; k <= d.iNumLoadCase; ++k) texts.push_back(d.udtLoads[k].sCase);
-    for (int k = 1; k <= d.iNumAllLoadComb; ++k) texts.push_back(d.udtAllLoadCombs[k].sComb);
-    for (int k = 1; k <= d.iNumUltLoadComb; ++k) texts.push_back(d.udtUltLoadCombs[k].sComb);
-    return texts;
-}
-
 }  // namespace
 }  // namespace fundara::html::test
 
@@ -92,10 +77,7 @@ int main(int argc, char* argv[])
         const std::string stem = (folder / ("design-" + std::to_string(n + 1))).string();
         const std::vector<uint8_t> bytes =
             fundara::html::HtmlReportBytes({project, "17.12.2026", 3, 0, FixedSketchPng()});
-        std::ofstream(stem + ".html", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                               static_cast<std::streamsize>(bytes.size()));
-        std::ofstream texts(stem + ".texts", std::ios::binary);
-        for (const std::string& text : ProjectTexts(project)) texts << text << '\0';
+        WriteReportForReader(stem, bytes, project);
     }
     return 0;
 }

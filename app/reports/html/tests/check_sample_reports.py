@@ -12,6 +12,22 @@ import tempfile
 import html5lib
 
 
+SECTIONS = [
+    "PROJECT INFORMATION",
+    "USER DEFINED OPTIONS",
+    "SHAFT INFORMATION",
+    "SOIL INFORMATION",
+    "SOIL PROFILE",
+    "APPLIED LOADS",
+    "ALLOWABLE LOAD COMBINATIONS",
+    "ULTIMATE LOAD COMBINATIONS",
+    "DESIGN AXIAL/PULL-OUT CAPACITY",
+    "STIFFNESS ANALYSIS RESULTS",
+    "CONCRETE DESIGN INFORMATION",
+    "DESIGN SKETCH",
+]
+
+
 def cell_texts(document):
     for cell in document.iter("td"):
         yield "".join(cell.itertext())
@@ -30,6 +46,10 @@ def check(report, texts_file):
         shown = text.replace("\r\n", "\n") + " "
         assert shown in cells, f"{report.name}: no cell shows {text!r}"
 
+    headings = [" ".join("".join(p.itertext()).split()) for p in document.iter("p") if p.get("class") == "TTitle"]
+    found = [heading for heading in headings if heading in SECTIONS]
+    assert found == SECTIONS, f"{report.name}: sections {found}"
+
     images = list(document.iter("img"))
     assert len(images) == 1, f"{report.name}: {len(images)} pictures"
     source = images[0].get("src")
@@ -45,7 +65,7 @@ def check(report, texts_file):
 def main():
     writer = sys.argv[1]
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([writer, folder], check=True)
+        subprocess.run([writer, folder], check=True, stdout=subprocess.DEVNULL)
         reports = sorted(pathlib.Path(folder).glob("*.html"))
         assert reports, "no report written"
         for report in reports:

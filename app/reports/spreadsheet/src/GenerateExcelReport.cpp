@@ -14,8 +14,6 @@ namespace fundara {
 
 namespace {
 
-constexpr const char* kReportStem = "Fundara Report";
-
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -31,23 +29,23 @@ void ShowNotWritten(MessageService& messages, const std::filesystem::path& file,
 
 }  // namespace
 
-std::filesystem::path FreeReportPath(const std::filesystem::path& folder)
+std::filesystem::path FreeReportPath(const std::filesystem::path& folder, const std::string& stem)
 {
-    std::filesystem::path candidate = folder / (std::string(kReportStem) + ".xlsx");
+    std::filesystem::path candidate = folder / (stem + ".xlsx");
     for (int number = 2; std::filesystem::exists(candidate); ++number)
-        candidate = folder / (std::string(kReportStem) + " " + std::to_string(number) + ".xlsx");
+        candidate = folder / (stem + " " + std::to_string(number) + ".xlsx");
     return candidate;
 }
 
 std::optional<std::filesystem::path> SaveReportWorkbook(const sheet::Workbook& workbook,
                                                         const std::filesystem::path& folder,
-                                                        MessageService& messages)
+                                                        MessageService& messages, const std::string& stem)
 {
-    const std::filesystem::path target = FreeReportPath(folder);
+    const std::filesystem::path target = FreeReportPath(folder, stem);
     // libxlsxwriter writes a whole file; it is made beside the target under a
     // name of this process and then placed by the safe write.
     const std::filesystem::path draft =
-        folder / ("." + std::string(kReportStem) + "." + std::to_string(::getpid()) + ".draft.xlsx");
+        folder / ("." + stem + "." + std::to_string(::getpid()) + ".draft.xlsx");
     if (const std::optional<std::string> failure = sheet::WriteXlsx(workbook, draft)) {
         ShowNotWritten(messages, target, *failure);
         return std::nullopt;
@@ -82,9 +80,15 @@ std::optional<std::filesystem::path> GenerateExcelReport(ExcelReportServices& se
         BuildExcelReport({services.project, services.messages, services.writers, std::move(sketch), Today()});
     if (!workbook) return std::nullopt;
     const std::optional<std::filesystem::path> file = SaveReportWorkbook(*workbook, services.folder, services.messages);
-    if (file && services.openReport && !services.openReport(*file))
-        ShowProgramMessage(services.messages, "No program could open the report " + file->string() + ".");
+    if (file) OpenReportFile(*file, services.openReport, services.messages);
     return file;
+}
+
+void OpenReportFile(const std::filesystem::path& file,
+                    const std::function<bool(const std::filesystem::path&)>& openReport, MessageService& messages)
+{
+    if (openReport && !openReport(file))
+        ShowProgramMessage(messages, "No program could open the report " + file.string() + ".");
 }
 
 sheet::Date Today()

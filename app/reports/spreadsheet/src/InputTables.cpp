@@ -3,20 +3,14 @@
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
+#include <array>
+#include <functional>
+
 namespace fundara {
 
 namespace {
 
 constexpr int16_t kTableLastColumn = 9;  // I
-
-void WriteHeaderRow(sheet::Worksheet& sheet, int row, int firstColumn, std::initializer_list<std::string> texts)
-{
-    int column = firstColumn;
-    for (const std::string& text : texts) {
-        if (!text.empty()) sheet.SetText(row, column, text);
-        ++column;
-    }
-}
 
 }  // namespace
 
@@ -69,39 +63,90 @@ bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nex
     });
 }
 
+namespace {
+
+// One row of a load table: its label and the five loads in the order of the
+// columns E to I (axial, shear X, moment Z, shear Z, moment X).
+struct LoadRow {
+    std::string label;
+    std::array<float, 5> loads;
+};
+
+// The applied loads and both combination tables: the title, the headings
+// with the first column's heading in A, the units row, one row a load case or
+// combination from title + 5, in the design's input units and number pattern.
+bool WriteLoadTable(ExcelReport& report, int16_t& currentRow, int16_t& nextRow, const std::string& title,
+                    const std::string& firstHeading, const std::string& unitPrefix, int16_t n,
+                    const std::function<LoadRow(int16_t)>& row)
+{
+    sheet::Worksheet& sheet = report.Sheet();
+    const DesignParameterRecord& parameters = report.Design().udtDesignParams;
+    const int16_t code = parameters.iInpUnits;
+    const int16_t titleRow = currentRow;
+    WriteSectionTitle(sheet, titleRow, title);
+    const int16_t headings = RowSum(titleRow, 2);
+    sheet.SetText(headings, 1, firstHeading);
+    WriteHeaderRow(sheet, headings, 5, {"Axial", "Shear X", "Moment Z", "Shear Z", "Moment X"});
+    const std::string force = UnitLabel(code, {"(kips)", "(kgf)", "(kN)"});
+    const std::string moment = UnitLabel(code, {"(kip ft)", "(kg m)", "(kN m)"});
+    const auto unit = [&](const std::string& label) { return label.empty() ? label : unitPrefix + label; };
+    WriteHeaderRow(sheet, headings + 1, 5, {unit(force), unit(force), unit(moment), unit(force), unit(moment)});
+    currentRow = RowSum(headings, 1);
+    FormatExcelTable(report, currentRow, kTableLastColumn);
+    IncrementCounter(currentRow);
+    const int first = currentRow;
+    const std::string& pattern = parameters.sNumberFormat;
+    for (int16_t index = 1; index <= n; ++index) {
+        const LoadRow values = row(index);
+        const int at = first + index - 1;
+        sheet::WriteProjectText(sheet, at, 1, std::to_string(index) + " - " + values.label);
+        for (int column = 0; column < 5; ++column)
+            sheet::WritePatternValue(sheet, at, 5 + column, values.loads[column], pattern);
+    }
+    FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
+    FormatValueBlock(sheet, {first, 5, first + n - 1, 9}, pattern);
+    currentRow = nextRow = RowSum(titleRow, n + 8);
+    return true;
+}
+
+template <class Combination>
+LoadRow CombinationRow(const Combination& comb)
+{
+    return {comb.sComb, {comb.rAxialload, comb.rShearX, comb.rMomZ, comb.rShearZ, comb.rMomX}};
+}
+
+}  // namespace
+
 bool WriteExcelAppliedLoads(ExcelReport& report, int16_t& currentRow, int16_t& nextRow)
 {
     return GuardedSection(report, std::string(kAppliedLoadsError), [&] {
-        sheet::Worksheet& sheet = report.Sheet();
         const ShaftRecord& design = report.Design();
-        const DesignParameterRecord& parameters = design.udtDesignParams;
-        const int16_t code = parameters.iInpUnits;
-        const int16_t n = design.iNumLoadCase;
-        const int16_t title = currentRow;
-        WriteSectionTitle(sheet, title, "APPLIED LOADS");
-        const int16_t headings = RowSum(title, 2);
-        sheet.SetText(headings, 1, "Load Case");
-        WriteHeaderRow(sheet, headings, 5, {"Axial", "Shear X", "Moment Z", "Shear Z", "Moment X"});
-        const std::string force = UnitLabel(code, {" (kips)", " (kgf)", " (kN)"});
-        const std::string moment = UnitLabel(code, {" (kip ft)", " (kg m)", " (kN m)"});
-        WriteHeaderRow(sheet, headings + 1, 5, {force, force, moment, force, moment});
-        currentRow = RowSum(headings, 1);
-        FormatExcelTable(report, currentRow, kTableLastColumn);
-        IncrementCounter(currentRow);
-        const int first = currentRow;
-        const std::string& pattern = parameters.sNumberFormat;
-        for (int16_t index = 1; index <= n; ++index) {
-            const LoadCaseRecord& load = design.udtLoads[index];
-            const int row = first + index - 1;
-            sheet::WriteProjectText(sheet, row, 1, std::to_string(index) + " - " + load.sCase);
-            const float values[] = {load.rAxialload, load.rShearX, load.rMomZ, load.rShearZ, load.rMomX};
-            for (int column = 0; column < 5; ++column)
-                sheet::WritePatternValue(sheet, row, 5 + column, values[column], pattern);
-        }
-        FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
-        FormatValueBlock(sheet, {first, 5, first + n - 1, 9}, pattern);
-        currentRow = nextRow = RowSum(title, n + 8);
-        return true;
+        return WriteLoadTable(report, currentRow, nextRow, "APPLIED LOADS", "Load Case", " ", design.iNumLoadCase,
+                              [&](int16_t index) {
+                                  const LoadCaseRecord& load = design.udtLoads[index];
+                                  return LoadRow{load.sCase,
+                                                 {load.rAxialload, load.rShearX, load.rMomZ, load.rShearZ, load.rMomX}};
+                              });
+    });
+}
+
+bool WriteExcelUnfactoredCombs(ExcelReport& report, int16_t& currentRow, int16_t& nextRow)
+{
+    return GuardedSection(report, std::string(kUnfactoredCombsError), [&] {
+        const ShaftRecord& design = report.Design();
+        return WriteLoadTable(report, currentRow, nextRow, "UNFACTORED (ALLOWABLE) LOAD COMBINATIONS",
+                              "Load Combination", "", design.iNumAllLoadComb,
+                              [&](int16_t k) { return CombinationRow(design.udtAllLoadCombs[k]); });
+    });
+}
+
+bool WriteExcelFactoredCombs(ExcelReport& report, int16_t& currentRow, int16_t& nextRow)
+{
+    return GuardedSection(report, std::string(kFactoredCombsError), [&] {
+        const ShaftRecord& design = report.Design();
+        return WriteLoadTable(report, currentRow, nextRow, "FACTORED (ULTIMATE) LOAD COMBINATIONS",
+                              "Load Combination", "", design.iNumUltLoadComb,
+                              [&](int16_t k) { return CombinationRow(design.udtUltLoadCombs[k]); });
     });
 }
 

@@ -46,6 +46,30 @@ std::string UnitLabel(int16_t code, const PerSystem<const char*>& labels)
     return system ? labels.For(*system) : "";
 }
 
+void WriteHeaderRow(sheet::Worksheet& sheet, int row, int firstColumn, std::initializer_list<std::string> texts)
+{
+    int column = firstColumn;
+    for (const std::string& text : texts) {
+        if (!text.empty()) sheet.SetText(row, column, text);
+        ++column;
+    }
+}
+
+void WriteCombinationsLabel(sheet::Worksheet& sheet, int titleRow, int count)
+{
+    constexpr int kFirstColumn = 3;  // C
+    const int last = kFirstColumn + count - 1;
+    const sheet::Range label = count >= 3 ? sheet::Range{titleRow + 2, kFirstColumn, titleRow + 2, last}
+                                          : sheet::Range{titleRow + 1, kFirstColumn, titleRow + 2, 5};
+    sheet.Merge(label);
+    sheet.SetText(label.firstRow, kFirstColumn, "Unfactored Load Combinations");
+    const sheet::Range text{label.firstRow, kFirstColumn, label.firstRow, kFirstColumn};
+    sheet.SetBold(text);
+    sheet.SetFontSize(text, 8);
+    sheet.SetHorizontal(text, sheet::HorizontalAlignment::Center);
+    if (count > 0) sheet.SetBottomBorder({titleRow + 2, kFirstColumn, titleRow + 2, last}, sheet::BorderLine::Thin);
+}
+
 void FormatValueBlock(sheet::Worksheet& sheet, const sheet::Range& range, const std::string& pattern)
 {
     if (range.lastRow < range.firstRow) return;

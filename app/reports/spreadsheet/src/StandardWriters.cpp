@@ -1,7 +1,9 @@
 #include "spreadsheet/StandardWriters.h"
 
+#include "spreadsheet/CapacitySection.h"
 #include "spreadsheet/DesignSummary.h"
 #include "spreadsheet/InputTables.h"
+#include "spreadsheet/LateralSection.h"
 #include "spreadsheet/ProjectSection.h"
 
 namespace fundara {
@@ -12,6 +14,10 @@ ExcelSectionWriters StandardSectionWriters()
     writers.project = WriteExcelProjectSection;
     writers.soilLayers = WriteExcelSoilLayers;
     writers.appliedLoads = WriteExcelAppliedLoads;
+    writers.unfactoredCombs = WriteExcelUnfactoredCombs;
+    writers.factoredCombs = WriteExcelFactoredCombs;
+    writers.capacity = WriteExcelCapacitySection;
+    writers.lateral = WriteExcelLateralSection;
     writers.designSummary = WriteExcelShaftDesignSection;
     return writers;
 }

@@ -152,7 +152,10 @@ std::optional<std::string> WritePage(lxw_worksheet* sheet, const Worksheet& mode
         worksheet_repeat_rows(sheet, Row(page.repeatRows->first), Row(page.repeatRows->second));
     lxw_header_footer_options header{};
     header.margin = page.margins.header;
-    worksheet_set_header_opt(sheet, "", &header);
+    const std::string headerText = page.centerHeader.empty() ? std::string() : "&C" + page.centerHeader;
+    if (const lxw_error error = worksheet_set_header_opt(sheet, headerText.c_str(), &header);
+        error && !headerText.empty())
+        return Failed("Setting the header", error);
     lxw_header_footer_options footer{};
     footer.margin = page.margins.footer;
     const std::string footerText = page.centerFooter.empty() ? std::string() : "&C" + page.centerFooter;
@@ -165,6 +168,8 @@ std::optional<std::string> WritePage(lxw_worksheet* sheet, const Worksheet& mode
         worksheet_set_portrait(sheet);
     if (page.fitWidth > 0 || page.fitHeight > 0)
         worksheet_fit_to_pages(sheet, static_cast<uint16_t>(page.fitWidth), static_cast<uint16_t>(page.fitHeight));
+    else if (page.scale != 100)
+        worksheet_set_print_scale(sheet, static_cast<uint16_t>(page.scale));
     worksheet_gridlines(sheet, (page.printGridlines ? LXW_SHOW_PRINT_GRIDLINES : 0) |
                                    (page.showGridlines ? LXW_SHOW_SCREEN_GRIDLINES : 0));
     if (page.printArea)
@@ -193,22 +198,80 @@ std::optional<std::string> WritePage(lxw_worksheet* sheet, const Worksheet& mode
     return std::nullopt;
 }
 
+// The program's chart look (SheetModel.h): grey gridlines, the minor ones
+// dotted, tick marks crossing the axis, titles and labels in the report's sizes.
+constexpr lxw_color_t kMajorGridColor = 0x969696;
+constexpr lxw_color_t kMinorGridColor = 0xC8C8C8;
+constexpr lxw_color_t kBlack = LXW_COLOR_BLACK;
+constexpr lxw_color_t kWhite = LXW_COLOR_WHITE;
+constexpr uint8_t kMarkerSize = 4;
+constexpr float kSeriesLineWidth = 0.75f;
+
 void SetAxis(lxw_chart_axis* axis, const ChartAxis& model)
 {
     if (!model.title.empty()) chart_axis_set_name(axis, model.title.c_str());
+    lxw_chart_font titleFont{};
+    titleFont.size = 10;
+    titleFont.bold = LXW_TRUE;
+    chart_axis_set_name_font(axis, &titleFont);
+    lxw_chart_font labelFont{};
+    labelFont.size = 8;
+    chart_axis_set_num_font(axis, &labelFont);
     if (model.minimum) chart_axis_set_min(axis, *model.minimum);
     if (model.maximum) chart_axis_set_max(axis, *model.maximum);
     if (model.reversed) chart_axis_set_reverse(axis);
     if (!model.numberFormat.empty()) chart_axis_set_num_format(axis, model.numberFormat.c_str());
     chart_axis_major_gridlines_set_visible(axis, model.majorGridlines ? LXW_TRUE : LXW_FALSE);
+    chart_axis_minor_gridlines_set_visible(axis, model.minorGridlines ? LXW_TRUE : LXW_FALSE);
+    lxw_chart_line major{};
+    major.color = kMajorGridColor;
+    chart_axis_major_gridlines_set_line(axis, &major);
+    lxw_chart_line minor{};
+    minor.color = kMinorGridColor;
+    minor.dash_type = LXW_CHART_LINE_DASH_ROUND_DOT;
+    chart_axis_minor_gridlines_set_line(axis, &minor);
+    chart_axis_set_major_tick_mark(axis, LXW_CHART_AXIS_TICK_MARK_CROSSING);
+    chart_axis_set_minor_tick_mark(axis, LXW_CHART_AXIS_TICK_MARK_OUTSIDE);
+}
+
+uint8_t MarkerType(MarkerShape shape)
+{
+    switch (shape) {
+    case MarkerShape::None: return LXW_CHART_MARKER_NONE;
+    case MarkerShape::Square: return LXW_CHART_MARKER_SQUARE;
+    case MarkerShape::Diamond: return LXW_CHART_MARKER_DIAMOND;
+    case MarkerShape::Triangle: return LXW_CHART_MARKER_TRIANGLE;
+    case MarkerShape::Circle: return LXW_CHART_MARKER_CIRCLE;
+    }
+    return LXW_CHART_MARKER_NONE;
+}
+
+void SetMarker(lxw_chart_series* series, const ChartMarker& marker)
+{
+    chart_series_set_marker_type(series, MarkerType(marker.shape));
+    if (marker.shape == MarkerShape::None) return;
+    chart_series_set_marker_size(series, kMarkerSize);
+    lxw_chart_line outline{};
+    outline.color = kBlack;
+    chart_series_set_marker_line(series, &outline);
+    if (marker.hollow) {
+        lxw_chart_fill inside{};
+        inside.color = kWhite;
+        chart_series_set_marker_fill(series, &inside);
+    }
 }
 
 void WriteChartSheet(lxw_workbook* book, const ChartSheet& model)
 {
     lxw_chartsheet* sheet = workbook_add_chartsheet(book, model.name.c_str());
-    lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER_STRAIGHT);
     const ScatterChart& scatter = model.chart;
+    lxw_chart* chart = workbook_add_chart(book, scatter.smooth ? LXW_CHART_SCATTER_SMOOTH_WITH_MARKERS
+                                                               : LXW_CHART_SCATTER_STRAIGHT);
     if (!scatter.title.empty()) chart_title_set_name(chart, scatter.title.c_str());
+    lxw_chart_font titleFont{};
+    titleFont.size = 14;
+    titleFont.bold = LXW_TRUE;
+    chart_title_set_name_font(chart, &titleFont);
     for (const ChartSeries& series : scatter.series) {
         lxw_chart_series* added = chart_add_series(chart, nullptr, nullptr);
         chart_series_set_categories(added, series.sheet.c_str(), Row(series.xValues.firstRow),
@@ -218,10 +281,27 @@ void WriteChartSheet(lxw_workbook* book, const ChartSheet& model)
                                 Column(series.yValues.firstColumn), Row(series.yValues.lastRow),
                                 Column(series.yValues.lastColumn));
         if (!series.name.empty()) chart_series_set_name(added, series.name.c_str());
+        if (scatter.smooth) {
+            SetMarker(added, series.marker);
+            lxw_chart_line line{};
+            line.width = kSeriesLineWidth;
+            chart_series_set_line(added, &line);
+        }
     }
     SetAxis(chart->x_axis, scatter.xAxis);
     SetAxis(chart->y_axis, scatter.yAxis);
-    if (!scatter.legend) chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    if (scatter.legend) {
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_RIGHT);
+        lxw_chart_font legendFont{};
+        legendFont.size = 8;
+        chart_legend_set_font(chart, &legendFont);
+    } else {
+        chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+    }
+    lxw_chart_fill plotArea{};
+    plotArea.color = kWhite;
+    chart_plotarea_set_fill(chart, &plotArea);
+    chartsheet_set_portrait(sheet);
     chartsheet_set_chart(sheet, chart);
 }
 
@@ -254,6 +334,7 @@ std::optional<std::string> FindFormatLimit(const Workbook& workbook)
                 return "The text of cell " + CellName(place.first, place.second) + " is longer than 32767 characters.";
         }
         if (sheet.Page().centerFooter.size() > 250) return "The page footer is too long.";
+        if (sheet.Page().centerHeader.size() > 250) return "The page header is too long.";
     }
     return std::nullopt;
 }

@@ -144,6 +144,79 @@ TEST_F(InputTablesTest, AppliedLoadsOfTwoCases)
     EXPECT_EQ(Number(51, 8), -2.25);
 }
 
+TEST_F(InputTablesTest, CombinationTablesShowTheEnteredLoadsInInputUnits)
+{
+    project_ = testing::ReportProject({.unfactored = 4, .factored = 4});
+    ShaftRecord& design = project_.udtShafts.udtShaft[1];
+    design.udtDesignParams.iInpUnits = 0;
+    design.udtDesignParams.iOutUnits = 2;
+    design.udtDesignParams.sNumberFormat = "###0.0";
+    design.udtAllLoadCombs.Redim(4);
+    for (int16_t k = 1; k <= 4; ++k) {
+        design.udtAllLoadCombs[k] = {};
+        design.udtAllLoadCombs[k].sComb = "1.0Dead  +  1.0Case " + std::to_string(k);
+        design.udtAllLoadCombs[k].rAxialload = 12.345f * k;
+        design.udtAllLoadCombs[k].rShearX = 1;
+        design.udtAllLoadCombs[k].rMomZ = 3;
+        design.udtAllLoadCombs[k].rShearZ = 2;
+        design.udtAllLoadCombs[k].rMomX = 4;
+    }
+    design.udtAllLoadCombs[3].sComb = "";
+    const struct {
+        bool (*writer)(ExcelReport&, int16_t&, int16_t&);
+        const char* title;
+        const char* first;
+    } tables[] = {{WriteExcelUnfactoredCombs, "UNFACTORED (ALLOWABLE) LOAD COMBINATIONS", "1 - 1.0Dead  +  1.0Case 1"},
+                  {WriteExcelFactoredCombs, "FACTORED (ULTIMATE) LOAD COMBINATIONS", "1 - 1.4Dead"}};
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.title);
+        int16_t current = 30;
+        int16_t next = 0;
+        ASSERT_TRUE(table.writer(Report(), current, next));
+        EXPECT_EQ(current, 42);
+        EXPECT_EQ(next, 42);
+        EXPECT_EQ(Text(30, 1), table.title);
+        EXPECT_EQ(Text(32, 1), "Load Combination");
+        const char* headings[] = {"Axial", "Shear X", "Moment Z", "Shear Z", "Moment X"};
+        const char* units[] = {"(kips)", "(kips)", "(kip ft)", "(kips)", "(kip ft)"};
+        for (int column = 5; column <= 9; ++column) {
+            EXPECT_EQ(Text(32, column), headings[column - 5]);
+            EXPECT_EQ(Text(33, column), units[column - 5]);
+        }
+        EXPECT_TRUE(Empty(34, 1));
+        EXPECT_EQ(Text(35, 1), table.first);
+        EXPECT_FALSE(Empty(38, 9));
+        EXPECT_TRUE(Empty(39, 1));
+        EXPECT_TRUE(Empty(39, 5));
+    }
+    // The unfactored table again, for its values.
+    int16_t current = 30;
+    int16_t next = 0;
+    ASSERT_TRUE(WriteExcelUnfactoredCombs(Report(), current, next));
+    EXPECT_EQ(Number(35, 5), 12.3);  // 12.345 through "###0.0"
+    EXPECT_EQ(Sheet().Find(35, 5)->format.numberFormat, "###0.0");
+    EXPECT_EQ(Number(35, 6), 1);
+    EXPECT_EQ(Number(35, 7), 3);  // the moment about Z beside the shear along X
+    EXPECT_EQ(Number(35, 8), 2);
+    EXPECT_EQ(Number(35, 9), 4);
+    EXPECT_EQ(Text(37, 1), "3 - ");
+}
+
+TEST_F(InputTablesTest, ATableWithoutCombinationsLetsTheReportGoOn)
+{
+    project_ = testing::ReportProject({.unfactored = 0, .factored = 0});
+    testing::OnlySections(project_, {5, 6});
+    const ExcelSectionWriters writers = StandardSectionWriters();
+    const std::optional<sheet::Workbook> book =
+        BuildExcelReport({project_, messages_, writers, std::nullopt, {2026, 1, 2}});
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(messages_.Messages().empty());
+    const sheet::Worksheet& sheet = book->worksheets[0];
+    const auto text = [&](int row) { return std::get<std::string>(sheet.Find(row, 1)->value); };
+    EXPECT_EQ(text(6), "UNFACTORED (ALLOWABLE) LOAD COMBINATIONS");
+    EXPECT_EQ(text(14), "FACTORED (ULTIMATE) LOAD COMBINATIONS");
+}
+
 TEST_F(InputTablesTest, EmptyListsGiveTheHeaderAndTheReservedRows)
 {
     project_ = testing::ReportProject({.layers = 0, .loadCases = 0});

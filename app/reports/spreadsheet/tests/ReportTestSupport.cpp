@@ -8,6 +8,31 @@
 
 namespace fundara::testing {
 
+FlexResults LateralResults(int16_t nodes, int16_t k)
+{
+    FlexResults results;
+    results.iNumNodes = nodes;
+    results.iNumElements = static_cast<int16_t>(nodes - 1);
+    results.udtNode.Redim(nodes);
+    results.rDisplacementVector.Redim(2 * nodes);
+    results.rSpringForceVector.Redim(nodes);
+    FlexAnaResultStructure& out = results.udtOutResults;
+    out.rSoilPressure.Redim(nodes);
+    out.rBendingMoment.Redim(nodes);
+    out.rElementShearForce.Redim(nodes - 1);
+    for (int16_t i = 1; i <= nodes; ++i) {
+        const float mark = 100.0f * k + i;
+        results.udtNode[i] = {static_cast<float>(i - 1), 50.0f * i, 20.0f * i, 0, 0, 0};
+        results.rDisplacementVector[2 * i] = mark / 1000;
+        results.rDisplacementVector[2 * i - 1] = mark / 100000;
+        results.rSpringForceVector[i] = mark / 10;
+        out.rSoilPressure[i] = mark / 100;
+        out.rBendingMoment[i] = mark;
+        if (i < nodes) out.rElementShearForce[i] = mark / 10;
+    }
+    return results;
+}
+
 ProjectState ReportProject(const ReportCounts& counts)
 {
     ProjectState project;
@@ -60,8 +85,31 @@ ProjectState ReportProject(const ReportCounts& counts)
         UltCapacityCheck& check = project.udtRigidDesign.udtActualDesign.udtUltCapacity[k];
         check = {140.0f * k, 900, 35.5f, 410, 0};
     }
-    project.udtAllFlexResultsX.Redim(counts.unfactored);
-    for (int16_t k = 1; k <= counts.unfactored; ++k) project.udtAllFlexResultsX[k].iNumNodes = counts.lateralNodes;
+    design.udtAllLoadCombs.Redim(counts.unfactored);
+    design.udtDesAllLoadCombs.Redim(counts.unfactored);
+    project.udtDesAllCombResults.Redim(counts.unfactored);
+    project.udtAxialOut.rSettlement.Redim(counts.unfactored);
+    project.udtAxialOut.rTotalAxialCapacity = 900;
+    project.udtAxialOut.rPullOutCapacity = 250;
+    design.udtDesignParams.rFSOverturning = 1.5f;
+    design.udtDesignParams.rFSUplift = 2;
+    for (int16_t k = 1; k <= counts.unfactored; ++k) {
+        UnfactoredCombRecord& comb = design.udtAllLoadCombs[k];
+        comb.sComb = k == 1 ? "Dead" : "Dead  +  Case 2";
+        comb.rAxialload = 100.0f + 10.0f * k;
+        comb.rShearX = 10.5f;
+        comb.rMomZ = 40;
+        project.udtDesAllCombResults[k].rAxialload = comb.rAxialload;
+        UnfactoredCombRecord& results = design.udtDesAllLoadCombs[k];
+        results.rMaxSoilPressureX = 3.25f;
+        results.rAllSoilPressure = 4;
+        results.rFSOverturningZ = 2.5f;
+        project.udtAxialOut.rSettlement[k] = 0.4f;
+    }
+    for (BoundedArray<FlexResults>* direction : {&project.udtAllFlexResultsX, &project.udtAllFlexResultsZ}) {
+        direction->Redim(counts.unfactored);
+        for (int16_t k = 1; k <= counts.unfactored; ++k) (*direction)[k] = LateralResults(counts.lateralNodes, k);
+    }
     project.flags.bDesignRunDone = -1;
     ReportGraphsRecord work;
     ApplyStandardReportLayout(project.udtReportLayout, work, counts.unfactored, counts.factored);

@@ -18,6 +18,11 @@ struct ReportCounts {
     int16_t lateralNodes = 10;
 };
 
+// Lateral results of combination k: node i at depth i - 1, deflection
+// (100 k + i) / 1000, soil pressure (100 k + i) / 100, moment 100 k + i, shear
+// of element i (100 k + i) / 10.
+FlexResults LateralResults(int16_t nodes, int16_t k);
+
 // One design with these counts, results present, and the standard layout.
 ProjectState ReportProject(const ReportCounts& counts = {});
 

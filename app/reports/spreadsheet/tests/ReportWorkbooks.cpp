@@ -84,6 +84,22 @@ bool WriteChecks(const std::filesystem::path& folder)
         written &= Write(folder, "project.xlsx", project, StandardSectionWriters());
     }
     {
+        // Four combinations from row 30, English input and SI output; the
+        // capacity block after a break.
+        ProjectState project = ReportProject({.unfactored = 4});
+        OnlySections(project, {1, 5, 8});
+        ShaftRecord& design = project.udtShafts.udtShaft[1];
+        design.udtDesignParams.iOutUnits = 2;
+        design.udtDesignParams.sNumberFormat = "###0.0";
+        design.udtAllLoadCombs[1].rAxialload = 12.345f;
+        design.udtAllLoadCombs[3].sComb = "";
+        design.udtDesAllLoadCombs[1].rFSOverturningZ = 1;
+        project.udtDesAllCombResults[2].rAxialload = 1000;
+        ExcelSectionWriters writers = StandardSectionWriters();
+        writers.project = TitleEndingAt("Project", 30);
+        written &= Write(folder, "combinations.xlsx", project, writers);
+    }
+    {
         ProjectState project = ReportProject();
         OnlySections(project, {16});
         written &= Write(folder, "sketch.xlsx", project, {}, true);

@@ -201,6 +201,40 @@ class InputTables(unittest.TestCase):
         self.assertEqual(picture_anchors("tables0.xlsx"), [(25, 0)])  # the sketch after the tables
 
 
+class CombinationsAndCapacity(unittest.TestCase):
+    def setUp(self):
+        self.ws = sheet("combinations.xlsx")
+
+    def test_combination_table_in_input_units(self):
+        ws = self.ws
+        self.assertEqual(ws["A30"].value, "UNFACTORED (ALLOWABLE) LOAD COMBINATIONS")
+        self.assertEqual(ws["A32"].value, "Load Combination")
+        self.assertEqual((ws["E32"].value, ws["G32"].value), ("Axial", "Moment Z"))
+        self.assertEqual((ws["E33"].value, ws["G33"].value), ("(kips)", "(kip ft)"))
+        self.assertEqual(ws["E33"].border.bottom.style, "double")
+        self.assertEqual(ws["A35"].value, "1 - Dead")
+        self.assertEqual((ws["E35"].value, ws["E35"].number_format), (12.3, "###0.0"))
+        self.assertEqual(ws["E36"].value, 120)
+        self.assertEqual(ws["A37"].value, "3 - ")
+        self.assertEqual(ws["A38"].value, "4 - Dead  +  Case 2")
+        self.assertIsNone(ws["A39"].value)
+
+    def test_capacity_block_after_the_break(self):
+        ws = self.ws
+        self.assertEqual(breaks_before(ws), [42])
+        self.assertEqual(ws["A44"].value, "AXIAL CAPACITY, BEARING PRESSURE/SAFETY FACTOR ")
+        self.assertIn("C46:F46", [str(r) for r in ws.merged_cells.ranges])
+        self.assertEqual(ws["C46"].value, "Unfactored Load Combinations")
+        self.assertEqual([ws.cell(47, c).value for c in range(3, 7)], ["LC #1", "LC #2", "LC #3", "LC #4"])
+        self.assertEqual(ws["A50"].value, "    Applied  (kN)")
+        self.assertEqual(ws["D50"].value, 1000)
+        self.assertEqual(ws["C53"].value, -250)
+        self.assertEqual(ws["A60"].value, "Remarks")
+        self.assertEqual((ws["C60"].value, ws["D60"].value), ("Stability Ratio Inadequate", "Axial Capa Exc."))
+        self.assertEqual(ws["C60"].font.color.rgb, "FFFF0000")
+        self.assertEqual(ws.row_dimensions[60].height, 22.5)
+
+
 if __name__ == "__main__":
     subprocess.run([WRITER, "checks", FOLDER], check=True)
     unittest.main(argv=[sys.argv[0], "-v"])

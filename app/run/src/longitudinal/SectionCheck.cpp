@@ -101,6 +101,9 @@ int16_t SectionCheck::SetUpSection(const DesignParameterRecord& params, float co
         column_.SetReinfSteelMaterialSafetyFactorPersistent(euroFactors->ReinfSteelMaterialSafetyFactorPersistent());
         column_.SetLongTermCompStrengthEffectFactorAlphaCc(euroFactors->LongTermCompStrengthEffectFactor());
     }
+    // A shaft's cage cannot be oriented on site: both symmetric patterns are
+    // checked exactly, whatever bar lies on the neutral axis.
+    column_.SetHoldBarPattern(true);
     int16_t refused = 0;
     column_.SetColDiameter(refused, loads_.rShaftDia);
     column_.SetConcCover(coverToCage);

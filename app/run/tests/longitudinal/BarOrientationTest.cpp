@@ -55,10 +55,15 @@ TEST_P(BarOrientation, TheLessFavourableOrientationGoverns)
     EXPECT_EQ(check(0.99 * weak).iStatus, -1);
 }
 
+// At e = 0.28 m and 0.52 m a bar of the weaker pattern lies on the neutral
+// axis of its capacity point: that pattern must be evaluated as it is, not
+// turned towards the stronger one.
 INSTANTIATE_TEST_SUITE_P(FourAndSixBars, BarOrientation,
-                         ::testing::Values(OrientationCase{4, 0.5}, OrientationCase{6, 2.0}),
+                         ::testing::Values(OrientationCase{4, 0.5}, OrientationCase{6, 2.0},
+                                           OrientationCase{6, 0.28}, OrientationCase{6, 0.52}),
                          [](const ::testing::TestParamInfo<OrientationCase>& info) {
-                             return std::to_string(info.param.bars) + "Bars";
+                             return std::to_string(info.param.bars) + "BarsAt" +
+                                    std::to_string(std::lround(info.param.eccentricity * 100)) + "cm";
                          });
 
 // One design, its combinations in two orders: the same bars.

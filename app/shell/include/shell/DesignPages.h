@@ -41,6 +41,21 @@ public:
     // A later registration for the same page replaces the earlier one.
     void Register(DesignPage page, DesignPageFactory factory) { factories_[page] = std::move(factory); }
     bool Has(DesignPage page) const { return factories_.count(page) != 0; }
+    // `attach` runs on every page the registered factory of `page` builds from
+    // now on (what the program adds to a folder's page, such as its popup
+    // commands). Nothing when no factory is registered.
+    void Attach(DesignPage page, std::function<void(QWidget&)> attach)
+    {
+        const auto found = factories_.find(page);
+        if (found == factories_.end())
+            return;
+        found->second = [build = std::move(found->second), attach = std::move(attach)](const DesignPageContext& c) {
+            QWidget* built = build(c);
+            if (built)
+                attach(*built);
+            return built;
+        };
+    }
     // nullptr when no factory is registered for the page.
     QWidget* Create(const DesignPageContext& context) const
     {

@@ -57,6 +57,9 @@ public:
     void SelectNode(int index);
     // Shows the selected node's page again with the design's current data.
     void Update();
+    // The page hosted now and which page it is; nullptr and None when none.
+    QWidget* HostedPage() const;
+    DesignPage HostedPageKind() const;
     // Unloads the design's page (its own close handling runs).
     void UnloadDesignWindows();
 
@@ -72,6 +75,7 @@ private:
     DocumentServices services_;
     ExplorerNodes nodes_;
     ExplorerWidget* explorer_;
+    DesignPage hostedKind_ = DesignPage::None;
 };
 
 }  // namespace fundara

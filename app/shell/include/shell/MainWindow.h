@@ -10,29 +10,41 @@
 #include "shell/DesignPages.h"
 #include "shell/DesignSet.h"
 #include "shell/DocumentWindow.h"
+#include "shell/ServerShare.h"
 #include "shell/ShellProjectState.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QRect>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPoint;
 class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace fundara {
 
+class ReportViewer;
 class SettingsStore;
+class WebBrowser;
+enum class PopupMenu;
 
 inline constexpr const char* kInstallTypeFailure = "Could not access install type information";
 inline constexpr const char* kUnsavedChangesQuestion =
     "You have made changes that have not been saved. Do you wish to save this project?";
+inline constexpr const char* kSelectDesignToRemove =
+    "Please select the drilled shaft design you want removed from this project in the left pane";
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -52,6 +64,8 @@ public:
     DocumentWindow* Document(const std::string& key) const;
     DocumentWindow* CurrentDocument() const;
     QMdiSubWindow* DocumentFrame(const std::string& key) const;
+    // The document of the active child window; nullptr when another window, or none, is active.
+    DocumentWindow* ActiveDocument() const;
     QMdiArea* DocumentArea() const { return area_; }
 
     // Design > Add: a new design with its document. Returns its key, "" when refused.
@@ -70,6 +84,43 @@ public:
     void TileDocumentsHorizontally();
     void TileDocumentsVertically();
     void ArrangeIcons();
+
+    // The menu bar's items by name (see MainMenu.h) and the commands they run.
+    // A command connected again replaces the one before; an item without a
+    // command does nothing.
+    QAction* MenuAction(std::string_view name) const;
+    void SetCommand(std::string_view name, std::function<void()> command);
+    bool RunCommand(std::string_view name);
+    // The toolbar's click: runs the command of the button with `key`; any
+    // other key does nothing.
+    void ToolbarClick(std::string_view key);
+    // The popup menus, shown for a page hosted in a design's document; their
+    // items reach the current design's page (PopupCommands.h).
+    void ShowPopupMenu(PopupMenu menu, const QPoint& globalPosition);
+
+    // View > Web Browser: a new browser window on the maker's web address.
+    WebBrowser* OpenWebBrowser();
+    // Help > Contents: the help's contents page in a new browser window;
+    // nullptr after a message when the help cannot be found.
+    WebBrowser* ShowHelpContents();
+    // Help > About.
+    void ShowAbout();
+
+    // The designs tree: View > All Designs shows or hides it; the active
+    // design's node is marked; a click shows the design.
+    QTreeWidget* DesignsTree() const { return designsTree_; }
+    void ToggleAllDesigns();
+    void HighlightActiveDesign();
+    // Window > Close All Windows: every child window closes.
+    void CloseAllWindows();
+
+    // The Reports menu's items 0 to 2, File > Print and the toolbar's Print
+    // (item 0) call the report command with the item's index.
+    void SetReportCommand(std::function<void(int16_t item)> command) { report_ = std::move(command); }
+    // Shows the HTML report `path` in the program's one report viewer, read
+    // afresh from the file.
+    void ShowReportViewer(const std::string& path);
+    ReportViewer* ReportViewerWindow() const { return reportViewer_; }
 
     // The current design's code in the first panel of the status bar.
     void ShowDesignCodeInStatusBar();
@@ -108,8 +159,6 @@ public:
     // cancelled, 0 when the program may end.
     int16_t ExitApplication();
 
-    QMenu* FileMenu() const { return fileMenu_; }
-    QAction* ExitAction() const { return exitAction_; }
     QToolBar* ToolBar() const { return toolBar_; }
 
 protected:
@@ -121,6 +170,14 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void BuildDesignsTree();
+    void ConnectOwnCommands();
+    void ConnectPopupCommands();
+    void ShowChildWindow(QWidget* window, const QSize& size);
+    void OnDesignNodeClicked(QTreeWidgetItem* node);
+    void FillDesignsTree();
+    void ResetDesignNodes();
+    void MarkDesignNode(QTreeWidgetItem* node);
     void ReadInstallType();
     void OpenDesignDocument(const std::string& key);
     void FitDocument(QMdiSubWindow* frame);
@@ -144,14 +201,18 @@ private:
     std::function<int16_t()> save_;
     std::function<void()> shutdown_;
     std::function<void()> resetRunState_;
+    std::function<void(int16_t)> report_;
     std::unique_ptr<SettingsStore> settings_;
     std::map<std::string, QMdiSubWindow*> frames_;  // by design key
 
     QMdiArea* area_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
-    QMenu* windowMenu_ = nullptr;
-    QAction* exitAction_ = nullptr;
-    QAction* runAction_ = nullptr;
+    std::map<std::string, QAction*, std::less<>> actions_;  // by item name
+    std::map<std::string, std::function<void()>, std::less<>> commands_;
+    QList<QAction*> windowList_;  // the open child windows below the Window menu's items
+    ReportViewer* reportViewer_ = nullptr;
+    QMdiSubWindow* reportFrame_ = nullptr;
+    QTreeWidget* designsTree_ = nullptr;
+    ServerShare helpShare_;  // the help's server and share, read once
     QToolBar* toolBar_ = nullptr;
     QLabel* statusText_ = nullptr;
     QLabel* runText_ = nullptr;

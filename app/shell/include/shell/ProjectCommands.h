@@ -10,6 +10,7 @@
 
 #include "model/FileDialog.h"
 #include "model/MessageService.h"
+#include "shell/ServerShare.h"
 #include "shell/ProjectFileLock.h"
 #include "shell/RecentFiles.h"
 
@@ -23,7 +24,6 @@
 #include <vector>
 
 class QAction;
-class QMenu;
 class QTimer;
 
 namespace fundara {
@@ -52,8 +52,8 @@ public:
     ProjectCommands(MainWindow& window, MessageService& messages, FileChooser& chooser);
     ~ProjectCommands() override;
 
-    // Adds the File commands, the recent files and the Examples menu to the
-    // window, starts the backup timer and joins the window's shutdown.
+    // Connects the File commands, the recent files and the examples of the
+    // window's menus, starts the backup timer and joins the window's shutdown.
     void Connect();
 
     void New();
@@ -102,11 +102,9 @@ private:
     ProjectFileLock lock_;
     bool openedReadOnly_ = false;      // opened while another instance held its lock
     bool backupFailureShown_ = false;  // once per project
-    std::string serverMachine_;
-    std::string shareName_;
+    ServerShare examplesShare_;
 
-    std::vector<QAction*> recentActions_;
-    QAction* recentSeparator_ = nullptr;
+    std::vector<QAction*> recentActions_;  // the File menu's "mnuFileMRU(0)" to "(3)"
     QTimer* backupTimer_ = nullptr;
 };
 

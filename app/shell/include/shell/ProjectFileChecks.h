@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace fundara {
 
@@ -19,8 +20,9 @@ inline constexpr const char* kReadOnlyCheckFailure = "There was an error in func
 inline constexpr int16_t kReadOnlyCancel = 2;
 inline constexpr int16_t kReadOnlyNo = 7;
 
-// Appends ".fdr" when the file name (the folders not counted) holds no point.
-void AddDefaultExtension(std::string& name);
+// Appends `extension` (".fdr", the project file's, unless told) when the file
+// name, the folders not counted, holds no point.
+void AddDefaultExtension(std::string& name, std::string_view extension = ".fdr");
 
 // Whether the file cannot be written by its owner; a path that cannot be
 // queried counts as read-only, an empty path as not.

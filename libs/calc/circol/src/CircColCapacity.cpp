@@ -33,7 +33,7 @@ int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
                 return code;
             }
         }
-        if (udtResults_.bOnAxis == 0) {
+        if (udtResults_.bOnAxis == 0 || bHoldBarPattern_) {
             break;
         }
         // A bar on the neutral axis makes the capacity hinge on its exact position:

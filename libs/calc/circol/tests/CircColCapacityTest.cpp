@@ -220,9 +220,21 @@ TEST(CapacityPoint, BarOnTheNeutralAxisTurnsThePattern)
 
     CircColCapacity column;
     Prepare(column, in);
-    const CircColumnResults r = CapacityAt(column, float(atMidDepth.rMoment / atMidDepth.rAxialForce));
+    const float e = float(atMidDepth.rMoment / atMidDepth.rAxialForce);
+    const CircColumnResults r = CapacityAt(column, e);
     EXPECT_EQ(column.BarOrientation(), 1);
     EXPECT_EQ(r.bOnAxis, 0);
+
+    // Held, the pattern is evaluated as it lies: the depth found is the
+    // bars' mid-depth axis, with the strength of that pattern.
+    CircColCapacity held;
+    Prepare(held, in);
+    held.SetHoldBarPattern(true);
+    const CircColumnResults h = CapacityAt(held, e);
+    EXPECT_EQ(held.BarOrientation(), 0);
+    EXPECT_EQ(h.bOnAxis, -1);
+    EXPECT_NEAR(h.rNominalNA, 0.3, 1e-4);
+    EXPECT_NE(h.rNominalForcePn, r.rNominalForcePn);
 }
 
 TEST(GetColumnCapacity, UnknownCodeFailsAndLeavesTheRecord)

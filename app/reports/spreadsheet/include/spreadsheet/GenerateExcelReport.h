@@ -30,14 +30,21 @@ struct ExcelReportServices {
     std::filesystem::path folder;
 };
 
-// The first free name of the report in `folder`.
-std::filesystem::path FreeReportPath(const std::filesystem::path& folder);
+inline constexpr const char* kReportStem = "Fundara Report";
+
+// The first free name "<stem>.xlsx", "<stem> 2.xlsx" ... in `folder`.
+std::filesystem::path FreeReportPath(const std::filesystem::path& folder, const std::string& stem = kReportStem);
 
 // Writes the workbook as a new file in `folder`; the file, or nullopt after a
 // message naming the file and the reason.
 std::optional<std::filesystem::path> SaveReportWorkbook(const sheet::Workbook& workbook,
                                                         const std::filesystem::path& folder,
-                                                        MessageService& messages);
+                                                        MessageService& messages,
+                                                        const std::string& stem = kReportStem);
+
+// Opens a written report with the desktop's program; a message when none did.
+void OpenReportFile(const std::filesystem::path& file,
+                    const std::function<bool(const std::filesystem::path&)>& openReport, MessageService& messages);
 
 // The report of the current design after the guards (a report already
 // running, no results, stale results); the file shown, or nullopt.

@@ -7,6 +7,7 @@
 #include "spreadsheet/ExcelReport.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace fundara {
@@ -29,6 +30,15 @@ void WriteSectionTitle(sheet::Worksheet& sheet, int row, const std::string& titl
 
 // The label of a unit system code; empty for a code outside 0..2.
 std::string UnitLabel(int16_t code, const PerSystem<const char*>& labels);
+
+// Texts into `row` from `firstColumn` on, one column each; an empty text leaves its cell alone.
+void WriteHeaderRow(sheet::Worksheet& sheet, int row, int firstColumn, std::initializer_list<std::string> texts);
+
+// "Unfactored Load Combinations" over the `count` combination columns from C
+// of a table titled at `titleRow`: merged across row title + 2 for three or
+// more, else as one cell over C(title + 1):E(title + 2); bold, size 8,
+// centred; a thin rule under row title + 2 over the combination columns.
+void WriteCombinationsLabel(sheet::Worksheet& sheet, int titleRow, int count);
 
 // A block of values shown through `pattern`, right-aligned, size 8, not bold,
 // with the pattern as the cells' number format.

@@ -88,11 +88,13 @@ struct Margins {  // inches
 
 struct PageSetup {
     std::optional<std::pair<int, int>> repeatRows;  // first and last row printed on every page
-    std::string centerFooter;                        // with the spreadsheet's header codes (&P, &N, &"font")
+    std::string centerHeader;                        // with the spreadsheet's header codes (&P, &N, &"font")
+    std::string centerFooter;
     Margins margins;
     bool landscape = false;
     int fitWidth = 0;   // pages wide; 0 lets the zoom decide
     int fitHeight = 0;  // pages tall; 0: as many as needed
+    int scale = 100;    // printed size in per cent, when the page is not fitted
     bool printGridlines = false;
     bool showGridlines = true;
     std::optional<Range> printArea;
@@ -187,6 +189,15 @@ private:
     std::pair<int, int> activeCell_{1, 1};
 };
 
+enum class MarkerShape { None, Square, Diamond, Triangle, Circle };
+
+// A filled marker takes its series' colour; a hollow one is white inside.
+struct ChartMarker {
+    MarkerShape shape = MarkerShape::None;
+    bool hollow = false;
+    auto operator<=>(const ChartMarker&) const = default;
+};
+
 // One series of an XY scatter chart: y values against x values, both cell
 // ranges of a worksheet.
 struct ChartSeries {
@@ -194,6 +205,7 @@ struct ChartSeries {
     std::string sheet;
     Range xValues;
     Range yValues;
+    ChartMarker marker;
 };
 
 struct ChartAxis {
@@ -203,14 +215,19 @@ struct ChartAxis {
     bool reversed = false;
     std::string numberFormat;
     bool majorGridlines = false;
+    bool minorGridlines = false;
 };
 
+// Every chart has the program's look: title in 14-point bold, axis titles in
+// 10-point bold, tick labels and legend in 8 points, grey gridlines (the
+// minor ones dotted), a white plot area.
 struct ScatterChart {
     std::string title;
     std::vector<ChartSeries> series;
     ChartAxis xAxis;
     ChartAxis yAxis;
-    bool legend = true;
+    bool legend = true;  // at the right
+    bool smooth = false;  // smoothed lines through the points, else straight
 };
 
 struct ChartSheet {

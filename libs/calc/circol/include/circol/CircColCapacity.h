@@ -66,6 +66,12 @@ public:
     void SetConcCover(float value) { udtColumn_.rConcCover = value; }
     int16_t BarOrientation() const { return udtColumn_.iBarOrientation; }
     void SetBarOrientation(int16_t value) { udtColumn_.iBarOrientation = value; }
+    // Evaluates the pattern of BarOrientation as it is, a bar on the neutral
+    // axis included, instead of turning it. A cage that must hold in any
+    // orientation is checked at its two symmetric patterns exactly: a pattern
+    // turned by a third or less of the spacing lies between them and can hide
+    // the weaker one.
+    void SetHoldBarPattern(bool hold) { bHoldBarPattern_ = hold; }
 
     // Eurocode 2 material factors; a value <= 0 takes the code's default.
     float ReinfSteelMaterialSafetyFactorPersistent() const { return rGammaS_; }
@@ -121,6 +127,7 @@ private:
     ColumnInfo udtColumn_;
     CircColumnResults udtResults_;
     int16_t iAngleDivisor_ = 0;  // the turned pattern starts at bar spacing / divisor
+    bool bHoldBarPattern_ = false;
     std::optional<CodeParameters> code_;  // empty while Code names no supported edition
     double rMaxAxialCapacity_ = 0;
     ConcreteSegment block_;

@@ -1,0 +1,13 @@
+#pragma once
+// The detailing pages register with the document here.
+
+#include "detailing/frmUltCapacity.h"
+
+namespace fundara {
+
+class DesignPages;
+
+// `run` gives the design run's state that the capacity check reads.
+void RegisterDetailingPages(DesignPages& pages, RunStateAccess run);
+
+}  // namespace fundara

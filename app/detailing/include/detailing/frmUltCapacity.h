@@ -1,0 +1,132 @@
+#pragma once
+// "Shaft Capacity", the page of two nodes. Under "Ultimate Capacity" it shows,
+// read only, the selected program design of the basis with its capacity
+// check for every factored combination. Under "Actual Rebar Design" it edits
+// the design in use of the basis (bar size, number of bars, cage length),
+// checks its capacity ("Update Capacity") or puts the selected program
+// design into use ("Use Selected Option"), and lets the engineer switch the
+// analysis basis. A combination whose capacity is short of its loads shows
+// red with "Capacity Inadequate".
+//
+// The check is the run's own: the longitudinal design in check mode with the
+// finite-element moments, cage length and Eurocode factors of the last run.
+// A check that is refused stores nothing and keeps the page's changes
+// pending; leaving with pending changes asks to check them, and a check that
+// fails then keeps the page.
+
+#include "run/RunState.h"
+#include "shell/DesignPages.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace fundara {
+
+class DrawingSurface;
+class LoadPicture;
+class TableGrid;
+
+// The design run's state the check reads (as long as the page lives).
+using RunStateAccess = std::function<RunState&()>;
+
+class frmUltCapacity : public QWidget {
+    Q_OBJECT
+public:
+    frmUltCapacity(const DesignPageContext& context, RunStateAccess run, QWidget* parent = nullptr);
+
+    // The check of the edited design: 0 after a check, else the refusal of the
+    // rules or of the capacity check (nothing stored, the page stays dirty).
+    int16_t UpdateCapacity();
+    bool Dirty() const { return bDirty_; }
+    // The section of the shown design: under "Ultimate Capacity" the selected
+    // option, under "Actual Rebar Design" the basis' design in use; nothing
+    // for a design without bars.
+    void DrawCapacitySection(DrawingSurface& surface);
+    bool Editable() const { return bEditable_; }
+
+    static constexpr int kRemarksColumn = 6;
+
+    QLineEdit* LongBarSizeBox() const { return txtLongBarSize_; }
+    QLineEdit* LongNumBarsBox() const { return txtLongNumBars_; }
+    QLineEdit* AreaProvidedBox() const { return txtAreaProv_; }
+    QLineEdit* ReinfPercentBox() const { return txtReinfPercent_; }
+    QLineEdit* TieBarSizeBox() const { return txtTieBarSize_; }
+    QLineEdit* CageLengthBox() const { return txtRebCageLen_; }
+    QPushButton* CalcCapacityButton() const { return cmdCalcCapacity_; }
+    QPushButton* UseSelectedButton() const { return cmdUpdate_; }
+    QRadioButton* BasisOption(int k) const { return k == 0 ? optRigid_ : optFE_; }
+    QGroupBox* BasisFrame() const { return fraAnaMode_; }
+    QLabel* AreaCaption() const { return lblAreaProv_; }
+    QLabel* CageCaption() const { return lblRebCageLen_; }
+    TableGrid& Grid() { return *vaSpread1_; }
+    LoadPicture& Picture() { return *picShaftDes_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void SetCaptions();
+    void SetupCapacityGrid();
+    void SetCapacityEditMode(bool editable);
+    void ChangeBasis(int basis);
+    void ShowBasisOption(int basis);
+    int16_t ShowSelectedOption();
+    int16_t ShowActualDesign();
+    void FillBoxes(const RebarDesignRecord& shown, float reinforcementPercent, float cageLength);
+    void FillCapacityRows(const RebarDesignRecord& shown);
+    void ClearCapacityRows();
+    void MarkCapacityRow(int row, const RebarDesignRecord& design);
+    void MarkAllRows();
+    void UseSelectedOption();
+    void CalcCapacityClicked();
+    void OnCageLengthChanged(const QString& text);
+
+    ProjectState& Project() { return context_.project; }
+    const ShaftRecord& Design() const;
+    const ShaftRecord& DesignSI() const;
+    DesignResultRecord& BasisRecord();
+    const RebarDesignRecord* SelectedOption() const;
+    int NumCombinations() const;
+
+    DesignPageContext context_;
+    RunStateAccess run_;
+    DesignResultRecord udtDesign_;
+    bool bDirty_ = false;
+    bool bShowActual_ = false;
+    bool bEditable_ = false;
+
+    QGroupBox* fraAnaMode_ = nullptr;
+    QRadioButton* optRigid_ = nullptr;
+    QRadioButton* optFE_ = nullptr;
+    QLabel* lblLongBarSize_ = nullptr;
+    QLabel* lblLongNumBars_ = nullptr;
+    QLabel* lblLongSpac_ = nullptr;
+    QLabel* lblAreaProv_ = nullptr;
+    QLabel* lblTieSpac_ = nullptr;
+    QLabel* lblRebCageLen_ = nullptr;
+    QLineEdit* txtLongBarSize_ = nullptr;
+    QLineEdit* txtLongNumBars_ = nullptr;
+    QLineEdit* txtLongBarSpac_ = nullptr;
+    QLineEdit* txtAreaProv_ = nullptr;
+    QLineEdit* txtReinfPercent_ = nullptr;
+    QLineEdit* txtTieBarSize_ = nullptr;
+    QLineEdit* txtTieNumBars_ = nullptr;
+    QLineEdit* txtTieSpac_ = nullptr;
+    QLineEdit* txtRebCageLen_ = nullptr;
+    QPushButton* cmdCalcCapacity_ = nullptr;
+    QPushButton* cmdUpdate_ = nullptr;
+    LoadPicture* picShaftDes_ = nullptr;
+    TableGrid* vaSpread1_ = nullptr;
+};
+
+}  // namespace fundara

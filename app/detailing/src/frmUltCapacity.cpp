@@ -1,0 +1,471 @@
+#include "detailing/frmUltCapacity.h"
+
+#include "DetailingCaptions.h"
+#include "detailing/ActualDesignRules.h"
+#include "detailing/AnalysisTabs.h"
+#include "detailing/CapacityDisplay.h"
+#include "detailing/DetailingSection.h"
+#include "drawing/LoadPicture.h"
+#include "input/InputWidgets.h"
+#include "input/NumericKeyFilter.h"
+#include "results/ResultGridLook.h"
+#include "results/ResultMarks.h"
+#include "run/longitudinal/LongitudinalRebar.h"
+#include "shell/DocumentTree.h"
+#include "tables/TableGrid.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace fundara {
+
+using detailing::PlainText;
+
+namespace {
+
+struct UnitCaptions {
+    QString length, area, bar, force, moment;
+};
+
+// The total area is the bars' area, not an area per length.
+UnitCaptions CaptionsFor(int16_t outUnits)
+{
+    switch (outUnits) {
+    case 0:
+        return {"(Ft)", "(sq in)", "(in)", "Kips", "Kip Ft"};
+    case 1:
+        return {"(M)", "(sq mm)", "(mm)", "Kg", "Kg M"};
+    case 2:
+        return {"(M)", "(sq mm)", "(mm)", "KN", "KN M"};
+    default:
+        return {};
+    }
+}
+
+const QColor kInadequateText(255, 0, 0);
+constexpr const char* kInadequate = "Capacity Inadequate";
+constexpr const char* kCaption = "Shaft Capacity";
+
+void StyleBasisOption(QRadioButton* option, bool chosen)
+{
+    option->setStyleSheet(chosen ? QStringLiteral("font-weight: bold; font-size: 10pt; color: #000080;")
+                                 : QStringLiteral("font-weight: normal; font-size: 8pt; color: black;"));
+}
+
+}  // namespace
+
+frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess run, QWidget* parent)
+    : QWidget(parent), context_(context), run_(std::move(run))
+{
+    setWindowTitle(QString::fromLatin1(kCaption));
+    BuildControls();
+    SetCaptions();
+    SetupCapacityGrid();
+
+    const std::string& node = context_.nodes.Item(context_.nodeIndex).text;
+    if (node == node_text::kUltimateCapacity) {
+        bShowActual_ = bEditable_ = false;
+        fraAnaMode_->hide();
+    } else if (node == node_text::kActualRebarDesign) {
+        bShowActual_ = bEditable_ = true;
+    }
+    const int basis = Project().iAnalysisBasis;
+    ShowAnalysisTab(context_.nodes, basis, this);
+    udtDesign_ = BasisRecord();
+    SetCapacityEditMode(bShowActual_);
+    picShaftDes_->SetPainter([this](DrawingSurface& surface) { DrawCapacitySection(surface); });
+    bDirty_ = false;
+}
+
+void frmUltCapacity::BuildControls()
+{
+    fraAnaMode_ = MakeFrame(QStringLiteral("Use Rebar Results From"));
+    optRigid_ = new QRadioButton(QStringLiteral("Rigid Analysis"));
+    optFE_ = new QRadioButton(QStringLiteral("Finite Element Analysis"));
+    auto* basisRow = new QHBoxLayout(fraAnaMode_);
+    basisRow->addWidget(optRigid_);
+    basisRow->addWidget(optFE_);
+    basisRow->addStretch();
+    auto* basisGroup = new QButtonGroup(this);
+    basisGroup->addButton(optRigid_, 0);
+    basisGroup->addButton(optFE_, 1);
+    connect(basisGroup, &QButtonGroup::idClicked, this, &frmUltCapacity::ChangeBasis);
+
+    QGroupBox* fraDesign = MakeFrame(QStringLiteral("REBAR PARAMETERS:"));
+    auto* form = new QGridLayout(fraDesign);
+    const auto box = [](const char* name) {
+        QLineEdit* edit = MakeTextBox(name);
+        edit->setAlignment(Qt::AlignRight);
+        return edit;
+    };
+    txtLongBarSize_ = box("txtLongBarSize");
+    txtLongNumBars_ = box("txtLongNumBars");
+    txtLongBarSpac_ = box("txtLongBarSpac");
+    txtAreaProv_ = box("txtAreaProv");
+    txtReinfPercent_ = box("txtReinfPercent");
+    txtTieBarSize_ = box("txtTieBarSize");
+    txtTieNumBars_ = box("txtTieNumBars");
+    txtTieSpac_ = box("txtTieSpac");
+    txtRebCageLen_ = box("txtRebCageLen");
+    lblLongBarSize_ = new QLabel;
+    lblLongNumBars_ = new QLabel;
+    lblLongSpac_ = new QLabel;
+    lblAreaProv_ = new QLabel;
+    lblTieSpac_ = new QLabel;
+    lblRebCageLen_ = new QLabel;
+    form->addWidget(detailing::Heading("Longitudinal Bars:"), 0, 0, 1, 2);
+    form->addWidget(lblLongBarSize_, 1, 0);
+    form->addWidget(txtLongBarSize_, 1, 1);
+    form->addWidget(lblLongNumBars_, 2, 0);
+    form->addWidget(txtLongNumBars_, 2, 1);
+    form->addWidget(lblLongSpac_, 3, 0);
+    form->addWidget(txtLongBarSpac_, 3, 1);
+    form->addWidget(lblAreaProv_, 4, 0);
+    form->addWidget(txtAreaProv_, 4, 1);
+    form->addWidget(new QLabel(QStringLiteral("Reinf. Percent:")), 5, 0);
+    form->addWidget(txtReinfPercent_, 5, 1);
+    form->addWidget(detailing::Heading("Tie Bars:"), 0, 3, 1, 2);
+    form->addWidget(new QLabel(QStringLiteral("Bar Size:")), 1, 3);
+    form->addWidget(txtTieBarSize_, 1, 4);
+    form->addWidget(new QLabel(QStringLiteral("No. of Ties:")), 2, 3);
+    form->addWidget(txtTieNumBars_, 2, 4);
+    form->addWidget(lblTieSpac_, 3, 3);
+    form->addWidget(txtTieSpac_, 3, 4);
+    form->addWidget(lblRebCageLen_, 4, 3);
+    form->addWidget(txtRebCageLen_, 4, 4);
+    form->setColumnMinimumWidth(2, 16);
+
+    auto* keys = new NumericKeyFilter(this);
+    for (QLineEdit* edit : {txtLongBarSize_, txtLongNumBars_, txtTieBarSize_, txtTieNumBars_, txtRebCageLen_})
+        keys->Install(edit);
+    for (QLineEdit* edit : {txtLongBarSize_, txtLongNumBars_, txtTieBarSize_, txtTieNumBars_})
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (bEditable_)
+                bDirty_ = true;
+        });
+    connect(txtRebCageLen_, &QLineEdit::textChanged, this, &frmUltCapacity::OnCageLengthChanged);
+
+    picShaftDes_ = new LoadPicture;
+    picShaftDes_->setObjectName(QStringLiteral("picShaftDes"));
+    picShaftDes_->setMinimumSize(180, 180);
+    picShaftDes_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    picShaftDes_->setFixedSize(210, 210);
+
+    cmdCalcCapacity_ = new QPushButton(QStringLiteral("Update Capacity"));
+    cmdUpdate_ = new QPushButton(QStringLiteral("Use Selected Option"));
+    connect(cmdCalcCapacity_, &QPushButton::clicked, this, &frmUltCapacity::CalcCapacityClicked);
+    connect(cmdUpdate_, &QPushButton::clicked, this, &frmUltCapacity::UseSelectedOption);
+
+    vaSpread1_ = new TableGrid;
+    vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraAnaMode_);
+    auto* designRow = new QHBoxLayout;
+    designRow->addWidget(fraDesign);
+    designRow->addWidget(picShaftDes_);
+    designRow->addStretch();
+    layout->addLayout(designRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCalcCapacity_);
+    buttons->addWidget(cmdUpdate_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->addWidget(vaSpread1_, 1);
+}
+
+const ShaftRecord& frmUltCapacity::Design() const
+{
+    return context_.project.udtShafts.udtShaft[context_.project.iCurrentShaft];
+}
+
+const ShaftRecord& frmUltCapacity::DesignSI() const
+{
+    return context_.project.udtShaftsSI.udtShaft[context_.project.iCurrentShaft];
+}
+
+DesignResultRecord& frmUltCapacity::BasisRecord()
+{
+    return Project().iAnalysisBasis == 1 ? Project().udtFEDesign : Project().udtRigidDesign;
+}
+
+const RebarDesignRecord* frmUltCapacity::SelectedOption() const
+{
+    const int k = udtDesign_.iSelectedOption + 1;
+    return udtDesign_.udtOptions.Contains(k) ? &udtDesign_.udtOptions[k] : nullptr;
+}
+
+int frmUltCapacity::NumCombinations() const
+{
+    return context_.project.udtShafts.udtShaft.Contains(context_.project.iCurrentShaft) ? Design().iNumUltLoadComb : 0;
+}
+
+void frmUltCapacity::SetCaptions()
+{
+    const bool haveSI = context_.project.udtShaftsSI.udtShaft.Contains(context_.project.iCurrentShaft);
+    const UnitCaptions units = CaptionsFor(haveSI ? DesignSI().udtDesignParams.iOutUnits : -1);
+    const bool anchors = detailing::AnchorsAsBars(context_.project);
+    lblLongSpac_->setText("Spacing: " + units.bar);
+    lblTieSpac_->setText("Spacing: " + units.bar);
+    lblAreaProv_->setText("Area Provided: " + units.area);
+    lblRebCageLen_->setText((anchors ? QStringLiteral("Anchor Cage Len: ") : QStringLiteral("Rebar Cage Len: ")) +
+                            units.length);
+    lblLongBarSize_->setText(anchors ? QStringLiteral("Anchor Size:") : QStringLiteral("Bar Size:"));
+    lblLongNumBars_->setText(anchors ? QStringLiteral("No. of Anchors:") : QStringLiteral("No. of Bars:"));
+}
+
+void frmUltCapacity::SetupCapacityGrid()
+{
+    TableGrid& grid = *vaSpread1_;
+    const bool haveSI = context_.project.udtShaftsSI.udtShaft.Contains(context_.project.iCurrentShaft);
+    const UnitCaptions units = CaptionsFor(haveSI ? DesignSI().udtDesignParams.iOutUnits : -1);
+    result_grid::StyleHeaders(grid);
+    grid.SetMaxCols(kRemarksColumn);
+    grid.SetMaxRows(NumCombinations());
+    grid.SetCellType(-1, -1, CellType::Static);
+    grid.SetRowHeight(0, 2 * grid.RowHeight(1 <= NumCombinations() ? 1 : 0) + 8);
+    const QString headers[kRemarksColumn] = {QStringLiteral("Load Combination"),
+                                             "Applied Axial Load\r" + units.force,
+                                             "Allowed Axial Load\r" + units.force,
+                                             "Applied Moment\r" + units.moment,
+                                             "Allowed Moment\r" + units.moment,
+                                             QStringLiteral("Remarks")};
+    for (int col = 1; col <= kRemarksColumn; ++col) {
+        grid.SetText(col, 0, headers[col - 1]);
+        grid.SetColWidth(col, col == 1 ? 240 : col == kRemarksColumn ? 150 : 135);
+    }
+    grid.SetColWidth(0, 36);
+    for (int i = 1; i <= NumCombinations(); ++i) {
+        grid.SetText(0, i, QString::number(i));
+        if (Design().udtUltLoadCombs.Contains(i))
+            grid.SetText(1, i, QString::fromStdString(Design().udtUltLoadCombs[i].sComb));
+        grid.SetAlignment(1, i, CellAlign::Left);
+        for (int col = 2; col < kRemarksColumn; ++col) grid.SetAlignment(col, i, CellAlign::Right);
+    }
+}
+
+void frmUltCapacity::SetCapacityEditMode(bool editable)
+{
+    for (QLineEdit* edit : {txtLongBarSize_, txtLongNumBars_, txtLongBarSpac_, txtAreaProv_, txtReinfPercent_,
+                            txtTieBarSize_, txtTieNumBars_, txtTieSpac_, txtRebCageLen_})
+        edit->setEnabled(editable && (edit == txtLongBarSize_ || edit == txtLongNumBars_ || edit == txtRebCageLen_));
+    cmdCalcCapacity_->setEnabled(editable);
+    cmdUpdate_->setEnabled(editable);
+    if (editable) {
+        ShowActualDesign();
+        ShowBasisOption(Project().iAnalysisBasis);
+    } else {
+        ShowSelectedOption();
+    }
+}
+
+void frmUltCapacity::ShowBasisOption(int basis)
+{
+    if (basis == 0 || basis == 1)
+        (basis == 0 ? optRigid_ : optFE_)->setChecked(true);
+    StyleBasisOption(optRigid_, basis == 0);
+    StyleBasisOption(optFE_, basis == 1);
+}
+
+// A change of basis does not change the project and keeps pending edits pending.
+void frmUltCapacity::ChangeBasis(int basis)
+{
+    Project().iAnalysisBasis = static_cast<int16_t>(basis);
+    ShowAnalysisTab(context_.nodes, basis, this);
+    udtDesign_ = BasisRecord();
+    SetCapacityEditMode(bShowActual_);
+    picShaftDes_->Redraw();
+}
+
+void frmUltCapacity::FillBoxes(const RebarDesignRecord& shown, float reinforcementPercent, float cageLength)
+{
+    const std::string& format = Design().udtDesignParams.sNumberFormat;
+    const auto formatted = [&format](float value) { return QString::fromStdString(FormatNumber(value, format)); };
+    txtLongBarSize_->setText(detailing::BarSizeText(shown.udtLongBar, detailing::AnchorsAsBars(context_.project)));
+    txtLongNumBars_->setText(QString::number(shown.iNumLongBars));
+    txtLongBarSpac_->setText(PlainText(shown.rLongBarSpacing));
+    txtAreaProv_->setText(formatted(shown.rAreaProvided));
+    txtReinfPercent_->setText(formatted(reinforcementPercent));
+    txtTieBarSize_->setText(QString::number(shown.udtTieBar.iSize));
+    txtTieNumBars_->setText(QString::number(shown.iNumTies));
+    txtTieSpac_->setText(PlainText(shown.rTieSpacing));
+    txtRebCageLen_->setText(formatted(cageLength));
+}
+
+void frmUltCapacity::FillCapacityRows(const RebarDesignRecord& shown)
+{
+    const std::string& format = Design().udtDesignParams.sNumberFormat;
+    TableGrid& grid = *vaSpread1_;
+    for (int i = 1; i <= NumCombinations(); ++i) {
+        for (int col = 1; col <= kRemarksColumn; ++col) grid.SetForeColor(col, i, Qt::black);
+        grid.SetText(kRemarksColumn, i, QString());
+        const bool checked = shown.udtUltCapacity.Contains(i);
+        const UltCapacityCheck check = checked ? shown.udtUltCapacity[i] : UltCapacityCheck{};
+        const float values[] = {check.rAppliedAxialLoad, check.rAllowedAxialLoad, check.rAppliedMoment,
+                                check.rAllowedMoment};
+        for (int col = 2; col < kRemarksColumn; ++col)
+            grid.SetText(col, i, checked ? QString::fromStdString(FormatNumber(values[col - 2], format)) : QString());
+    }
+}
+
+// After a refused check no row may show a capacity of another design.
+void frmUltCapacity::ClearCapacityRows() { FillCapacityRows(RebarDesignRecord{}); }
+
+int16_t frmUltCapacity::ShowSelectedOption()
+{
+    const RebarDesignRecord* option = SelectedOption();
+    if (!option)
+        return -1;
+    FillBoxes(*option, option->rReinfRatio * 100, option->rCageLength);
+    FillCapacityRows(*option);
+    return 0;
+}
+
+int16_t frmUltCapacity::ShowActualDesign()
+{
+    bool optionExists = false;
+    for (int k = 1; k <= 3; ++k)
+        optionExists = optionExists || (udtDesign_.udtOptions.Contains(k) && udtDesign_.udtOptions[k].udtLongBar.iSize != 0);
+    DesignResultRecord& stored = BasisRecord();
+    const RebarDesignRecord* option = SelectedOption();
+    if (udtDesign_.udtActualDesign.udtLongBar.iSize != 0 && optionExists) {
+        if (IsRebarUnitsMismatch(udtDesign_, context_.messages) && option) {
+            stored.udtActualDesign = *option;
+            udtDesign_.udtActualDesign = *option;
+        }
+        RebarDesignRecord& actual = udtDesign_.udtActualDesign;
+        const CageLimits limits = CageLimitsOf(Project(), run_().feMoments.rFECageLength);
+        actual.rCageLength = CageLengthToShow(actual.rCageLength, limits, context_.messages);
+        FillBoxes(actual, ReinforcementPercent(actual.rAreaProvided, DesignSI()), actual.rCageLength);
+        FillCapacityRows(actual);
+    } else {
+        // A design without bars, or one kept beside empty options, takes the selected option.
+        ShowSelectedOption();
+        if (option) {
+            stored.udtActualDesign = *option;
+            udtDesign_.udtActualDesign = *option;
+        }
+    }
+    MarkAllRows();
+    return 0;
+}
+
+void frmUltCapacity::MarkCapacityRow(int row, const RebarDesignRecord& design)
+{
+    TableGrid& grid = *vaSpread1_;
+    for (int col = 1; col <= kRemarksColumn; ++col) grid.SetForeColor(col, row, Qt::black);
+    grid.SetText(kRemarksColumn, row, QString());
+    if (!design.udtUltCapacity.Contains(row) || CapacityAdequate(design.udtUltCapacity[row]))
+        return;
+    for (int col = 1; col <= kRemarksColumn; ++col) grid.SetForeColor(col, row, kInadequateText);
+    grid.SetText(kRemarksColumn, row, QString::fromLatin1(kInadequate));
+}
+
+void frmUltCapacity::MarkAllRows()
+{
+    const RebarDesignRecord& actual = BasisRecord().udtActualDesign;
+    for (int i = 1; i <= NumCombinations(); ++i) MarkCapacityRow(i, actual);
+}
+
+void frmUltCapacity::OnCageLengthChanged(const QString& text)
+{
+    if (!bEditable_ || text.isEmpty())
+        return;
+    bDirty_ = true;
+    const std::optional<double> length = ReadWholeNumber(text.toStdString());
+    const std::optional<float> single = length ? ToSingle(*length) : std::nullopt;
+    if (single)
+        BasisRecord().udtActualDesign.rCageLength = *single;
+}
+
+void frmUltCapacity::UseSelectedOption()
+{
+    ShowSelectedOption();
+    DesignResultRecord& stored = BasisRecord();
+    if (stored.udtOptions.Contains(stored.iSelectedOption + 1))
+        stored.udtActualDesign = stored.udtOptions[stored.iSelectedOption + 1];
+    udtDesign_ = stored;
+    picShaftDes_->Redraw();
+    bDirty_ = false;
+    MarkAllRows();
+    Project().flags.bProjectDirty = -1;
+}
+
+int16_t frmUltCapacity::UpdateCapacity()
+{
+    if (!bEditable_)
+        return 0;
+    const DesignResultRecord before = BasisRecord();
+    RunState& run = run_();
+    ActualDesignEntries entries{txtLongBarSize_->text().toStdString(), txtLongNumBars_->text().toStdString(),
+                                txtRebCageLen_->text().toStdString()};
+    if (const int16_t refused = ValidateActualDesign(Project(), entries, run.feMoments.rFECageLength, context_.messages))
+        return refused;
+    const LongitudinalDesignInputs inputs{Project(), run.feMoments.rFEDesignMoment, run.specialFactors,
+                                          context_.messages};
+    if (const int16_t failed = DesignLongitudinalRebar(kRebarCheckMode, Project().iAnalysisBasis, BasisRecord(), inputs)) {
+        BasisRecord() = before;
+        ClearCapacityRows();
+        return failed;
+    }
+    udtDesign_ = BasisRecord();
+    ShowActualDesign();
+    CheckTieBarChange(Project(), udtDesign_.udtActualDesign, run.feMoments.rFECageLength, context_.messages);
+    txtTieBarSize_->setText(QString::number(udtDesign_.udtActualDesign.udtTieBar.iSize));
+    picShaftDes_->Redraw();
+    return 0;
+}
+
+void frmUltCapacity::CalcCapacityClicked()
+{
+    if (UpdateCapacity() != 0)
+        return;
+    bDirty_ = false;
+    Project().flags.bProjectDirty = -1;
+}
+
+void frmUltCapacity::DrawCapacitySection(DrawingSurface& surface)
+{
+    if (bShowActual_) {
+        if (udtDesign_.udtActualDesign.iNumLongBars != 0)
+            DrawDetailingSection(surface, BasisRecord().udtActualDesign, Project());
+    } else if (const RebarDesignRecord* option = SelectedOption(); option && option->iNumLongBars != 0) {
+        DrawDetailingSection(surface, *option, Project());
+    }
+}
+
+void frmUltCapacity::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShowAnalysisTab(context_.nodes, Project().iAnalysisBasis, this);
+}
+
+void frmUltCapacity::closeEvent(QCloseEvent* event)
+{
+    if (bDirty_) {
+        const std::string question = std::string("The data on dialog ") + kCaption +
+                                     " has changed since the last save.\rTo save changes, click Yes. Save Changes?";
+        if (context_.messages.Show(question, MessageButtons::YesNo) == MessageAnswer::Yes) {
+            if (UpdateCapacity() != 0) {
+                event->ignore();
+                return;
+            }
+            bDirty_ = false;
+            Project().flags.bProjectDirty = -1;
+        }
+    }
+    MarkBranchFromChildren(context_.nodes, node_text::kConcreteDesign, parentWidget());
+    QWidget::closeEvent(event);
+}
+
+}  // namespace fundara

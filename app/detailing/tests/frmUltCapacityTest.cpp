@@ -1,0 +1,206 @@
+// "Shaft Capacity" under its two nodes: what each shows, the capacity check
+// of an edited design against an independent strain-compatibility model,
+// the marks of inadequate combinations, and what is stored when.
+
+#include "detailing/frmUltCapacity.h"
+
+#include "AciCircularSection.h"
+#include "DetailingFixture.h"
+#include "drawing/ImageSurface.h"
+#include "drawing/LoadPicture.h"
+#include "tables/TableGrid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace fundara {
+namespace {
+
+namespace n = node_text;
+
+class frmUltCapacityTest : public ::testing::Test {
+protected:
+    frmUltCapacityTest() : run(testing::DetailingProject())
+    {
+        run.project.udtRigidDesign = testing::ProgramDesigns(0);
+        run.project.udtFEDesign = testing::ProgramDesigns(1, 16);
+    }
+    std::unique_ptr<frmUltCapacity> Open(std::string_view node)
+    {
+        return std::make_unique<frmUltCapacity>(run.Context(node, DesignPage::UltimateCapacity),
+                                                [this]() -> RunState& { return state; });
+    }
+    RebarDesignRecord& Actual() { return run.project.udtRigidDesign.udtActualDesign; }
+    static int CirclesDrawn(frmUltCapacity& page)
+    {
+        RecordingSurface s(3, 3);
+        page.DrawCapacitySection(s);
+        int circles = 0;
+        for (const DrawnPrimitive& p : s.Primitives()) circles += p.type == DrawnPrimitive::Type::Circle;
+        return circles;
+    }
+    std::string LastMessage() const
+    {
+        return run.messages.Messages().empty() ? "" : run.messages.Messages().back().text;
+    }
+
+    testing::PageHarness run;
+    RunState state;
+};
+
+TEST_F(frmUltCapacityTest, UltimateCapacityShowsTheSelectedOptionReadOnly)
+{
+    run.project.udtRigidDesign.iSelectedOption = 1;
+    auto page = Open(n::kUltimateCapacity);
+    EXPECT_TRUE(page->BasisFrame()->isHidden());
+    EXPECT_FALSE(page->LongNumBarsBox()->isEnabled());
+    EXPECT_FALSE(page->CageLengthBox()->isEnabled());
+    EXPECT_FALSE(page->CalcCapacityButton()->isEnabled());
+    EXPECT_FALSE(page->UseSelectedButton()->isEnabled());
+    EXPECT_EQ(page->LongBarSizeBox()->text(), "8");
+    EXPECT_EQ(page->LongNumBarsBox()->text(), "14");
+    EXPECT_EQ(page->AreaCaption()->text(), "Area Provided: (sq in)");
+    EXPECT_EQ(page->Grid().Text(3, 2), "300.00");
+    EXPECT_EQ(page->Grid().Text(1, 1), "1.2Dead  +  1.6Live 1");
+    EXPECT_EQ(CirclesDrawn(*page), 2 + 14);
+    EXPECT_EQ(Actual(), RebarDesignRecord{});  // nothing taken over under this node
+    testing::SaveShot(*page, QStringLiteral("frmUltCapacity_ultimate"), {900, 560});
+
+    run.project.udtRigidDesign.udtOptions[2].iNumLongBars = 0;
+    auto empty = Open(n::kUltimateCapacity);
+    EXPECT_EQ(CirclesDrawn(*empty), 0);
+}
+
+TEST_F(frmUltCapacityTest, ADesignInUseWithoutBarsTakesTheSelectedOptionUnasked)
+{
+    auto page = Open(n::kActualRebarDesign);
+    EXPECT_TRUE(run.messages.Messages().empty());
+    EXPECT_EQ(Actual(), run.project.udtRigidDesign.udtOptions[1]);
+    EXPECT_EQ(page->LongNumBarsBox()->text(), "12");
+    EXPECT_EQ(CirclesDrawn(*page), 2 + 12);
+    EXPECT_FALSE(page->Dirty());
+    EXPECT_TRUE(page->LongNumBarsBox()->isEnabled());
+    EXPECT_FALSE(page->TieBarSizeBox()->isEnabled());
+}
+
+// Combination 1 as an independent strain-compatibility model of the section
+// gives it (ACI 318-05, the less favourable bar orientation); combination 3
+// is far beyond any section and shows red.
+TEST_F(frmUltCapacityTest, UpdateCapacityChecksTheEditedDesign)
+{
+    auto page = Open(n::kActualRebarDesign);
+    page->LongNumBarsBox()->setText("14");
+    page->CageLengthBox()->setText("25");
+    EXPECT_TRUE(page->Dirty());
+    page->CalcCapacityButton()->click();
+
+    EXPECT_FALSE(page->Dirty());
+    EXPECT_EQ(run.project.flags.bProjectDirty, -1);
+    EXPECT_EQ(Actual().iNumLongBars, 14);
+    EXPECT_FLOAT_EQ(Actual().rCageLength, 25);
+    const testing::KipLoads load = testing::CapacityLoads()[0];
+    const double e = load.momentKipFt * testing::kKNmPerKipFt / (load.axialKip * testing::kKNPerKip);
+    const testing::DesignStrength hand = testing::LeastAciCircularSection(14, e);
+    const double allowedKip = hand.axialKN / testing::kKNPerKip;
+    const double allowedKipFt = hand.momentKNm / testing::kKNmPerKipFt;
+    EXPECT_NEAR(page->Grid().Text(3, 1).toDouble(), allowedKip, 0.01 * allowedKip);
+    EXPECT_NEAR(page->Grid().Text(5, 1).toDouble(), allowedKipFt, 0.01 * allowedKipFt);
+    EXPECT_EQ(page->Grid().Text(2, 1), "400.00");
+    EXPECT_EQ(page->ReinfPercentBox()->text(), "1.38");  // 14 sq in of 1017.9
+    EXPECT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, 1), "");
+    EXPECT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, 3), "Capacity Inadequate");
+    EXPECT_EQ(page->Grid().ForeColor(1, 3), QColor(255, 0, 0));
+    testing::SaveShot(*page, QStringLiteral("frmUltCapacity_actual"), {900, 560});
+}
+
+TEST_F(frmUltCapacityTest, RowsAreMarkedFromTheDesignInUse)
+{
+    Actual() = run.project.udtRigidDesign.udtOptions[1];
+    Actual().udtUltCapacity[1] = {100, 100, 50, 50, -1};  // ratios of exactly 1
+    Actual().udtUltCapacity[2] = {0, 0, 0, 0, 0};         // nothing applied
+    Actual().udtUltCapacity[3] = {100, 90, 50, 80, 0};    // axial short
+    auto page = Open(n::kActualRebarDesign);
+    for (int row : {1, 2}) {
+        EXPECT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, row), "") << row;
+        EXPECT_EQ(page->Grid().ForeColor(2, row), QColor(Qt::black)) << row;
+    }
+    for (int col = 1; col <= frmUltCapacity::kRemarksColumn; ++col)
+        EXPECT_EQ(page->Grid().ForeColor(col, 3), QColor(255, 0, 0)) << col;
+    EXPECT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, 3), "Capacity Inadequate");
+}
+
+// Fewer than 4 bars fit at a 30 in spacing: the check refuses, nothing is
+// stored and no row shows a capacity of another design.
+TEST_F(frmUltCapacityTest, ARefusedCheckStoresNothingAndStaysPending)
+{
+    auto page = Open(n::kActualRebarDesign);
+    testing::DesignSI(run.project).udtDesignParams.rMinRebarSpac = 30 * 0.0254F;
+    const ProjectState before = run.project;
+    page->LongNumBarsBox()->setText("10");
+    page->CalcCapacityButton()->click();
+    EXPECT_NE(LastMessage().find("less than 4"), std::string::npos) << LastMessage();
+    EXPECT_TRUE(page->Dirty());
+    EXPECT_EQ(run.project.udtRigidDesign, before.udtRigidDesign);
+    EXPECT_EQ(run.project.flags.bProjectDirty, 0);
+    EXPECT_EQ(page->Grid().Text(3, 1), "");
+}
+
+TEST_F(frmUltCapacityTest, UseSelectedOptionPutsItIntoUseAndMarksTheProject)
+{
+    Actual() = run.project.udtRigidDesign.udtOptions[2];
+    run.project.udtRigidDesign.iSelectedOption = 2;
+    auto page = Open(n::kActualRebarDesign);
+    page->LongNumBarsBox()->setText("20");
+    page->UseSelectedButton()->click();
+    EXPECT_EQ(Actual(), run.project.udtRigidDesign.udtOptions[3]);
+    EXPECT_EQ(page->LongNumBarsBox()->text(), "16");
+    EXPECT_EQ(run.project.flags.bProjectDirty, -1);
+    EXPECT_FALSE(page->Dirty());
+    EXPECT_EQ(CirclesDrawn(*page), 2 + 16);
+}
+
+TEST_F(frmUltCapacityTest, LeavingWithAFailingDesignKeepsThePage)
+{
+    auto page = Open(n::kActualRebarDesign);
+    const DesignResultRecord stored = run.project.udtRigidDesign;
+    page->LongNumBarsBox()->setText("3");
+    EXPECT_FALSE(page->close());
+    EXPECT_EQ(run.messages.Messages().front().text.rfind("The data on dialog Shaft Capacity has changed", 0), 0U);
+    EXPECT_EQ(LastMessage(), "Please enter at least 4 bars");
+    EXPECT_EQ(run.project.udtRigidDesign, stored);
+
+    page->LongNumBarsBox()->setText("12");
+    EXPECT_TRUE(page->close());
+    EXPECT_EQ(run.project.flags.bProjectDirty, -1);
+}
+
+TEST_F(frmUltCapacityTest, TheBasisOptionSwitchesTheWholeDesign)
+{
+    auto page = Open(n::kActualRebarDesign);
+    EXPECT_TRUE(page->BasisOption(0)->isChecked());
+    page->BasisOption(1)->click();
+    EXPECT_EQ(run.project.iAnalysisBasis, 1);
+    EXPECT_EQ(run.nodes.CurrentTabIndex(TabGroup::AnalysisMode), 1);
+    EXPECT_EQ(run.nodes.Tabs(TabGroup::AnalysisMode)[1].image, explorer_image::kCurrentTab);
+    EXPECT_EQ(page->LongNumBarsBox()->text(), "18");  // the finite-element basis' selected option
+    EXPECT_EQ(run.project.udtFEDesign.udtActualDesign, run.project.udtFEDesign.udtOptions[2]);
+    EXPECT_EQ(run.project.flags.bProjectDirty, 0);
+}
+
+TEST_F(frmUltCapacityTest, AnchorsAsBarsShowTheirDiameter)
+{
+    run.project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    Actual() = run.project.udtRigidDesign.udtOptions[1];
+    Actual().udtLongBar = {1, 6, 1.25F, 1.227F, 4.17F};
+    Actual().rAreaProvided = 12 * 1.227F;
+    auto page = Open(n::kActualRebarDesign);
+    EXPECT_EQ(page->LongBarSizeBox()->text(), "1.250");
+    EXPECT_EQ(page->CageCaption()->text(), "Anchor Cage Len: (Ft)");
+    testing::SaveShot(*page, QStringLiteral("frmUltCapacity_anchors"), {900, 560});
+}
+
+}  // namespace
+}  // namespace fundara

@@ -1,0 +1,60 @@
+// Opens every example project in the program, runs its design and writes its
+// HTML report, with the sketch the report captures, into a folder for the
+// independent HTML reader (check_sample_reports.py). A run that shows a
+// message fails the program.
+
+#include "ProjectTestSupport.h"
+#include "ReportFixtures.h"
+#include "ShellTestSupport.h"
+#include "settings/Installation.h"
+#include "settings/ProgramPlaces.h"
+#include "settings/SettingsKeys.h"
+#include "reports/html/HtmlReportDocument.h"
+#include "drawing/SketchWindow.h"
+#include "shell/ExampleProjects.h"
+#include "shell/ProgramVersion.h"
+#include "spreadsheet/ReportShellServices.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char* argv[])
+{
+    using namespace fundara;
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " output-folder\n";
+        return 2;
+    }
+    const fs::path output = argv[1];
+    fundara::testing::FreshApplicationAndSettings();
+    const fs::path install = output / "install";
+    fundara::testing::InstallExamples(install);
+    fs::create_directories(output / "data");
+    SetProgramPlaces({install, output / "data", output / "tmp"});
+
+    ScriptedMessageService messages;
+    ScriptedFileChooser chooser;
+    fundara::testing::ProgramInstance program(messages, chooser);
+    // The program's sketch page draws on a blank window here: the report
+    // carries whatever picture the capture gives.
+    program.pages.Register(DesignPage::Sketch, [&](const DesignPageContext&) -> QWidget* {
+        return new frmSketch([](DrawingSurface&) -> int16_t { return 0; }, [](QPrinter&) { return false; }, messages);
+    });
+    Installation().sInstallType = settings::kInstallTypeServer;
+    for (std::size_t i = 0; i < kExampleProjects.size(); ++i) {
+        messages.Clear();
+        program.files->OpenExample(static_cast<int>(i));
+        program.run->Run();
+        for (const ScriptedMessageService::Shown& shown : messages.Messages())
+            std::cerr << kExampleProjects[i].fileName << ": " << shown.text << "\n";
+        if (!messages.Messages().empty()) return 1;
+        const ProjectState& project = program.window->Project();
+        const std::vector<uint8_t> sketch = CaptureDesignSketch(*program.window).value_or(std::vector<uint8_t>{});
+        const std::vector<uint8_t> report =
+            html::HtmlReportBytes({project, "17/12/2026", kVersionMajor, kVersionMinor, sketch});
+        html::test::WriteReportForReader((output / ("example-" + std::to_string(i + 1))).string(), report, project);
+    }
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include "spreadsheet/LateralQuantity.h"
+
+#include <array>
+
+namespace fundara {
+
+namespace {
+
+// Entry 2i of the displacements is node i's lateral deflection, entry 2i - 1 its rotation.
+float Deflection(const FlexResults& results, int16_t node) { return results.rDisplacementVector[2 * node]; }
+float SoilPressure(const FlexResults& results, int16_t node) { return results.udtOutResults.rSoilPressure[node]; }
+float ShearForce(const FlexResults& results, int16_t element)
+{
+    return results.udtOutResults.rElementShearForce[element];
+}
+float BendingMoment(const FlexResults& results, int16_t node) { return results.udtOutResults.rBendingMoment[node]; }
+
+constexpr std::array<LateralQuantity, 4> kQuantities{{
+    {"Deflections", "##0.0####", "##0.###", {" (ft)", " (m)", " (m)"}, {", ft", ", m", ", m"}, "Defl. ", " along ",
+     false, Deflection},
+    {"Soil Pressures", "##0.0#", "##0.###", {" (ksf)", " (kg/sq cm)", " (kPa)"},
+     {", ksf", ", kg/sq cm", ", kPa"}, "Soil ", " along ", false, SoilPressure},
+    {"Shear Forces", "##0.0", "##0.###", {" (kip)", " (kgf)", " (kN)"}, {", kip", ", kgf", ", kN"}, "Shear ",
+     " along ", true, ShearForce},
+    // Moment depths are shown to two decimals, the others to three.
+    {"Bending Moments", "##0.0", "##0.##", {" (kip-ft)", " (kgf-m)", " (kN-m)"}, {", kip-ft", ", kg-m", ", kN-m"},
+     "Mom. ", " about ", false, BendingMoment},
+}};
+
+}  // namespace
+
+const LateralQuantity* FindLateralQuantity(const std::string& name)
+{
+    for (const LateralQuantity& quantity : kQuantities)
+        if (name == quantity.name) return &quantity;
+    return nullptr;
+}
+
+int16_t LateralTableRows(const LateralQuantity& quantity, const FlexResults& first)
+{
+    return quantity.perElement ? first.iNumElements : first.iNumNodes;
+}
+
+float LateralRowDepth(const LateralQuantity& quantity, const FlexResults& first, int16_t i)
+{
+    if (!quantity.perElement) return first.udtNode[i].rDepth;
+    return (first.udtNode[i].rDepth + first.udtNode[i + 1].rDepth) / 2;
+}
+
+}  // namespace fundara

@@ -1,0 +1,231 @@
+#include "ReportTestSupport.h"
+
+#include "model/ScriptedMessageService.h"
+#include "spreadsheet/CapacitySection.h"
+#include "spreadsheet/StandardWriters.h"
+
+#include <gtest/gtest.h>
+
+namespace fundara {
+namespace {
+
+using sheet::HorizontalAlignment;
+
+// Combinations that pass every check unless a test changes them: applied 100
+// against 500, no uplift, pull-out 300, bearing within, stability 2 against 1.5.
+class CapacitySectionTest : public ::testing::Test {
+protected:
+    void Combinations(int16_t n)
+    {
+        project_ = testing::ReportProject({.unfactored = n});
+        ShaftRecord& design = project_.udtShafts.udtShaft[1];
+        design.udtDesignParams.iOutUnits = 0;
+        design.udtDesignParams.rFSOverturning = 1.5f;
+        design.udtDesignParams.rFSUplift = 2;
+        design.udtAllLoadCombs.Redim(n);
+        design.udtDesAllLoadCombs.Redim(n);
+        project_.udtDesAllCombResults.Redim(n);
+        project_.udtAxialOut.rTotalAxialCapacity = 500;
+        project_.udtAxialOut.rPullOutCapacity = 300;
+        project_.udtAxialOut.rSettlement.Redim(n);
+        for (int16_t k = 1; k <= n; ++k) {
+            design.udtAllLoadCombs[k].rAxialload = 100;
+            project_.udtDesAllCombResults[k].rAxialload = 100 + k;
+            UnfactoredCombRecord& results = design.udtDesAllLoadCombs[k];
+            results.rMaxSoilPressureX = 3.5f;
+            results.rAllSoilPressure = 4;
+            results.rFSOverturningZ = 2;
+            project_.udtAxialOut.rSettlement[k] = 0.25f * k;
+        }
+    }
+    UnfactoredCombRecord& Results(int16_t k) { return project_.udtShafts.udtShaft[1].udtDesAllLoadCombs[k]; }
+
+    // One block from `title`; the counters must both come back at title + 19.
+    int16_t Block(int16_t title, int16_t written)
+    {
+        if (!report_) {
+            book_.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
+            report_.emplace(ExcelReport{book_, project_, messages_});
+        }
+        int16_t current = title;
+        int16_t next = 0;
+        EXPECT_TRUE(WriteExcelCapacitySection(*report_, current, next, written));
+        EXPECT_EQ(current, title + 19);
+        EXPECT_EQ(next, title + 19);
+        return written;
+    }
+    const sheet::Worksheet& Sheet() const { return book_.worksheets[0]; }
+    std::string Text(int row, int column) const
+    {
+        const sheet::Cell* cell = Sheet().Find(row, column);
+        const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
+        return text ? *text : "";
+    }
+    double Number(int row, int column) const { return std::get<double>(Sheet().Find(row, column)->value); }
+    bool Empty(int row, int column) const
+    {
+        const sheet::Cell* cell = Sheet().Find(row, column);
+        return !cell || std::holds_alternative<std::monostate>(cell->value);
+    }
+
+    ProjectState project_;
+    ScriptedMessageService messages_;
+    sheet::Workbook book_;
+    std::optional<ExcelReport> report_;
+};
+
+TEST_F(CapacitySectionTest, ThreeCombinationsFromRow60)
+{
+    Combinations(3);
+    EXPECT_EQ(Block(60, 0), 0);
+    EXPECT_EQ(Text(60, 1), "AXIAL CAPACITY, BEARING PRESSURE/SAFETY FACTOR ");
+    EXPECT_EQ(Sheet().Find(60, 1)->format.font.color, 0x0000FF);
+    EXPECT_EQ(Text(62, 3), "Unfactored Load Combinations");
+    EXPECT_EQ(Sheet().Merges(), (std::vector<sheet::Range>{{62, 3, 62, 5}}));
+    EXPECT_EQ(Sheet().Find(62, 5)->format.bottom, sheet::BorderLine::Thin);
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(Text(63, j + 2), "LC #" + std::to_string(j));
+    EXPECT_EQ(Sheet().Find(64, 5)->format.top, sheet::BorderLine::Thin);
+    EXPECT_EQ(Sheet().Find(64, 5)->format.bottom, sheet::BorderLine::None);
+    const char* labels[] = {"Axial Loads",       "    Applied  (kips)",  "    Allowable  (kips)",
+                            "    Net uplift  (kips)", "    Pull-Out  (kips)", "    Settlement  (in)",
+                            "Bearing Pressures", "    Maximum  (ksf)",   "    Allowable  (ksf)",
+                            "Overturning FS",    "Allowable FS",         "Remarks"};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Text(65 + i, 1), labels[i]);
+    EXPECT_EQ(Number(66, 5), 103);    // the applied load of combination 3
+    EXPECT_EQ(Number(67, 3), 500);
+    EXPECT_EQ(Number(69, 4), -300);   // the pull-out capacity, negative
+    EXPECT_EQ(Number(70, 5), 0.75);
+    EXPECT_TRUE(Empty(71, 3));  // the bearing heading holds no value
+    EXPECT_EQ(Number(72, 3), 0);      // no end bearing: no maximum pressure
+    EXPECT_EQ(Sheet().Find(72, 3)->format.numberFormat, "###0.00");
+    EXPECT_EQ(Number(74, 4), 2);
+    EXPECT_EQ(Number(75, 5), 1.5);
+    for (int column = 3; column <= 5; ++column) EXPECT_EQ(Text(76, column), "");
+    EXPECT_DOUBLE_EQ(Sheet().RowHeight(76), sheet::kDefaultRowHeight);
+    EXPECT_EQ(Sheet().Find(76, 1)->format.font.color, sheet::kAutomaticColor);
+}
+
+TEST_F(CapacitySectionTest, ContinuationBlocksOfSevenCombinations)
+{
+    Combinations(9);
+    EXPECT_EQ(Block(10, 0), 7);
+    EXPECT_EQ(Text(13, 9), "LC #7");
+    EXPECT_EQ(Block(29, 7), 0);
+    EXPECT_EQ(Text(29, 1), "AXIAL CAPACITY, BEARING PRESSURE/STABILITY RATIOS  (Cont.)");
+    EXPECT_EQ(Text(30, 3), "Unfactored Load Combinations");
+    EXPECT_EQ(Sheet().Merges().back(), (sheet::Range{30, 3, 31, 5}));
+    EXPECT_EQ(Text(32, 3), "LC #8");
+    EXPECT_EQ(Text(32, 4), "LC #9");
+    EXPECT_EQ(Text(32, 5), "");
+    EXPECT_EQ(Number(35, 3), 108);
+    EXPECT_EQ(Number(39, 4), 2.25);  // the settlement of combination 9
+    EXPECT_TRUE(Empty(35, 5));
+
+    Combinations(14);
+    report_.reset();
+    EXPECT_EQ(Block(10, 0), 7);
+    EXPECT_EQ(Block(29, 7), 0);  // exactly seven remained
+    EXPECT_EQ(Text(32, 9), "LC #14");
+}
+
+TEST_F(CapacitySectionTest, TheRemarkOfTheFirstFailingCheck)
+{
+    struct Case {
+        const char* name;
+        float applied;
+        float uplift;
+        float pullOut;
+        int16_t bearingExceeded;
+        bool endBearing;
+        float stability;
+        const char* remark;
+    };
+    const Case cases[] = {
+        {"equal values", 500, 0, 300, 0, false, 1.5f, ""},
+        {"axial load above the capacity", 500.5f, 0, 300, 0, false, 2, "Axial Capa Exc."},
+        {"uplift beyond the pull-out", 100, 40, 30, 0, false, 2, "Pull-Out Capa Exc."},
+        {"uplift within its safety factor", 100, 12, 30, -1, true, 1, ""},
+        {"uplift without a bearing flag", 100, 12, 30, 0, false, 1, ""},
+        {"uplift below its safety factor", 100, 20, 30, 0, false, 2, "S.F. Uplift Exc."},
+        {"uplift exactly at its safety factor", 100, 15, 30, 0, false, 2, ""},
+        {"bearing exceeded with end bearing", 100, 0, 300, -1, true, 1, "Bearing Exceeded"},
+        {"bearing exceeded without end bearing", 100, 0, 300, -1, false, 1, ""},
+        {"stability ratio short", 100, 0, 300, 0, false, 1.2f, "Stability Ratio Inadequate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Combinations(1);
+        report_.reset();
+        project_.udtDesAllCombResults[1].rAxialload = c.applied;
+        project_.udtAxialOut.rPullOutCapacity = c.pullOut;
+        Results(1).rNetUplift = c.uplift;
+        Results(1).bBearingExceededX = c.bearingExceeded;
+        Results(1).rFSOverturningZ = c.stability;
+        // Direct values: end bearing needs both the ultimate value and its share.
+        project_.udtAxial.udtAxialParams.iAxialCapMethod = 0;
+        project_.udtAxial.udtAxialParams.rUltEndBearing = c.endBearing ? 20.0f : 0.0f;
+        project_.udtAxial.udtAxialParams.rPercEndBearing = 50;
+        Block(5, 0);
+        EXPECT_EQ(Text(21, 3), c.remark);
+        EXPECT_EQ(Number(17, 3), c.endBearing ? 3.5 : 0.0);
+    }
+    EXPECT_EQ(project_.udtShafts.udtShaft[1].bWarningsPresent, 0);
+}
+
+TEST_F(CapacitySectionTest, TheRightMostRemarkSetsTheRowHeight)
+{
+    Combinations(2);
+    Results(1).rFSOverturningZ = 1;
+    project_.udtDesAllCombResults[2].rAxialload = 600;
+    Block(5, 0);
+    EXPECT_EQ(Text(21, 3), "Stability Ratio Inadequate");
+    EXPECT_EQ(Text(21, 4), "Axial Capa Exc.");
+    EXPECT_DOUBLE_EQ(Sheet().RowHeight(21), 2 * sheet::kDefaultRowHeight);
+    for (int column = 1; column <= 4; ++column) EXPECT_EQ(Sheet().Find(21, column)->format.font.color, 0xFF0000);
+    EXPECT_TRUE(Sheet().Find(21, 3)->format.wrap);
+    EXPECT_EQ(Sheet().Find(21, 3)->format.horizontal, HorizontalAlignment::Center);
+    EXPECT_FALSE(Sheet().Find(21, 1)->format.wrap);
+    EXPECT_EQ(Sheet().Find(21, 1)->format.horizontal, HorizontalAlignment::Left);
+}
+
+TEST_F(CapacitySectionTest, TheAppliedLoadIsTheRunsOutputUnitValue)
+{
+    Combinations(1);
+    ShaftRecord& design = project_.udtShafts.udtShaft[1];
+    design.udtDesignParams.iInpUnits = 0;
+    design.udtDesignParams.iOutUnits = 2;
+    design.udtAllLoadCombs[1].rAxialload = 120;             // kips as entered
+    project_.udtDesAllCombResults[1].rAxialload = 533.79f;  // the same load in kN
+    project_.udtAxialOut.rTotalAxialCapacity = 540;         // kN
+    Block(5, 0);
+    EXPECT_EQ(Text(11, 1), "    Applied  (kN)");
+    EXPECT_EQ(Text(15, 1), "    Settlement  (mm)");
+    EXPECT_EQ(Number(11, 3), 533.79);
+    EXPECT_EQ(Text(21, 3), "");
+}
+
+TEST_F(CapacitySectionTest, TheDriverWritesBlocksUntilNoneRemainAndStopsAfter406)
+{
+    Combinations(9);
+    testing::OnlySections(project_, {8});
+    const ExcelSectionWriters writers = StandardSectionWriters();
+    const std::optional<sheet::Workbook> book = BuildExcelReport({project_, messages_, writers, std::nullopt, {}});
+    ASSERT_TRUE(book);
+    const sheet::Worksheet& sheet = book->worksheets[0];
+    EXPECT_EQ(std::get<std::string>(sheet.Find(25, 1)->value),
+              "AXIAL CAPACITY, BEARING PRESSURE/STABILITY RATIOS  (Cont.)");
+
+    int16_t current = 5;
+    int16_t next = 0;
+    int16_t written = 406;
+    book_.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
+    report_.emplace(ExcelReport{book_, project_, messages_});
+    EXPECT_FALSE(WriteExcelCapacitySection(*report_, current, next, written));
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(Sheet().Cells().empty());
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].title, kIncompleteReportTitle);
+}
+
+}  // namespace
+}  // namespace fundara

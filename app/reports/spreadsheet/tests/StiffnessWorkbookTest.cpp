@@ -1,0 +1,134 @@
+#include "ReportTestSupport.h"
+
+#include "model/ScriptedMessageService.h"
+#include "spreadsheet/StiffnessWorkbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace fundara {
+namespace {
+
+class StiffnessWorkbookTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        project_.flags.sLastSavedPath = "/projects/Harbour.fdr";
+        ShaftRecord& design = project_.udtShafts.udtShaft[1];
+        design.udtAllLoadCombs[1].sComb = "1.0Dead  +  1.0Wind";
+        project_.udtUltFlexResultsZ.Redim(2);
+        for (int16_t k = 1; k <= 2; ++k) project_.udtUltFlexResultsZ[k] = testing::LateralResults(4, 10 + k);
+    }
+    const sheet::Worksheet& Build(const StiffnessTableSelection& selection)
+    {
+        book_ = BuildStiffnessWorkbook(project_, selection, std::string(kStiffnessReportTitle));
+        return book_.worksheets.at(0);
+    }
+    std::string Text(int row, int column) const
+    {
+        const sheet::Cell* cell = book_.worksheets[0].Find(row, column);
+        const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
+        return text ? *text : "";
+    }
+    double Number(int row, int column) const
+    {
+        return std::get<double>(book_.worksheets[0].Find(row, column)->value);
+    }
+
+    ProjectState project_ = testing::ReportProject({.unfactored = 2, .factored = 2, .lateralNodes = 15});
+    sheet::Workbook book_;
+};
+
+TEST_F(StiffnessWorkbookTest, TwoUnfactoredCombinationsAlongX)
+{
+    const sheet::Worksheet& sheet = Build({"Allowable", 0, StiffnessUnitCaptionsFor(0)});
+    EXPECT_EQ(sheet.Name(), "Stiffness Analysis Results");
+    EXPECT_EQ(Text(1, 1), "Filename: /projects/Harbour.fdr");
+    EXPECT_EQ(Text(3, 3), "STIFFNESS ANALYSIS RESULTS");
+    EXPECT_TRUE(sheet.Find(3, 3)->format.font.bold);
+    EXPECT_EQ(Text(5, 2), "1.   1.0Dead  +  1.0Wind");
+    EXPECT_EQ(sheet.Find(5, 2)->format.font.color, 0x0000C0);
+    EXPECT_EQ(sheet.Find(5, 2)->format.font.size, 9);
+    const std::vector<std::string> rows[] = {
+        {"Node", "Depth", "Soil", "Spring", "Spring", "Deflection", "Rotation", "Soil", "Shear", "Bending"},
+        {"", "", "Modulus", "Constant", "Force", "", "", "Pressure", "Force", "Moment"},
+        {"", "Ft", "PCF", "Kip/Ft", "Kips", "Ft", "(Deg)", "Ksf", "Kips", "Kip Ft"}};
+    for (int r = 0; r < 3; ++r)
+        for (int column = 1; column <= 10; ++column) {
+            EXPECT_EQ(Text(7 + r, column), rows[r][column - 1]) << r << "," << column;
+            EXPECT_TRUE(sheet.Find(7 + r, column)->format.font.bold);
+        }
+    EXPECT_EQ(Number(11, 1), 1);
+    EXPECT_EQ(Number(25, 1), 15);
+    EXPECT_EQ(sheet.Find(26, 1), nullptr);
+    EXPECT_EQ(Number(25, 10), 115);  // the moment of node 15, combination 1
+    EXPECT_EQ(sheet.Find(25, 10)->format.horizontal, sheet::HorizontalAlignment::Right);
+    EXPECT_EQ(Text(31, 2), "2.   Dead  +  Case 2");
+    EXPECT_EQ(Number(37, 1), 1);
+    EXPECT_EQ(Number(51, 10), 215);
+    const sheet::PageSetup& page = sheet.Page();
+    EXPECT_EQ(page.repeatRows, (std::pair{1, 3}));  // not a combination's title
+    EXPECT_EQ(page.centerHeader, "&\"Ariel,Bold\"Page &P of &N");
+    EXPECT_EQ(page.scale, 80);
+    EXPECT_FALSE(page.printGridlines);
+    EXPECT_EQ(sheet.ColumnWidth(1), 7);
+    EXPECT_EQ(sheet.ColumnWidth(10), 9);
+    EXPECT_EQ(sheet.DefaultFormat().font.name, "Arial");
+}
+
+TEST_F(StiffnessWorkbookTest, FactoredAlongZReadsTheFactoredZResults)
+{
+    Build({"Ultimate", 1, StiffnessUnitCaptionsFor(1)});
+    EXPECT_EQ(Text(5, 2), "1.   1.4Dead");
+    EXPECT_EQ(Text(9, 10), "kg-m");
+    EXPECT_EQ(Number(14, 10), 1104);  // node 4 of combination 1's results, marked 11
+    EXPECT_EQ(Text(20, 2), "2.   1.2Dead  +  1.6Case 2");  // N = 4: blocks 15 rows apart
+    EXPECT_EQ(Number(29, 10), 1204);
+}
+
+TEST_F(StiffnessWorkbookTest, ValuesThroughTheirColumnPatterns)
+{
+    FlexResults& results = project_.udtAllFlexResultsX[1];
+    results.rDisplacementVector[1] = 0.01f;        // rotation of node 1, radians
+    results.rDisplacementVector[4] = 0.0000049f;   // deflection of node 2
+    results.udtNode[2].rSoilSubgradeModulus = 150.6f;
+    results.udtOutResults.rElementShearForce[0] = 3.26f;
+    Build({"Allowable", 0, StiffnessUnitCaptionsFor(0)});
+    EXPECT_EQ(Number(11, 7), 0.57296);
+    EXPECT_EQ(book_.worksheets[0].Find(11, 7)->format.numberFormat, "0.00000");
+    EXPECT_EQ(Number(12, 6), 0);
+    EXPECT_EQ(Number(12, 3), 151);
+    EXPECT_EQ(Number(11, 9), 3.3);   // node 1 shows element 0
+    EXPECT_EQ(Number(25, 9), 11.4);  // the last node shows the last element
+    EXPECT_EQ(Number(11, 2), 0);
+    EXPECT_EQ(book_.worksheets[0].Find(11, 2)->format.numberFormat, "###0.000");
+}
+
+TEST_F(StiffnessWorkbookTest, PrintWritesItsOwnFileAndOpensIt)
+{
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") /
+                                         "stiffness-workbook-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ScriptedMessageService messages;
+    std::vector<std::filesystem::path> opened;
+    const StiffnessReportServices services{project_, messages,
+                                           [&](const std::filesystem::path& file) {
+                                               opened.push_back(file);
+                                               return true;
+                                           },
+                                           folder};
+    const StiffnessTableSelection selection{"Allowable", 0, StiffnessUnitCaptionsFor(0)};
+    const auto first = GenerateStiffnessExcelReport(services, std::string(kStiffnessReportTitle), selection);
+    const auto second = GenerateStiffnessExcelReport(services, std::string(kStiffnessReportTitle), selection);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->filename(), "Stiffness Analysis Results.xlsx");
+    EXPECT_EQ(second->filename(), "Stiffness Analysis Results 2.xlsx");
+    EXPECT_EQ(opened, (std::vector{*first, *second}));
+    EXPECT_TRUE(messages.Messages().empty());
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace fundara
