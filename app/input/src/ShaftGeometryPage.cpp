@@ -460,15 +460,16 @@ void frmShaftGeometry::DrawPreview()
     });
 }
 
-void frmShaftGeometry::Apply()
+bool frmShaftGeometry::Apply()
 {
     GeometryBoxes boxes = CurrentBoxes();
     const bool stored = ApplyShaftGeometry(boxes, costItems_,
                                            {context_.project, context_.shell, context_.nodes, context_.messages});
     ShowBoxes(boxes);
-    if (!stored) return;
+    if (!stored) return false;
     bDirty_ = false;
     RefreshExplorerMarks(this);
+    return true;
 }
 
 // Prints the preview of what the boxes show, applied or not, on a portrait
@@ -487,9 +488,15 @@ void frmShaftGeometry::Print()
     page.EndDoc();
 }
 
+// Leaving with changes asks whether to apply them; an Apply that was refused
+// (or a question the engineer declined) keeps the page on screen, so that the
+// next page never opens over a geometry that was not stored.
 void frmShaftGeometry::closeEvent(QCloseEvent* event)
 {
-    if (bDirty_ && ApplyBeforeUnload(kCaption, context_.messages)) Apply();
+    if (bDirty_ && ApplyBeforeUnload(kCaption, context_.messages) && !Apply()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -294,20 +294,6 @@ TEST_F(frmOptionTest, CancellingTheColourDialogChangesNothing)
     EXPECT_EQ(Params().lRebarColor, 0x0000FF);
 }
 
-TEST_F(frmOptionTest, EachTabIsPictured)
-{
-    auto page = Page();
-    page->ChoiceGroup(Choice::AxialCapMethod)->button(1)->click();
-    page->ChoiceGroup(Choice::EndBearingMethod)->button(1)->click();
-    page->show();
-    const char* names[] = {"0-UnitsCodes", "1-ConcreteCasing", "2-ReinforcingSteel", "3-SoilGeneral",
-                           "4-RebarSizes", "5-General", "6-SoilAxial", "7-UnitCost"};
-    for (int i = 0; i < kOptionTabCount; ++i) {
-        page->Tabs()->setCurrentIndex(i);
-        EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-") + names[i])) << i;
-    }
-}
-
 class NoFileChosen : public FileChooser {
 public:
     FileDialogAnswer Choose(const FileDialogRequest&) override { return {}; }
@@ -326,6 +312,25 @@ protected:
     CommonFileDialog fileDialog_{chooser_};
     RebarCollections collections_;
 };
+
+// Every tab as the engineer sees it, the bar and cost tables in theirs.
+TEST_F(frmOptionTablesTest, EachTabIsPictured)
+{
+    auto page = Page();
+    page->ChoiceGroup(Choice::AxialCapMethod)->button(1)->click();
+    page->ChoiceGroup(Choice::EndBearingMethod)->button(1)->click();
+    page->show();
+    const char* names[] = {"0-UnitsCodes", "1-ConcreteCasing", "2-ReinforcingSteel", "3-SoilGeneral",
+                           "4-RebarSizes", "5-General", "6-SoilAxial", "7-UnitCost"};
+    for (int i = 0; i < kOptionTabCount; ++i) {
+        page->Tabs()->setCurrentIndex(i);
+        EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-") + names[i])) << i;
+    }
+    page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::RebarSizes));
+    EXPECT_TRUE(page->findChild<fundara::RebarSizesTab*>()->isVisible());
+    page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::UnitCost));
+    EXPECT_TRUE(page->findChild<fundara::UnitCostTab*>()->isVisible());
+}
 
 TEST_F(frmOptionTablesTest, ApplyBuildsTheBarTablesAndKeepsThemAsTheUsersDefaults)
 {

@@ -4,6 +4,7 @@
 #include "ProgramTest.h"
 
 #include "input/soil/SoilProfileDialog.h"
+#include "model/FieldMessages.h"
 #include "options/frmOption.h"
 #include "shell/DesignRunCommand.h"
 #include "shell/ExplorerState.h"
@@ -11,11 +12,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace fundara {
 namespace {
@@ -174,6 +176,55 @@ TEST_F(FirstHourTest, ANewDesignRunsOnceItsGeometrySoilAndLoadsAreEntered)
     EXPECT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed ")))
         << Window().RunStatusText().toStdString();
     EXPECT_GT(Project().udtAxialOut.rTotalAxialCapacity, 0.0f);
+}
+
+// The bell example switched to SI asks, at the move to another node, whether
+// to apply; the design then reports in English and asks about each bar size.
+// Whatever the answers, the tree shows the node of the page on screen.
+TEST_F(FirstHourTest, AfterTheUnitSwitchTheTreeAndThePageStayInStep)
+{
+    const auto shownNode = [this] {
+        const QTreeWidgetItem* item = Window().CurrentDocument()->Explorer().Tree()->currentItem();
+        return item ? item->text(0).toStdString() : std::string();
+    };
+    for (const MessageAnswer barAnswer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        Choose({"Examples", kBellExample});
+        SelectNode("Design Parameters");
+        auto* parameters = dynamic_cast<options::frmOption*>(Page());
+        ASSERT_NE(parameters, nullptr);
+        messages_.QueueAnswer(MessageAnswer::Yes);  // change the input units?
+        parameters->ChoiceGroup(options::Choice::InpUnits)->button(2)->click();
+        EXPECT_EQ(Design().udtDesignParams.iInpUnits, 2);
+        messages_.Clear();
+
+        messages_.QueueAnswer(MessageAnswer::Yes);  // apply the changes?
+        for (int i = 0; i < 4; ++i) messages_.QueueAnswer(barAnswer);
+        SelectNode("Soil Profile");
+        for (const auto& m : Messages()) std::cerr << "MSG: " << m << "\n";
+        std::cerr << "node " << shownNode() << " page " << (dynamic_cast<options::frmOption*>(Page()) ? "options" : "other") << "\n";
+        const bool onParameters = dynamic_cast<options::frmOption*>(Page()) != nullptr;
+        EXPECT_EQ(shownNode(), onParameters ? "Design Parameters" : "Soil Profile");
+        messages_.Clear();
+        messages_.QueueAnswer(MessageAnswer::No);  // leave the example unsaved
+        Choose({"File", "Close"});
+    }
+}
+
+// A geometry that cannot be stored keeps the engineer on the geometry: the
+// soil page does not open over it, and the tree still shows the geometry.
+TEST_F(FirstHourTest, ARefusedGeometryKeepsItsPageAndItsNode)
+{
+    Choose({"Examples", kBellExample});
+    SelectNode("Shaft/Bell Geometry");
+    Type("cboShaftDia", "-1");
+    messages_.QueueAnswer(MessageAnswer::Yes);  // apply the changes?
+    SelectNode("Soil Profile");
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1], "Shaft Diameter (Ft):\n" + std::string(kNegativeValueMessage));
+    EXPECT_NE(Page()->findChild<QWidget*>(QStringLiteral("cboShaftDia")), nullptr);
+    EXPECT_EQ(Window().CurrentDocument()->Explorer().Tree()->currentItem()->text(0),
+              QStringLiteral("Shaft/Bell Geometry"));
+    EXPECT_NE(Design().rShaftDia, -1.0f);
 }
 
 }  // namespace

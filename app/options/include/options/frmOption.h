@@ -119,6 +119,7 @@ private:
 
     // Apply's steps.
     bool Validate(OptionEntries& entries);
+    bool BarEquivalenceAccepted(const OptionEntries& entries);
     bool StoreAll(OptionEntries& entries);
     bool SizeLimitsOfBothTablesAccepted();
     void StoreSizeLimitsOfBothTables(DesignParameterRecord& params);
