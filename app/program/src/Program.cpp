@@ -17,7 +17,9 @@
 #include "settings/ProgramPlaces.h"
 #include "settings/SettingsKeys.h"
 #include "shell/DesktopFile.h"
+#include "shell/DocumentTree.h"
 #include "shell/DocumentWindow.h"
+#include "shell/ExplorerState.h"
 #include "shell/PrinterDialog.h"
 #include "shell/ProgramVersion.h"
 #include "spreadsheet/ReportShellServices.h"
@@ -79,10 +81,17 @@ void Program::RegisterPages()
     });
 
     // The foundation sketch, drawn on the window and printed by one routine.
-    pages_.Register(DesignPage::Sketch, [this](const DesignPageContext& c) -> QWidget* {
-        return new frmSketch([&project = c.project](DrawingSurface& s) { return DrawFoundationSketch(s, project); },
-                             [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
-                             c.messages);
+    pages_.Register(DesignPage::Sketch, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
+        auto* sketch =
+            new frmSketch([&project = c.project](DrawingSurface& s) { return DrawFoundationSketch(s, project); },
+                          [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
+                          c.messages);
+        // Looking at the sketch completes its branch of the tree.
+        sketch->onLostFocus = [&nodes = c.nodes, refreshMarks] {
+            SetNodeCheckedFromChildren(nodes, node_text::kSketchDetails);
+            refreshMarks();
+        };
+        return sketch;
     });
     AttachPopupCommands(pages_);
 }
