@@ -145,7 +145,8 @@ TEST_F(frmOptionTest, LoadThenApplyStoresTheUsersDefaultsAndShowsThemAgain)
     EXPECT_NE(project_.flags.bProjectDirty, 0);
     EXPECT_FALSE(page->bDirty());
     EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kDesignParameters)).image, explorer_image::kInputEntered);
-    EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kResults)).image, explorer_image::kResultsStale);
+    // Never run: no results to be out of date.
+    EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kResults)).image, explorer_image::kNoMark);
 
     const OptionEntries applied = page->Entries();
     page.reset();
@@ -408,6 +409,33 @@ TEST_F(frmOptionTest, ApplyOfAEurocodeDesignFillsTheRunsSpecialFactors)
     page.reset();
     auto again = Page();
     EXPECT_EQ(again->FactorControl(EurocodeFactor::ConcSFPersistent)->currentText(), QStringLiteral("1.4"));
+}
+
+// A design reported in metric units whose metric limit is below the
+// equivalent of its English one is asked about before anything is stored: a
+// Yes leaves the engineer on the bar sizes with nothing stored.
+TEST_F(frmOptionTest, YesToChangingABarSizeStoresNothingAndShowsTheBarSizes)
+{
+    auto page = Page();
+    Params().iLongMaxEngRebarSize = 9;
+    Params().iLongMaxMetRebarSize = 25;
+    RebarTablesRecord& tables = project_.udtRebarTables;
+    tables.udtEngBars.Redim(0, 1);
+    tables.udtEngBars[1] = {1, 9, 1.128f, 1.0f, 3.4f};
+    tables.udtEngToMetBar.Redim(0, 1);
+    tables.udtEngToMetBar[1] = {7, 30, 29.9f, 700.0f, 0.054f};
+    page->ChoiceGroup(Choice::OutUnits)->button(1)->click();
+    messages_.Clear();
+    messages_.QueueAnswer(MessageAnswer::Yes);
+
+    EXPECT_FALSE(page->Apply());
+    ASSERT_EQ(messages_.Messages().size(), 2u) << messages_.Messages().back().text;
+    EXPECT_EQ(messages_.Messages()[1].text, "Click \"Show Metric Rebar Table\" to change the Metric bar size.");
+    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
+    EXPECT_EQ(Stored(keys::ConcCompStrength.For(0)), "(none)");
+    EXPECT_EQ(Params().rConcStrength, 0.0f);
+    EXPECT_EQ(Params().iOutUnits, 0);
+    EXPECT_EQ(project_.bParametersSet, 0);
 }
 
 // A saved project whose English design was applied once.

@@ -10,7 +10,9 @@
 #include "shell/ExplorerState.h"
 #include "tables/TableGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -192,16 +194,18 @@ TEST_F(FirstHourTest, AfterTheUnitSwitchTheTreeAndThePageStayInStep)
         SelectNode("Design Parameters");
         auto* parameters = dynamic_cast<options::frmOption*>(Page());
         ASSERT_NE(parameters, nullptr);
+        // English limits below the equivalents of the metric ones: each is asked about.
+        DesignParameterRecord& params = Design().udtDesignParams;
+        params.iLongMaxEngRebarSize = params.iLongMinEngRebarSize = 3;
+        params.iTieMaxEngRebarSize = params.iTieMinEngRebarSize = 3;
         messages_.QueueAnswer(MessageAnswer::Yes);  // change the input units?
         parameters->ChoiceGroup(options::Choice::InpUnits)->button(2)->click();
-        EXPECT_EQ(Design().udtDesignParams.iInpUnits, 2);
+        EXPECT_EQ(params.iInpUnits, 2);
         messages_.Clear();
 
         messages_.QueueAnswer(MessageAnswer::Yes);  // apply the changes?
         for (int i = 0; i < 4; ++i) messages_.QueueAnswer(barAnswer);
         SelectNode("Soil Profile");
-        for (const auto& m : Messages()) std::cerr << "MSG: " << m << "\n";
-        std::cerr << "node " << shownNode() << " page " << (dynamic_cast<options::frmOption*>(Page()) ? "options" : "other") << "\n";
         const bool onParameters = dynamic_cast<options::frmOption*>(Page()) != nullptr;
         EXPECT_EQ(shownNode(), onParameters ? "Design Parameters" : "Soil Profile");
         messages_.Clear();
