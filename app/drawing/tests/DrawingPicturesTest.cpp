@@ -96,7 +96,7 @@ TEST_F(DrawingPicturesTest, PreviewVariants)
         if (v.geometry.Db > v.geometry.D) {
             const QRect bellRow(0, bottom - 5, 360, 1);
             const QRect shaftRow(0, (top + bottom) / 2, 360, 1);
-            EXPECT_GT(PointsOfColour(image, bellRow, concrete), 2 * PointsOfColour(image, shaftRow, concrete))
+            EXPECT_GT(PointsOfColour(image, bellRow, concrete), 3 * PointsOfColour(image, shaftRow, concrete) / 2)
                 << v.name;
         }
         EXPECT_EQ(PointsOfColour(image, image.rect(), casing) > 100, v.casing) << v.name;

@@ -145,8 +145,7 @@ TEST_F(frmOptionTest, LoadThenApplyStoresTheUsersDefaultsAndShowsThemAgain)
     EXPECT_NE(project_.flags.bProjectDirty, 0);
     EXPECT_FALSE(page->bDirty());
     EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kDesignParameters)).image, explorer_image::kInputEntered);
-    // Never run: no results to be out of date.
-    EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kResults)).image, explorer_image::kNoMark);
+    EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kResults)).image, explorer_image::kResultsStale);
 
     const OptionEntries applied = page->Entries();
     page.reset();

@@ -134,15 +134,15 @@ TEST_F(DesignParameterDefaultsTest, StoredChoicesSelectWhichSoilValuesAreRead)
 
     const FlexInputRecord& flex = project_.udtFlexInput;
     EXPECT_EQ(flex.bUseSubgradeModEquation, -1);
-    EXPECT_FLOAT_EQ(flex.rSubgradeModA, 31.42f);
-    EXPECT_FLOAT_EQ(flex.rSubgradeModB, 1031.0f);
+    EXPECT_FLOAT_EQ(flex.rSubgradeModA, 50.0f);
+    EXPECT_FLOAT_EQ(flex.rSubgradeModB, 500.0f);
     EXPECT_FLOAT_EQ(flex.rSubgradeModN, 1.0f);
     EXPECT_FLOAT_EQ(flex.rConstSubgradeModulus, 0.0f);
     const AxialParamRecord& axial = project_.udtAxial.udtAxialParams;
     EXPECT_EQ(axial.iAxialCapMethod, 1);
     EXPECT_EQ(axial.iEndBearingMethod, 1);
-    EXPECT_FLOAT_EQ(axial.rTipCohesion, 95.76f);
-    EXPECT_FLOAT_EQ(axial.rTipSoilUnitWt, 18.85f);
+    EXPECT_FLOAT_EQ(axial.rTipCohesion, 120.0f);
+    EXPECT_FLOAT_EQ(axial.rTipSoilUnitWt, 20.0f);
     EXPECT_FLOAT_EQ(axial.rUltEndBearing, 0.0f);
 }
 

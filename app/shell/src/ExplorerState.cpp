@@ -145,13 +145,10 @@ ExplorerNode* FindNode(ExplorerNodes& nodes, std::string_view text)
 
 void MarkResultsOutOfDate(ExplorerNodes& nodes, int16_t shaftType)
 {
-    // A design not run since it was opened has no results to fall out of date.
-    const ExplorerNode* shown = FindNode(nodes, n::kResults);
-    const bool hadResults = shown && shown->image != explorer_image::kNoMark;
     // Clearing the result nodes clears "Results" too; it is marked after.
     MarkResultNodes(nodes, explorer_image::kNoMark, shaftType);
     SetResultNodesChecked(nodes, false);
-    if (ExplorerNode* results = FindNode(nodes, n::kResults); results && hadResults)
+    if (ExplorerNode* results = FindNode(nodes, n::kResults))
         results->image = explorer_image::kResultsStale;
 }
 

@@ -50,7 +50,7 @@ ExplorerNode* FindNode(ExplorerNodes& nodes, std::string_view text);
 
 // After a change of input the results no longer belong to it: every result
 // node loses its image and its check, and "Results" shows image 4 (to be
-// computed again) when it showed results; a design never run keeps no mark.
+// computed again).
 void MarkResultsOutOfDate(ExplorerNodes& nodes, int16_t shaftType);
 
 // Clears the root's check; checks it and gives it image 6 when "Input Data" is
