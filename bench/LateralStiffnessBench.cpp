@@ -1,8 +1,9 @@
 // Times the lateral stiffness library against LAPACK alone. For meshes of 14
 // to 1000 elements it measures what the design run pays per model (building
 // the model, factorising the band and the first load case:
-// ComputeLateralDeflections and one CompleteFlexAnalysis) and per further
-// load case (one more CompleteFlexAnalysis), and prints each against LAPACK
+// ComputeLateralDeflections and one CompleteFlexAnalysis into a fresh
+// record) and per further load case (one more CompleteFlexAnalysis, into the
+// record of the case before), and prints each against LAPACK
 // alone on the same band matrix, rebuilt here from the model's records: the
 // first against a bare dpbsv (factorisation and solution), a further case
 // against a bare dpbtrs (one back-substitution with the factor).
@@ -188,10 +189,9 @@ int main()
             SetHeadLoad(load, order);
             SolveByDpbtrs(factorised, load, order);
         });
-        const double further = MicrosecondsPerRun(runs, [&] {
-            FlexResults out;
-            solved.CompleteFlexAnalysis(out);
-        });
+        // A further case writes into the record of the case before, whose
+        // element records already have their storage.
+        const double further = MicrosecondsPerRun(runs, [&] { solved.CompleteFlexAnalysis(results); });
         std::printf("%8d %20.2f %12.2f %7.2f %14.2f %12.2f %7.2f %11.1e\n", elements, library, bare, library / bare,
                     further, bareCase, further / bareCase, check);
     }

@@ -1,6 +1,7 @@
 #include "detailing/DetailingPages.h"
 
 #include "detailing/frmDesign.h"
+#include "detailing/frmTieBars.h"
 #include "shell/DesignPages.h"
 
 namespace fundara {
@@ -12,6 +13,8 @@ void RegisterDetailingPages(DesignPages& pages, RunStateAccess run)
     pages.Register(DesignPage::UltimateCapacity, [run = std::move(run)](const DesignPageContext& context) -> QWidget* {
         return new frmUltCapacity(context, run);
     });
+    pages.Register(DesignPage::TieBars,
+                   [](const DesignPageContext& context) -> QWidget* { return new frmTieBars(context); });
 }
 
 }  // namespace fundara

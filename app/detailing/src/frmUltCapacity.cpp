@@ -1,5 +1,6 @@
 #include "detailing/frmUltCapacity.h"
 
+#include "detailing/BasisFrame.h"
 #include "DetailingCaptions.h"
 #include "detailing/ActualDesignRules.h"
 #include "detailing/AnalysisTabs.h"
@@ -14,7 +15,6 @@
 #include "shell/DocumentTree.h"
 #include "tables/TableGrid.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -56,12 +56,6 @@ const QColor kInadequateText(255, 0, 0);
 constexpr const char* kInadequate = "Capacity Inadequate";
 constexpr const char* kCaption = "Shaft Capacity";
 
-void StyleBasisOption(QRadioButton* option, bool chosen)
-{
-    option->setStyleSheet(chosen ? QStringLiteral("font-weight: bold; font-size: 10pt; color: #000080;")
-                                 : QStringLiteral("font-weight: normal; font-size: 8pt; color: black;"));
-}
-
 }  // namespace
 
 frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess run, QWidget* parent)
@@ -75,7 +69,7 @@ frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess 
     const std::string& node = context_.nodes.Item(context_.nodeIndex).text;
     if (node == node_text::kUltimateCapacity) {
         bShowActual_ = bEditable_ = false;
-        fraAnaMode_->hide();
+        basis_.frame->hide();
     } else if (node == node_text::kActualRebarDesign) {
         bShowActual_ = bEditable_ = true;
     }
@@ -89,17 +83,7 @@ frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess 
 
 void frmUltCapacity::BuildControls()
 {
-    fraAnaMode_ = MakeFrame(QStringLiteral("Use Rebar Results From"));
-    optRigid_ = new QRadioButton(QStringLiteral("Rigid Analysis"));
-    optFE_ = new QRadioButton(QStringLiteral("Finite Element Analysis"));
-    auto* basisRow = new QHBoxLayout(fraAnaMode_);
-    basisRow->addWidget(optRigid_);
-    basisRow->addWidget(optFE_);
-    basisRow->addStretch();
-    auto* basisGroup = new QButtonGroup(this);
-    basisGroup->addButton(optRigid_, 0);
-    basisGroup->addButton(optFE_, 1);
-    connect(basisGroup, &QButtonGroup::idClicked, this, &frmUltCapacity::ChangeBasis);
+    basis_ = detailing::MakeBasisFrame(this, [this](int basis) { ChangeBasis(basis); });
 
     QGroupBox* fraDesign = MakeFrame(QStringLiteral("REBAR PARAMETERS:"));
     auto* form = new QGridLayout(fraDesign);
@@ -170,7 +154,7 @@ void frmUltCapacity::BuildControls()
     vaSpread1_->setObjectName(QStringLiteral("vaSpread1"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraAnaMode_);
+    layout->addWidget(basis_.frame);
     auto* designRow = new QHBoxLayout;
     designRow->addWidget(fraDesign);
     designRow->addWidget(picShaftDes_);
@@ -242,7 +226,7 @@ void frmUltCapacity::SetupCapacityGrid()
                                              QStringLiteral("Remarks")};
     for (int col = 1; col <= kRemarksColumn; ++col) {
         grid.SetText(col, 0, headers[col - 1]);
-        grid.SetColWidth(col, col == 1 ? 240 : col == kRemarksColumn ? 150 : 135);
+        grid.SetColWidth(col, col == 1 ? 200 : col == kRemarksColumn ? 150 : 120);
     }
     grid.SetColWidth(0, 36);
     for (int i = 1; i <= NumCombinations(); ++i) {
@@ -263,18 +247,10 @@ void frmUltCapacity::SetCapacityEditMode(bool editable)
     cmdUpdate_->setEnabled(editable);
     if (editable) {
         ShowActualDesign();
-        ShowBasisOption(Project().iAnalysisBasis);
+        basis_.Show(Project().iAnalysisBasis);
     } else {
         ShowSelectedOption();
     }
-}
-
-void frmUltCapacity::ShowBasisOption(int basis)
-{
-    if (basis == 0 || basis == 1)
-        (basis == 0 ? optRigid_ : optFE_)->setChecked(true);
-    StyleBasisOption(optRigid_, basis == 0);
-    StyleBasisOption(optFE_, basis == 1);
 }
 
 // A change of basis does not change the project and keeps pending edits pending.

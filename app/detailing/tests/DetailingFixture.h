@@ -6,6 +6,7 @@
 // explorer with the node of the page selected.
 
 #include "LongitudinalDesigns.h"
+#include "model/UnitConversion.h"
 #include "ResultPageSupport.h"
 #include "model/ScriptedMessageService.h"
 #include "shell/DesignPages.h"
@@ -69,6 +70,44 @@ inline DesignResultRecord ProgramDesigns(int16_t selected, int16_t bars9 = 12)
         for (int16_t i = 1; i <= 3; ++i) option.udtUltCapacity[i] = {100.0F * i, 150.0F * i, 50, 80, -1};
     }
     return result;
+}
+
+// The tie bar tests' design: a 40 ft shaft (12 m metric, SI output) with a
+// 30 ft (9 m) cage, ties #3 to #5 (10 to 15 mm) allowed; the program design
+// in use has #4 ties (10 mm) at 12 in (300 mm) and needs 4 sq in (2500 sq mm).
+inline ProjectState TieProject(bool metric = false)
+{
+    ProjectState project = DetailingProject();
+    ShaftRecord& si = DesignSI(project);
+    DesignParameterRecord& params = si.udtDesignParams;
+    params.iTieMinEngRebarSize = 3;
+    params.iTieMaxEngRebarSize = 5;
+    params.iTieMinMetRebarSize = 10;
+    params.iTieMaxMetRebarSize = 15;
+    RebarTablesRecord& bars = project.udtRebarTables;
+    bars.iNumMetBars = 3;
+    bars.udtMetBars.Redim(3);
+    bars.udtMetBars[1] = {1, 10, 11.3F, 100, 0.785F};
+    bars.udtMetBars[2] = {2, 15, 16, 200, 1.57F};
+    bars.udtMetBars[3] = {3, 20, 19.5F, 300, 2.36F};
+    if (metric) {
+        params.iOutUnits = SI;
+        project.udtShafts.udtShaft[1].udtDesignParams.iOutUnits = SI;
+    }
+    si.rTotalLength = metric ? 12 : 40 * kFoot;
+    for (DesignResultRecord* result : {&project.udtRigidDesign, &project.udtFEDesign}) {
+        *result = ProgramDesigns(0);
+        for (int16_t k = 1; k <= 3; ++k) {
+            RebarDesignRecord& option = result->udtOptions[k];
+            option.udtTieBar = metric ? bars.udtMetBars[1] : bars.udtEngBars[2];
+            option.rTieSpacing = metric ? 300 : 12;
+            option.iNumTies = metric ? 30 : 30;
+            option.rCageLength = metric ? 9 : 30;
+            option.rReqTieArea = metric ? 2500 : 4;
+        }
+        result->udtActualDesign = result->udtOptions[1];
+    }
+    return project;
 }
 
 // What a page is built with; the node `child` of "Concrete Design" selected,

@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include "PagePopups.h"
+#include "anchors/frmAnchorRebarConflict.h"
 #include "detailing/DetailingPages.h"
 #include "drawing/FoundationSketch.h"
 #include "drawing/SketchWindow.h"
@@ -73,6 +74,7 @@ void Program::RegisterPages()
         [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
         [](const std::filesystem::path& file) { OpenWithDesktop(file); }});
     pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(*optionServices_));
+    pages_.Register(DesignPage::AnchorRebarConflict, anchors::MakeAnchorLayoutPage);
 
     pages_.Register(DesignPage::SoilProfile, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
         return new SoilProfileDialog({c.project, c.nodes, c.shell, c.messages, run_->State().fhwa,

@@ -58,6 +58,7 @@ AboutBox::AboutBox(MessageService& messages, QWidget* parent)
     lblDescription->setWordWrap(true);
     auto* lblDisclaimer = new QLabel(QString::fromLatin1(kDisclaimer));
     lblDisclaimer->setWordWrap(true);
+    lblDisclaimer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
     auto* cmdOK = new QPushButton(QStringLiteral("OK"));
     cmdOK->setDefault(true);

@@ -316,6 +316,10 @@ bool MainWindow::RemoveCurrentDesign()
 {
     DocumentWindow* document = ActiveDocument();
     std::string key = document ? document->Key() : designs_.CurrentKey();
+    // With the tree hidden the design removed is the active document's; with
+    // none active there is nothing to remove.
+    if (!designsTree_->isVisible() && !document && designs_.Count() > 1)
+        return false;
     // With the designs tree shown, the design removed is the one selected there.
     if (designsTree_->isVisible() && designs_.Count() > 1) {
         const QTreeWidgetItem* node = designsTree_->currentItem();

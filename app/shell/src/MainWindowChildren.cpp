@@ -11,6 +11,7 @@
 #include "shell/WebBrowser.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,7 +81,17 @@ void MainWindow::BuildDesignsTree()
     designsTree_ = new QTreeWidget;
     designsTree_->setObjectName(QStringLiteral("SSTree1"));
     designsTree_->setHeaderHidden(true);
-    designsTree_->setFixedWidth(150);
+    // Wide enough for the active "Drilled Shaft 999", in bold, below the root
+    // with its icon.
+    QFont bold = designsTree_->font();
+    bold.setBold(true);
+    designsTree_->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("Drilled Shaft 999")) +
+                                4 * designsTree_->indentation());
+    // The active design's node is selected; it keeps its yellow on black.
+    QPalette marked = designsTree_->palette();
+    marked.setColor(QPalette::Highlight, kActiveBack);
+    marked.setColor(QPalette::HighlightedText, kActiveText);
+    designsTree_->setPalette(marked);
     designsTree_->hide();
     connect(designsTree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { OnDesignNodeClicked(node); });
 }

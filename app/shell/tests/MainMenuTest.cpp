@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "shell/MainMenu.h"
 
@@ -144,9 +145,7 @@ protected:
     void SetUp() override
     {
         testing::FreshApplicationAndSettings();
-        window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        window = testing::ShownMainWindow(messages, pages);
         messages.Clear();
     }
 

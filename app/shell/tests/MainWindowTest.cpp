@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/SettingsStore.h"
 #include "shell/ExplorerState.h"
@@ -30,9 +31,7 @@ protected:
 
     std::unique_ptr<MainWindow> Open()
     {
-        auto window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        auto window = testing::ShownMainWindow(messages, pages);
         return window;
     }
 

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "shell/MainMenu.h"
 #include "shell/ReportViewer.h"
@@ -21,9 +22,7 @@ protected:
     void SetUp() override
     {
         testing::FreshApplicationAndSettings();
-        window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        window = testing::ShownMainWindow(messages, pages);
         window->SetReportCommand([this](int16_t item) { asked.push_back(item); });
     }
 

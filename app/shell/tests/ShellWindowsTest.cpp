@@ -5,6 +5,7 @@
 #include "shell/WebBrowser.h"
 
 #include "ShellTestSupport.h"
+#include "ShownMainWindow.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/Installation.h"
 #include "settings/ProgramPlaces.h"
@@ -53,9 +54,7 @@ protected:
 
     std::unique_ptr<MainWindow> OpenMainWindow()
     {
-        auto window = std::make_unique<MainWindow>(messages, pages);
-        window->resize(1100, 760);
-        window->show();
+        auto window = testing::ShownMainWindow(messages, pages);
         messages.Clear();
         return window;
     }
@@ -116,6 +115,22 @@ TEST_F(ShellWindowsTest, HelpContentsShowInTheProgramsBrowser)
     browser->ButtonClick(QStringLiteral("Back"));
     EXPECT_EQ(browser->windowTitle(), QStringLiteral("Veltrane Fundara Help"));
     EXPECT_TRUE(testing::SaveScreenshot(*window, QStringLiteral("HelpContents")));
+}
+
+TEST_F(ShellWindowsTest, WebBrowserCommandOpensAnotherWindowOnTheMakersAddressEachTime)
+{
+    const fs::path home = root / "maker.html";
+    WriteText(home, Page("Veltrane", "maker"));
+    SettingsStore().SaveSetting(settings::MakerWebAddress, home.string());
+    const auto window = OpenMainWindow();
+    window->RunCommand("mnuViewWebBrowser");
+    window->ToolbarClick("Web");
+    const QList<WebBrowser*> browsers = window->findChildren<WebBrowser*>();
+    ASSERT_EQ(browsers.size(), 2);
+    for (WebBrowser* browser : browsers) {
+        EXPECT_EQ(browser->windowTitle(), QStringLiteral("Veltrane"));
+        EXPECT_EQ(browser->AddressList().count(), 1);
+    }
 }
 
 TEST_F(ShellWindowsTest, AddressListKeepsEachPageOnceNewestFirst)

@@ -14,6 +14,7 @@
 // pending; leaving with pending changes asks to check them, and a check that
 // fails then keeps the page.
 
+#include "detailing/BasisFrame.h"
 #include "run/RunState.h"
 #include "shell/DesignPages.h"
 
@@ -62,8 +63,8 @@ public:
     QLineEdit* CageLengthBox() const { return txtRebCageLen_; }
     QPushButton* CalcCapacityButton() const { return cmdCalcCapacity_; }
     QPushButton* UseSelectedButton() const { return cmdUpdate_; }
-    QRadioButton* BasisOption(int k) const { return k == 0 ? optRigid_ : optFE_; }
-    QGroupBox* BasisFrame() const { return fraAnaMode_; }
+    QRadioButton* BasisOption(int k) const { return basis_.Option(k); }
+    QGroupBox* BasisFrame() const { return basis_.frame; }
     QLabel* AreaCaption() const { return lblAreaProv_; }
     QLabel* CageCaption() const { return lblRebCageLen_; }
     TableGrid& Grid() { return *vaSpread1_; }
@@ -79,7 +80,6 @@ private:
     void SetupCapacityGrid();
     void SetCapacityEditMode(bool editable);
     void ChangeBasis(int basis);
-    void ShowBasisOption(int basis);
     int16_t ShowSelectedOption();
     int16_t ShowActualDesign();
     void FillBoxes(const RebarDesignRecord& shown, float reinforcementPercent, float cageLength);
@@ -105,9 +105,7 @@ private:
     bool bShowActual_ = false;
     bool bEditable_ = false;
 
-    QGroupBox* fraAnaMode_ = nullptr;
-    QRadioButton* optRigid_ = nullptr;
-    QRadioButton* optFE_ = nullptr;
+    detailing::BasisFrame basis_;
     QLabel* lblLongBarSize_ = nullptr;
     QLabel* lblLongNumBars_ = nullptr;
     QLabel* lblLongSpac_ = nullptr;

@@ -9,23 +9,29 @@
 #include "core/Numbers.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace fundara::lateral {
 
 void AssembleBand(const GroupFlexStructure& model, FlexWorkingSystem& system)
 {
-    SymmetricBand band = ZeroBand(StoreCount(2 * static_cast<int64_t>(model.iNumNodes)));
+    SymmetricBand& band = system.stiffness;
+    ClearBand(band, StoreCount(2 * static_cast<int64_t>(model.iNumNodes)));
+    if (system.elementStiffness.size() != static_cast<std::size_t>(model.iNumElements)) {
+        throw SubscriptOutOfRange("element matrices do not match the elements");
+    }
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
-        const ElementMatrix& k = system.elementStiffness.at(static_cast<std::size_t>(e - 1));
+        const ElementMatrix& k = system.elementStiffness[static_cast<std::size_t>(e - 1)];
         const int32_t first = 2 * model.udtElement[e].iNode2 - 4;  // dof before the upper node's rotation
+        // The element's lower triangle lies in columns first + 1 .. first + 4;
+        // checked once here for the whole element.
+        BandOffset(band, first + 4, first + 1);
+        double* columns = band.lower.data() + static_cast<std::size_t>(first) * SymmetricBand::kRows;
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column <= row; ++column) {
-                BandEntry(band, first + row + 1, first + column + 1) += k[row][column];
+                columns[column * SymmetricBand::kRows + (row - column)] += k[row][column];
             }
         }
     }
-    system.stiffness = std::move(band);
 }
 
 int32_t RestrainedDof(int16_t supportCondition)
@@ -33,11 +39,12 @@ int32_t RestrainedDof(int16_t supportCondition)
     return supportCondition == 1 ? 1 : supportCondition == 2 ? 2 : 0;
 }
 
-SymmetricBand RestrainedBand(const SymmetricBand& stiffness, int32_t restrainedDof)
+void RestrainBand(const SymmetricBand& stiffness, int32_t restrainedDof, SymmetricBand& band)
 {
-    SymmetricBand band = stiffness;
+    band.order = stiffness.order;
+    band.lower = stiffness.lower;
     if (restrainedDof == 0) {
-        return band;  // free head
+        return;  // free head
     }
     // The equation of the restrained degree of freedom becomes x = 0. Its
     // column is cleared as well: with the value held at 0 the column adds
@@ -51,7 +58,6 @@ SymmetricBand RestrainedBand(const SymmetricBand& stiffness, int32_t restrainedD
         BandEntry(band, row, j) = 0.0;
     }
     BandEntry(band, j, j) = 1.0;
-    return band;
 }
 
 void BuildLoadVector(const GroupFlexStructure& model, FlexWorkingSystem& system, double lateralForce,
@@ -60,11 +66,13 @@ void BuildLoadVector(const GroupFlexStructure& model, FlexWorkingSystem& system,
     // The head loads are held as single-precision values like every other
     // input. A restrained degree of freedom discards its load (the moment
     // under a fixed rotation, the force under a fixed translation).
-    system.load.assign(2 * static_cast<std::size_t>(model.iNumNodes) + 1, 0.0);
-    system.load.at(2) = SingleOrOverflow(lateralForce);
-    system.load.at(1) = SingleOrOverflow(-moment);
+    const double force = SingleOrOverflow(lateralForce);
+    const double headMoment = SingleOrOverflow(-moment);
+    system.solution.assign(2 * static_cast<std::size_t>(model.iNumNodes) + 1, 0.0);
+    system.solution.at(2) = force;
+    system.solution.at(1) = headMoment;
     if (restrainedDof != 0) {
-        system.load.at(static_cast<std::size_t>(restrainedDof)) = 0.0;
+        system.solution.at(static_cast<std::size_t>(restrainedDof)) = 0.0;
     }
 }
 

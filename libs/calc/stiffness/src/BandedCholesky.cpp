@@ -30,12 +30,10 @@ int Int(int32_t value) { return static_cast<int>(value); }
 
 }  // namespace
 
-SymmetricBand ZeroBand(int32_t order)
+void ClearBand(SymmetricBand& band, int32_t order)
 {
-    SymmetricBand band;
     band.order = order;
     band.lower.assign(static_cast<std::size_t>(order) * SymmetricBand::kRows, 0.0);
-    return band;
 }
 
 bool FactoriseBand(SymmetricBand& band)

@@ -13,8 +13,8 @@
 
 namespace fundara::lateral {
 
-// A zero band of the given order.
-SymmetricBand ZeroBand(int32_t order);
+// Makes `band` a zero band of the given order, in the storage it has.
+void ClearBand(SymmetricBand& band, int32_t order);
 
 // Offset of entry (row, column) of the lower triangle, 1-based,
 // row - 3 <= column <= row; SubscriptOutOfRange outside the band.

@@ -4,13 +4,12 @@
 // (e.g. Przemieniecki, Theory of Matrix Structural Analysis, 1968, ch. 5).
 // The double-precision matrix, with the element's soil stiffness added, is
 // what the system is assembled from and the end moments are taken from; the
-// single-precision copy of the beam matrix is what the records hold.
+// single-precision copy of the beam matrix is what the stored records show.
 
 #include "ModelSteps.h"
 #include "SingleCopies.h"
 
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace fundara::lateral {
@@ -41,26 +40,30 @@ ElementMatrix BeamStiffnessOf(const ElementStructure& element)
     return BeamStiffness(element.rModulusOfElasticity, element.rMomentOfInertia, element.rLength);
 }
 
-void BuildElementMatrices(GroupFlexStructure& model, FlexWorkingSystem& system)
+void BuildElementMatrices(const GroupFlexStructure& model, FlexWorkingSystem& system)
 {
-    std::vector<ElementMatrix> combined;
-    combined.reserve(static_cast<std::size_t>(model.iNumElements));
-    for (int32_t e = 1; e <= model.iNumElements; ++e) {
-        ElementStructure& element = model.udtElement[e];
-        const ElementMatrix k = BeamStiffnessOf(element);
+    const std::size_t count = static_cast<std::size_t>(model.iNumElements);
+    if (system.soilStiffness.size() != count) {
+        throw SubscriptOutOfRange("soil stiffness does not match the elements");
+    }
+    std::vector<ElementMatrix>& combined = system.elementStiffness;
+    std::vector<std::array<float, 25>>& singles = system.memberSingles;
+    combined.resize(count);
+    singles.resize(count);
+    const auto elements = ElementRecords(model);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ElementMatrix k = BeamStiffnessOf(elements[static_cast<std::ptrdiff_t>(i) + 1]);
         RequireSingleRange(std::array{k[0][0], k[0][1], k[0][2], k[0][3], k[1][1], k[1][2], k[1][3], k[2][2],
                                       k[2][3], k[3][3]});  // the rest mirrors these
-        element.rMemberStiffnessMatrix.Redim(4, 4);
-        const ElementMatrix& soil = system.soilStiffness.at(static_cast<std::size_t>(e - 1));
-        ElementMatrix& sum = combined.emplace_back();
+        const ElementMatrix& soil = system.soilStiffness[i];
+        singles[i] = {};
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column < 4; ++column) {
-                element.rMemberStiffnessMatrix(row + 1, column + 1) = static_cast<float>(k[row][column]);
-                sum[row][column] = k[row][column] + soil[row][column];
+                singles[i][5 * (row + 1) + column + 1] = static_cast<float>(k[row][column]);
+                combined[i][row][column] = k[row][column] + soil[row][column];
             }
         }
     }
-    system.elementStiffness = std::move(combined);
 }
 
 }  // namespace fundara::lateral

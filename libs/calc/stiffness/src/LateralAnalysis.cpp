@@ -9,10 +9,7 @@
 #include "stiffness/clsStiffness.h"
 
 #include <cmath>
-#include <functional>
-#include <initializer_list>
 #include <optional>
-#include <utility>
 
 namespace fundara {
 
@@ -20,26 +17,23 @@ using namespace lateral;
 
 namespace {
 
-using Step = std::pair<int16_t, std::function<int16_t()>>;
-
-int16_t RunSteps(std::initializer_list<Step> steps)
-{
-    for (const auto& [failureCode, step] : steps) {
-        if (const int16_t status = StepStatus(failureCode, step); status != StiffnessStatus::Success) {
-            return status;
-        }
-    }
-    return StiffnessStatus::Success;
-}
-
-// Wraps a step that only reports failures by throwing.
+// One step of a computation: the status it reports when a run-time failure
+// escapes it, and what it does (returning a status, or nothing).
 template <class Action>
-std::function<int16_t()> Plain(Action action)
+struct Step {
+    int16_t failureCode;
+    Action action;
+};
+template <class Action>
+Step(int16_t, Action) -> Step<Action>;
+
+// Runs the steps in order and stops at the first that does not succeed.
+template <class... Actions>
+int16_t RunSteps(Step<Actions>... steps)
 {
-    return [action]() mutable {
-        action();
-        return StiffnessStatus::Success;
-    };
+    int16_t status = StiffnessStatus::Success;
+    (((status = StepStatus(steps.failureCode, steps.action)) == StiffnessStatus::Success) && ...);
+    return status;
 }
 
 }  // namespace
@@ -47,7 +41,7 @@ std::function<int16_t()> Plain(Action action)
 int16_t clsStiffness::ComputeLateralDeflections()
 {
     modelReady_ = false;
-    working_ = FlexWorkingSystem{};
+    working_.ForgetModel();
     const int16_t status = StepStatus(StiffnessStatus::ModelBuildFailed, [this] { return BuildModel(); });
     modelReady_ = status == StiffnessStatus::Success;
     return status;
@@ -55,20 +49,20 @@ int16_t clsStiffness::ComputeLateralDeflections()
 
 int16_t clsStiffness::BuildModel()
 {
-    return RunSteps({
-        {StiffnessStatus::ModelStageFailed,
-         [this] {
-             return RunSteps({{StiffnessStatus::MeshFailed, [this] { return BuildMesh(); }},
-                              {StiffnessStatus::ElementPropertiesFailed, [this] { return AssignElementProperties(); }}});
-         }},
-        {StiffnessStatus::SoilStageFailed,
-         [this] {
-             SubgradeProfile profile;
-             return RunSteps({{StiffnessStatus::SubgradeModulusFailed, [&] { return ReadSubgradeProfile(profile); }},
-                              {StiffnessStatus::NodeSpringsFailed,
-                               Plain([&] { BuildSoilStiffness(model_, profile, working_); })}});
-         }},
-    });
+    return RunSteps(
+        Step{StiffnessStatus::ModelStageFailed,
+             [this] {
+                 return RunSteps(Step{StiffnessStatus::MeshFailed, [this] { return BuildMesh(); }},
+                                 Step{StiffnessStatus::ElementPropertiesFailed,
+                                      [this] { return AssignElementProperties(); }});
+             }},
+        Step{StiffnessStatus::SoilStageFailed,
+             [this] {
+                 SubgradeProfile profile;
+                 return RunSteps(
+                     Step{StiffnessStatus::SubgradeModulusFailed, [&] { return ReadSubgradeProfile(profile); }},
+                     Step{StiffnessStatus::NodeSpringsFailed, [&] { BuildSoilStiffness(model_, profile, working_); }});
+             }});
 }
 
 int16_t clsStiffness::CheckUpperZoneInput() const
@@ -102,49 +96,48 @@ int16_t clsStiffness::BuildMesh()
     const bool hasLayers = numSoilLayers_ >= 1;
     const bool hasUpperZone = elemLenAboveGrade_ + erosiveZoneDepth_ > 0.0f;
     const int32_t maxNodes = MaxElements + 1;
-    return RunSteps({
-        {StiffnessStatus::StartingMeshFailed, Plain([&] { line = StartingMesh(supportedLength); })},
-        {StiffnessStatus::LayerBoundariesFailed,
-         [&]() -> int16_t {
-             if (!hasLayers) {
+    return RunSteps(
+        Step{StiffnessStatus::StartingMeshFailed, [&] { line = StartingMesh(supportedLength); }},
+        Step{StiffnessStatus::LayerBoundariesFailed,
+             [&]() -> int16_t {
+                 if (!hasLayers) {
+                     return StiffnessStatus::Success;
+                 }
+                 int16_t readErr = 0;
+                 GetSoilLayerDepths(readErr);
+                 if (readErr != 0) {
+                     return readErr;
+                 }
+                 spans = SnapNodesToLayerBottoms(line, LayerBottomDepths(soilProfile_), erosiveZoneDepth_,
+                                                 DepthTolerance(total), maxNodes);
+                 return line.LastNode() > maxNodes ? StiffnessStatus::TooManyElements : StiffnessStatus::Success;
+             }},
+        Step{StiffnessStatus::EvenSpacingFailed,
+             [&] {
+                 if (hasLayers) {
+                     SpaceNodesEvenly(line, spans, total - elemLenAboveGrade_);
+                 }
+             }},
+        Step{StiffnessStatus::UpperZoneFailed,
+             [&]() -> int16_t {
+                 if (!hasUpperZone) {
+                     return StiffnessStatus::Success;
+                 }
+                 int16_t readErr = 0;
+                 const float diameter = ElemDiameter(readErr);
+                 if (readErr != 0) {
+                     return readErr;
+                 }
+                 const int32_t room = maxNodes - line.LastNode();
+                 const std::optional<int32_t> count =
+                     UpperZoneElementCount(elemLenAboveGrade_, erosiveZoneDepth_, diameter, room);
+                 if (!count) {
+                     return StiffnessStatus::TooManyElements;
+                 }
+                 PrependUpperZone(line, elemLenAboveGrade_, erosiveZoneDepth_, *count);
                  return StiffnessStatus::Success;
-             }
-             int16_t readErr = 0;
-             GetSoilLayerDepths(readErr);
-             if (readErr != 0) {
-                 return readErr;
-             }
-             spans = SnapNodesToLayerBottoms(line, LayerBottomDepths(soilProfile_), erosiveZoneDepth_,
-                                             DepthTolerance(total), maxNodes);
-             return line.LastNode() > maxNodes ? StiffnessStatus::TooManyElements : StiffnessStatus::Success;
-         }},
-        {StiffnessStatus::EvenSpacingFailed,
-         Plain([&] {
-             if (hasLayers) {
-                 SpaceNodesEvenly(line, spans, total - elemLenAboveGrade_);
-             }
-         })},
-        {StiffnessStatus::UpperZoneFailed,
-         [&]() -> int16_t {
-             if (!hasUpperZone) {
-                 return StiffnessStatus::Success;
-             }
-             int16_t readErr = 0;
-             const float diameter = ElemDiameter(readErr);
-             if (readErr != 0) {
-                 return readErr;
-             }
-             const int32_t room = maxNodes - line.LastNode();
-             const std::optional<int32_t> count =
-                 UpperZoneElementCount(elemLenAboveGrade_, erosiveZoneDepth_, diameter, room);
-             if (!count) {
-                 return StiffnessStatus::TooManyElements;
-             }
-             PrependUpperZone(line, elemLenAboveGrade_, erosiveZoneDepth_, *count);
-             return StiffnessStatus::Success;
-         }},
-        {StiffnessStatus::ElementLengthsFailed, Plain([&] { BuildNodesAndElements(model_, line); })},
-    });
+             }},
+        Step{StiffnessStatus::ElementLengthsFailed, [&] { BuildNodesAndElements(model_, line); }});
 }
 
 int16_t clsStiffness::AssignElementProperties()
@@ -207,47 +200,47 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
 {
     const int32_t restrained = RestrainedDof(supportCondition_);
     const bool assembled = working_.stiffness.order > 0;
-    std::optional<SymmetricBand>& factor = working_.factors.at(static_cast<std::size_t>(restrained));
-    SymmetricBand restrainedBand;
-    return RunSteps({
-        {StiffnessStatus::ElementMatricesFailed,
-         Plain([&] {
-             if (!assembled) {
-                 BuildElementMatrices(model_, working_);
-             }
-         })},
-        {StiffnessStatus::AssemblyFailed,
-         Plain([&] {
-             if (!assembled) {
-                 AssembleBand(model_, working_);
-             }
-         })},
-        {StiffnessStatus::LoadVectorFailed,
-         Plain([&] { BuildLoadVector(model_, working_, elemLateralForce_, elemMoment_, restrained); })},
-        {StiffnessStatus::HeadRestraintFailed,
-         Plain([&] {
-             if (!factor) {
-                 restrainedBand = RestrainedBand(working_.stiffness, restrained);
-             }
-         })},
-        {StiffnessStatus::SolutionFailed,
-         [&]() -> int16_t {
-             if (!factor) {
-                 if (!FactoriseBand(restrainedBand)) {
-                     return StiffnessStatus::SolutionFailed;  // not positive definite: a mechanism
+    const std::size_t restraint = static_cast<std::size_t>(restrained);
+    SymmetricBand& factor = working_.factors.at(restraint);
+    bool& factorised = working_.factorised.at(restraint);
+    return RunSteps(
+        Step{StiffnessStatus::ElementMatricesFailed,
+             [&] {
+                 if (!assembled) {
+                     BuildElementMatrices(model_, working_);
                  }
-                 factor = std::move(restrainedBand);
-             }
-             SolveDisplacements(model_, working_, *factor);
-             return StiffnessStatus::Success;
-         }},
-        {StiffnessStatus::SpringForcesFailed, Plain([this] { ComputeSpringForces(model_, working_); })},
-        {StiffnessStatus::SoilPressuresFailed,
-         Plain([this] { ComputeSoilPressures(model_, working_, erosiveZoneDepth_); })},
-        {StiffnessStatus::BendingMomentsFailed, Plain([this] { ComputeBendingMoments(model_, working_); })},
-        {StiffnessStatus::ShearForcesFailed, Plain([this] { ComputeShearForces(model_, working_); })},
-        {StiffnessStatus::ResultCopyFailed, Plain([&] { CopyResults(model_, udtFlexResults); })},
-    });
+             }},
+        Step{StiffnessStatus::AssemblyFailed,
+             [&] {
+                 if (!assembled) {
+                     AssembleBand(model_, working_);
+                 }
+             }},
+        Step{StiffnessStatus::LoadVectorFailed,
+             [&] { BuildLoadVector(model_, working_, elemLateralForce_, elemMoment_, restrained); }},
+        Step{StiffnessStatus::HeadRestraintFailed,
+             [&] {
+                 if (!factorised) {
+                     RestrainBand(working_.stiffness, restrained, factor);
+                 }
+             }},
+        Step{StiffnessStatus::SolutionFailed,
+             [&]() -> int16_t {
+                 if (!factorised) {
+                     if (!FactoriseBand(factor)) {
+                         return StiffnessStatus::SolutionFailed;  // not positive definite: a mechanism
+                     }
+                     factorised = true;
+                 }
+                 SolveDisplacements(working_, factor);
+                 return StiffnessStatus::Success;
+             }},
+        Step{StiffnessStatus::SpringForcesFailed, [this] { ComputeSpringForces(model_, working_); }},
+        Step{StiffnessStatus::SoilPressuresFailed,
+             [this] { ComputeSoilPressures(model_, working_, erosiveZoneDepth_); }},
+        Step{StiffnessStatus::BendingMomentsFailed, [this] { ComputeBendingMoments(model_, working_); }},
+        Step{StiffnessStatus::ShearForcesFailed, [this] { ComputeShearForces(model_, working_); }},
+        Step{StiffnessStatus::ResultCopyFailed, [&] { WriteResults(model_, working_, udtFlexResults); }});
 }
 
 }  // namespace fundara

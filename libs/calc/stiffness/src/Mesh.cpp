@@ -147,13 +147,15 @@ void BuildNodesAndElements(GroupFlexStructure& model, const NodeLine& line)
     const int16_t numNodes = StoreCount(line.LastNode());
     model.iNumNodes = numNodes;
     model.udtNode.Redim(0, numNodes);
-    for (int32_t node = 1; node <= numNodes; ++node) {
-        model.udtNode[node].rDepth = line.depths.at(node);
-    }
     model.iNumElements = StoreCount(numNodes - 1);
     model.udtElement.Redim(0, model.iNumElements);
+    const auto nodes = NodeRecords(model);
+    const auto elements = ElementRecords(model);
+    for (int32_t node = 1; node <= numNodes; ++node) {
+        nodes[node].rDepth = line.depths.at(node);
+    }
     for (int32_t element = 1; element <= model.iNumElements; ++element) {
-        model.udtElement[element].rLength = model.udtNode[element + 1].rDepth - model.udtNode[element].rDepth;
+        elements[element].rLength = nodes[element + 1].rDepth - nodes[element].rDepth;
     }
 }
 

@@ -35,6 +35,29 @@ double DepthTolerance(float totalLength);
 // Depth below grade of the bottom of each layer, [0] = 0 (grade).
 std::vector<float> LayerBottomDepths(const SoilProfile& soil);
 
+// The storage of the node records 0..N and of the element records 0..E, for
+// loops that index them by number without a check per access; throws
+// SubscriptOutOfRange unless the arrays hold exactly the model's counts.
+inline void CheckRecordCounts(const GroupFlexStructure& model)
+{
+    if (model.udtNode.LBound() != 0 || model.udtNode.UBound() != model.iNumNodes || model.udtElement.LBound() != 0 ||
+        model.udtElement.UBound() != model.iNumElements || model.iNumNodes != model.iNumElements + 1) {
+        throw SubscriptOutOfRange("records do not match the model's counts");
+    }
+}
+template <class Model>
+auto NodeRecords(Model& model)
+{
+    CheckRecordCounts(model);
+    return model.udtNode.begin();
+}
+template <class Model>
+auto ElementRecords(Model& model)
+{
+    CheckRecordCounts(model);
+    return model.udtElement.begin();
+}
+
 // --- mesh (Mesh.cpp) ---
 NodeLine StartingMesh(float supportedLength);
 // Stops placing nodes once the line holds more than maxNodes; the caller
@@ -55,7 +78,10 @@ void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
 
 // --- soil (SubgradeModulus.cpp, SoilStiffness.cpp) ---
 // The soil supports the shaft from grade, and below the neglected zone only.
-bool HasSoilSupport(float depth, float erosiveZoneDepth);
+inline bool HasSoilSupport(float depth, float erosiveZoneDepth)
+{
+    return depth >= 0.0f && depth >= erosiveZoneDepth;
+}
 
 // A stretch of the shaft along which the modulus is one smooth function of
 // depth: part of one layer, or of the equation's range.
@@ -107,22 +133,28 @@ void BuildSoilStiffness(GroupFlexStructure& model, const SubgradeProfile& profil
 // --- stiffness and solution (ElementMatrices.cpp, Assembly.cpp, Solution.cpp) ---
 ElementMatrix BeamStiffness(double elasticModulus, double momentOfInertia, double length);
 ElementMatrix BeamStiffnessOf(const ElementStructure& element);
-// The beam matrices of the records, and beam plus soil for the solution.
-void BuildElementMatrices(GroupFlexStructure& model, FlexWorkingSystem& system);
+// The beam matrices as the records show them, and beam plus soil for the solution.
+void BuildElementMatrices(const GroupFlexStructure& model, FlexWorkingSystem& system);
 void AssembleBand(const GroupFlexStructure& model, FlexWorkingSystem& system);
 // Degree of freedom held at 0 by a head restraint, 0 for none.
 int32_t RestrainedDof(int16_t supportCondition);
-// The assembled band with the restrained degree of freedom reduced to x = 0.
-SymmetricBand RestrainedBand(const SymmetricBand& stiffness, int32_t restrainedDof);
+// The assembled band with the restrained degree of freedom reduced to x = 0,
+// into `restrained` (whose storage is reused).
+void RestrainBand(const SymmetricBand& stiffness, int32_t restrainedDof, SymmetricBand& restrained);
+// The head loads into system.solution, which the solution then overwrites.
 void BuildLoadVector(const GroupFlexStructure& model, FlexWorkingSystem& system, double lateralForce,
                      double moment, int32_t restrainedDof);
-void SolveDisplacements(GroupFlexStructure& model, FlexWorkingSystem& system, const SymmetricBand& factor);
+void SolveDisplacements(FlexWorkingSystem& system, const SymmetricBand& factor);
 
 // --- results (Results.cpp) ---
-void ComputeSpringForces(GroupFlexStructure& model, const FlexWorkingSystem& system);
-void ComputeSoilPressures(GroupFlexStructure& model, const FlexWorkingSystem& system, float erosiveZoneDepth);
-void ComputeBendingMoments(GroupFlexStructure& model, const FlexWorkingSystem& system);
-void ComputeShearForces(GroupFlexStructure& model, const FlexWorkingSystem& system);
-void CopyResults(const GroupFlexStructure& model, FlexResults& results);
+// Each computes its values in double precision into `system` and throws
+// RuntimeError(Overflow) when one lies beyond single precision.
+void ComputeSpringForces(const GroupFlexStructure& model, FlexWorkingSystem& system);
+void ComputeSoilPressures(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth);
+void ComputeBendingMoments(const GroupFlexStructure& model, FlexWorkingSystem& system);
+void ComputeShearForces(const GroupFlexStructure& model, FlexWorkingSystem& system);
+// The solution and its results into the caller's records, whose storage is
+// kept wherever it has the model's bounds already.
+void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results);
 
 }  // namespace fundara::lateral

@@ -1,6 +1,7 @@
 // Results of one solution: spring forces, soil pressures, bending moments and
 // shears, all from the double-precision displacements (the float copies would
-// lose the curvature of a stiff shaft), then copied out to the caller.
+// lose the curvature of a stiff shaft), then written into the caller's
+// records in single precision.
 // Sign convention: M = -EI v'' and V = -EI v''' with v the deflection and the
 // derivatives taken with depth.
 //
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -25,18 +28,26 @@ namespace fundara::lateral {
 namespace {
 
 // Rotation and deflection of the upper node of element e (1-based), then of
-// its lower node.
-std::array<double, 4> ElementDisplacements(std::size_t e, const FlexWorkingSystem& system)
+// its lower node; the caller has checked the solution's length once.
+std::array<double, 4> ElementDisplacements(std::size_t e, const std::vector<double>& solution)
 {
-    const std::size_t first = 2 * e - 2;  // dof before the upper node's rotation
-    return {system.solution.at(first + 1), system.solution.at(first + 2), system.solution.at(first + 3),
-            system.solution.at(first + 4)};
+    const double* first = solution.data() + 2 * e - 1;  // the upper node's rotation
+    return {first[0], first[1], first[2], first[3]};
 }
 
-// The elements 1..n as one contiguous range (element e joins nodes e, e + 1).
-std::span<const ElementStructure> Elements(const GroupFlexStructure& model)
+// The number of elements after checking that the solution and the element
+// matrices cover them all (element e joins nodes e and e + 1).
+std::size_t CheckedElementCount(const GroupFlexStructure& model, const FlexWorkingSystem& system)
 {
-    return {model.udtElement.begin() + 1, model.udtElement.end()};
+    const std::size_t elements = static_cast<std::size_t>(model.iNumElements);
+    if (model.iNumNodes != model.iNumElements + 1 || system.solution.size() != 2 * elements + 3 ||
+        system.soilStiffness.size() != elements || system.elementStiffness.size() != elements ||
+        system.memberSingles.size() != elements || model.udtElement.LBound() != 0 ||
+        model.udtElement.UBound() != model.iNumElements || model.udtNode.LBound() != 0 ||
+        model.udtNode.UBound() != model.iNumNodes) {
+        throw SubscriptOutOfRange("solution does not match the model");
+    }
+    return elements;
 }
 
 double FlexuralRigidity(const ElementStructure& element)
@@ -54,7 +65,6 @@ double RowTimes(const ElementMatrix& matrix, int row, const std::array<double, 4
     return sum;
 }
 
-
 double ShearOf(const ElementStructure& element, const std::array<double, 4>& d)
 {
     const double length = element.rLength;
@@ -62,95 +72,183 @@ double ShearOf(const ElementStructure& element, const std::array<double, 4>& d)
            (6.0 * length * d[0] + 12.0 * d[1] + 6.0 * length * d[2] - 12.0 * d[3]);
 }
 
-double DeflectionOf(int32_t node, const FlexWorkingSystem& system)
+// Zeros over 0..count, in storage kept from the load case before.
+std::vector<double>& Cleared(std::vector<double>& values, std::size_t count)
 {
-    return system.solution.at(2 * static_cast<std::size_t>(node));
+    values.assign(count + 1, 0.0);
+    return values;
 }
 
-// Checked single-precision copy of values[1..], element 0 left at 0.
-BoundedArray<float> SingleArray(const std::vector<double>& values)
+// Makes `array` 0..upper, keeping its storage when it has those bounds already.
+template <class T>
+void Shape(BoundedArray<T>& array, int32_t upper)
 {
-    RequireSingleRange(values);
-    const int32_t upper = static_cast<int32_t>(values.size()) - 1;
-    BoundedArray<float> singles(0, upper);
-    std::transform(values.begin() + 1, values.end(), singles.begin() + 1,
+    if (!(array.IsAllocated() && array.LBound() == 0 && array.UBound() == upper)) {
+        array.Redim(0, upper);
+    }
+}
+
+// The single-precision copy of values[0..], range-checked when computed.
+void StoreSingles(const std::vector<double>& values, BoundedArray<float>& target)
+{
+    Shape(target, static_cast<int32_t>(values.size()) - 1);
+    std::transform(values.begin(), values.end(), target.begin(),
                    [](double value) { return static_cast<float>(value); });
-    return singles;
+}
+
+// The member matrix as the records store it: 0..4 x 0..4, row by row in one
+// block, so that entry (0, 0) starts all 25.
+constexpr int32_t kStoredMatrixUpper = 4;
+
+bool HasStoredShape(const BoundedArray2D<float>& matrix)
+{
+    return matrix.IsAllocated() && matrix.LBound(1) == 0 && matrix.UBound(1) == kStoredMatrixUpper &&
+           matrix.LBound(2) == 0 && matrix.UBound(2) == kStoredMatrixUpper;
+}
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+// The fields of an element record that belong to the model, not to the load
+// case; a field added to the record must join them.
+static_assert(sizeof(ElementStructure) == 152, "an element field is missing from SameModelFields");
+
+bool SameModelFields(const ElementStructure& a, const ElementStructure& b)
+{
+    return a.iSoilStiffMatrixDim == b.iSoilStiffMatrixDim && a.iMemberStiffMatrixDim == b.iMemberStiffMatrixDim &&
+           SameBits(a.rLength, b.rLength) && SameBits(a.rShaftDiameter, b.rShaftDiameter) &&
+           SameBits(a.rMomentOfInertia, b.rMomentOfInertia) &&
+           SameBits(a.rModulusOfElasticity, b.rModulusOfElasticity) &&
+           SameBits(a.rSoilSubgradeModulus, b.rSoilSubgradeModulus) && !a.rSoilStiffnessMatrix.IsAllocated() &&
+           !b.rSoilStiffnessMatrix.IsAllocated() && SameBits(a.rShearAtNode1, b.rShearAtNode1) &&
+           SameBits(a.rShearAtNode2, b.rShearAtNode2) && a.iNode1 == b.iNode1 && a.iNode2 == b.iNode2 &&
+           SameBits(a.rDimX, b.rDimX) && SameBits(a.rDimZ, b.rDimZ) &&
+           SameBits(a.rMomOfInertiaX, b.rMomOfInertiaX) && SameBits(a.rMomOfInertiaZ, b.rMomOfInertiaZ);
+}
+
+// Makes `target` the model's element record with the member matrix `stored`,
+// writing only when it does not hold exactly that already (a record kept from
+// the load case before does); the shear is the caller's.
+void StoreElement(const ElementStructure& model, const std::array<float, 25>& stored, ElementStructure& target)
+{
+    if (!SameModelFields(model, target)) {
+        BoundedArray2D<float> matrix = std::move(target.rMemberStiffnessMatrix);  // keeps its storage
+        target = model;
+        target.rMemberStiffnessMatrix = std::move(matrix);
+    }
+    BoundedArray2D<float>& matrix = target.rMemberStiffnessMatrix;
+    if (!HasStoredShape(matrix)) {
+        matrix.Redim(kStoredMatrixUpper, kStoredMatrixUpper);
+    }
+    float* entries = &matrix(0, 0);
+    if (std::memcmp(entries, stored.data(), sizeof stored) != 0) {
+        std::memcpy(entries, stored.data(), sizeof stored);
+    }
 }
 
 }  // namespace
 
-void ComputeSpringForces(GroupFlexStructure& model, const FlexWorkingSystem& system)
+void ComputeSpringForces(const GroupFlexStructure& model, FlexWorkingSystem& system)
 {
     // The force the soil along the elements beside a node puts on that node:
     // its consistent share of the reaction k D v. Together they balance the
     // head force exactly.
-    std::vector<double> forces(static_cast<std::size_t>(model.iNumNodes) + 1, 0.0);
-    for (std::size_t e = 1; e <= Elements(model).size(); ++e) {
-        const std::array<double, 4> d = ElementDisplacements(e, system);
-        const ElementMatrix& soil = system.soilStiffness.at(e - 1);
-        forces.at(e) += RowTimes(soil, 1, d);
-        forces.at(e + 1) += RowTimes(soil, 3, d);
+    const std::size_t elements = CheckedElementCount(model, system);
+    std::vector<double>& forces = Cleared(system.springForces, elements + 1);
+    for (std::size_t e = 1; e <= elements; ++e) {
+        const std::array<double, 4> d = ElementDisplacements(e, system.solution);
+        const ElementMatrix& soil = system.soilStiffness[e - 1];
+        forces[e] += RowTimes(soil, 1, d);
+        forces[e + 1] += RowTimes(soil, 3, d);
     }
-    model.rSpringForceVector = SingleArray(forces);
+    RequireSingleRange(forces);
 }
 
-void ComputeSoilPressures(GroupFlexStructure& model, const FlexWorkingSystem& system, float erosiveZoneDepth)
+void ComputeSoilPressures(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth)
 {
-    std::vector<double> pressures(static_cast<std::size_t>(model.iNumNodes) + 1, 0.0);
-    for (int32_t node = 1; node <= model.iNumNodes; ++node) {
-        const NodeStructure& record = model.udtNode[node];
+    const std::size_t elements = CheckedElementCount(model, system);
+    std::vector<double>& pressures = Cleared(system.soilPressures, elements + 1);
+    const auto nodes = model.udtNode.begin();
+    for (std::size_t node = 1; node <= elements + 1; ++node) {
+        const NodeStructure& record = nodes[static_cast<std::ptrdiff_t>(node)];
         if (HasSoilSupport(record.rDepth, erosiveZoneDepth)) {
-            pressures[static_cast<std::size_t>(node)] = DeflectionOf(node, system) * record.rSoilSubgradeModulus;
+            pressures[node] = system.solution[2 * node] * record.rSoilSubgradeModulus;
         }
     }
-    model.udtResultsFlexStruct.rSoilPressure = SingleArray(pressures);
+    RequireSingleRange(pressures);
 }
 
-void ComputeBendingMoments(GroupFlexStructure& model, const FlexWorkingSystem& system)
+void ComputeBendingMoments(const GroupFlexStructure& model, FlexWorkingSystem& system)
 {
     // Taken from the head down, every node but the tip ends with the moment at
     // the top of the element below it.
-    std::vector<double> moments(static_cast<std::size_t>(model.iNumNodes) + 1, 0.0);
-    for (std::size_t e = 1; e <= Elements(model).size(); ++e) {
-        const std::array<double, 4> d = ElementDisplacements(e, system);
-        const ElementMatrix& k = system.elementStiffness.at(e - 1);
-        moments.at(e) = RowTimes(k, 0, d);
-        moments.at(e + 1) = -RowTimes(k, 2, d);
+    const std::size_t elements = CheckedElementCount(model, system);
+    std::vector<double>& moments = Cleared(system.bendingMoments, elements + 1);
+    for (std::size_t e = 1; e <= elements; ++e) {
+        const std::array<double, 4> d = ElementDisplacements(e, system.solution);
+        const ElementMatrix& k = system.elementStiffness[e - 1];
+        moments[e] = RowTimes(k, 0, d);
+        moments[e + 1] = -RowTimes(k, 2, d);
     }
-    BoundedArray<float> singles = SingleArray(moments);
-    for (int32_t node = 1; node <= model.iNumNodes; ++node) {
-        model.udtNode[node].rBendingMoment = singles[node];
-    }
-    model.udtResultsFlexStruct.rBendingMoment = std::move(singles);
+    RequireSingleRange(moments);
 }
 
-void ComputeShearForces(GroupFlexStructure& model, const FlexWorkingSystem& system)
+void ComputeShearForces(const GroupFlexStructure& model, FlexWorkingSystem& system)
 {
-    const std::span<const ElementStructure> elements = Elements(model);
-    std::vector<double> shears(elements.size() + 1, 0.0);
-    for (std::size_t e = 1; e <= elements.size(); ++e) {
-        shears[e] = ShearOf(elements[e - 1], ElementDisplacements(e, system));
+    const std::size_t elements = CheckedElementCount(model, system);
+    std::vector<double>& shears = Cleared(system.shearForces, elements);
+    const auto records = model.udtElement.begin();
+    for (std::size_t e = 1; e <= elements; ++e) {
+        shears[e] = ShearOf(records[static_cast<std::ptrdiff_t>(e)], ElementDisplacements(e, system.solution));
     }
-    BoundedArray<float> singles = SingleArray(shears);
-    for (int32_t e = 1; e <= model.iNumElements; ++e) {
-        model.udtElement[e].rShearForce = singles[e];
-    }
-    model.udtNode[model.iNumNodes].rShearForce = singles[model.iNumElements];
-    model.udtResultsFlexStruct.rElementShearForce = std::move(singles);
+    RequireSingleRange(shears);
 }
 
-void CopyResults(const GroupFlexStructure& model, FlexResults& results)
+void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results)
 {
-    // The counts first: a copy that fails part way leaves them describing the
+    const std::size_t elements = CheckedElementCount(model, system);
+    const int32_t nodes = model.iNumNodes;
+    // The counts first: a write that fails part way leaves them describing the
     // arrays that follow.
     results.iNumElements = model.iNumElements;
     results.iNumNodes = model.iNumNodes;
-    results.rDisplacementVector = model.rDisplacementVector;
-    results.rSpringForceVector = model.rSpringForceVector;
-    results.udtNode = model.udtNode;
-    results.udtElement = model.udtElement;
-    results.udtOutResults = model.udtResultsFlexStruct;
+    StoreSingles(system.solution, results.rDisplacementVector);
+    StoreSingles(system.springForces, results.rSpringForceVector);
+
+    // Bounds checked once per array; the loops then walk the storage.
+    Shape(results.udtNode, nodes);
+    const auto modelNodes = model.udtNode.begin();
+    const auto nodeRecords = results.udtNode.begin();
+    nodeRecords[0] = NodeStructure{};
+    for (int32_t node = 1; node <= nodes; ++node) {
+        NodeStructure record = modelNodes[node];
+        record.rBendingMoment = static_cast<float>(system.bendingMoments[static_cast<std::size_t>(node)]);
+        if (node == nodes) {
+            record.rShearForce = static_cast<float>(system.shearForces[elements]);  // the last element's
+        }
+        nodeRecords[node] = record;
+    }
+
+    // The element records change with the load case only in their shear.
+    Shape(results.udtElement, model.iNumElements);
+    const auto modelElements = model.udtElement.begin();
+    const auto elementRecords = results.udtElement.begin();
+    elementRecords[0] = ElementStructure{};
+    for (std::size_t e = 1; e <= elements; ++e) {
+        ElementStructure& target = elementRecords[static_cast<std::ptrdiff_t>(e)];
+        StoreElement(modelElements[static_cast<std::ptrdiff_t>(e)], system.memberSingles[e - 1], target);
+        target.rShearForce = static_cast<float>(system.shearForces[e]);
+    }
+
+    FlexAnaResultStructure& out = results.udtOutResults;
+    Shape(out.rDisplacement, nodes);
+    out.rDisplacement[0] = 0.0f;
+    for (int32_t node = 1; node <= nodes; ++node) {
+        out.rDisplacement[node] = static_cast<float>(system.solution[2 * static_cast<std::size_t>(node)]);
+    }
+    StoreSingles(system.soilPressures, out.rSoilPressure);
+    StoreSingles(system.bendingMoments, out.rBendingMoment);
+    StoreSingles(system.shearForces, out.rElementShearForce);
+    out.rNodeShearForce.Erase();
 }
 
 }  // namespace fundara::lateral

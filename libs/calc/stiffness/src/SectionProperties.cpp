@@ -13,8 +13,10 @@ void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
 {
     const float modulus = SingleOrOverflow(elasticModulus);
     const float inertia = SingleOrOverflow(defaultMomOfInertia);
+    const auto nodes = NodeRecords(model);
+    const auto elements = ElementRecords(model);
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
-        ElementStructure& element = model.udtElement[e];
+        ElementStructure& element = elements[e];
         element.rModulusOfElasticity = modulus;
         element.rMomentOfInertia = inertia;
         element.rShaftDiameter = diameter;
@@ -26,9 +28,10 @@ void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
     for (std::size_t layer = 1; layer < bottoms.size(); ++layer) {
         const float layerInertia = SingleOrOverflow(soil.rMomOfInertia[static_cast<int32_t>(layer)]);
         for (int32_t e = 1; e <= model.iNumElements; ++e) {
-            const float lowerEnd = model.udtNode[model.udtElement[e].iNode2].rDepth;
-            if (lowerEnd > 0.0f && bottoms[layer - 1] + tolerance < lowerEnd && lowerEnd <= bottoms[layer] + tolerance) {
-                model.udtElement[e].rMomentOfInertia = layerInertia;
+            const float lowerEnd = nodes[e + 1].rDepth;  // element e joins nodes e and e + 1
+            if (lowerEnd > 0.0f && bottoms[layer - 1] + tolerance < lowerEnd &&
+                lowerEnd <= bottoms[layer] + tolerance) {
+                elements[e].rMomentOfInertia = layerInertia;
             }
         }
     }

@@ -20,7 +20,6 @@
 #include "SingleCopies.h"
 
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace fundara::lateral {
@@ -91,31 +90,32 @@ ElementSoil IntegrateSoil(double top, double bottom, double width, const Subgrad
 
 void BuildSoilStiffness(GroupFlexStructure& model, const SubgradeProfile& profile, FlexWorkingSystem& system)
 {
-    std::vector<ElementMatrix> matrices;
-    matrices.reserve(static_cast<std::size_t>(model.iNumElements));
+    std::vector<ElementMatrix>& matrices = system.soilStiffness;
+    matrices.clear();
     std::vector<double> springs(static_cast<std::size_t>(model.iNumNodes) + 1, 0.0);
     std::vector<double> meanModuli(static_cast<std::size_t>(model.iNumElements) + 1, 0.0);
     std::vector<SoilPiece> pieces;
+    const auto nodes = NodeRecords(model);
+    const auto elements = ElementRecords(model);
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
-        ElementStructure& element = model.udtElement[e];
-        const double top = model.udtNode[element.iNode1].rDepth;
-        const double bottom = model.udtNode[element.iNode2].rDepth;
+        const ElementStructure& element = elements[e];
+        const double top = nodes[e].rDepth;  // element e joins nodes e and e + 1
+        const double bottom = nodes[e + 1].rDepth;
         const ElementSoil soil = IntegrateSoil(top, bottom, element.rShaftDiameter, profile, pieces);
         // Shape functions of the two deflections sum to 1: a unit translation.
-        springs.at(element.iNode1) += soil.stiffness[1][1] + soil.stiffness[1][3];
-        springs.at(element.iNode2) += soil.stiffness[3][1] + soil.stiffness[3][3];
-        meanModuli.at(e) = soil.modulusIntegral / (bottom - top);
+        springs[static_cast<std::size_t>(e)] += soil.stiffness[1][1] + soil.stiffness[1][3];
+        springs[static_cast<std::size_t>(e) + 1] += soil.stiffness[3][1] + soil.stiffness[3][3];
+        meanModuli[static_cast<std::size_t>(e)] = soil.modulusIntegral / (bottom - top);
         matrices.push_back(soil.stiffness);
     }
     RequireSingleRange(meanModuli);
     RequireSingleRange(springs);
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
-        model.udtElement[e].rSoilSubgradeModulus = static_cast<float>(meanModuli[e]);
+        elements[e].rSoilSubgradeModulus = static_cast<float>(meanModuli[static_cast<std::size_t>(e)]);
     }
     for (int32_t node = 1; node <= model.iNumNodes; ++node) {
-        model.udtNode[node].rNodeSpringConstant = static_cast<float>(springs[node]);
+        nodes[node].rNodeSpringConstant = static_cast<float>(springs[static_cast<std::size_t>(node)]);
     }
-    system.soilStiffness = std::move(matrices);
 }
 
 }  // namespace fundara::lateral

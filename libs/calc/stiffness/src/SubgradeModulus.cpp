@@ -50,11 +50,6 @@ EquationUnits UnitsOf(int16_t inputUnit)
 
 }  // namespace
 
-bool HasSoilSupport(float depth, float erosiveZoneDepth)
-{
-    return depth >= 0.0f && depth >= erosiveZoneDepth;
-}
-
 SubgradeProfile SubgradeProfile::Layered(const SoilProfile& soil, float erosiveZoneDepth, double tolerance)
 {
     SubgradeProfile profile;
@@ -140,12 +135,13 @@ bool AssignNodeModuli(GroupFlexStructure& model, const SubgradeProfile& profile)
 {
     // Under the equation the modulus varies monotonically with depth, so
     // finite, non-negative values at the nodes hold between them as well.
+    const auto nodes = NodeRecords(model);
     for (int32_t node = 1; node <= model.iNumNodes; ++node) {
-        const double modulus = profile.AtNode(model.udtNode[node].rDepth);
+        const double modulus = profile.AtNode(nodes[node].rDepth);
         if (!std::isfinite(modulus) || modulus < 0.0) {
             return false;
         }
-        model.udtNode[node].rSoilSubgradeModulus = SingleOrOverflow(modulus);
+        nodes[node].rSoilSubgradeModulus = SingleOrOverflow(modulus);
     }
     return true;
 }

@@ -106,6 +106,33 @@ TEST_F(DefaultShaft, OneModelSolvesLoadCasesAndRestraintsInAnyOrder)
     }
 }
 
+TEST_F(DefaultShaft, ARecordKeptFromBeforeEndsAsAFreshOne)
+{
+    // A load case writes into the caller's record in place and leaves alone
+    // what already holds its values: whatever the record held before (another
+    // model's solution with as many elements, or fields changed since), it
+    // must end bit for bit as a fresh record would.
+    ShaftInput in;
+    clsStiffness shaft = MakeShaft(in);
+    ASSERT_EQ(shaft.ComputeLateralDeflections(), 0);
+    FlexResults kept = BuildAndSolve(LongFlexibleShaft(), 100, 0);
+    ASSERT_EQ(kept.iNumElements, 14);
+    shaft.SetElemLateralForce(100);
+    ASSERT_EQ(shaft.CompleteFlexAnalysis(kept), 0);
+    EXPECT_EQ(kept, Solve(shaft, 100, 0));
+
+    kept.udtElement[3].rMemberStiffnessMatrix(2, 2) = 1.0f;
+    kept.udtElement[1].rMemberStiffnessMatrix(0, 0) = -0.0f;  // equal to 0 but not the same bits
+    kept.udtElement[4].rLength = 0.0f;
+    kept.udtElement[5].rSoilStiffnessMatrix.Redim(2, 2);
+    kept.udtNode[2].rDepth = 9.0f;
+    kept.udtOutResults.rNodeShearForce.Redim(0, 2);
+    shaft.SetElemLateralForce(-40);
+    ASSERT_EQ(shaft.CompleteFlexAnalysis(kept), 0);
+    EXPECT_EQ(kept, Solve(shaft, -40, 0));
+    EXPECT_FALSE(std::signbit(kept.udtElement[1].rMemberStiffnessMatrix(0, 0)));
+}
+
 TEST_F(DefaultShaft, RebuildingTheModelDropsTheOldFactor)
 {
     ShaftInput soft;

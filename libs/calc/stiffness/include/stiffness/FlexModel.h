@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace fundara {
@@ -21,16 +20,16 @@ struct SoilProfile {
     BoundedArray<double> rMomOfInertia;
 };
 
-// The model: mesh, element properties, springs, and the single-precision
-// vectors that the last solution left behind.
+// The model: the node and element records every solution of it shares. Their
+// per-load-case fields (moments, shears) stay 0 here: each solution writes its
+// own values straight into the caller's records. The element records hold no
+// member matrix: its single-precision copy lives in FlexWorkingSystem, one
+// array for the whole model.
 struct GroupFlexStructure {
     int16_t iNumElements = 0;
     int16_t iNumNodes = 0;
-    BoundedArray<float> rDisplacementVector;  // rotation of node i at 2i-1, deflection at 2i
-    BoundedArray<float> rSpringForceVector;
     BoundedArray<NodeStructure> udtNode;
     BoundedArray<ElementStructure> udtElement;
-    FlexAnaResultStructure udtResultsFlexStruct;
 };
 
 // A 4 x 4 element matrix in double precision, degrees of freedom ordered
@@ -52,21 +51,44 @@ struct SymmetricBand {
 // The system in double precision. A stiff shaft on soft soil has beam terms
 // some ten orders of magnitude above its soil terms; single precision would
 // lose the soil entirely, so the solution and every result derived from it
-// are computed here and only stored as floats.
+// are computed here and only stored as floats. The storage is kept from model
+// to model and from load case to load case: it grows only when a model has
+// more elements than every model before it.
 struct FlexWorkingSystem {
     // Consistent soil stiffness of each element (index e - 1 for element e).
     std::vector<ElementMatrix> soilStiffness;
     // Beam and soil together, made with the band and kept for the end moments.
     std::vector<ElementMatrix> elementStiffness;
+    // The beam matrix of each element as its stored record shows it: single
+    // precision, 0..4 x 0..4 by rows with row and column 0 left at 0 (index
+    // e - 1 for element e).
+    std::vector<std::array<float, 25>> memberSingles;
     // Beam and soil assembled, without a head restraint; order 0 until the
     // first solution of the model assembles it.
     SymmetricBand stiffness;
     // Cholesky factor of the restrained matrix for each head restraint
     // (SupportCondition 0, 1, 2), made when that restraint is first solved and
-    // reused by every later load case.
-    std::array<std::optional<SymmetricBand>, 3> factors;
-    // Over the degrees of freedom 1..2N (entry 0 unused), as the records are.
-    std::vector<double> load;
+    // reused by every later load case; valid only where `factorised` says so.
+    std::array<SymmetricBand, 3> factors;
+    std::array<bool, 3> factorised{};
+    // The head loads over the degrees of freedom 1..2N (entry 0 unused), which
+    // the back-substitution turns into the displacements in place.
     std::vector<double> solution;
+    // The results of the current load case, over nodes 1..N or elements 1..E
+    // (entry 0 held at 0, as the stored arrays keep it).
+    std::vector<double> springForces;
+    std::vector<double> soilPressures;
+    std::vector<double> bendingMoments;
+    std::vector<double> shearForces;
+
+    // Forgets the model, keeping the storage for the next one.
+    void ForgetModel()
+    {
+        soilStiffness.clear();
+        elementStiffness.clear();
+        memberSingles.clear();
+        stiffness.order = 0;
+        factorised.fill(false);
+    }
 };
 }  // namespace fundara

@@ -110,6 +110,8 @@ public:
     int16_t ComputeLateralDeflections();
     // Solves the model for the current head loads and restraint and fills
     // udtFlexResults; 0 or a status, with udtFlexResults untouched on failure.
+    // The record is written in place: storage it has with the model's bounds
+    // is reused, and fields that hold their values already are left alone.
     int16_t CompleteFlexAnalysis(FlexResults& udtFlexResults);
 
 private:

@@ -1,0 +1,290 @@
+// The anchor layout window driven as the engineer drives it: what it shows
+// of a stored layout, what each change stores, the pattern question, the
+// coordinate table, anchors serving as bars, and that opening and closing
+// it leaves the project as it was.
+
+#include "anchors/frmAnchorRebarConflict.h"
+
+#include "ResultPageSupport.h"
+#include "anchors/AnchorCoordinateTable.h"
+#include "anchors/AnchorInputs.h"
+#include "anchors/PlanPicture.h"
+#include "model/ScriptedMessageService.h"
+#include "shell/DocumentTree.h"
+#include "shell/ShellProjectState.h"
+#include "tables/TableGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace fundara::anchors {
+namespace {
+
+using Window = frmAnchorRebarConflict;
+
+// A 3 ft shaft with 3 in cover in English units, its rigid actual design 8
+// bars of 1.0 in with ties of 0.5 in; no anchors yet.
+ProjectState ShaftWithCage(int16_t outputUnits = 0)
+{
+    ProjectState project;
+    project.iCurrentShaft = 1;
+    project.udtShafts.iNumShafts = 1;
+    project.udtShafts.udtShaft.Redim(1);
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    design.rShaftDia = 3;
+    design.udtDesignParams.rConcCover = 3;
+    design.udtDesignParams.iOutUnits = outputUnits;
+    RebarDesignRecord& actual = project.udtRigidDesign.udtActualDesign;
+    actual.iNumLongBars = 8;
+    actual.udtLongBar.rDiameter = outputUnits == 0 ? 1.0f : 25.0f;
+    actual.udtTieBar.rDiameter = outputUnits == 0 ? 0.5f : 13.0f;
+    return project;
+}
+
+// Four by three 1 in anchors, 9.5 in apart along X and 16.6 in along Z,
+// checked with a clear distance of 1 in (limit 0.5 + 1 + 0.5 = 2): the side
+// anchors at (±14.25, 0) lie 0.25 in from bars 1 and 5 (conflict), the top
+// and bottom middle ones 17.27 in out pass the tie's outer face (outside the
+// cage), and the corners at 21.9 in are beyond the shaft.
+void RectangleInConflict(AnchorLayoutRecord& layout)
+{
+    layout.iAnchorPattern = kRectangularPattern;
+    layout.iNumAnchorsX = 4;
+    layout.iNumAnchorsZ = 3;
+    layout.iNumAnchors = 10;
+    layout.rSpacingX = 9.5f;
+    layout.rSpacingZ = 16.6f;
+    layout.udtAnchorXZ.Redim(10);
+    layout.udtAnchorGeom.Redim(10);
+    layout.udtAnchorInfo.Redim(10);
+    for (int i = 1; i <= 10; ++i) {
+        layout.udtAnchorGeom[i].rAnchorDia = 1;
+        layout.udtAnchorGeom[i].rProjectionHeight = 4;
+        layout.udtAnchorInfo[i].rEmbedmentDepth = 30;
+    }
+    layout.bConsiderConflict = -1;
+    layout.iConflictCriterion = 1;
+    layout.rConflictDistance = 1;
+    layout.rConflictFactor = 2;
+    layout.sConflictBasis = kRebarDiametersBasis;
+    layout.bShowOnSketch = -1;
+}
+
+class AnchorLayoutWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::EnsureWidgetApplication();
+        BuildDocumentTree(nodes);
+    }
+    std::unique_ptr<Window> Open()
+    {
+        const int node = FindNodeIndex(nodes, node_text::kAnchorLayout);
+        nodes.SetSelected(node);
+        return std::make_unique<Window>(
+            DesignPageContext{DesignPage::AnchorRebarConflict, "KV 1", 1, node, nodes, project, shell, messages});
+    }
+    // Opens, shows and closes the window as the explorer does.
+    void OpenAndClose()
+    {
+        auto window = Open();
+        window->resize(1100, 700);
+        window->show();
+        QApplication::processEvents();
+        window->close();
+    }
+    static bool Typable(const TableGrid& table, int col, int row)
+    {
+        return table.TypeOf(col, row) != CellType::Static && !table.IsLocked(col, row);
+    }
+    static void Type(QComboBox* box, const QString& text) { box->setEditText(text); }
+    static void Choose(QComboBox* box, const QString& text) { box->setCurrentIndex(box->findText(text)); }
+
+    ProjectState project = ShaftWithCage();
+    ExplorerNodes nodes;
+    ShellProjectState shell;
+    ScriptedMessageService messages;
+};
+
+TEST_F(AnchorLayoutWindowTest, ARectangleInConflictIsColouredAndListsTheAnchorsBeyondTheShaft)
+{
+    RectangleInConflict(project.udtAnchorLayout);
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    EXPECT_EQ(ui.cboNumAnchorsX->currentText(), "4");
+    EXPECT_EQ(ui.cboSpacingZ->currentText(), "16.6");
+    EXPECT_TRUE(ui.optConflict[1]->isChecked());
+    EXPECT_EQ(ui.cboConflict[1]->currentText(), "Rebar Diameters");  // the stored basis stays
+    const AnchorCheckState& state = window->CheckState();
+    const int16_t expected[] = {3, 2, 2, 3, 1, 1, 3, 2, 2, 3};
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(state.iAnchorStatus[i], expected[i - 1]) << "anchor " << i;
+    const QImage shot = testing::SaveShot(*window, QStringLiteral("AnchorLayout-rectangle-in-conflict"), {1100, 700});
+    EXPECT_FALSE(ui.picLegend->isHidden());
+    EXPECT_FALSE(ui.frameWarning->isHidden());
+    EXPECT_EQ(ui.lblWarning->text(), "( 1 4 7 10 )");
+    EXPECT_EQ(ui.lblDiameter->text(), "36 in. Shaft Diameter");
+    EXPECT_EQ(ui.vaSpreadAnchor->MaxRows(), 13);  // three heading rows and ten anchors beside eight bars
+    EXPECT_EQ(ui.vaSpreadAnchor->Text(6, 8), "-14.25");
+    EXPECT_EQ(ui.vaSpreadAnchor->Text(2, 4), "14.5");
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(AnchorLayoutWindowTest, OpeningAndClosingLeavesTheLayoutAsStoredAndAnEditMarksTheProject)
+{
+    project.udtAnchorLayout.iAnchorPattern = kCircularPattern;
+    project.udtAnchorLayout.iNumAnchors = 4;
+    project.udtAnchorLayout.rRadiusToAnchors = 12.3456f;
+    project.udtAnchorLayout.udtAnchorGeom.Redim(4);
+    project.udtAnchorLayout.sConflictBasis = kRebarDiametersBasis;
+    {
+        // The engineer lays the circle out once: the window stores it whole.
+        auto window = Open();
+        Type(window->Ui().cboAnchorDiameter, "0.5");
+        window->close();
+    }
+    EXPECT_EQ(project.flags.bProjectDirty, -1);
+    EXPECT_FLOAT_EQ(project.udtAnchorLayout.rRadiusToAnchors, 12.3456f);
+    EXPECT_FLOAT_EQ(project.udtAnchorLayout.udtAnchorGeom[4].rAnchorDia, 0.5f);
+
+    project.flags.bProjectDirty = 0;
+    const AnchorLayoutRecord stored = project.udtAnchorLayout;
+    OpenAndClose();
+    EXPECT_EQ(project.udtAnchorLayout, stored);
+    EXPECT_EQ(project.flags.bProjectDirty, 0);
+
+    // 0.5 in. anchors are drawn when the window opens.
+    auto window = Open();
+    EXPECT_EQ(window->Ui().txtRadiusToAnchors->text(), "6.173");
+    EXPECT_EQ(window->CheckState().iAnchorStatus.UBound(), 4);
+    window->Ui().txtRadiusToAnchors->setText("6");
+    EXPECT_FLOAT_EQ(project.udtAnchorLayout.rRadiusToAnchors, 12.0f);
+    EXPECT_EQ(project.flags.bProjectDirty, -1);
+    EXPECT_NEAR(project.udtAnchorLayout.udtAnchorXZ[1].rX, 6, 1e-5);
+    testing::SaveShot(*window, QStringLiteral("AnchorLayout-circle"), {1100, 700});
+}
+
+TEST_F(AnchorLayoutWindowTest, CountsOfTheRectangleAndTheDefaultNote)
+{
+    RectangleInConflict(project.udtAnchorLayout);
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    Type(ui.cboNumAnchorsX, "3");
+    Type(ui.cboNumAnchorsZ, "4");
+    EXPECT_EQ(project.udtAnchorLayout.iNumAnchors, 10);
+    EXPECT_EQ(ui.txtAnchorNote->toPlainText(),
+              "10 - 1 in. Anchor Bolts with an embedment depth of 30 in. and a projection of 4 in.");
+
+    Type(ui.cboNumAnchorsX, "1");
+    Type(ui.cboNumAnchorsZ, "1");
+    EXPECT_EQ(project.udtAnchorLayout.iNumAnchors, 1);  // 4 for the arrays, then one anchor at the centre
+    EXPECT_EQ(project.udtAnchorLayout.udtAnchorXZ[1], (PlanPoint{0, 0}));
+}
+
+TEST_F(AnchorLayoutWindowTest, TheCountAtTheHeadOfTheEngineersNoteFollowsTheAnchors)
+{
+    RectangleInConflict(project.udtAnchorLayout);
+    project.udtAnchorLayout.iAnchorPattern = kCircularPattern;
+    project.udtAnchorLayout.iNumAnchors = 8;
+    project.udtAnchorLayout.rRadiusToAnchors = 20;
+    project.udtAnchorLayout.bUserAnchorNote = -1;
+    project.udtAnchorLayout.sAnchorNote = "8 - anchors as detailed";
+    {
+        auto window = Open();
+        EXPECT_FALSE(window->Ui().chkUseDefaultAnchorNote->isChecked());
+        EXPECT_FALSE(window->Ui().txtAnchorNote->isReadOnly());
+        Type(window->Ui().cboNumberOfAnchors, "12");
+        window->close();
+    }
+    EXPECT_EQ(project.udtAnchorLayout.sAnchorNote, "12 - anchors as detailed");
+}
+
+TEST_F(AnchorLayoutWindowTest, TheTableListsBarsAndAnchorsAndATypedCoordinateSwitchesToModify)
+{
+    project.udtRigidDesign.udtActualDesign.iNumLongBars = 12;
+    RectangleInConflict(project.udtAnchorLayout);
+    project.udtAnchorLayout.iNumAnchorsX = project.udtAnchorLayout.iNumAnchorsZ = 2;
+    project.udtAnchorLayout.rSpacingX = project.udtAnchorLayout.rSpacingZ = 12;
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    TableGrid& table = *ui.vaSpreadAnchor;
+    EXPECT_EQ(table.MaxRows(), 15);  // 3 heading rows and 12 bars beside 4 anchors
+    EXPECT_EQ(table.Text(5, 7), "4");
+    EXPECT_EQ(table.Text(6, 8), "");
+    EXPECT_EQ(table.Text(6, 4), "-6.0");  // "###0.0#"
+    EXPECT_FALSE(Typable(table, 2, 4));  // bar coordinates are not typed into
+    EXPECT_TRUE(Typable(table, 6, 4));
+    EXPECT_FALSE(ui.optAnchorPattern[kUserPattern]->isEnabled());
+
+    // The same value again changes nothing.
+    table.SetActiveCell(6, 4);
+    table.PasteText("-6.0004");
+    EXPECT_EQ(project.udtAnchorLayout.bUserCoordinates, 0);
+    EXPECT_FALSE(ui.optAnchorPattern[kUserPattern]->isChecked());
+
+    table.PasteText("-3.5");
+    EXPECT_EQ(project.udtAnchorLayout.bUserCoordinates, -1);
+    EXPECT_EQ(project.udtAnchorLayout.iAnchorPattern, kUserPattern);
+    EXPECT_FLOAT_EQ(project.udtAnchorLayout.udtAnchorXZ[1].rX, -3.5f);
+    EXPECT_TRUE(ui.optAnchorPattern[kUserPattern]->isChecked());
+    EXPECT_FALSE(ui.frameUserPattern->isHidden());
+    testing::SaveShot(*window, QStringLiteral("AnchorLayout-modify"), {1100, 700});
+
+    // No keeps the typed coordinates; Yes lays the rectangle out again.
+    messages.QueueAnswer(MessageAnswer::No);
+    ui.optAnchorPattern[kRectangularPattern]->click();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].title, "Custom Coordinate System");
+    EXPECT_TRUE(ui.optAnchorPattern[kUserPattern]->isChecked());
+    EXPECT_FLOAT_EQ(project.udtAnchorLayout.udtAnchorXZ[1].rX, -3.5f);
+    messages.QueueAnswer(MessageAnswer::Yes);
+    ui.optAnchorPattern[kRectangularPattern]->click();
+    EXPECT_FLOAT_EQ(project.udtAnchorLayout.udtAnchorXZ[1].rX, -6.0f);
+    EXPECT_EQ(project.udtAnchorLayout.bUserCoordinates, 0);
+    EXPECT_FALSE(ui.optAnchorPattern[kUserPattern]->isEnabled());
+}
+
+TEST_F(AnchorLayoutWindowTest, AMetricDesignShowsWholeMillimetres)
+{
+    project = ShaftWithCage(2);
+    AnchorLayoutRecord& layout = project.udtAnchorLayout;
+    layout.iAnchorPattern = kCircularPattern;
+    layout.iNumAnchors = 6;
+    layout.rRadiusToAnchors = 500;
+    layout.rOffsetAngle = 30;
+    layout.udtAnchorGeom.Redim(6);
+    layout.udtAnchorGeom[1].rAnchorDia = 25;
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    EXPECT_EQ(ui.lblDiameter->text(), "914.4 mm Shaft Diameter");
+    EXPECT_EQ(ui.vaSpreadAnchor->Text(6, 4), "217");  // 250 cos 30 = 216.5, "###0"
+    EXPECT_EQ(ui.vaSpreadAnchor->Text(2, 3), "(mm)");
+    EXPECT_EQ(ui.cboSpacingX->itemText(0), "5");
+    testing::SaveShot(*window, QStringLiteral("AnchorLayout-metric"), {1100, 700});
+}
+
+TEST_F(AnchorLayoutWindowTest, AnchorsServingAsBarsAreTheBarCircleWithoutTheCheck)
+{
+    project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    RectangleInConflict(project.udtAnchorLayout);
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    EXPECT_EQ(project.udtAnchorLayout.iNumAnchors, 10);  // nothing stored by opening
+    EXPECT_TRUE(ui.optAnchorPattern[kCircularPattern]->isChecked());
+    EXPECT_EQ(ui.txtRadiusToAnchors->text(), "14.5");
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.cboAnchorDiameter, ui.chkConsiderConflict,
+                                                      ui.cboConflict[0], ui.optAnchorPattern[0]})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(ui.cboProjectionHeight->isEnabled());
+    EXPECT_FALSE(ui.chkConsiderConflict->isChecked());
+    EXPECT_FALSE(Typable(*ui.vaSpreadAnchor, 6, 4));
+    EXPECT_EQ(ui.vaSpreadAnchor->Text(6, 4), "14.5");  // anchor 1 on bar 1
+    testing::SaveShot(*window, QStringLiteral("AnchorLayout-anchors-as-bars"), {1100, 700});
+}
+
+}  // namespace
+}  // namespace fundara::anchors

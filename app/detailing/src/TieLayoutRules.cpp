@@ -1,0 +1,434 @@
+#include "detailing/TieLayoutRules.h"
+
+#include "core/Numbers.h"
+#include "run/longitudinal/LongitudinalRebar.h"
+#include "settings/ProgramMessage.h"
+
+#include <cmath>
+#include <exception>
+
+namespace fundara {
+namespace {
+
+bool AciWithAnchorTies(const DesignParameterRecord& params)
+{
+    return params.sCodeType == "American" &&
+           (params.sCodeVersion == "ACI 318 - 2002" || params.sCodeVersion == "ACI 318 - 2005");
+}
+
+}  // namespace
+
+TieUnits TieUnitsFor(int16_t outUnits)
+{
+    if (outUnits == 0)
+        return {};
+    return {false, 1000, 25, 25, 900, 150, 75, "Note: All dimensions in mm, area in sq mm"};
+}
+
+TieLayoutEditor::TieLayoutEditor(ProjectState& project, MessageService& messages, std::function<void()> redraw)
+    : project_(project), messages_(messages), redraw_(std::move(redraw))
+{
+}
+
+const ShaftRecord& TieLayoutEditor::DesignSI() const
+{
+    return project_.udtShaftsSI.udtShaft[project_.iCurrentShaft];
+}
+
+const BoundedArray<RebarData>& TieLayoutEditor::SizeTable() const
+{
+    return units_.english ? project_.udtRebarTables.udtEngBars : project_.udtRebarTables.udtMetBars;
+}
+
+int16_t TieLayoutEditor::SizeRows() const
+{
+    return units_.english ? project_.udtRebarTables.iNumEngBars : project_.udtRebarTables.iNumMetBars;
+}
+
+std::vector<int16_t> TieLayoutEditor::SizeList() const
+{
+    std::vector<int16_t> sizes;
+    for (int16_t row = 1; row <= SizeRows() && SizeTable().Contains(row); ++row) sizes.push_back(SizeTable()[row].iSize);
+    return sizes;
+}
+
+const RebarDesignRecord* TieLayoutEditor::ProgramDesign() const
+{
+    const int k = udtDesign_.iSelectedOption + 1;
+    return udtDesign_.udtOptions.Contains(k) ? &udtDesign_.udtOptions[k] : nullptr;
+}
+
+void TieLayoutEditor::Ok(const std::string& text) { ShowProgramMessage(messages_, text); }
+
+bool TieLayoutEditor::Ask(const std::string& text)
+{
+    return messages_.Show(text, MessageButtons::YesNo, MessageIcon::None, std::string(settings::kApplicationName)) !=
+           MessageAnswer::No;
+}
+
+std::optional<double> TieLayoutEditor::Number(TieBox box) const
+{
+    const std::optional<double> value = ReadWholeNumber(Text(box));
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+// A count 16 bits cannot hold is no count.
+std::optional<int16_t> TieLayoutEditor::Count(TieBox box) const
+{
+    const std::optional<double> value = Number(box);
+    return value ? ToInt16(*value) : std::nullopt;
+}
+
+void TieLayoutEditor::SetText(TieBox box, const std::string& text)
+{
+    std::string& shown = texts_[static_cast<std::size_t>(box)];
+    if (shown == text)
+        return;
+    shown = text;
+    AfterChange(box);
+}
+
+void TieLayoutEditor::AfterChange(TieBox box)
+{
+    switch (box) {
+    case TieBox::UpperCount:
+    case TieBox::LowerCount: {
+        refreshed_ = false;
+        const std::optional<double> count = Number(box);
+        if (count && *count > maxTies_)
+            Ok(kTieCountMessage);
+        break;
+    }
+    case TieBox::UpperSpacing:
+    case TieBox::LowerSpacing:
+        refreshed_ = false;
+        break;
+    case TieBox::RemainSpacing:
+        RefreshTieLayout();
+        refreshed_ = true;
+        break;
+    case TieBox::RemainCount:
+        RemainCountRule();
+        break;
+    case TieBox::Total:
+        TotalRule();
+        break;
+    default:
+        break;
+    }
+}
+
+void TieLayoutEditor::ChooseSize(const std::string& size)
+{
+    texts_[static_cast<std::size_t>(TieBox::Size)] = size;
+    ShowProvidedTieArea(RoundHalfEven(LeadingNumber(Text(TieBox::Total))));
+    StoreTieBars();
+    if (redraw_)
+        redraw_();
+}
+
+void TieLayoutEditor::LeaveBox(TieBox box)
+{
+    if (box == TieBox::UpperCount || box == TieBox::LowerCount) {
+        const std::optional<double> spacing =
+            Number(box == TieBox::UpperCount ? TieBox::UpperSpacing : TieBox::LowerSpacing);
+        if (spacing && *spacing != 0 && CheckCloserZones())
+            return;
+        if (!refreshed_)
+            RefreshTieLayout();
+    } else if (box == TieBox::UpperSpacing || box == TieBox::LowerSpacing) {
+        if (!CheckCloserZones() && !refreshed_)
+            RefreshTieLayout();
+    }
+}
+
+bool TieLayoutEditor::EnterRemainSpacing() { return !CheckCloserZones(); }
+
+int16_t TieLayoutEditor::MaxTieCount() const
+{
+    return ToInt16(std::floor(L_ / units_.maxCountStep)).value_or(0);
+}
+
+void TieLayoutEditor::GetTieSpacingLimits(float& largest, float& smallest) const
+{
+    largest = units_.largestSpacing;
+    smallest = units_.smallestSpacing;
+}
+
+void TieLayoutEditor::RemainCountRule()
+{
+    const std::optional<double> sr = Number(TieBox::RemainSpacing);
+    int32_t remaining = 0;
+    if (sr && *sr > 0) {
+        const std::optional<double> nu = Number(TieBox::UpperCount), su = Number(TieBox::UpperSpacing);
+        const std::optional<double> nl = Number(TieBox::LowerCount), sl = Number(TieBox::LowerSpacing);
+        if (nu && su && nl && sl) {
+            const double count = (L_ - *su * *nu - *sl * *nl - units_.endAllowance) / *sr + 1;
+            remaining = ToInt16(RoundHalfEven(count)).value_or(0);  // beyond 16 bits: no count
+        }
+    } else if (sr) {
+        SetText(TieBox::RemainSpacing, "0");
+        remaining = 1;
+    }
+    SetText(TieBox::RemainCount, std::to_string(std::max(remaining, 0)));
+}
+
+void TieLayoutEditor::TotalRule()
+{
+    const std::optional<double> nr = Number(TieBox::RemainCount), nu = Number(TieBox::UpperCount),
+                                nl = Number(TieBox::LowerCount);
+    if (!nr || !nu || !nl)
+        return;
+    SetText(TieBox::Total, SingleToText(static_cast<float>(*nr + *nu + *nl)));
+    if (const std::optional<double> total = Number(TieBox::Total))
+        ShowProvidedTieArea(RoundHalfEven(*total));
+}
+
+void TieLayoutEditor::ShowProvidedTieArea(double count)
+{
+    if (Text(TieBox::Size).empty())
+        return;
+    const std::optional<int16_t> size = Count(TieBox::Size);
+    if (!size)
+        return;
+    const int16_t row = FindBarIndex(SizeTable(), *size);
+    const float area = row > 0 && SizeTable().Contains(row) ? SizeTable()[row].rArea : 0.0F;
+    SetText(TieBox::ProvidedArea, FormatNumber(static_cast<float>(count * area), "###0.00"));
+}
+
+void TieLayoutEditor::ShowRequiredTieArea()
+{
+    SetText(TieBox::RequiredArea, FormatNumber(udtDesign_.udtActualDesign.rReqTieArea, "###0.00"));
+}
+
+void TieLayoutEditor::DefaultTieLayout()
+{
+    const RebarDesignRecord* program = ProgramDesign();
+    if (!program)
+        return;
+    const int16_t size = program->udtTieBar.iSize;
+    SetText(TieBox::Size, std::to_string(size));
+    int upperCount = 0;
+    float upperSpacing = 0;
+    if (AciWithAnchorTies(DesignSI().udtDesignParams)) {
+        const bool small = size == (units_.english ? 3 : 10);
+        upperCount = small ? 2 : 1;
+        upperSpacing = units_.english ? (small ? 1.0F : 2.0F) : (small ? 25.0F : 50.0F);
+    }
+    SetText(TieBox::UpperCount, std::to_string(upperCount));
+    SetText(TieBox::UpperSpacing, SingleToText(upperSpacing));
+    SetText(TieBox::LowerCount, "0");
+    SetText(TieBox::LowerSpacing, "0");
+    SetText(TieBox::RemainCount, std::to_string(program->iNumTies));
+    SetText(TieBox::Total, std::to_string(program->iNumTies));
+    SetText(TieBox::RemainSpacing, SingleToText(program->rTieSpacing));
+    if (const std::optional<double> total = Number(TieBox::Total))
+        ShowProvidedTieArea(*total);
+}
+
+// Every box is read and checked before anything is written: a box that is no
+// number stores nothing.
+bool TieLayoutEditor::StoreTieBars()
+{
+    const std::optional<int16_t> size = Count(TieBox::Size), nu = Count(TieBox::UpperCount),
+                                 nl = Count(TieBox::LowerCount), nr = Count(TieBox::RemainCount),
+                                 total = Count(TieBox::Total);
+    const auto spacing = [this](TieBox box) -> std::optional<float> {
+        const std::optional<double> value = Number(box);
+        return value ? ToSingle(*value) : std::nullopt;
+    };
+    const std::optional<float> su = spacing(TieBox::UpperSpacing), sl = spacing(TieBox::LowerSpacing),
+                               sr = spacing(TieBox::RemainSpacing);
+    if (!size || !nu || !su || !nl || !sl || !nr || !sr || !total) {
+        Ok(kTieStoreMessage);
+        return false;
+    }
+    project_.flags.bProjectDirty = -1;
+    if (project_.iAnalysisBasis != 0 && project_.iAnalysisBasis != 1)
+        return false;
+    RebarDesignRecord& actual =
+        project_.iAnalysisBasis == 0 ? project_.udtRigidDesign.udtActualDesign : project_.udtFEDesign.udtActualDesign;
+    actual.udtTieBar.iSize = *size;
+    actual.iUpperTieNo = *nu;
+    actual.rUpperTieSpacing = *su;
+    actual.iLowerTieNo = *nl;
+    actual.rLowerTieSpacing = *sl;
+    actual.iRemainTieNo = *nr;
+    actual.rTieSpacing = *sr;
+    actual.iNumTies = *total;
+    actual.bTiesUserSet = -1;
+    return true;
+}
+
+void TieLayoutEditor::RefreshTieLayout()
+{
+    RemainCountRule();
+    TotalRule();
+    StoreTieBars();
+    if (redraw_)
+        redraw_();
+}
+
+bool TieLayoutEditor::CheckCloserZones()
+{
+    const auto tooLong = [this](TieBox countBox, TieBox spacingBox, const char* first) -> std::optional<bool> {
+        const std::optional<double> n = Number(countBox), s = Number(spacingBox);
+        if (!n || !s)
+            return std::nullopt;
+        if (*n == 0 || *s == 0 || !(static_cast<float>(*s * (*n - 1)) > L_))
+            return false;
+        Ok(std::string(first) + "\rcombination exceeds pier height.");
+        return true;
+    };
+    const std::optional<bool> upper =
+        tooLong(TieBox::UpperCount, TieBox::UpperSpacing, "The specified closer upper ties and spacing,");
+    if (!upper)
+        return false;
+    if (*upper)
+        return true;
+    return tooLong(TieBox::LowerCount, TieBox::LowerSpacing, "The specified closer lower ties and spacing,")
+        .value_or(false);
+}
+
+// A size that is no number fails both comparisons, so both questions are asked.
+bool TieLayoutEditor::CheckTieSizeLimits()
+{
+    const DesignParameterRecord& params = DesignSI().udtDesignParams;
+    if (params.iOutUnits < 0 || params.iOutUnits > 2)
+        return true;
+    const int16_t largest = units_.english ? params.iTieMaxEngRebarSize : params.iTieMaxMetRebarSize;
+    const int16_t smallest = units_.english ? params.iTieMinEngRebarSize : params.iTieMinMetRebarSize;
+    const std::optional<double> size = Number(TieBox::Size);
+    if ((!size || *size > largest) &&
+        !Ask("The tie bar size selected is larger than the maximum\rtie bar size specified in the options "
+             "dialog.\rContinue?"))
+        return false;
+    if ((!size || *size < smallest) &&
+        !Ask("The tie bar size selected is smaller than the minimum\rtie bar size specified in the options "
+             "dialog.\rContinue?"))
+        return false;
+    return true;
+}
+
+bool TieLayoutEditor::CheckSavedTieSize()
+{
+    const int16_t saved = udtDesign_.udtActualDesign.udtTieBar.iSize;
+    if (saved != 0 && SizeRows() > 0 && FindBarIndex(SizeTable(), saved) != 0)
+        return true;
+    DesignResultRecord& stored = project_.iAnalysisBasis == 1 ? project_.udtFEDesign : project_.udtRigidDesign;
+    const int k = stored.iSelectedOption + 1;
+    if (!stored.udtOptions.Contains(k)) {
+        Ok("There was an error checking saved vs existing rebar parameters.");
+        return false;
+    }
+    const int16_t program = stored.udtOptions[k].udtTieBar.iSize;
+    stored.udtActualDesign.udtTieBar.iSize = program;
+    udtDesign_.udtActualDesign.udtTieBar.iSize = program;
+    Ok("A change in input has caused the tie bar parameters to change.\rThe saved pier tie bar size of " +
+       std::to_string(saved) +
+       " is not in the range\rof rebars displayed in the following dialog. Therefore a program computed tie bar "
+       "size\rwill be used.");
+    return true;
+}
+
+bool TieLayoutEditor::CheckProvidedTieArea(double required, double provided)
+{
+    if (required > 0 && provided < required)
+        Ok("The provided tie bar area is less than the required area.");
+    return false;
+}
+
+// The cage test judges the layout stored for the basis, edits included.
+bool TieLayoutEditor::CheckTieAreaAndCage()
+{
+    const std::optional<double> required = Number(TieBox::RequiredArea), provided = Number(TieBox::ProvidedArea);
+    if (!required || !provided) {
+        Ok("There was an error checking saved vs program computed tie bar parameters.");
+        return false;
+    }
+    CheckProvidedTieArea(*required, *provided);
+    const RebarDesignRecord& laid = project_.iAnalysisBasis == 1   ? project_.udtFEDesign.udtActualDesign
+                                    : project_.iAnalysisBasis == 0 ? project_.udtRigidDesign.udtActualDesign
+                                                                   : udtDesign_.udtActualDesign;
+    if (laid.iNumTies == 0)
+        return true;
+    const float height = static_cast<float>(laid.iLowerTieNo * double(laid.rLowerTieSpacing) +
+                                            laid.iUpperTieNo * double(laid.rUpperTieSpacing) +
+                                            (laid.iRemainTieNo - 1) * double(laid.rTieSpacing) + units_.endAllowance);
+    const double excess = height - L_;
+    if (excess != 0 && height > L_ && std::fabs(excess) > units_.cageTolerance) {
+        Ok("The specified tie and spacing combination of the pier exceeds cage height ");
+        return false;
+    }
+    return true;
+}
+
+bool TieLayoutEditor::CheckTieBars()
+{
+    if (CheckCloserZones())
+        return false;
+    if (!CheckTieSizeLimits())
+        return false;
+    const std::optional<double> total = Number(TieBox::Total);
+    if (!total)
+        return false;
+    if (maxTies_ > 0 && *total > maxTies_)
+        Ok("The number of total ties exceeds the maximum number of ties that can\rbe practically provided in the "
+           "pier.\rPlease change the number of closer upper, or closer lower\ror the remaining ties.");
+    float largest = 0, smallest = 0;
+    GetTieSpacingLimits(largest, smallest);
+    const std::optional<double> su = Number(TieBox::UpperSpacing), sl = Number(TieBox::LowerSpacing),
+                                sr = Number(TieBox::RemainSpacing);
+    if (!su || !sl || !sr)
+        return false;
+    const auto outside = [&](double spacing) {
+        const float single = static_cast<float>(spacing);
+        return single < smallest || single > largest;
+    };
+    const std::string acceptable = "\rPlease change the spacing to an acceptable value.";
+    if (*su > 0 && outside(*su))
+        Ok("The tie spacing of the closer upper ties is either too small or too large." + acceptable);
+    if (*sl > 0 && outside(*sl))
+        Ok("The tie spacing of the closer lower ties is either too small or too large." + acceptable);
+    if (outside(*sr))
+        Ok("The tie spacing of the remaining ties is either too small or too large." + acceptable);
+    return CheckTieAreaAndCage();
+}
+
+bool TieLayoutEditor::LoadTieBars()
+{
+    maxTies_ = MaxTieCount();
+    ShowRequiredTieArea();
+    if (udtDesign_.udtActualDesign.bTiesUserSet == 0) {
+        DefaultTieLayout();
+        return true;
+    }
+    CheckSavedTieSize();
+    const RebarDesignRecord& laid = udtDesign_.udtActualDesign;
+    SetText(TieBox::Size, std::to_string(laid.udtTieBar.iSize));
+    SetText(TieBox::UpperCount, std::to_string(laid.iUpperTieNo));
+    SetText(TieBox::UpperSpacing, SingleToText(laid.rUpperTieSpacing));
+    SetText(TieBox::LowerCount, std::to_string(laid.iLowerTieNo));
+    SetText(TieBox::LowerSpacing, SingleToText(laid.rLowerTieSpacing));
+    SetText(TieBox::RemainSpacing, SingleToText(laid.rTieSpacing));
+    SetText(TieBox::RemainCount, std::to_string(laid.iRemainTieNo));
+    SetText(TieBox::Total, std::to_string(laid.iNumTies));
+    return true;
+}
+
+bool TieLayoutEditor::Fill()
+{
+    try {
+        udtDesign_ = project_.iAnalysisBasis == 1 ? project_.udtFEDesign : project_.udtRigidDesign;
+        units_ = TieUnitsFor(DesignSI().udtDesignParams.iOutUnits);
+        texts_ = {};
+        refreshed_ = false;
+        L_ = udtDesign_.udtActualDesign.rCageLength * units_.toSmallUnit;
+        return LoadTieBars();
+    } catch (const std::exception&) {
+        Ok("There was an unknown error populating the form");
+        return false;
+    }
+}
+
+}  // namespace fundara

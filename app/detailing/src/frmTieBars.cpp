@@ -1,0 +1,239 @@
+#include "detailing/frmTieBars.h"
+
+#include "detailing/BasisFrame.h"
+#include "detailing/AnalysisTabs.h"
+#include "detailing/PierElevation.h"
+#include "drawing/LoadPicture.h"
+#include "input/InputWidgets.h"
+#include "input/NumericKeyFilter.h"
+#include "results/ResultMarks.h"
+#include "shell/DocumentTree.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace fundara {
+namespace {
+
+// The count boxes take digits only; keys that type nothing keep their meaning.
+class DigitKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (!shortcut && text.size() == 1 && text.front().isPrint() && !text.front().isDigit())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+struct BoxRow {
+    TieBox box;
+    const char* caption;
+    const char* name;
+};
+
+constexpr BoxRow kRows[] = {
+    {TieBox::Size, "Tie Bar Size", "cboTieSize"},
+    {TieBox::UpperCount, "No. of Closer Upper Ties", "txtUpperTieNo"},
+    {TieBox::UpperSpacing, "Closer Upper Tie Spacing", "txtUpperSpac"},
+    {TieBox::LowerCount, "No. of Closer Lower Ties", "txtLowerTieNo"},
+    {TieBox::LowerSpacing, "Closer Lower Tie Spacing", "txtLowerTieSpac"},
+    {TieBox::RemainCount, "No. of Remaining Ties", "txtRemainTieNo"},
+    {TieBox::RemainSpacing, "Remaining Tie Spacing", "txtRemainSpac"},
+    {TieBox::Total, "No. of Total Ties", "txtTotalTies"},
+    {TieBox::RequiredArea, "Required Total Shear Tie Area", "txtShearTieArea"},
+    {TieBox::ProvidedArea, "Provided Total Shear Tie Area", "txtProvTieArea"},
+};
+
+bool Computed(TieBox box)
+{
+    return box == TieBox::RemainCount || box == TieBox::Total || box == TieBox::RequiredArea ||
+           box == TieBox::ProvidedArea;
+}
+
+}  // namespace
+
+frmTieBars::frmTieBars(const DesignPageContext& context, QWidget* parent)
+    : QWidget(parent), context_(context), layout_(context.project, context.messages, [this] {
+          if (picPierElev_)
+              picPierElev_->Redraw();
+      })
+{
+    setWindowTitle(QStringLiteral("Tie Bar Configuration"));
+    BuildControls();
+    const int basis = context_.project.iAnalysisBasis;
+    basis_.Show(basis);
+    ShowAnalysisTab(context_.nodes, basis, this);
+    FillTieBarForm();
+    picPierElev_->SetPainter(
+        [this](DrawingSurface& surface) { DrawPierElevation(surface, layout_, context_.project); });
+}
+
+QLineEdit* frmTieBars::Edit(TieBox box) const { return qobject_cast<QLineEdit*>(Box(box)); }
+
+void frmTieBars::BuildControls()
+{
+    basis_ = detailing::MakeBasisFrame(this, [this](int basis) { ChangeBasis(basis); });
+    lblTieDimText_ = new QLabel(QStringLiteral("Note:"));
+    lblTieDimText_->setWordWrap(true);
+
+    QGroupBox* fraTieBars = MakeFrame(QStringLiteral("Tie Bar Information:"));
+    auto* form = new QGridLayout(fraTieBars);
+    auto* digits = new DigitKeyFilter(this);
+    auto* numbers = new NumericKeyFilter(this);
+    int row = 0;
+    for (const BoxRow& r : kRows) {
+        auto* caption = new QLabel(QString::fromLatin1(r.caption));
+        caption->setWordWrap(true);
+        form->addWidget(caption, row, 0);
+        QWidget* widget = nullptr;
+        if (r.box == TieBox::Size) {
+            cboTieSize_ = new QComboBox;
+            cboTieSize_->setObjectName(QString::fromLatin1(r.name));
+            cboTieSize_->installEventFilter(this);  // typing is discarded, the focus leaving checks the size
+            connect(cboTieSize_, &QComboBox::activated, this, [this](int) {
+                layout_.ChooseSize(cboTieSize_->currentText().toStdString());
+                ShowLayout();
+            });
+            widget = cboTieSize_;
+        } else {
+            QLineEdit* edit = MakeTextBox(r.name);
+            edit->setAlignment(Qt::AlignRight);
+            edit->setMaximumWidth(90);
+            const TieBox box = r.box;
+            if (Computed(box)) {
+                edit->setEnabled(false);
+            } else {
+                if (box == TieBox::UpperCount || box == TieBox::LowerCount)
+                    edit->installEventFilter(digits);
+                else
+                    numbers->Install(edit);
+                edit->installEventFilter(this);
+                connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+                    layout_.SetText(box, text.toStdString());
+                    ShowLayout();
+                });
+            }
+            widget = edit;
+        }
+        caption->setBuddy(widget);
+        boxes_[static_cast<std::size_t>(r.box)] = widget;
+        form->addWidget(widget, row, 1);
+        ++row;
+    }
+    form->setRowStretch(row, 1);
+
+    picPierElev_ = new LoadPicture;
+    picPierElev_->setObjectName(QStringLiteral("picPierElev"));
+    picPierElev_->setMinimumSize(300, 300);
+    picPierElev_->setMaximumWidth(QWIDGETSIZE_MAX);
+
+    cmdProgValues_ = MakeBoldButton(QStringLiteral("Program Computed Values"));
+    connect(cmdProgValues_, &QPushButton::clicked, this, &frmTieBars::ProgramValues);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(basis_.frame, 3);
+    top->addWidget(lblTieDimText_, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(fraTieBars, 1);
+    left->addWidget(cmdProgValues_);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left);
+    body->addWidget(picPierElev_, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top);
+    page->addLayout(body, 1);
+}
+
+// The basis shown becomes the project's: every store goes to its design.
+void frmTieBars::ChangeBasis(int basis)
+{
+    context_.project.iAnalysisBasis = static_cast<int16_t>(basis);
+    basis_.Show(basis);
+    ShowAnalysisTab(context_.nodes, basis, this);
+    FillTieBarForm();
+    picPierElev_->Redraw();
+}
+
+void frmTieBars::FillTieBarForm()
+{
+    cboTieSize_->clear();
+    layout_.Fill();
+    for (int16_t size : layout_.SizeList()) cboTieSize_->addItem(QString::number(size));
+    lblTieDimText_->setText(QString::fromLatin1(layout_.Units().note));
+    ShowLayout();
+}
+
+void frmTieBars::ShowLayout()
+{
+    for (const BoxRow& r : kRows) {
+        const QString text = QString::fromStdString(layout_.Text(r.box));
+        if (r.box == TieBox::Size) {
+            cboTieSize_->setCurrentIndex(cboTieSize_->findText(text));
+        } else if (QLineEdit* edit = Edit(r.box); edit->text() != text) {
+            edit->setText(text);
+        }
+    }
+}
+
+void frmTieBars::ProgramValues()
+{
+    layout_.DefaultTieLayout();
+    layout_.StoreTieBars();
+    ShowLayout();
+    picPierElev_->Redraw();
+}
+
+bool frmTieBars::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboTieSize_) {
+        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty() &&
+            static_cast<QKeyEvent*>(event)->text().front().isPrint())
+            return true;
+        if (event->type() == QEvent::FocusOut)
+            layout_.CheckTieSizeLimits();
+        return QWidget::eventFilter(watched, event);
+    }
+    for (const TieBox box : {TieBox::UpperCount, TieBox::UpperSpacing, TieBox::LowerCount, TieBox::LowerSpacing}) {
+        if (watched == Box(box) && event->type() == QEvent::FocusOut) {
+            layout_.LeaveBox(box);
+            ShowLayout();
+        }
+    }
+    if (watched == Box(TieBox::RemainSpacing) && event->type() == QEvent::FocusIn && layout_.EnterRemainSpacing())
+        Edit(TieBox::RemainSpacing)->selectAll();
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTieBars::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ShowAnalysisTab(context_.nodes, context_.project.iAnalysisBasis, this);
+}
+
+// The checks report; the dialog closes whatever they find.
+void frmTieBars::closeEvent(QCloseEvent* event)
+{
+    layout_.CheckTieBars();
+    MarkBranchFromChildren(context_.nodes, node_text::kConcreteDesign, parentWidget());
+    QWidget::closeEvent(event);
+}
+
+}  // namespace fundara

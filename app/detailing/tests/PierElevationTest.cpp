@@ -1,0 +1,155 @@
+// The pier elevation on the recorder: the dimensions, the zone marks and
+// labels, and the closer upper ties around anchor bolts.
+
+#include "detailing/PierElevation.h"
+
+#include "DetailingFixture.h"
+#include "drawing/ImageSurface.h"
+
+#include <algorithm>
+
+namespace fundara {
+namespace {
+
+using Type = DrawnPrimitive::Type;
+using B = TieBox;
+
+class PierElevationTest : public ::testing::Test {
+protected:
+    PierElevationTest() : run(testing::TieProject()) {}
+
+    TieLayoutEditor& Fill()
+    {
+        layout.Fill();
+        return layout;
+    }
+    RecordingSurface Draw()
+    {
+        RecordingSurface s(kSide, kSide);
+        DrawPierElevation(s, layout, run.project);
+        return s;
+    }
+    static std::vector<DrawnPrimitive> Texts(const RecordingSurface& s)
+    {
+        std::vector<DrawnPrimitive> texts;
+        for (const DrawnPrimitive& p : s.Primitives())
+            if (p.type == Type::Text) texts.push_back(p);
+        return texts;
+    }
+    static const DrawnPrimitive* TextOf(const RecordingSurface& s, const QString& text)
+    {
+        for (const DrawnPrimitive& p : s.Primitives())
+            if (p.type == Type::Text && p.text == text) return &p;
+        return nullptr;
+    }
+    // The ties: horizontal lines across the pier, as depths below its top in real inches.
+    static std::vector<double> TieDepths(const RecordingSurface& s, double totalInches)
+    {
+        const double scale = 0.8 * kSide / totalInches;
+        std::vector<double> depths;
+        for (const DrawnPrimitive& p : s.Primitives())
+            if (p.type == Type::Line && p.a.y() == p.b.y() && std::abs(p.a.x() - (0.5 * kSide + 0.05)) < 1e-9)
+                depths.push_back((p.a.y() - 0.1 * kSide) / scale);
+        std::sort(depths.begin(), depths.end());
+        return depths;
+    }
+    // The zone ticks left of the pier.
+    static int Ticks(const RecordingSurface& s)
+    {
+        return static_cast<int>(std::count_if(s.Primitives().begin(), s.Primitives().end(), [](const DrawnPrimitive& p) {
+            return p.type == Type::Line && std::abs(p.a.x() - (0.5 * kSide - 0.1)) < 1e-9;
+        }));
+    }
+
+    static constexpr double kSide = 5;  // 480 pixels
+    testing::PageHarness run;
+    TieLayoutEditor layout{run.project, run.messages};
+};
+
+// 40 ft of shaft, 30 ft of cage: 480 in beside the pier, 360 in halfway
+// down the cage line (0.1 H + 0.6 H / 2).
+TEST_F(PierElevationTest, TheTotalAndTheCageDimensions)
+{
+    Fill();
+    RecordingSurface s = Draw();
+    ASSERT_NE(TextOf(s, "480 "), nullptr);
+    EXPECT_NEAR(TextOf(s, "480 ")->a.y(), 0.5 * kSide, 1e-9);
+    const DrawnPrimitive* cage = TextOf(s, "360 ");
+    ASSERT_NE(cage, nullptr);
+    EXPECT_NEAR(cage->a.x(), 0.15 * kSide, 1e-9);
+    EXPECT_NEAR(cage->a.y(), 0.4 * kSide, 1e-6);
+    EXPECT_NE(TextOf(s, "30 #4 "), nullptr);  // one #4 at 2 in above: (360 - 2 - 6) / 12 + 1 = 30.3
+}
+
+TEST_F(PierElevationTest, ACageAsLongAsTheShaftHasNoCageDimension)
+{
+    run.project.udtRigidDesign.udtActualDesign.rCageLength = 40;
+    Fill();
+    RecordingSurface s = Draw();
+    int dimensions = 0;
+    for (const DrawnPrimitive& p : Texts(s)) dimensions += p.text == "480 ";
+    EXPECT_EQ(dimensions, 1);
+}
+
+TEST_F(PierElevationTest, ZoneLabelsAndMarksOnlyForAZone)
+{
+    Fill();
+    EXPECT_EQ(Ticks(Draw()), 2);
+    EXPECT_NE(TextOf(Draw(), "@ 12"), nullptr);
+
+    layout.SetText(B::RemainSpacing, "0");  // one remaining tie: no zone
+    RecordingSurface none = Draw();
+    EXPECT_EQ(Ticks(none), 0);
+    for (const DrawnPrimitive& p : Texts(none)) EXPECT_FALSE(p.text.startsWith("@")) << p.text.toStdString();
+
+    layout.SetText(B::RemainSpacing, "150");  // (360 - 2 - 6) / 150 + 1 = 3.3: 4 ties in all
+    ASSERT_EQ(layout.Text(B::Total), "4");
+    for (const DrawnPrimitive& p : Texts(Draw())) EXPECT_FALSE(p.text.contains("#")) << p.text.toStdString();
+}
+
+// ACI 318-05 7.10.5.6: ties around anchor bolts, at least two #4 or three
+// #3 within 5 in of the top of the pier. The top tie stands at half the
+// end allowance, 3 in.
+TEST_F(PierElevationTest, TheCloserUpperTiesHoldTheAnchorBolts)
+{
+    struct Case {
+        int16_t row;  // of the bar table: #3 or #4
+        int within;
+    };
+    for (const Case c : {Case{1, 3}, Case{2, 2}}) {
+        DesignResultRecord& rigid = run.project.udtRigidDesign;
+        rigid.udtOptions[1].udtTieBar = run.project.udtRebarTables.udtEngBars[c.row];
+        rigid.udtActualDesign = rigid.udtOptions[1];  // the program layout again
+        Fill();
+        const std::vector<double> depths = TieDepths(Draw(), 480);
+        ASSERT_FALSE(depths.empty());
+        EXPECT_NEAR(depths.front(), 3, 1e-6);
+        const auto within = std::count_if(depths.begin(), depths.end(), [](double d) { return d <= 5 + 1e-6; });
+        EXPECT_EQ(within, c.within) << c.row;
+    }
+}
+
+TEST_F(PierElevationTest, NoZoneDrawsMoreTiesThanTheCageHolds)
+{
+    Fill();
+    layout.SetText(B::RemainSpacing, "0.1");  // 3521 remaining ties on 360 in
+    EXPECT_LE(TieDepths(Draw(), 480).size(), static_cast<std::size_t>(layout.MaxTies() + 2));
+
+    testing::DesignSI(run.project).rTotalLength = 0;
+    RecordingSurface s = Draw();
+    for (const DrawnPrimitive& p : s.Primitives()) EXPECT_EQ(p.type, Type::Clear);
+}
+
+TEST_F(PierElevationTest, MetricTextsInMillimetres)
+{
+    run.project = testing::TieProject(true);
+    Fill();
+    RecordingSurface s = Draw();
+    EXPECT_NE(TextOf(s, "12000 "), nullptr);
+    EXPECT_NE(TextOf(s, "9000 "), nullptr);
+    EXPECT_NE(TextOf(s, "30 -10 mm"), nullptr);  // (9000 - 50 - 150) / 300 + 1 = 30.3
+    EXPECT_NE(TextOf(s, "@ 300"), nullptr);
+}
+
+}  // namespace
+}  // namespace fundara

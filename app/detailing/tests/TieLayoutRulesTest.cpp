@@ -1,0 +1,331 @@
+// The tie layout rules over the dialog's boxes: the maximum and the
+// remaining count, the program layout per code, what is stored, and the
+// checks on leaving with their messages and order.
+
+#include "detailing/TieLayoutRules.h"
+
+#include "model/ScriptedMessageService.h"
+
+#include <gtest/gtest.h>
+
+namespace fundara {
+namespace {
+
+using B = TieBox;
+
+class TieLayoutRulesTest : public ::testing::Test {
+protected:
+    // A 40 ft cage in a 45 ft shaft, ACI 318-05, English output; the program
+    // design has 40 #4 ties at 12 in and needs 6 sq in of ties. Bars #3 to
+    // #6 and the metric 10, 15 and 20.
+    void SetUp() override
+    {
+        project.iCurrentShaft = 1;
+        project.udtShaftsSI.udtShaft.Redim(1);
+        DesignParameterRecord& params = project.udtShaftsSI.udtShaft[1].udtDesignParams;
+        params.iOutUnits = 0;
+        params.sCodeType = "American";
+        params.sCodeVersion = "ACI 318 - 2005";
+        params.iTieMinEngRebarSize = 3;
+        params.iTieMaxEngRebarSize = 5;
+        params.iTieMinMetRebarSize = 10;
+        params.iTieMaxMetRebarSize = 15;
+        RebarTablesRecord& bars = project.udtRebarTables;
+        bars.iNumEngBars = 4;
+        bars.udtEngBars.Redim(4);
+        const float areas[] = {0.11F, 0.2F, 0.31F, 0.44F};
+        for (int16_t row = 1; row <= 4; ++row)
+            bars.udtEngBars[row] = {row, static_cast<int16_t>(row + 2), (row + 2) / 8.0F, areas[row - 1], 1};
+        bars.iNumMetBars = 3;
+        bars.udtMetBars.Redim(3);
+        bars.udtMetBars[1] = {1, 10, 11.3F, 100, 0.785F};
+        bars.udtMetBars[2] = {2, 15, 16, 200, 1.57F};
+        bars.udtMetBars[3] = {3, 20, 19.5F, 300, 2.36F};
+        for (DesignResultRecord* result : {&project.udtRigidDesign, &project.udtFEDesign}) {
+            result->iNumOptions = 3;
+            result->udtOptions.Redim(3);
+            RebarDesignRecord& program = result->udtOptions[1];
+            program.udtTieBar = bars.udtEngBars[2];
+            program.iNumTies = 40;
+            program.iRemainTieNo = 38;
+            program.rTieSpacing = 12;
+            program.rCageLength = 40;
+            program.rReqTieArea = 6;
+            result->udtActualDesign = program;
+        }
+    }
+
+    DesignParameterRecord& Params() { return project.udtShaftsSI.udtShaft[1].udtDesignParams; }
+    RebarDesignRecord& Stored() { return project.udtRigidDesign.udtActualDesign; }
+    void Metric(float cageMetres = 12)
+    {
+        Params().iOutUnits = 2;
+        for (DesignResultRecord* result : {&project.udtRigidDesign, &project.udtFEDesign}) {
+            result->udtOptions[1].udtTieBar = project.udtRebarTables.udtMetBars[1];
+            result->udtOptions[1].rTieSpacing = 300;
+            result->udtOptions[1].rCageLength = cageMetres;
+            result->udtOptions[1].rReqTieArea = 3000;
+            result->udtActualDesign = result->udtOptions[1];
+        }
+    }
+    void Fill()
+    {
+        ASSERT_TRUE(editor.Fill());
+        messages.Clear();
+    }
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& m : messages.Messages()) texts.push_back(m.text);
+        return texts;
+    }
+    // A closer upper zone typed and left, then the remaining spacing as typed.
+    void Layout(const std::string& upperCount, const std::string& upperSpacing, const std::string& remainSpacing)
+    {
+        editor.SetText(B::UpperCount, upperCount);
+        editor.SetText(B::UpperSpacing, upperSpacing);
+        editor.LeaveBox(B::UpperSpacing);
+        editor.SetText(B::RemainSpacing, remainSpacing);
+    }
+
+    ProjectState project;
+    ScriptedMessageService messages;
+    int redraws = 0;
+    TieLayoutEditor editor{project, messages, [this] { ++redraws; }};
+};
+
+TEST_F(TieLayoutRulesTest, TheCageGivesTheLengthAndThePracticalMaximum)
+{
+    Fill();
+    EXPECT_EQ(editor.CageLength(), 480);
+    EXPECT_EQ(editor.MaxTies(), 480);
+    Metric();
+    Fill();
+    EXPECT_EQ(editor.CageLength(), 12000);
+    EXPECT_EQ(editor.MaxTies(), 480);
+    EXPECT_STREQ(editor.Units().note, "Note: All dimensions in mm, area in sq mm");
+}
+
+TEST_F(TieLayoutRulesTest, TheRemainingTiesFillTheCageBelowTheCloserZones)
+{
+    struct Case {
+        float cageFeet;
+        const char* upperCount;
+        const char* upperSpacing;
+        const char* remainSpacing;
+        const char* remaining;
+        const char* total;
+    };
+    const Case cases[] = {
+        {40, "2", "1", "12", "40", "42"},  // (480 - 2 - 6) / 12 + 1 = 40.33
+        {38, "0", "0", "12", "38", "38"},  // 38.5 to the even neighbour
+        {39, "0", "0", "12", "40", "40"},  // 39.5
+        {40, "0", "0", "0.001", "0", "0"}, // beyond 16 bits: no count
+        {40, "2", "1", "", "0", "2"},      // no remaining spacing
+    };
+    for (const Case& c : cases) {
+        Stored().rCageLength = c.cageFeet;
+        Fill();
+        Layout(c.upperCount, c.upperSpacing, c.remainSpacing);
+        EXPECT_EQ(editor.Text(B::RemainCount), c.remaining) << c.cageFeet << " @ " << c.remainSpacing;
+        EXPECT_EQ(editor.Text(B::Total), c.total) << c.cageFeet << " @ " << c.remainSpacing;
+        EXPECT_EQ(editor.Text(B::RemainSpacing), c.remainSpacing);
+    }
+    // A remaining spacing of 0 leaves one tie; "0.0" becomes "0".
+    Layout("2", "1", "0.0");
+    EXPECT_EQ(editor.Text(B::RemainSpacing), "0");
+    EXPECT_EQ(editor.Text(B::RemainCount), "1");
+    EXPECT_EQ(editor.Text(B::Total), "3");
+}
+
+TEST_F(TieLayoutRulesTest, TheProgramLayoutPerCodeAndUnits)
+{
+    struct Case {
+        const char* type;
+        const char* version;
+        bool metric;
+        int16_t programRow;  // of the output units' table
+        const char* upperCount;
+        const char* upperSpacing;
+    };
+    const Case cases[] = {
+        {"American", "ACI 318 - 1999", false, 2, "0", "0"},
+        {"American", "ACI 318 - 2005", false, 2, "1", "2"},  // one #4 at 2 in
+        {"American", "ACI 318 - 2002", false, 1, "2", "1"},  // two #3 at 1 in
+        {"American", "ACI 318 - 2005", true, 1, "2", "25"},  // two 10 mm at 25 mm
+        {"American", "ACI 318 - 2005", true, 2, "1", "50"},
+        {"British", "BSI 8110 - 1985", false, 2, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.metric) Metric();
+        Params().sCodeType = c.type;
+        Params().sCodeVersion = c.version;
+        const RebarTablesRecord& bars = project.udtRebarTables;
+        project.udtRigidDesign.udtOptions[1].udtTieBar =
+            c.metric ? bars.udtMetBars[c.programRow] : bars.udtEngBars[c.programRow];
+        Fill();
+        EXPECT_EQ(editor.Text(B::UpperCount), c.upperCount) << c.version << (c.metric ? " metric" : "");
+        EXPECT_EQ(editor.Text(B::UpperSpacing), c.upperSpacing) << c.version << (c.metric ? " metric" : "");
+        EXPECT_EQ(editor.Text(B::LowerCount), "0");
+        EXPECT_EQ(Stored().iUpperTieNo, std::stoi(c.upperCount));
+    }
+}
+
+// Showing the layout stores it: the size, the zones, the recounted
+// remaining ties and the total, marked as the engineer's.
+TEST_F(TieLayoutRulesTest, LoadingTheProgramLayoutStoresIt)
+{
+    Fill();
+    EXPECT_EQ(Stored().bTiesUserSet, -1);
+    EXPECT_EQ(project.flags.bProjectDirty, -1);
+    EXPECT_EQ(Stored().iUpperTieNo, 1);
+    EXPECT_FLOAT_EQ(Stored().rUpperTieSpacing, 2);
+    EXPECT_EQ(Stored().iRemainTieNo, 40);  // (480 - 2 - 6) / 12 + 1 = 40.33
+    EXPECT_EQ(Stored().iNumTies, 41);
+    EXPECT_EQ(editor.Text(B::RequiredArea), "6.00");
+    EXPECT_EQ(editor.Text(B::ProvidedArea), "8.20");  // 41 x 0.2
+    EXPECT_GE(redraws, 1);
+    EXPECT_EQ(project.udtFEDesign.udtActualDesign.bTiesUserSet, 0);
+}
+
+TEST_F(TieLayoutRulesTest, ABoxThatIsNoNumberStoresNothing)
+{
+    Fill();
+    for (const auto& [box, text] : {std::pair{B::UpperSpacing, "1.2.3"}, std::pair{B::LowerSpacing, ""}}) {
+        const RebarDesignRecord before = Stored();
+        project.flags.bProjectDirty = 0;
+        editor.SetText(box, text);
+        messages.Clear();
+        EXPECT_FALSE(editor.StoreTieBars());
+        EXPECT_EQ(Shown(), std::vector<std::string>{kTieStoreMessage});
+        EXPECT_EQ(Stored(), before);
+        EXPECT_EQ(project.flags.bProjectDirty, 0);
+        editor.SetText(box, "0");
+    }
+}
+
+TEST_F(TieLayoutRulesTest, ACloserCountAboveTheMaximumIsReportedAsTyped)
+{
+    Fill();
+    editor.SetText(B::UpperCount, "48");
+    EXPECT_TRUE(messages.Messages().empty());
+    editor.SetText(B::UpperCount, "481");
+    EXPECT_EQ(Shown(), std::vector<std::string>{kTieCountMessage});
+}
+
+TEST_F(TieLayoutRulesTest, ACloserZoneLongerThanTheCageIsTheOnlyReport)
+{
+    Fill();
+    Layout("3", "300", "12");
+    messages.Clear();
+    EXPECT_FALSE(editor.CheckTieBars());
+    EXPECT_EQ(Shown(), std::vector<std::string>{"The specified closer upper ties and spacing,\rcombination exceeds "
+                                                "pier height."});
+}
+
+TEST_F(TieLayoutRulesTest, SpacingLimits)
+{
+    struct Case {
+        bool metric;
+        const char* spacing;
+        bool reported;
+    };
+    const Case cases[] = {{false, "1", false},  {false, "36", false},  {false, "0.9", true},
+                          {false, "36.5", true}, {true, "25", false},   {true, "900", false},
+                          {true, "24.5", true},  {true, "900.5", true}};
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.metric) Metric();
+        Fill();
+        Layout("1", c.spacing, c.metric ? "300" : "12");
+        messages.Clear();
+        editor.CheckTieBars();
+        const bool reported = !Shown().empty() && Shown().front().rfind("The tie spacing of the closer upper", 0) == 0;
+        EXPECT_EQ(reported, c.reported) << c.spacing;
+    }
+}
+
+TEST_F(TieLayoutRulesTest, AnEmptySizeAsksAboutBothLimits)
+{
+    Fill();
+    editor.ChooseSize("");
+    messages.Clear();
+    editor.CheckTieBars();
+    ASSERT_GE(Shown().size(), 2U);
+    EXPECT_EQ(Shown()[0].rfind("The tie bar size selected is larger", 0), 0U);
+    EXPECT_EQ(Shown()[1].rfind("The tie bar size selected is smaller", 0), 0U);
+
+    messages.Clear();
+    messages.QueueAnswer(MessageAnswer::No);
+    EXPECT_FALSE(editor.CheckTieBars());
+    EXPECT_EQ(Shown().size(), 1U);
+}
+
+// Too many ties is reported and the checks go on: the closer spacing, the
+// short area and the height of the stored layout follow.
+TEST_F(TieLayoutRulesTest, TheChecksGoOnPastTheTotalAndTheArea)
+{
+    Fill();
+    Layout("20", "0.5", "1");  // 465 remaining ties, 485 in all
+    ASSERT_EQ(editor.Text(B::Total), "485");
+    editor.SetText(B::ProvidedArea, "0.00");
+    Stored().rTieSpacing = 2;  // stored since: 10 + 464 x 2 + 6 in
+    messages.Clear();
+    EXPECT_FALSE(editor.CheckTieBars());
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 4U);
+    EXPECT_EQ(shown[0], "The number of total ties exceeds the maximum number of ties that can\rbe practically "
+                        "provided in the pier.\rPlease change the number of closer upper, or closer lower\ror the "
+                        "remaining ties.");
+    EXPECT_EQ(shown[1], "The tie spacing of the closer upper ties is either too small or too large.\rPlease change "
+                        "the spacing to an acceptable value.");
+    EXPECT_EQ(shown[2], "The provided tie bar area is less than the required area.");
+    EXPECT_EQ(shown[3], "The specified tie and spacing combination of the pier exceeds cage height ");
+}
+
+// The cage test reads the layout stored for the basis: 3 in over the cage
+// passes, 3.5 in does not.
+TEST_F(TieLayoutRulesTest, TheStoredLayoutMayExceedTheCageByTheTolerance)
+{
+    for (const auto& [remaining, spacing, passes] : {std::tuple{54, 9.0F, true}, std::tuple{2, 477.5F, false}}) {
+        Fill();
+        Stored().iUpperTieNo = Stored().iLowerTieNo = 0;
+        Stored().iRemainTieNo = static_cast<int16_t>(remaining);
+        Stored().rTieSpacing = spacing;
+        Stored().iNumTies = static_cast<int16_t>(remaining);
+        messages.Clear();
+        EXPECT_EQ(editor.CheckTieAreaAndCage(), passes) << spacing;
+    }
+}
+
+TEST_F(TieLayoutRulesTest, ASavedSizeGoneFromTheTableGivesWayToTheProgramSize)
+{
+    Stored().bTiesUserSet = -1;
+    Stored().udtTieBar.iSize = 9;
+    ASSERT_TRUE(editor.Fill());
+    EXPECT_EQ(Shown().front(), "A change in input has caused the tie bar parameters to change.\rThe saved pier tie "
+                               "bar size of 9 is not in the range\rof rebars displayed in the following dialog. "
+                               "Therefore a program computed tie bar size\rwill be used.");
+    EXPECT_EQ(editor.Text(B::Size), "4");
+    EXPECT_EQ(Stored().udtTieBar.iSize, 4);
+}
+
+// A metric layout by hand: 12 m of cage, two 10 mm ties at 25 mm, 300 mm
+// spacing: (12000 - 50 - 150) / 300 + 1 = 40.33 -> 40 remaining, 42 in all,
+// 42 x 100 sq mm provided against the 3000 sq mm the run required.
+TEST_F(TieLayoutRulesTest, AMetricLayoutByHand)
+{
+    Metric();
+    Fill();
+    EXPECT_EQ(editor.Text(B::UpperCount), "2");
+    EXPECT_EQ(editor.Text(B::RemainCount), "40");
+    EXPECT_EQ(editor.Text(B::Total), "42");
+    EXPECT_EQ(editor.Text(B::ProvidedArea), "4200.00");
+    EXPECT_EQ(editor.Text(B::RequiredArea), "3000.00");
+    EXPECT_TRUE(editor.CheckTieBars());
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+}  // namespace
+}  // namespace fundara

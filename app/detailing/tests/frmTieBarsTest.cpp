@@ -1,0 +1,155 @@
+// "Tie Bar Configuration": showing it stores the layout it shows, the basis
+// switch, the program values, the keys the boxes take, leaving, and the
+// pictures in both unit systems and on the finite-element basis.
+
+#include "detailing/frmTieBars.h"
+
+#include "DetailingFixture.h"
+#include "detailing/DetailingPages.h"
+#include "shell/DocumentWindow.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace fundara {
+namespace {
+
+namespace n = node_text;
+using B = TieBox;
+
+class frmTieBarsTest : public ::testing::Test {
+protected:
+    frmTieBarsTest() : run(testing::TieProject()) {}
+
+    std::unique_ptr<frmTieBars> Open()
+    {
+        return std::make_unique<frmTieBars>(run.Context(n::kTieBarDesign, DesignPage::TieBars));
+    }
+    // Typed into a box, then left.
+    static void Type(frmTieBars& page, B box, const char* text)
+    {
+        QLineEdit* edit = page.Edit(box);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(edit, &out);
+    }
+    RebarDesignRecord& Rigid() { return run.project.udtRigidDesign.udtActualDesign; }
+    RebarDesignRecord& FE() { return run.project.udtFEDesign.udtActualDesign; }
+
+    testing::PageHarness run;
+};
+
+TEST_F(frmTieBarsTest, ShowingTheDialogStoresTheLayoutItShows)
+{
+    auto page = Open();
+    EXPECT_EQ(Rigid().bTiesUserSet, -1);
+    EXPECT_EQ(run.project.flags.bProjectDirty, -1);
+    EXPECT_EQ(page->SizeList()->currentText(), "4");
+    EXPECT_EQ(page->SizeList()->count(), 9);
+    EXPECT_EQ(page->Edit(B::UpperCount)->text(), "1");
+    EXPECT_EQ(page->Edit(B::RemainCount)->text(), "30");
+    EXPECT_FALSE(page->Edit(B::Total)->isEnabled());
+    EXPECT_EQ(page->UnitNote()->text(), "Note: All dimensions in inches, area in sq inches");
+    EXPECT_EQ(FE().bTiesUserSet, 0);
+
+    Type(*page, B::LowerCount, "4");
+    Type(*page, B::LowerSpacing, "3");
+    EXPECT_EQ(Rigid().iLowerTieNo, 4);
+    EXPECT_FLOAT_EQ(Rigid().rLowerTieSpacing, 3);
+    EXPECT_EQ(page->Edit(B::RemainCount)->text(), "29");  // (360 - 2 - 12 - 6) / 12 + 1 = 29.3
+    EXPECT_EQ(Rigid().iNumTies, 34);
+    testing::SaveShot(*page, QStringLiteral("frmTieBars_english"), {760, 560});
+}
+
+TEST_F(frmTieBarsTest, TheRemainingSpacingStoresKeystrokeByKeystroke)
+{
+    auto page = Open();
+    QLineEdit* spacing = page->Edit(B::RemainSpacing);
+    spacing->selectAll();
+    QTest::keyClicks(spacing, "8");
+    EXPECT_FLOAT_EQ(Rigid().rTieSpacing, 8);
+    QTest::keyClicks(spacing, "a.5");  // the letter is discarded
+    EXPECT_EQ(spacing->text(), "8.5");
+    EXPECT_FLOAT_EQ(Rigid().rTieSpacing, 8.5F);
+    QTest::keyClicks(page->Edit(B::UpperCount), ".");
+    EXPECT_EQ(page->Edit(B::UpperCount)->text(), "1");
+    QTest::keyClicks(page->SizeList(), "9");
+    EXPECT_EQ(page->SizeList()->currentText(), "4");
+}
+
+TEST_F(frmTieBarsTest, TheFiniteElementBasisStoresOnlyItsOwnDesign)
+{
+    auto page = Open();
+    const RebarDesignRecord rigid = Rigid();
+    page->BasisOption(1)->click();
+    EXPECT_EQ(run.project.iAnalysisBasis, 1);
+    EXPECT_EQ(run.nodes.CurrentTabIndex(TabGroup::AnalysisMode), 1);
+    EXPECT_EQ(FE().bTiesUserSet, -1);
+    Type(*page, B::UpperCount, "2");
+    EXPECT_EQ(FE().iUpperTieNo, 2);
+    EXPECT_EQ(Rigid(), rigid);
+    testing::SaveShot(*page, QStringLiteral("frmTieBars_finite_element"), {760, 560});
+}
+
+TEST_F(frmTieBarsTest, ProgramComputedValuesRestoreAndStore)
+{
+    auto page = Open();
+    Type(*page, B::UpperCount, "5");
+    ASSERT_EQ(Rigid().iUpperTieNo, 5);
+    page->ProgramValuesButton()->click();
+    EXPECT_EQ(page->Edit(B::UpperCount)->text(), "1");
+    EXPECT_EQ(Rigid().iUpperTieNo, 1);
+    EXPECT_EQ(Rigid().bTiesUserSet, -1);
+}
+
+// A closer zone longer than the cage is reported on leaving; the dialog closes.
+TEST_F(frmTieBarsTest, LeavingReportsAndCloses)
+{
+    auto page = Open();
+    QLineEdit* count = page->Edit(B::UpperCount);
+    count->selectAll();
+    QTest::keyClicks(count, "3");
+    QLineEdit* spacing = page->Edit(B::UpperSpacing);
+    spacing->selectAll();
+    QTest::keyClicks(spacing, "300");
+    run.messages.Clear();
+    EXPECT_TRUE(page->close());
+    ASSERT_EQ(run.messages.Messages().size(), 1U);
+    EXPECT_EQ(run.messages.Messages()[0].text,
+              "The specified closer upper ties and spacing,\rcombination exceeds pier height.");
+}
+
+TEST_F(frmTieBarsTest, MetricUnits)
+{
+    run.project = testing::TieProject(true);
+    auto page = Open();
+    EXPECT_EQ(page->UnitNote()->text(), "Note: All dimensions in mm, area in sq mm");
+    EXPECT_EQ(page->SizeList()->currentText(), "10");
+    EXPECT_EQ(page->Edit(B::UpperSpacing)->text(), "25");
+    Type(*page, B::LowerCount, "3");
+    Type(*page, B::LowerSpacing, "75");
+    EXPECT_EQ(Rigid().iLowerTieNo, 3);
+    testing::SaveShot(*page, QStringLiteral("frmTieBars_metric"), {760, 560});
+}
+
+TEST_F(frmTieBarsTest, ASteelCaissonShowsNoDialog)
+{
+    run.project.iShaftType = 2;
+    DesignPages pages;
+    RegisterDetailingPages(pages, {});
+    const ResultInputChecks checks;
+    DocumentWindow document("KV 1", 1, DocumentServices{run.project, run.shell, run.messages, pages, checks, {}});
+    document.BuildDocumentTree();
+    document.SelectNode(FindNodeIndex(document.Nodes(), n::kTieBarDesign));
+    EXPECT_EQ(document.Explorer().HostedPage(), nullptr);
+    EXPECT_EQ(Rigid().bTiesUserSet, 0);
+}
+
+}  // namespace
+}  // namespace fundara

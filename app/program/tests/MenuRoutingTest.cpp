@@ -1,0 +1,66 @@
+// The main window's menus reaching the real pages and the report commands.
+
+#include "ProgramTest.h"
+
+#include "shell/MainMenu.h"
+#include "shell/ReportViewer.h"
+
+#include <QAction>
+#include <QTextBrowser>
+
+namespace fundara {
+namespace {
+
+namespace fs = std::filesystem;
+
+using MenuRoutingTest = testing::ProgramTest;
+
+TEST_F(MenuRoutingTest, PopupItemsReachTheLoadPagesShown)
+{
+    Choose({"Examples", "Shaft with bell ~ Imperial Units"});
+    SelectNode("Load Cases");
+    const int16_t cases = Design().iNumLoadCase;
+    messages_.QueueInput("Snow");
+    Window().MenuAction("mnuLC(0)")->trigger();
+    EXPECT_EQ(Design().iNumLoadCase, cases + 1);
+
+    // The combination items reach only the page they belong to.
+    const int16_t unfactored = Design().iNumAllLoadComb;
+    const int16_t factored = Design().iNumUltLoadComb;
+    Window().MenuAction("mnuAllComb(0)")->trigger();
+    EXPECT_EQ(Design().iNumAllLoadComb, unfactored);
+    SelectNode("Unfactored Load Combinations");
+    Window().MenuAction("mnuAllComb(0)")->trigger();
+    Window().MenuAction("mnuUltComb(0)")->trigger();
+    EXPECT_EQ(Design().iNumAllLoadComb, unfactored + 1);
+    EXPECT_EQ(Design().iNumUltLoadComb, factored);
+}
+
+TEST_F(MenuRoutingTest, ReportsRefuseWithoutARunAndTheViewerShowsEachHtmlReportAfresh)
+{
+    Choose({"Examples", "Shaft with bell ~ Imperial Units"});
+    Window().ToolbarClick("Print");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Please run the project to generate a report."});
+    messages_.Clear();
+
+    Choose({"Run"});
+    const fs::path report = Folder() / "pier.html";
+    Design().udtProjectInfo.sProjName = "First pier";
+    dialogChooser_.QueueFile(report.string());
+    Choose({"Reports", "Html Report"});
+    ReportViewer* viewer = Window().ReportViewerWindow();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->Browser().toPlainText().contains(QStringLiteral("First pier")));
+
+    Design().udtProjectInfo.sProjName = "Second pier";
+    dialogChooser_.QueueFile(report.string());
+    messages_.QueueAnswer(MessageAnswer::Yes);  // should the report be written over
+    Choose({"Reports", "Html Report"});
+    EXPECT_EQ(Window().ReportViewerWindow(), viewer);
+    EXPECT_TRUE(viewer->Browser().toPlainText().contains(QStringLiteral("Second pier")));
+    EXPECT_FALSE(viewer->Browser().toPlainText().contains(QStringLiteral("First pier")));
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("HtmlReportViewer")));
+}
+
+}  // namespace
+}  // namespace fundara
