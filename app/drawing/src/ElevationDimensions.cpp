@@ -7,6 +7,8 @@
 #include "core/Numbers.h"
 #include "drawing/Primitives.h"
 
+#include <algorithm>
+
 namespace fundara {
 namespace {
 
@@ -59,12 +61,16 @@ void DrawElevationDimensions(ElevationFrame& f)
     const double yK = f.y0 + f.gradeLine + 0.35 * f.casingLength;
     f.Dimension(xK, yK, f.x0 - f.w, yK, false);
     DrawArrowHead(s, f.x0 - f.w, yK, ArrowDirection::TowardsLargerX);
+    // The three lines end short of the casing line, however narrow the shaft.
+    const QString length = f.Length(f.image.CasingLength);
+    const double widest = std::max({f.TW(length), f.TW(QStringLiteral("LONG")), f.TW(QStringLiteral("CASING"))});
+    const double xLabel = std::min(xK, f.x0 - f.w - f.TW(QStringLiteral("M")) - widest);
     double y = yK + 0.025 * f.casingLength;
-    f.Label(xK, y, f.Length(f.image.CasingLength));
+    f.Label(xLabel, y, length);
     y += 1.05 * f.TH(QStringLiteral("LONG"));
-    f.Label(xK, y, QStringLiteral("LONG"));
+    f.Label(xLabel, y, QStringLiteral("LONG"));
     y += 1.05 * f.TH(QStringLiteral("CASING"));
-    f.Label(xK, y, QStringLiteral("CASING"));
+    f.Label(xLabel, y, QStringLiteral("CASING"));
     if (f.gradeLine > 0) {
         const double yG = f.y0 + f.gradeLine;
         f.Dimension(xE, yG, xK, yG, false);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace fundara {
 namespace {
@@ -46,12 +47,36 @@ void PrintAt(DrawingSurface& s, double x, double y, const std::string& text)
     s.Print(QString::fromStdString(text));
 }
 
+// The words of the output units the diagram's values are held in.
+struct ChartUnits {
+    std::string length;
+    std::string moment;
+};
+
+ChartUnits UnitsOf(const ShaftRecord& design)
+{
+    switch (design.udtDesignParams.iOutUnits) {
+    case 0: return {"ft", "kip-ft"};
+    case 1: return {"m", "kg-m"};
+    case 2: return {"m", "kN-m"};
+    default: return {};
+    }
+}
+
+std::string WithUnit(const std::string& number, const std::string& unit)
+{
+    return unit.empty() ? number : number + " " + unit;
+}
+
 // The chart of one diagram over a length L: a light grey square grid of
-// 0.9 of the picture's smaller side, centred; the shaft as a red line down
-// its full height from the zero-moment line, depth labels in tenths of L,
-// the moments in blue sideways from the shaft, the largest moment and the
-// end moment above the grid. A wide picture keeps the whole square inside.
-void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float length)
+// 0.9 of the picture's smaller side, centred; the moment axis from the least
+// moment (or 0) to the largest (or 0), its two ends labelled above the grid;
+// the shaft as a red line down its full height at moment 0, depth labels in
+// tenths of L with their unit beside it on the side with the more room, each
+// just below its depth (the last just above), so that no grid line strikes a
+// label through; the moments in blue sideways from the shaft. A wide picture
+// keeps the whole square inside.
+void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float length, const ChartUnits& units)
 {
     s.Cls();
     s.SetScaleMode(kScaleInches);
@@ -61,18 +86,20 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     if (!(side > 0)) return;
     DrawChartGrid(s, kScaleInches, 0.5 * W, 0.5 * H, side / 2, side / 2, kGridDivisions, kGridDivisions);
 
-    if (!d || d->maximum == 0) return;
-    const double range = d->minimum < 0 ? double(d->maximum) + std::abs(d->minimum) : d->maximum;
-    // Every moment equal and negative leaves no range to scale: the grid alone.
-    if (range == 0 || !std::isfinite(range)) return;
+    if (!d) return;
+    const double low = std::min(0.0, double(d->minimum));
+    const double high = std::max(0.0, double(d->maximum));
+    const double range = high - low;
+    // No moment anywhere leaves nothing to scale: the grid alone.
+    if (!(range > 0) || !std::isfinite(range)) return;
     const double kx = side / range;
     const double ky = side / length;
-    const double e = d->minimum < 0 ? std::abs(d->minimum) * kx : 0;
     const double gridLeft = 0.5 * (W - side);
     const double gridTop = 0.5 * (H - side);
-    const double x0 = gridLeft + e;
+    const double x0 = gridLeft - low * kx;
     const double y0 = gridTop;
     const double depthStep = length * 0.5 / kGridDivisions;
+    constexpr double kGap = 0.04;
 
     s.SetDrawWidth(3);
     s.SetForeColor(QColor(255, 0, 0));
@@ -83,10 +110,14 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     s.SetFontName(QStringLiteral("Times New Roman"));
     s.SetFontSize(8);
     s.SetFontBold(false);
-    PrintAt(s, x0 + 0.05, y0 - 0.05, "0.00");
-    for (int i = 1; i <= 2 * kGridDivisions; ++i) {
-        const float depth = static_cast<float>(i * depthStep);
-        PrintAt(s, x0 + 0.05, y0 + i * depthStep * ky - 0.05, FormatNumber(depth, "#,###.00"));
+    // Negative moments put the shaft on the right: its labels go to its left.
+    const bool labelsLeft = x0 - gridLeft > 0.5 * side;
+    for (int i = 0; i <= 2 * kGridDivisions; ++i) {
+        const std::string text = WithUnit(FormatNumber(static_cast<float>(i * depthStep), "#,##0.00"), units.length);
+        const QString label = QString::fromStdString(text);
+        const double lineY = y0 + i * depthStep * ky;
+        const double y = i < 2 * kGridDivisions ? lineY + kGap : lineY - kGap - s.TextHeight(label);
+        PrintAt(s, labelsLeft ? x0 - kGap - s.TextWidth(label) : x0 + kGap, y, text);
     }
 
     const BoundedArray<float>& moments = *d->moments;
@@ -105,8 +136,10 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     s.SetDrawWidth(1);
     s.SetForeColor(Qt::black);
     s.SetFontBold(true);
-    PrintAt(s, gridLeft + side - 0.25, y0 - 0.045 * H, FormatNumber(d->maximum, "#,###0"));
-    PrintAt(s, gridLeft, y0 - 0.045 * H, last < 0 ? FormatNumber(last, "#,###0") : "0");
+    const std::string highText = WithUnit(FormatNumber(high, "#,###0"), units.moment);
+    const double labelY = y0 - kGap - s.TextHeight(QString::fromStdString(highText));
+    PrintAt(s, gridLeft + side - s.TextWidth(QString::fromStdString(highText)), labelY, highText);
+    PrintAt(s, gridLeft, labelY, FormatNumber(low, "#,###0"));
 }
 
 bool HasRunLength(float length) { return length != 0 && std::isfinite(length); }
@@ -121,7 +154,8 @@ void DrawMomentDiagram(DrawingSurface& objPicture, const ProjectState& project, 
     const auto& shafts = project.udtShafts.udtShaft;
     std::optional<Diagram> diagram;
     if (shafts.Contains(iShaftIndex)) diagram = SelectDiagram(shafts[iShaftIndex], iCombNumber, sAxis, sCombType);
-    DrawMomentChart(objPicture, diagram, length);
+    DrawMomentChart(objPicture, diagram, length,
+                    shafts.Contains(iShaftIndex) ? UnitsOf(shafts[iShaftIndex]) : ChartUnits{});
 }
 
 void DrawMaxDesignMoments(DrawingSurface& picture, const ProjectState& project, int16_t iShaftIndex,
@@ -133,7 +167,8 @@ void DrawMaxDesignMoments(DrawingSurface& picture, const ProjectState& project, 
     std::optional<Diagram> diagram;
     if (shafts.Contains(iShaftIndex))
         diagram = DiagramOf(shafts[iShaftIndex].udtDesUltLoadCombs, iCombNumber, false);
-    DrawMomentChart(picture, diagram, length);
+    DrawMomentChart(picture, diagram, length,
+                    shafts.Contains(iShaftIndex) ? UnitsOf(shafts[iShaftIndex]) : ChartUnits{});
 }
 
 }  // namespace fundara

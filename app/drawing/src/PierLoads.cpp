@@ -7,7 +7,9 @@
 #include "drawing/DisplayImage.h"
 #include "model/ShaftRecord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace fundara {
@@ -38,13 +40,18 @@ std::optional<PierForces> SelectedForces(const ShaftRecord& design, int16_t inde
     return std::nullopt;
 }
 
-void Label(DrawingSurface& surface, QPointF at, const std::optional<PierForces>& forces,
-           float PierForces::*field)
+// Where a label goes: its top-left corner for the size of its text.
+using LabelPlace = std::function<QPointF(QSizeF text)>;
+
+void Label(DrawingSurface& surface, const std::optional<PierForces>& forces, float PierForces::*field,
+           const LabelPlace& place)
 {
     if (!forces) return;
+    const QString text = QString::fromStdString(FormatNumber((*forces).*field, "###0.00"));
+    const QPointF at = place(QSizeF(surface.TextWidth(text), surface.TextHeight(text)));
     surface.SetCurrentX(at.x());
     surface.SetCurrentY(at.y());
-    surface.Print(QString::fromStdString(FormatNumber((*forces).*field, "###0.00")));
+    surface.Print(text);
 }
 
 void Arrowhead(DrawingSurface& surface, QPointF base, QPointF first, QPointF second, const QColor& colour)
@@ -117,44 +124,59 @@ void clsDisplayImage::DrawPierLoads(DrawingSurface& someobj, int16_t Index, cons
     const QPointF zEnd(origin.x() - 0.9 * arm * std::sin(2 * a), origin.y() - 0.9 * arm * std::cos(2 * a));
     someobj.Line(origin, zEnd, palette::kMagenta);
     Arrowhead(someobj, zEnd, {-0.012, 0.075}, {0.07, 0.015}, palette::kMagenta);
-    Label(someobj, zEnd + QPointF(-0.125, -0.2), forces, &PierForces::shearZ);
+    // Each label stands clear of its arrow: beside its tip or outside its arc.
+    constexpr double kGap = 0.04;
+    Label(someobj, forces, &PierForces::shearZ, [&](QSizeF t) {
+        return zEnd + QPointF(-t.width() / 2, -t.height() - 2 * kGap);
+    });
 
     const QPointF xEnd(origin.x() + 1.35 * arm * std::cos(a), origin.y() - 1.35 * arm * std::sin(a));
     someobj.Line(origin, xEnd, palette::kMagenta);
     Arrowhead(someobj, xEnd, {-0.07, -0.02}, {-0.03, 0.065}, palette::kMagenta);
-    Label(someobj, xEnd + QPointF(-0.25, -0.15), forces, &PierForces::shearX);
+    Label(someobj, forces, &PierForces::shearX, [&](QSizeF t) {
+        return xEnd + QPointF(-t.width(), -t.height() - 2 * kGap);
+    });
 
     someobj.SetDrawWidth(2);
     someobj.SetDrawStyle(kDrawSolid);
     const QPointF axialEnd = origin + QPointF(0, -0.85 * arm);
     someobj.Line(origin, axialEnd, palette::kBlue);
     Arrowhead(someobj, origin + QPointF(0, -0.35 * arm), {-0.05, -0.08}, {0.05, -0.08}, palette::kBlue);
-    Label(someobj, axialEnd + QPointF(-0.05, -0.15), forces, &PierForces::axial);
+    Label(someobj, forces, &PierForces::axial, [&](QSizeF t) {
+        return axialEnd + QPointF(-t.width() / 2, -t.height() - kGap);
+    });
 
     const QPointF zMomentCentre(origin.x() - 0.9 * arm * std::sin(a), origin.y() - 0.4 * arm * std::cos(a));
     someobj.Circle(zMomentCentre, 0.25 * arm, palette::kGreen, std::numbers::pi / 4, 5 * std::numbers::pi / 4);
     Arrowhead(someobj, zMomentCentre + QPointF(0.167 * arm, -0.178 * arm), {-0.07, 0.01}, {-0.004, -0.08},
               palette::kGreen);
-    Label(someobj, zMomentCentre + QPointF(-0.4, 0.2), forces, &PierForces::momentZ);
+    Label(someobj, forces, &PierForces::momentZ, [&](QSizeF t) {
+        return zMomentCentre + QPointF(-0.25 * arm - kGap - t.width(), 0.25 * arm);
+    });
 
     const QPointF xMomentCentre(origin.x() + 0.825 * arm * std::cos(a), origin.y() - 0.725 * arm * std::sin(a));
     someobj.Circle(xMomentCentre, 0.25 * arm, palette::kGreen, 2 * std::numbers::pi / 3,
                    7 * std::numbers::pi / 4.25);
     Arrowhead(someobj, xMomentCentre + QPointF(-0.175 * arm, -0.2 * arm), {0.075, 0.025}, {0.065, -0.07},
               palette::kGreen);
-    Label(someobj, xMomentCentre + QPointF(-0.005, 0.225), forces, &PierForces::momentX);
+    Label(someobj, forces, &PierForces::momentX, [&](QSizeF) {
+        return xMomentCentre + QPointF(0.25 * arm + kGap, 0.1 * arm);
+    });
 
     // The pier's sides, from the ends of the top ellipse's long axis down to the bottom face.
     someobj.SetDrawStyle(kDrawSolid);
     someobj.SetDrawWidth(3);
     const double halfAxis = sngPierEllipseA;
     const double tilt = sngPierEllipseTilt;
-    const double sideLength = 0.4 * h;
+    // The bottom face stays inside the picture: the sides are shortened by
+    // what the tilted ellipse reaches below its centre.
+    const double below = std::hypot(halfAxis * std::sin(tilt), double(sngPierEllipseB) * std::cos(tilt));
+    const double sideLength = std::max(0.0, std::min(0.4 * h, 0.98 * h - origin.y() - below));
     someobj.LineBy({origin.x() + halfAxis * std::cos(tilt), origin.y() - halfAxis * std::sin(tilt)},
                    {0, sideLength});
     someobj.LineBy({origin.x() - halfAxis * std::cos(tilt), origin.y() + halfAxis * std::sin(tilt)},
                    {0, sideLength});
-    DrawPierEllipse(someobj, 0.45 * h + 0.4 * h);
+    DrawPierEllipse(someobj, origin.y() + sideLength);
 }
 
 }  // namespace fundara

@@ -18,10 +18,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QFileInfo>
 #include <QPrinter>
@@ -44,6 +46,28 @@ protected:
     ScriptedMessageService messages;
 };
 
+// The points of `picture` inside `area` with the colour `colour`.
+int PointsOfColour(const QImage& picture, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (picture.valid(x, y) && picture.pixelColor(x, y).rgb() == colour.rgb()) ++count;
+    return count;
+}
+
+// The rows of `picture` that hold a point of `colour`: the first and the last.
+std::pair<int, int> RowsOfColour(const QImage& picture, const QColor& colour)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        if (PointsOfColour(picture, QRect(0, y, picture.width(), 1), colour) > 0) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    return {first, last};
+}
+
 TEST_F(DrawingPicturesTest, PreviewVariants)
 {
     struct Variant {
@@ -58,10 +82,24 @@ TEST_F(DrawingPicturesTest, PreviewVariants)
         {"Preview_WaterTable.png", {3, 3, 20, 0, 2, 0, 6, 0, 0}, false},
         {"Preview_AboveGrade.png", {3, 6, 18, 3, 2, 3, 8, 101.5F, 0}, false},
     };
+    const QColor concrete(225, 225, 225), soil(250, 210, 190), casing(0, 0, 255);
     for (Variant v : variants) {
         ImageSurface picture(QSize(360, 360), Qt::white);
         DrawShaftPreview(picture, v.geometry, true, test::OneDesignProject(0, v.casing), messages);
-        EXPECT_TRUE(picture.Image().save(ShotPath(QString::fromLatin1(v.name))));
+        const QImage& image = picture.Image();
+        EXPECT_TRUE(image.save(ShotPath(QString::fromLatin1(v.name))));
+        // The concrete shaft stands in the soil, filled down its middle; the
+        // bell is filled as wide as it is drawn; the casing is blue.
+        const auto [top, bottom] = RowsOfColour(image, concrete);
+        EXPECT_GT(bottom - top, 200) << v.name;
+        EXPECT_GT(PointsOfColour(image, image.rect(), soil), 360 * 20) << v.name;
+        if (v.geometry.Db > v.geometry.D) {
+            const QRect bellRow(0, bottom - 5, 360, 1);
+            const QRect shaftRow(0, (top + bottom) / 2, 360, 1);
+            EXPECT_GT(PointsOfColour(image, bellRow, concrete), 3 * PointsOfColour(image, shaftRow, concrete) / 2)
+                << v.name;
+        }
+        EXPECT_EQ(PointsOfColour(image, image.rect(), casing) > 100, v.casing) << v.name;
     }
     EXPECT_TRUE(messages.Messages().empty());
 }
@@ -89,6 +127,13 @@ TEST_F(DrawingPicturesTest, PierLoadsAndSignConvention)
     ImageSurface loads(QSize(300, 200));
     clsDisplayImage().DrawPierLoads(loads, 1, design, "Load Cases");
     EXPECT_TRUE(loads.Image().save(ShotPath(QStringLiteral("PierLoads.png"))));
+    // The whole pier is inside the picture: its black outline ends above the
+    // bottom edge; the axial load is blue, the moments green.
+    const auto [top, bottom] = RowsOfColour(loads.Image(), Qt::black);
+    EXPECT_GE(top, 0);
+    EXPECT_LT(bottom, 198);
+    EXPECT_GT(PointsOfColour(loads.Image(), loads.Image().rect(), QColor(0, 0, 255)), 50);
+    EXPECT_GT(PointsOfColour(loads.Image(), loads.Image().rect(), QColor(0, 128, 0)), 50);
 
     ImageSurface sign(QSize(200, 200));
     clsDisplayImage().DrawSignConvention(sign);
@@ -200,7 +245,13 @@ TEST_F(DrawingPicturesTest, ElevationVariants)
     for (const ElevationVariant& v : kElevations) {
         ImageSurface sheet(QSize(560, 760));
         EXPECT_EQ(DrawElevationVariant(sheet, v), 0) << v.name;
-        EXPECT_TRUE(sheet.Image().save(ShotPath(QString::fromLatin1(v.name))));
+        const QImage& image = sheet.Image();
+        EXPECT_TRUE(image.save(ShotPath(QString::fromLatin1(v.name))));
+        // Drawn in black on white, most of the sheet left white; a casing in blue.
+        const int black = PointsOfColour(image, image.rect(), Qt::black);
+        EXPECT_GT(black, 2000) << v.name;
+        EXPECT_GT(PointsOfColour(image, image.rect(), Qt::white), 560 * 760 / 2) << v.name;
+        EXPECT_EQ(PointsOfColour(image, image.rect(), QColor(0, 0, 255)) > 100, v.casing != 0) << v.name;
     }
 }
 
@@ -237,7 +288,13 @@ TEST_F(DrawingPicturesTest, MomentDiagram)
     project.rLastTotalLengthSI = 20;
     ImageSurface picture(QSize(360, 360));
     DrawMomentDiagram(picture, project, 1, 1, "Z Axis", "Ult");
-    EXPECT_TRUE(picture.Image().save(ShotPath(QStringLiteral("MomentDiagram.png"))));
+    const QImage& image = picture.Image();
+    EXPECT_TRUE(image.save(ShotPath(QStringLiteral("MomentDiagram.png"))));
+    // The red shaft line runs down the grid's left edge, the blue moment line
+    // reaches across the grid.
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    EXPECT_GT(PointsOfColour(image, QRect(10, 18, 20, 324), red), 300);
+    EXPECT_GT(PointsOfColour(image, QRect(300, 18, 42, 324), blue), 20);
 }
 
 ProjectState BelledWithAnchors()

@@ -157,7 +157,10 @@ TEST_F(ElevationTest, DimensionColumnsMoveOutForACasing)
         const DrawnPrimitive* lengthLabel = Text(sheet, QStringLiteral("LONG"));
         EXPECT_EQ(lengthLabel != nullptr, c.casing != 0);
         if (lengthLabel) {
-            EXPECT_NEAR(lengthLabel->a.x(), 3 - c.k3, 1e-6);
+            // In the casing's column, or left of it where the column is too
+            // narrow for the label.
+            EXPECT_LE(lengthLabel->a.x(), 3 - c.k3 + 1e-6);
+            EXPECT_GT(lengthLabel->a.x(), 3 - c.k1);
         }
     }
 }

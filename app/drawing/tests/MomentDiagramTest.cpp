@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace fundara {
 namespace {
 
@@ -58,17 +60,24 @@ TEST_F(MomentDiagramTest, DepthLabelsInTenthsOfTheLength)
     DrawMomentDiagram(picture, project, 1, 1, "X Axis", "All");
     const std::vector<QString> texts = Texts(picture);
     ASSERT_GE(texts.size(), 11U);
-    EXPECT_EQ(texts[0], "0.00");
-    EXPECT_EQ(texts[1], "2.50");
-    EXPECT_EQ(texts[10], "25.00");
+    EXPECT_EQ(texts[0], "0.00 ft");
+    EXPECT_EQ(texts[1], "2.50 ft");
+    EXPECT_EQ(texts[10], "25.00 ft");
 
     project.rLastTotalLengthSI = 4;
     RecordingSurface shorter(4, 4);
     DrawMomentDiagram(shorter, project, 1, 1, "X Axis", "All");
     const std::vector<QString> short_ = Texts(shorter);
-    EXPECT_EQ(short_[1], ".40");
-    EXPECT_EQ(short_[3], "1.20");
-    EXPECT_EQ(short_[10], "4.00");
+    EXPECT_EQ(short_[1], "0.40 ft");
+    EXPECT_EQ(short_[3], "1.20 ft");
+    EXPECT_EQ(short_[10], "4.00 ft");
+
+    // Metric and SI output: metres.
+    project.udtShafts.udtShaft[1].udtDesignParams.iOutUnits = 2;
+    RecordingSurface si(4, 4);
+    DrawMomentDiagram(si, project, 1, 1, "X Axis", "All");
+    EXPECT_EQ(Texts(si)[10], "4.00 m");
+    EXPECT_EQ(Texts(si)[11], "500 kN-m");
 }
 
 TEST_F(MomentDiagramTest, AxisStandsAtZeroMoment)
@@ -80,7 +89,8 @@ TEST_F(MomentDiagramTest, AxisStandsAtZeroMoment)
     const Case cases[] = {
         {0, 500, 0.2},
         {-100, 500, 0.2 + 100 * 3.6 / 600},
-        {-300, -100, 0.2 + 300 * 3.6 / 200},  // all negative: right of the grid
+        {-300, -100, 3.8},  // all negative: the right edge of the grid
+        {-50, -50, 3.8},
     };
     for (const Case& c : cases) {
         SetMoments(c.minimum, c.maximum);
@@ -103,7 +113,6 @@ TEST_F(MomentDiagramTest, GridOnlyWhenThereIsNothingToScale)
     };
     const Case cases[] = {
         {0, 0, "X Axis", "All", 1},       // nothing stored
-        {-50, -50, "X Axis", "All", 1},   // no range
         {0, 500, "Y Axis", "All", 1},
         {0, 500, "X Axis", "Service", 1},
         {0, 500, "X Axis", "All", 2},     // no such combination
@@ -127,15 +136,44 @@ TEST_F(MomentDiagramTest, NothingBeforeARun)
     EXPECT_TRUE(picture.Primitives().empty());  // not even cleared
 }
 
-TEST_F(MomentDiagramTest, LabelsShowTheLargestAndTheEndMoment)
+// The two ends of the moment axis are labelled: the largest moment (or 0)
+// with its unit on the right, the least (or 0) on the left.
+TEST_F(MomentDiagramTest, LabelsShowTheEndsOfTheMomentAxis)
 {
     SetMoments(-1234.4F, 5678.6F);
     RecordingSurface picture(4, 4);
     DrawMomentDiagram(picture, project, 1, 1, "X Axis", "All");
     const std::vector<QString> texts = Texts(picture);
     ASSERT_EQ(texts.size(), 13U);
-    EXPECT_EQ(texts[11], "5,679");
-    EXPECT_EQ(texts[12], "0");  // the end moment is positive here
+    EXPECT_EQ(texts[11], "5,679 kip-ft");
+    EXPECT_EQ(texts[12], "-1,234");
+}
+
+// Every label lies inside the picture and off the grid lines, whatever the
+// sign of the moments: all negative moments put the shaft on the right edge
+// and its depth labels to its left.
+TEST_F(MomentDiagramTest, LabelsStayInsideThePictureAndOffTheGridLines)
+{
+    for (const auto& [minimum, maximum] : {std::pair{0.0F, 500.0F}, std::pair{-300.0F, -100.0F}}) {
+        SetMoments(minimum, maximum);
+        RecordingSurface picture(4, 4);
+        DrawMomentDiagram(picture, project, 1, 1, "X Axis", "All");
+        int labels = 0;
+        for (const DrawnPrimitive& p : picture.Primitives()) {
+            if (p.type != Type::Text) continue;
+            ++labels;
+            const double width = picture.TextWidth(p.text);
+            const double height = picture.TextHeight(p.text);
+            EXPECT_GE(p.a.x(), 0) << p.text.toStdString();
+            EXPECT_LE(p.a.x() + width, 4) << p.text.toStdString();
+            // The horizontal grid lines at 0.2 + k 0.72 never cross a label.
+            for (int k = 0; k <= 5; ++k) {
+                const double line = 0.2 + k * 0.72;
+                EXPECT_FALSE(p.a.y() < line && line < p.a.y() + height) << p.text.toStdString() << " " << k;
+            }
+        }
+        EXPECT_EQ(labels, 13) << minimum;
+    }
 }
 
 // The design factored moments about Z, on a 4 in square and on a wide picture
@@ -165,7 +203,7 @@ TEST_F(MomentDiagramTest, MaximumDesignMomentsOnASquareAndAWidePicture)
         if (p.type == Type::Text && depthLabelY.size() < 11) depthLabelY.push_back(p.a.y());
     ASSERT_EQ(depthLabelY.size(), 11U);
     EXPECT_NEAR(depthLabelY[1] - depthLabelY[0], 0.36, 1e-6);
-    EXPECT_EQ(Texts(square)[10], "25.00");  // the last label is the length
+    EXPECT_EQ(Texts(square)[10], "25.00 ft");  // the last label is the length
 
     RecordingSurface wide(8, 3);
     DrawMaxDesignMoments(wide, project, 1, 1);

@@ -4,6 +4,7 @@
 #include "input/GeometryUnits.h"
 
 #include "core/Numbers.h"
+#include "model/FieldMessages.h"
 
 #include <string>
 #include <vector>
@@ -51,9 +52,49 @@ bool CheckCasing(GeometryBoxes& boxes, MessageService& messages)
     return true;
 }
 
+// Every number box first, each by the rule of every numeric box: one that is
+// no number, or negative where a negative value means nothing, stops the
+// checks with one message naming it (a diameter of -1 gives that message and
+// no other).
+bool CheckBoxNumbers(const GeometryBoxes& boxes, const GeometryCheckContext& context, MessageService& messages)
+{
+    const GeometryCaptions captions = GeometryCaptionsFor(context.inputUnits, boxes.shaftType);
+    const std::string inertia = "Moment of Inertia " + captions.inertiaUnit;
+    struct Field {
+        std::string_view caption;
+        const std::string& text;
+        bool mayBeNegative;
+        bool required;  // no later check puts a value into the empty box
+    };
+    // Only the grade elevation is measured from a datum the grade may lie below.
+    const Field fields[] = {
+        {captions.shaftDiameter, boxes.shaftDiameter, false, false},
+        {captions.bellDiameter, boxes.bellDiameter, false, false},
+        {captions.bellHeight, boxes.bellHeight, false, false},
+        {captions.neglectedZone, boxes.neglectedZone, false, false},
+        {captions.lengthBelowZone, boxes.lengthBelowZone, false, false},
+        {kShapeFactorCaption, boxes.shapeFactor, false, false},
+        {captions.gradeElevation, boxes.gradeElevation, true, true},
+        {captions.topAboveGrade, boxes.topAboveGrade, false, true},
+        {captions.waterTable, boxes.waterTable, false, true},
+        {captions.casingLength, boxes.casingLength, false, false},
+        {inertia, boxes.momentOfInertia, false, false},
+    };
+    for (const Field& field : fields) {
+        const std::optional<double> value = BoxNumber(field.text);
+        if (field.required && field.text.empty())
+            return Stop(messages, MessageNamingField(field.caption, kEmptyValueMessage));
+        if (!value) return Stop(messages, MessageNamingField(field.caption, kNotANumberMessage));
+        if (*value < 0 && !field.mayBeNegative)
+            return Stop(messages, MessageNamingField(field.caption, kNegativeValueMessage));
+    }
+    return true;
+}
+
 bool Checks(GeometryBoxes& boxes, const GeometryCheckContext& context, int16_t& typeDependentInertia,
             MessageService& messages)
 {
+    if (!CheckBoxNumbers(boxes, context, messages)) return false;
     if (boxes.shaftType < kConcreteDrilledShaft || boxes.shaftType > kSteelCaisson)
         return Stop(messages, geometry_message::kSelectShaftType);
     if (boxes.shaftDiameter.empty() || Read(boxes.shaftDiameter) == 0)

@@ -187,7 +187,7 @@ void frmShaftGeometry::BuildLayout()
     place(1, 0, lblShaftDia_, cboShaftDia_);
     place(2, 0, lblBellDia_, cboBellDia_);
     place(3, 0, lblBellLength_, txtBellLen_);
-    place(0, 1, new QLabel(QStringLiteral("Shape Factor")), cboShapeFactor_);
+    place(0, 1, new QLabel(QString::fromLatin1(kShapeFactorCaption)), cboShapeFactor_);
     place(1, 1, lblScourZone_, txtScourZone_);
     place(2, 1, lblDepthBelowScour_, txtDepthBelowScour_);
     place(3, 1, lblCasingLength_, cboCasingLength_);
@@ -460,15 +460,16 @@ void frmShaftGeometry::DrawPreview()
     });
 }
 
-void frmShaftGeometry::Apply()
+bool frmShaftGeometry::Apply()
 {
     GeometryBoxes boxes = CurrentBoxes();
     const bool stored = ApplyShaftGeometry(boxes, costItems_,
                                            {context_.project, context_.shell, context_.nodes, context_.messages});
     ShowBoxes(boxes);
-    if (!stored) return;
+    if (!stored) return false;
     bDirty_ = false;
     RefreshExplorerMarks(this);
+    return true;
 }
 
 // Prints the preview of what the boxes show, applied or not, on a portrait
@@ -487,9 +488,15 @@ void frmShaftGeometry::Print()
     page.EndDoc();
 }
 
+// Leaving with changes asks whether to apply them; an Apply that was refused
+// (or a question the engineer declined) keeps the page on screen, so that the
+// next page never opens over a geometry that was not stored.
 void frmShaftGeometry::closeEvent(QCloseEvent* event)
 {
-    if (bDirty_ && ApplyBeforeUnload(kCaption, context_.messages)) Apply();
+    if (bDirty_ && ApplyBeforeUnload(kCaption, context_.messages) && !Apply()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #include "input/GeometryChecks.h"
 #include "input/GeometryUnits.h"
 
+#include "model/FieldMessages.h"
 #include "model/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
@@ -88,9 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"casing_ignored_without_switch", [](GeometryBoxes& b) { b.casingLength = "33"; }, 0, false, true,
                   ""},
         CheckCase{"lone_point", [](GeometryBoxes& b) { b.lengthBelowZone = "."; }, 0, false, false,
-                  std::string(kInvalidValueMessage)},
+                  "Length Below Neglected Soil Resistance Zone (Ft):\n" + std::string(kNotANumberMessage)},
         CheckCase{"two_points", [](GeometryBoxes& b) { b.bellHeight = "1.2.3"; }, 0, false, false,
-                  std::string(kInvalidValueMessage)},
+                  "Bell Height (Ft):\n" + std::string(kNotANumberMessage)},
+        CheckCase{"negative_length_below_zone", [](GeometryBoxes& b) { b.lengthBelowZone = "-20"; }, 1, false,
+                  false, "Length Below Neglected Soil Resistance Zone (M):\n" + std::string(kNegativeValueMessage)},
+        CheckCase{"negative_water_table", [](GeometryBoxes& b) { b.waterTable = "-2"; }, 0, false, false,
+                  "Water Table Below Grade (Ft):\n" + std::string(kNegativeValueMessage)},
+        CheckCase{"negative_inertia", [](GeometryBoxes& b) { b.momentOfInertia = "-4"; }, 0, false, false,
+                  "Moment of Inertia (Ft^4):\n" + std::string(kNegativeValueMessage)},
+        CheckCase{"empty_grade_elevation", [](GeometryBoxes& b) { b.gradeElevation = ""; }, 2, false, false,
+                  "Grade Elevation (M):\n" + std::string(kEmptyValueMessage)},
+        CheckCase{"grade_below_the_datum", [](GeometryBoxes& b) { b.gradeElevation = "-12.5"; }, 0, false, true,
+                  ""},
         CheckCase{"metric_0_2_is_plausible",
                   [](GeometryBoxes& b) {
                       b.shaftDiameter = "0.2";
@@ -112,6 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"deep_zone_asks", [](GeometryBoxes& b) { b.neglectedZone = "12"; }, 0, false, true,
                   "Are you sure the neglected soil resistance zone below grade is 12 ft?"}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+// A negative diameter is named once; no check after it speaks.
+TEST(GeometryChecks, ANegativeDiameterGivesOneMessage)
+{
+    GeometryBoxes boxes = PlainShaftBoxes();
+    boxes.shaftDiameter = "-1";
+    ScriptedMessageService messages;
+    int16_t typeDependent = 0;
+    EXPECT_FALSE(ValidateShaftGeometry(boxes, {}, typeDependent, messages));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Shaft Diameter (Ft):\n" + std::string(kNegativeValueMessage));
+}
 
 TEST(GeometryChecks, NarrowBellIsWidenedToTheShaft)
 {

@@ -2,6 +2,7 @@
 
 #include "input/BoxNumbers.h"
 #include "input/InputApply.h"
+#include "model/FieldMessages.h"
 
 #include "model/ScriptedMessageService.h"
 #include "shell/DocumentTree.h"
@@ -68,7 +69,8 @@ TEST_F(InputApply, UnreadableBoxIsRefusedBeforeTheStore)
     EXPECT_FALSE(ApplyShaftGeometry(boxes, {}, Target()));
     EXPECT_EQ(project.udtShafts.udtShaft[1], before);
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].text, kInvalidValueMessage);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Length Below Neglected Soil Resistance Zone (Ft):\n" + std::string(kNotANumberMessage));
 }
 
 TEST_F(InputApply, ShaftTableMarksOnlyTheProjectChanged)

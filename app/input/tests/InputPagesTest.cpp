@@ -206,16 +206,17 @@ TEST_F(InputPages, GeometryCasingListFollowsTheLengthBelowGrade)
     EXPECT_EQ(casing->currentText(), QStringLiteral("10"));  // keeps its value
 }
 
-TEST_F(InputPages, NumberBoxesTakeDigitsAndThePointOnly)
+// A grade below the datum can be typed: the minus sign reaches the box.
+TEST_F(InputPages, NumberBoxesTakeDigitsThePointAndTheMinusSignOnly)
 {
     StoreBelledShaft();
     frmShaftGeometry page(Context(DesignPage::ShaftGeometry));
     QLineEdit* grade = Find<QLineEdit>(page, "txtGradeElev");
     grade->clear();
     QTest::keyClicks(grade, "-1a2.5");
-    EXPECT_EQ(grade->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(grade->text(), QStringLiteral("-12.5"));
     QTest::keyClick(grade, Qt::Key_Backspace);
-    EXPECT_EQ(grade->text(), QStringLiteral("12."));
+    EXPECT_EQ(grade->text(), QStringLiteral("-12."));
 }
 
 TEST_F(InputPages, LeavingWithEditsAsksAndYesApplies)

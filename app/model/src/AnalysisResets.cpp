@@ -49,8 +49,8 @@ void ResetAxialCapacity(AxialCapacityRecord& axial)
     p.rUltEndBearing = 0;
     p.rUltSkinResistance = 0;
     p.rUltPullOutResistance = 0;
-    p.rPercEndBearing = 0;
-    p.rPercSkinResistance = 0;
+    p.rPercEndBearing = 100;
+    p.rPercSkinResistance = 100;
     p.bSteelCasing = 0;
     p.rCasingSkinReduction = 0;
     p.rCasingLength = 0;

@@ -109,7 +109,7 @@ TEST(ResetAxialCapacity, ClearsResultsAndSoilValuesKeepsMethodsAndFactors)
     const AxialParamRecord& kept = expected.udtAxialParams;
     expected.udtAxialParams = {kept.iPileType, kept.sPileTypeText, 0, kept.iAxialCapMethod, kept.iEndBearingMethod,
                                0, 0, 0, 0, 0, 0, 0, 0, kept.rSFEndBearing, kept.rSFSkinFriction, kept.rSFPullOut,
-                               0, 0, 0, 0, 0, 0, 0, 0, 0};
+                               100, 100, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(axial, expected);
 }
 

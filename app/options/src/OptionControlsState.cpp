@@ -3,6 +3,8 @@
 
 #include "options/frmOption.h"
 
+#include "options/ShownDecimals.h"
+
 #include "options/DesignCodes.h"
 #include "options/ValueLists.h"
 
@@ -28,8 +30,13 @@ QString ToQt(const std::string& text)
 OptionEntries frmOption::Entries() const
 {
     OptionEntries entries;
-    for (int i = 0; i < kBoxCount; ++i)
-        entries.boxes[static_cast<size_t>(i)] = boxes_[static_cast<size_t>(i)]->currentText().toStdString();
+    for (size_t i = 0; i < kBoxCount; ++i) {
+        entries.boxes[i] = boxes_[i]->currentText().toStdString();
+        // A value shown with fewer decimals than it has is the value itself
+        // while the box shows it unchanged.
+        if (!shownRounded_[i].shown.empty() && entries.boxes[i] == shownRounded_[i].shown)
+            entries.boxes[i] = shownRounded_[i].value;
+    }
     for (int i = 0; i < kCheckCount; ++i)
         entries.checks[static_cast<size_t>(i)] = checks_[static_cast<size_t>(i)]->isChecked();
     for (int i = 0; i < kChoiceCount; ++i)
@@ -100,8 +107,14 @@ void frmOption::ShowEntries(const OptionEntries& entries)
 
     // Boxes first, in their order (strength and unit weight before the
     // modulus), then the checks, whose handlers read the boxes.
-    for (int i = 0; i < kBoxCount; ++i)
-        boxes_[static_cast<size_t>(i)]->setEditText(ToQt(entries.boxes[static_cast<size_t>(i)]));
+    const int decimals = ShownDecimals(entries);
+    for (size_t i = 0; i < kBoxCount; ++i) {
+        const std::string& text = entries.boxes[i];
+        const std::optional<std::string> rounded =
+            IsUnitBox(static_cast<Box>(i)) ? WithDecimals(text, decimals) : std::nullopt;
+        shownRounded_[i] = rounded ? ShownRounded{*rounded, text} : ShownRounded{};
+        boxes_[i]->setEditText(ToQt(rounded.value_or(text)));
+    }
     for (int i = 0; i < kCheckCount; ++i)
         checks_[static_cast<size_t>(i)]->setChecked(entries.checks[static_cast<size_t>(i)]);
     for (Choice choice : {Choice::SubgradeReaction, Choice::BoundaryCondition, Choice::PileType,
@@ -117,10 +130,12 @@ void frmOption::ShowEntries(const OptionEntries& entries)
 
 void frmOption::SyncBoxes(const OptionEntries& entries)
 {
-    for (int i = 0; i < kBoxCount; ++i) {
-        QComboBox* combo = boxes_[static_cast<size_t>(i)];
-        const QString text = ToQt(entries.boxes[static_cast<size_t>(i)]);
-        if (combo->currentText() != text)
+    for (size_t i = 0; i < kBoxCount; ++i) {
+        QComboBox* combo = boxes_[i];
+        const QString text = ToQt(entries.boxes[i]);
+        const bool shownRounded = !shownRounded_[i].shown.empty() && entries.boxes[i] == shownRounded_[i].value &&
+                                  combo->currentText() == ToQt(shownRounded_[i].shown);
+        if (combo->currentText() != text && !shownRounded)
             combo->setEditText(text);
     }
     QListWidget* american = editionLists_[kAmericanFamily];

@@ -167,6 +167,8 @@ int16_t LoadOptionDefaults(const SettingsStore& store, OptionEntries& entries)
     for (const UnitKey& key : kUnitKeys)
         if (key.read)
             entries[key.box] = text(key.setting.For(units));
+    if (units == 0)
+        entries[Box::AllBearing] = text(keys::NetAllBearingInTheDialog);
     ReadSwitch(text(keys::ConsiderConcElasMod), entries[Check::UseConcModOfElas]);
     const EurocodeFactorRecord userFactors = UserEurocodeFactors(store);
     entries.factors = TextsOf(userFactors, userFactors);

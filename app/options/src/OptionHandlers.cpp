@@ -11,6 +11,8 @@
 #include "options/EurocodeFactors.h"
 #include "options/UnitSwitch.h"
 
+#include "input/NumericKeyFilter.h"
+
 #include "model/ShaftRecord.h"
 #include "settings/ProgramMessage.h"
 #include "settings/SettingsKeys.h"
@@ -36,39 +38,17 @@ namespace {
 constexpr const char* kHighlightProperty = "fundaraHighlighted";
 const char* const kUnitNames[] = {"English", "Metric", "SI"};
 
-// The boxes whose keys are not filtered: those set from their lists and the
-// ones whose values the user may type freely.
-bool TakesAnyKey(Box box)
-{
-    switch (box) {
-    case Box::Maxbars: case Box::SoilType: case Box::SubgradeModulus: case Box::UndrainedShearStr:
-    case Box::UnconfinedCompStr: case Box::MinReinf: case Box::DecimalDisplay:
-    case Box::LinearSoilModulusA: case Box::LinearSoilModulusB: case Box::LinearSoilModulusN:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool IsSoilBox(Box box)
 {
     return box == Box::Soilwt || box == Box::Cohesion || box == Box::IntFrictionAngle;
 }
 
-// Numeric boxes take Backspace, the point and the digits; every other
-// character is dropped. Keys that type nothing (arrows, Tab) pass.
+// The number boxes take the keys of every input dialog's number boxes.
 bool IsRefusedNumericKey(const QKeyEvent& key)
 {
-    const QString text = key.text();
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code > 255)
-            continue;
-        if (code != 8 && code != '.' && (code < '0' || code > '9'))
+    for (const QChar c : key.text())
+        if (!NumericKeyFilter::Accepts(c))
             return true;
-    }
     return false;
 }
 
@@ -86,7 +66,7 @@ void frmOption::ConnectHandlers()
         QComboBox* combo = boxes_[static_cast<size_t>(i)];
         connect(combo, &QComboBox::editTextChanged, this, [this, box] { OnBoxEdited(box); });
         combo->lineEdit()->installEventFilter(this);
-        combo->lineEdit()->setProperty("fundaraNumericKeys", IsNumericBox(box) && !TakesAnyKey(box));
+        combo->lineEdit()->setProperty("fundaraNumericKeys", IsNumericBox(box));
     }
     for (int i = 0; i < kCheckCount; ++i) {
         const Check check = static_cast<Check>(i);
@@ -240,9 +220,13 @@ void frmOption::ComputeConcreteModulus()
     const int units = std::max(0, groups_[static_cast<size_t>(Choice::InpUnits)]->checkedId());
     const std::optional<double> f = ReadWholeNumber(strength.toStdString());
     const std::optional<double> w = ReadWholeNumber(unitWeight.toStdString());
-    if (!f || !w)
+    // In English units a text that is no number leaves the modulus as it is;
+    // the metric and SI forms convert each value on its own, and a text that
+    // is no number converts as 0, so the box shows "0" (Apply refuses the
+    // text itself).
+    if ((!f || !w) && units == 0)
         return;
-    if (const std::optional<double> modulus = ConcreteModulus(static_cast<int16_t>(units), *f, *w))
+    if (const std::optional<double> modulus = ConcreteModulus(static_cast<int16_t>(units), f.value_or(0), w.value_or(0)))
         boxes_[static_cast<size_t>(Box::ElasModulus)]->setEditText(
             QString::fromStdString(FormatNumber(*modulus, "0.###")));
 }

@@ -308,6 +308,7 @@ QWidget* frmOption::BuildSoilTab()
     groups_[static_cast<size_t>(Choice::SubgradeReaction)] = subgradeGroup;
     subgradeGrid->addWidget(optSubgradeConstant_, 0, 0, 1, 2);
     subgradeGrid->addWidget(NewBox(Box::SubgradeModulus), 1, 1);
+    boxes_[static_cast<size_t>(Box::SubgradeModulus)]->setAccessibleName(optSubgradeConstant_->text());
     delete labels_[static_cast<size_t>(Box::SubgradeModulus)];
     labels_[static_cast<size_t>(Box::SubgradeModulus)] = nullptr;
     subgradeGrid->addWidget(linear, 2, 0, 1, 2);
@@ -330,6 +331,7 @@ QWidget* frmOption::BuildSoilTab()
         // The check first, so that Tab goes from each check to its value.
         auto* check = new QCheckBox(QString::fromLatin1(increaseCaptions[i]));
         QComboBox* combo = NewBox(increaseBoxes[i], &label);
+        combo->setAccessibleName(QStringLiteral("Allowable Increase, Soil Pressure, ") + check->text());
         delete label;
         labels_[static_cast<size_t>(increaseBoxes[i])] = nullptr;
         checks_[static_cast<size_t>(loadChecks[i])] = check;

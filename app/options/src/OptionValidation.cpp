@@ -3,6 +3,7 @@
 #include "options/DesignCodes.h"
 
 #include "core/Numbers.h"
+#include "model/FieldMessages.h"
 
 #include <initializer_list>
 
@@ -43,15 +44,22 @@ public:
     {
         for (int i = 0; i < kBoxCount; ++i) {
             const Box box = static_cast<Box>(i);
-            if (IsNumericBox(box) && !IsNeverShown(box) && !entries_[box].empty() && !Storable(box))
+            if (!IsNumericBox(box) || IsNeverShown(box) || entries_[box].empty())
+                continue;
+            if (!Storable(box))
                 return Refuse(box, kEnterDataMessage);
+            // No parameter of the dialog is negative: a strength, weight,
+            // length, modulus, factor or ratio below 0 describes no design.
+            if (*Number(box) < 0)
+                return Refuse(box, kNegativeValueMessage);
         }
         if (entries_[Choice::Code] != kEuroFamily)
             return std::nullopt;
         for (int i = 0; i < kEurocodeFactorCount; ++i)
-            if (!ReadWholeNumber(entries_.factors[static_cast<size_t>(i)]))
+            if (const std::optional<double> factor = ReadWholeNumber(entries_.factors[static_cast<size_t>(i)]);
+                !factor || *factor < 0)
                 return Refusal{OptionTab::UnitsCodes, std::nullopt, static_cast<EurocodeFactor>(i),
-                               std::string(kEnterDataMessage)};
+                               std::string(factor ? kNegativeValueMessage : kEnterDataMessage)};
         return std::nullopt;
     }
 

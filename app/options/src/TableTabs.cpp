@@ -7,6 +7,7 @@
 #include "options/OptionValidation.h"
 #include "options/ValueLists.h"
 
+#include "model/FieldMessages.h"
 #include "model/UnitConversion.h"
 #include "model/UnitNames.h"
 #include "settings/ProgramMessage.h"
@@ -266,6 +267,9 @@ private:
     bool Refuse(QComboBox& box, std::string_view message)
     {
         Highlight(box);
+        for (const QLabel* label : tab_->findChildren<QLabel*>())
+            if (label->buddy() == &box)
+                return Say(MessageNamingField(label->text().toStdString(), message));
         return Say(message);
     }
 

@@ -1,4 +1,5 @@
 #include "options/UnitSwitch.h"
+#include "options/ShownDecimals.h"
 
 #include "anchors/AnchorBoltCoordinates.h"
 #include "core/Numbers.h"
@@ -317,6 +318,12 @@ UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits)
     project.rCaissonThickness = caissonWall;
     project.iFileInpUnits = newUnits;
     return UnitSwitchResult::Converted;
+}
+
+bool IsUnitBox(Box box)
+{
+    return box == Box::LinearSoilModulusB ||
+           std::any_of(std::begin(kUnitBoxes), std::end(kUnitBoxes), [box](const auto& row) { return row.first == box; });
 }
 
 void ConvertEntries(OptionEntries& entries, UnitSystem from, UnitSystem to)

@@ -11,6 +11,7 @@
 #include "options/OptionValidation.h"
 #include "options/UnitSwitch.h"
 
+#include "model/FieldMessages.h"
 #include "settings/ProgramMessage.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <string>
@@ -156,7 +158,8 @@ bool frmOption::Validate(OptionEntries& entries)
             entry->setFocus();
             Highlight(entry, true);
         }
-        ShowProgramMessage(context_.messages, refusal->message);
+        ShowProgramMessage(context_.messages,
+                           entry ? MessageNamingField(CaptionOf(entry), refusal->message) : refusal->message);
         return false;
     }
     SSTab1_->setCurrentIndex(shownTab);
@@ -166,6 +169,15 @@ bool frmOption::Validate(OptionEntries& entries)
     if (soilParamsChanged_ && design.udtSoil.iNumLayers != 0)
         ShowProgramMessage(context_.messages, std::string(kSoilChangedWarning));
     return true;
+}
+
+std::string frmOption::CaptionOf(const QWidget* entry) const
+{
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == entry)
+            return label->text().simplified().toStdString();
+    // A box captioned by the button beside it carries its name.
+    return entry->accessibleName().toStdString();
 }
 
 bool frmOption::SizeLimitsOfBothTablesAccepted()
@@ -203,9 +215,6 @@ bool frmOption::StoreAll(OptionEntries& entries)
             if (!rebarSizes_->StoreTables())
                 return false;
         }
-        if (!AskBarEquivalence(params, context_.project.udtRebarTables, context_.messages,
-                               state_.bEquivalencePromptsDone))
-            return false;
         if (unitCost_ && !unitCost_->Store())
             return false;
         if (params.sCodeType == CodeFamilies()[kEuroFamily].caption)
@@ -237,6 +246,8 @@ bool frmOption::Apply()
             if (factorBoxes_[i]->currentText().toStdString() != entries.factors[i])
                 factorBoxes_[i]->setEditText(QString::fromStdString(entries.factors[i]));
     }
+    if (!BarEquivalenceAccepted(entries))
+        return false;
     try {
         SaveOptionDefaults(services_.store, entries, Params());
         for (HostedOptionTab* tab : {static_cast<HostedOptionTab*>(rebarSizes_.get()),
@@ -255,6 +266,25 @@ bool frmOption::Apply()
     context_.project.flags.bProjectDirty = -1;
     context_.project.bParametersSet = -1;
     return true;
+}
+
+// A design reported in the other unit system is asked, until once passed,
+// whether its bar size limits there are at least the equivalents of its own.
+// This comes before anything is stored: a Yes (change the limit) leaves the
+// engineer on the "Rebar Sizes" tab showing the other system's table, where
+// the limit is chosen, with nothing of the dialog stored.
+bool frmOption::BarEquivalenceAccepted(const OptionEntries& entries)
+{
+    DesignParameterRecord asked = Params();
+    asked.iInpUnits = static_cast<int16_t>(entries[Choice::InpUnits]);
+    asked.iOutUnits = static_cast<int16_t>(entries[Choice::OutUnits]);
+    if (AskBarEquivalence(asked, context_.project.udtRebarTables, context_.messages, state_.bEquivalencePromptsDone))
+        return true;
+    if (rebarSizes_) {
+        SSTab1_->setCurrentIndex(static_cast<int>(OptionTab::RebarSizes));
+        rebarSizes_->ShowBarTable(asked.iInpUnits == 0 ? BarSystem::Metric : BarSystem::English);
+    }
+    return false;
 }
 
 void frmOption::MarkExplorer()

@@ -5,6 +5,7 @@
 #include "options/TableTabs.h"
 #include "options/UnitSwitch.h"
 
+#include "model/FieldMessages.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/SettingsKeys.h"
 #include "shell/DocumentTree.h"
@@ -156,14 +157,21 @@ TEST_F(frmOptionTest, LoadThenApplyStoresTheUsersDefaultsAndShowsThemAgain)
     EXPECT_FALSE(again->bDirty());
 }
 
-TEST_F(frmOptionTest, NumericBoxesTakeOnlyDigitsAndThePoint)
+// Letters and commas are refused as typed; the minus sign reaches the box and
+// Apply refuses it, naming the box, since no parameter is negative.
+TEST_F(frmOptionTest, NumericBoxesTakeDigitsThePointAndTheMinusSign)
 {
     auto page = Page();
     QLineEdit* edit = page->BoxControl(Box::Cohesion)->lineEdit();
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("-a1,2.5"));
-    EXPECT_EQ(edit->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("-12.5"));
     EXPECT_TRUE(page->bDirty());
+    EXPECT_FALSE(page->Apply());
+    EXPECT_EQ(messages_.Messages().back().text, "Cohesion (psf):\n" + std::string(kNegativeValueMessage));
+    EXPECT_TRUE(page->IsHighlighted(page->BoxControl(Box::Cohesion)));
+    EXPECT_EQ(Stored(keys::Cohesion.For(0)), "(none)");
+    EXPECT_EQ(project_.bParametersSet, 0);
 }
 
 // Ec = 33 wc^1.5 √f'c (ACI 318-05 8.5.1), entered in each system.
@@ -175,8 +183,11 @@ TEST_F(frmOptionTest, TickedModulusFollowsStrengthAndUnitWeight)
         const char* unitWeight;
         const char* modulus;
     };
-    const Case cases[] = {{2, "27.6", "23.6", "26508.405"}, {0, "4000", "150", "3834253.513"},
-                          {1, "280", "2400", "268520.724"}};
+    // A text that is no number leaves the English modulus as it stands and
+    // gives the metric and SI modulus "0".
+    const Case cases[] = {{2, "27.6", "23.6", "26508.405"}, {2, "27.6", "2.3.6", "0"},
+                          {0, "4000", "150", "3834253.513"}, {0, "40.0.0", "150", "3834253.513"},
+                          {1, "280", "2400", "268520.724"}, {1, "2.8.0", "2400", "0"}};
     auto page = Page();
     page->CheckControl(Check::UseConcModOfElas)->setChecked(true);
     for (const Case& c : cases) {
@@ -209,7 +220,7 @@ TEST_F(frmOptionTest, ABoxThatIsNoNumberWritesNothingAnywhere)
     EXPECT_FALSE(page->Apply());
 
     ASSERT_FALSE(messages_.Messages().empty());
-    EXPECT_EQ(messages_.Messages().back().text, kEnterDataMessage);
+    EXPECT_EQ(messages_.Messages().back().text, "Cohesion (psf):\n" + std::string(kEnterDataMessage));
     EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::SoilGeneral));
     EXPECT_TRUE(page->IsHighlighted(page->BoxControl(Box::Cohesion)));
     EXPECT_EQ(Stored(keys::Cohesion.For(0)), "(none)");
@@ -283,20 +294,6 @@ TEST_F(frmOptionTest, CancellingTheColourDialogChangesNothing)
     EXPECT_EQ(Params().lRebarColor, 0x0000FF);
 }
 
-TEST_F(frmOptionTest, EachTabIsPictured)
-{
-    auto page = Page();
-    page->ChoiceGroup(Choice::AxialCapMethod)->button(1)->click();
-    page->ChoiceGroup(Choice::EndBearingMethod)->button(1)->click();
-    page->show();
-    const char* names[] = {"0-UnitsCodes", "1-ConcreteCasing", "2-ReinforcingSteel", "3-SoilGeneral",
-                           "4-RebarSizes", "5-General", "6-SoilAxial", "7-UnitCost"};
-    for (int i = 0; i < kOptionTabCount; ++i) {
-        page->Tabs()->setCurrentIndex(i);
-        EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-") + names[i])) << i;
-    }
-}
-
 class NoFileChosen : public FileChooser {
 public:
     FileDialogAnswer Choose(const FileDialogRequest&) override { return {}; }
@@ -315,6 +312,25 @@ protected:
     CommonFileDialog fileDialog_{chooser_};
     RebarCollections collections_;
 };
+
+// Every tab as the engineer sees it, the bar and cost tables in theirs.
+TEST_F(frmOptionTablesTest, EachTabIsPictured)
+{
+    auto page = Page();
+    page->ChoiceGroup(Choice::AxialCapMethod)->button(1)->click();
+    page->ChoiceGroup(Choice::EndBearingMethod)->button(1)->click();
+    page->show();
+    const char* names[] = {"0-UnitsCodes", "1-ConcreteCasing", "2-ReinforcingSteel", "3-SoilGeneral",
+                           "4-RebarSizes", "5-General", "6-SoilAxial", "7-UnitCost"};
+    for (int i = 0; i < kOptionTabCount; ++i) {
+        page->Tabs()->setCurrentIndex(i);
+        EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-") + names[i])) << i;
+    }
+    page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::RebarSizes));
+    EXPECT_TRUE(page->findChild<fundara::RebarSizesTab*>()->isVisible());
+    page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::UnitCost));
+    EXPECT_TRUE(page->findChild<fundara::UnitCostTab*>()->isVisible());
+}
 
 TEST_F(frmOptionTablesTest, ApplyBuildsTheBarTablesAndKeepsThemAsTheUsersDefaults)
 {
@@ -369,7 +385,7 @@ TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
     rebarSizes->cboABYieldStrength().setEditText(QString());
     EXPECT_FALSE(page->Apply());
     EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
-    EXPECT_EQ(messages_.Messages().back().text, std::string(kEnterDataMessage));
+    EXPECT_EQ(messages_.Messages().back().text, "Yield Strength (ksi):\n" + std::string(kEnterDataMessage));
     EXPECT_EQ(Params().rConcStrength, 0.0f);
 
     rebarSizes->cboABYieldStrength().setEditText(QStringLiteral("60"));
@@ -392,6 +408,33 @@ TEST_F(frmOptionTest, ApplyOfAEurocodeDesignFillsTheRunsSpecialFactors)
     page.reset();
     auto again = Page();
     EXPECT_EQ(again->FactorControl(EurocodeFactor::ConcSFPersistent)->currentText(), QStringLiteral("1.4"));
+}
+
+// A design reported in metric units whose metric limit is below the
+// equivalent of its English one is asked about before anything is stored: a
+// Yes leaves the engineer on the bar sizes with nothing stored.
+TEST_F(frmOptionTest, YesToChangingABarSizeStoresNothingAndShowsTheBarSizes)
+{
+    auto page = Page();
+    Params().iLongMaxEngRebarSize = 9;
+    Params().iLongMaxMetRebarSize = 25;
+    RebarTablesRecord& tables = project_.udtRebarTables;
+    tables.udtEngBars.Redim(0, 1);
+    tables.udtEngBars[1] = {1, 9, 1.128f, 1.0f, 3.4f};
+    tables.udtEngToMetBar.Redim(0, 1);
+    tables.udtEngToMetBar[1] = {7, 30, 29.9f, 700.0f, 0.054f};
+    page->ChoiceGroup(Choice::OutUnits)->button(1)->click();
+    messages_.Clear();
+    messages_.QueueAnswer(MessageAnswer::Yes);
+
+    EXPECT_FALSE(page->Apply());
+    ASSERT_EQ(messages_.Messages().size(), 2u) << messages_.Messages().back().text;
+    EXPECT_EQ(messages_.Messages()[1].text, "Click \"Show Metric Rebar Table\" to change the Metric bar size.");
+    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
+    EXPECT_EQ(Stored(keys::ConcCompStrength.For(0)), "(none)");
+    EXPECT_EQ(Params().rConcStrength, 0.0f);
+    EXPECT_EQ(Params().iOutUnits, 0);
+    EXPECT_EQ(project_.bParametersSet, 0);
 }
 
 // A saved project whose English design was applied once.
@@ -436,9 +479,10 @@ TEST_F(frmOptionUnitSwitchTest, YesMovesTheDesignAndEveryBoxIntoTheNewSystem)
     EXPECT_NEAR(design.udtDesignParams.rConcStrength, 20.684271f, 1e-4);
     EXPECT_EQ(Stored(keys::InpUnits), "2");
     EXPECT_EQ(page->ChoiceGroup(Choice::InpUnits)->checkedId(), UnitSystem::SI);
-    EXPECT_NEAR(std::stod(Text(*page, Box::ConcStr)), 20.684271, 1e-5);
+    // Shown with the design's two decimals; the value keeps its precision.
+    EXPECT_EQ(Text(*page, Box::ConcStr), "20.68");
     EXPECT_NE(project_.flags.bProjectDirty, 0);
-    EXPECT_NEAR(std::stod(Text(*page, Box::Cohesion)), 71.82, 1e-2);
+    EXPECT_EQ(Text(*page, Box::Cohesion), "71.82");
     for (Box box : {Box::Concwt, Box::Rebcover, Box::Steelelas, Box::Soilwt, Box::AllBearing, Box::SubgradeModulus,
                     Box::LinearSoilModulusA, Box::LinearSoilModulusB, Box::UltEndBearingCapa})
         EXPECT_FALSE(Text(*page, box).empty()) << static_cast<int>(box);
@@ -448,7 +492,15 @@ TEST_F(frmOptionUnitSwitchTest, YesMovesTheDesignAndEveryBoxIntoTheNewSystem)
     page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::ConcreteCasing));
     EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-SwitchedToSI")));
     ASSERT_TRUE(page->Apply()) << LastMessage();
-    EXPECT_NEAR(design.udtDesignParams.rSoilCohesion, 71.82f, 1e-2);
+    EXPECT_NEAR(design.udtDesignParams.rSoilCohesion, 1500 * 0.04788026, 1e-4);  // 1500 psf, not 71.82
+    EXPECT_NEAR(design.udtDesignParams.rConcStrength, 20.684271f, 1e-5);
+    EXPECT_EQ(Text(*page, Box::ConcStr), "20.68");
+
+    // A value the engineer types is stored as typed.
+    page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("20.68"));
+    page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("25"));
+    ASSERT_TRUE(page->Apply()) << LastMessage();
+    EXPECT_FLOAT_EQ(design.udtDesignParams.rConcStrength, 25.0f);
 }
 
 TEST_F(frmOptionUnitSwitchTest, NoLeavesTheDesignAsItWas)

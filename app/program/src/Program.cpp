@@ -18,7 +18,9 @@
 #include "settings/ProgramPlaces.h"
 #include "settings/SettingsKeys.h"
 #include "shell/DesktopFile.h"
+#include "shell/DocumentTree.h"
 #include "shell/DocumentWindow.h"
+#include "shell/ExplorerState.h"
 #include "shell/PrinterDialog.h"
 #include "shell/ProgramVersion.h"
 #include "spreadsheet/ReportShellServices.h"
@@ -66,7 +68,7 @@ void Program::RegisterPages()
         if (DocumentWindow* document = window_->CurrentDocument())
             document->Explorer().RefreshMarks();
     };
-    optionsServices_ = std::make_unique<options::OptionsServices>(options::OptionsServices{
+    optionServices_.reset(new options::OptionsServices{
         settings_,
         optionDialogs_,
         options::TableTabFactories(rebarCollections_, fileDialog_),
@@ -76,7 +78,7 @@ void Program::RegisterPages()
         refreshMarks,
         [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
         [](const std::filesystem::path& file) { OpenWithDesktop(file); }});
-    pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(*optionsServices_));
+    pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(*optionServices_));
     pages_.Register(DesignPage::AnchorRebarConflict, anchors::MakeAnchorLayoutPage);
 
     pages_.Register(DesignPage::SoilProfile, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
@@ -86,10 +88,17 @@ void Program::RegisterPages()
     });
 
     // The foundation sketch, drawn on the window and printed by one routine.
-    pages_.Register(DesignPage::Sketch, [this](const DesignPageContext& c) -> QWidget* {
-        return new frmSketch([&project = c.project](DrawingSurface& s) { return DrawFoundationSketch(s, project); },
-                             [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
-                             c.messages);
+    pages_.Register(DesignPage::Sketch, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
+        auto* sketch =
+            new frmSketch([&project = c.project](DrawingSurface& s) { return DrawFoundationSketch(s, project); },
+                          [this](QPrinter& printer) { return !ShowPrinterDialog(printer, window_.get(), messages_); },
+                          c.messages);
+        // Looking at the sketch completes its branch of the tree.
+        sketch->onLostFocus = [&nodes = c.nodes, refreshMarks] {
+            SetNodeCheckedFromChildren(nodes, node_text::kSketchDetails);
+            refreshMarks();
+        };
+        return sketch;
     });
     AttachPopupCommands(pages_);
 }

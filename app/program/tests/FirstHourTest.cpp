@@ -3,20 +3,49 @@
 
 #include "ProgramTest.h"
 
+#include "input/soil/SoilProfileDialog.h"
+#include "model/FieldMessages.h"
+#include "options/frmOption.h"
 #include "shell/DesignRunCommand.h"
 #include "shell/ExplorerState.h"
 #include "tables/TableGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace fundara {
 namespace {
 
-using FirstHourTest = testing::ProgramTest;
+class FirstHourTest : public testing::ProgramTest {
+protected:
+    // Types into the page's box named `name`, as the engineer does.
+    void Type(const char* name, const char* text)
+    {
+        QWidget* box = Page()->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        auto* line = qobject_cast<QLineEdit*>(box);
+        if (auto* combo = qobject_cast<QComboBox*>(box)) line = combo->lineEdit();
+        ASSERT_NE(line, nullptr) << name;
+        line->selectAll();
+        line->del();
+        QTest::keyClicks(line, QString::fromLatin1(text));
+    }
+    void Click(const char* name)
+    {
+        auto* button = Page()->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+        QApplication::processEvents();
+    }
+};
 
 constexpr const char* kBellExample = "Shaft with bell ~ Imperial Units";
 
@@ -57,18 +86,6 @@ TEST_F(FirstHourTest, ALoadTypedWhenTheCloseBoxIsClickedIsKept)
     EXPECT_EQ(Page()->findChild<TableGrid*>()->Text(1, 1), QStringLiteral("512.00"));
 }
 
-// The design parameters page reaches the program's settings and dialog
-// states long after the pages were registered.
-TEST_F(FirstHourTest, TheDesignParametersOpenAfterARun)
-{
-    Choose({"Examples", kBellExample});
-    Choose({"Run"});
-    SelectNode("Actual Rebar Design");
-    SelectNode("Design Parameters");
-    ASSERT_NE(Page(), nullptr);
-    EXPECT_EQ(Page()->windowTitle(), QStringLiteral("Design Options"));
-}
-
 TEST_F(FirstHourTest, RunWithoutAnOpenDesignSaysThereIsNothingToRun)
 {
     Choose({"Examples", kBellExample});
@@ -92,6 +109,126 @@ TEST_F(FirstHourTest, TheStatusBarTellsWhetherTheRunCompleted)
     Choose({"Run"});
     EXPECT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run failed ")));
     EXPECT_TRUE(SaveScreenshot(QStringLiteral("StatusBarAfterFailedRun")));
+}
+
+// A design made from scratch: the defaults it starts from pass every check of
+// the dialogs, and each run that cannot go on says which value is missing and
+// where to enter it, until the design runs.
+TEST_F(FirstHourTest, ANewDesignRunsOnceItsGeometrySoilAndLoadsAreEntered)
+{
+    Choose({"File", "New"});
+    SelectNode("Design Parameters");
+    auto* parameters = dynamic_cast<options::frmOption*>(Page());
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_TRUE(parameters->Apply());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    SelectNode("Shaft/Bell Geometry");
+    Type("cboShaftDia", "3");
+    Type("txtDepthBelowScour", "30");
+    Click("cmdApply");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    SelectNode("Soil Profile");
+    Type("cboNumSoilLayers", "2");
+    const auto enterLayers = [this](const char* modulus) {
+        auto* soil = dynamic_cast<SoilProfileDialog*>(Page());
+        ASSERT_NE(soil, nullptr);
+        for (int layer = 1; layer <= 2; ++layer) {
+            const LayerRectRecord& r = Design().udtSoil.udtLayerRect[layer];
+            soil->PickLayerAt((r.rLeft + r.rRight) / 2, (r.rTop + r.rBottom) / 2);
+            Type("cboSoilType", "Sand");
+            Type("cboIntAngle", "32");
+            Type("cboCohesion", "0");
+            Type("cboSoilWt", "120");
+            if (modulus) Type("cboModSubReac", modulus);
+            soil->Apply();
+        }
+    };
+    enterLayers(nullptr);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    Choose({"Run"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Please enter load cases in the Load Cases dialog."});
+    ShaftRecord& design = Design();
+    design.iNumLoadCase = 1;
+    design.udtLoads.Redim(1);
+    design.udtLoads[1] = {"Dead", 100, 5, 0, 0, 0};
+    design.iNumAllLoadComb = 1;
+    design.udtAllLoadCombs.Redim(1);
+    design.udtAllLoadCombs[1].sComb = "1.0Dead";
+    design.udtAllLoadCombs[1].rAllFactors.Redim(1);
+    design.udtAllLoadCombs[1].rAllFactors[1] = 1;
+    design.iNumUltLoadComb = 1;
+    design.udtUltLoadCombs.Redim(1);
+    design.udtUltLoadCombs[1].sComb = "1.4Dead";
+    design.udtUltLoadCombs[1].rAllFactors.Redim(1);
+    design.udtUltLoadCombs[1].rAllFactors[1] = 1.4f;
+    messages_.Clear();
+    Choose({"Run"});
+    // The new layers hold no subgrade modulus: the engineer hears where.
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Layer 1: the subgrade modulus is 0; enter it in the Soil Profile dialog."});
+
+    messages_.Clear();
+    SelectNode("Soil Profile");
+    enterLayers("150");
+    Choose({"Run"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed ")))
+        << Window().RunStatusText().toStdString();
+    EXPECT_GT(Project().udtAxialOut.rTotalAxialCapacity, 0.0f);
+}
+
+// The bell example switched to SI asks, at the move to another node, whether
+// to apply; the design then reports in English and asks about each bar size.
+// Whatever the answers, the tree shows the node of the page on screen.
+TEST_F(FirstHourTest, AfterTheUnitSwitchTheTreeAndThePageStayInStep)
+{
+    const auto shownNode = [this] {
+        const QTreeWidgetItem* item = Window().CurrentDocument()->Explorer().Tree()->currentItem();
+        return item ? item->text(0).toStdString() : std::string();
+    };
+    for (const MessageAnswer barAnswer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        Choose({"Examples", kBellExample});
+        SelectNode("Design Parameters");
+        auto* parameters = dynamic_cast<options::frmOption*>(Page());
+        ASSERT_NE(parameters, nullptr);
+        // English limits below the equivalents of the metric ones: each is asked about.
+        DesignParameterRecord& params = Design().udtDesignParams;
+        params.iLongMaxEngRebarSize = params.iLongMinEngRebarSize = 3;
+        params.iTieMaxEngRebarSize = params.iTieMinEngRebarSize = 3;
+        messages_.QueueAnswer(MessageAnswer::Yes);  // change the input units?
+        parameters->ChoiceGroup(options::Choice::InpUnits)->button(2)->click();
+        EXPECT_EQ(params.iInpUnits, 2);
+        messages_.Clear();
+
+        messages_.QueueAnswer(MessageAnswer::Yes);  // apply the changes?
+        for (int i = 0; i < 4; ++i) messages_.QueueAnswer(barAnswer);
+        SelectNode("Soil Profile");
+        const bool onParameters = dynamic_cast<options::frmOption*>(Page()) != nullptr;
+        EXPECT_EQ(shownNode(), onParameters ? "Design Parameters" : "Soil Profile");
+        messages_.Clear();
+        messages_.QueueAnswer(MessageAnswer::No);  // leave the example unsaved
+        Choose({"File", "Close"});
+    }
+}
+
+// A geometry that cannot be stored keeps the engineer on the geometry: the
+// soil page does not open over it, and the tree still shows the geometry.
+TEST_F(FirstHourTest, ARefusedGeometryKeepsItsPageAndItsNode)
+{
+    Choose({"Examples", kBellExample});
+    SelectNode("Shaft/Bell Geometry");
+    Type("cboShaftDia", "-1");
+    messages_.QueueAnswer(MessageAnswer::Yes);  // apply the changes?
+    SelectNode("Soil Profile");
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1], "Shaft Diameter (Ft):\n" + std::string(kNegativeValueMessage));
+    EXPECT_NE(Page()->findChild<QWidget*>(QStringLiteral("cboShaftDia")), nullptr);
+    EXPECT_EQ(Window().CurrentDocument()->Explorer().Tree()->currentItem()->text(0),
+              QStringLiteral("Shaft/Bell Geometry"));
+    EXPECT_NE(Design().rShaftDia, -1.0f);
 }
 
 }  // namespace

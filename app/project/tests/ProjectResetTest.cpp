@@ -92,15 +92,17 @@ TEST(ProjectReset, DesignerAndCheckerClearedOtherProjectTextsKept)
     EXPECT_TRUE(project.udtShafts.udtShaft[1].sShaftName.empty());
 }
 
-TEST(ProjectReset, AxialMethodAndSafetyFactorsCarryOverPercentagesDoNot)
+// A new design counts its end bearing and skin resistance in full: at 0 %
+// its first run would report no axial capacity.
+TEST(ProjectReset, AxialMethodAndSafetyFactorsCarryOverPercentagesCountInFull)
 {
     ProjectState project = UsedProject();
     const AxialParamRecord before = project.udtAxial.udtAxialParams;
     ScriptedMessageService messages;
     InitProjectData(project, messages);
     const AxialParamRecord& after = project.udtAxial.udtAxialParams;
-    EXPECT_EQ(after.rPercEndBearing, 0.0f);
-    EXPECT_EQ(after.rPercSkinResistance, 0.0f);
+    EXPECT_EQ(after.rPercEndBearing, 100.0f);
+    EXPECT_EQ(after.rPercSkinResistance, 100.0f);
     EXPECT_EQ(after.iAxialCapMethod, before.iAxialCapMethod);
     EXPECT_EQ(after.rSFEndBearing, before.rSFEndBearing);
     EXPECT_EQ(after.rSFSkinFriction, before.rSFSkinFriction);

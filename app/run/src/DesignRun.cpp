@@ -224,7 +224,12 @@ int16_t AnalysisChain(DesignRunContext& run)
 
     if (!steps.runLateralFEAnalysis) return 0;
     if (const int16_t lateral = steps.runLateralFEAnalysis(run)) {
-        ReportCode(run, lateral, failedX, failedZ);
+        // A layer without a subgrade modulus is what the engineer can mend:
+        // say which one, and where, rather than that the deflections failed.
+        if (const int32_t layer = FirstLayerWithoutSubgradeModulus(run.project))
+            ShowProgramMessage(run.messages, NoSubgradeModulusMessage(layer));
+        else
+            ReportCode(run, lateral, failedX, failedZ);
         return lateral;
     }
     if (!steps.computeFEDesignMoments) return 0;

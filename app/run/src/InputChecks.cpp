@@ -204,4 +204,19 @@ int16_t CheckSoilProfileDepth(ProjectState& project, ShaftListRecord& list, Mess
     return -1;
 }
 
+int32_t FirstLayerWithoutSubgradeModulus(const ProjectState& project)
+{
+    const FlexInputRecord& flex = project.udtFlexInput;
+    if (flex.bUseSubgradeModEquation != 0 || !project.udtShafts.udtShaft.Contains(project.iCurrentShaft)) return 0;
+    const int16_t layers = project.udtShafts.udtShaft[project.iCurrentShaft].udtSoil.iNumLayers;
+    for (int32_t i = 1; i <= layers; ++i)
+        if (flex.rLayerSubgradeModulus.Contains(i) && flex.rLayerSubgradeModulus[i] == 0) return i;
+    return 0;
+}
+
+std::string NoSubgradeModulusMessage(int32_t layer)
+{
+    return "Layer " + std::to_string(layer) + ": the subgrade modulus is 0; enter it in the Soil Profile dialog.";
+}
+
 }  // namespace fundara

@@ -48,4 +48,17 @@ std::string UnknownErrorText(const std::string& whatFailed, const std::exception
     return whatFailed + kLineBreak + "Error - " + std::to_string(failure.number) + " " + failure.description;
 }
 
+int16_t FailureNumber(const std::exception& error) { return Numbered(error).number; }
+
+std::string ErrorNumberText(const std::string& whatFailed, const std::exception& error)
+{
+    return whatFailed + kLineBreak + "Error Description = " + std::to_string(Numbered(error).number);
+}
+
+std::string DescriptionAndNumberText(const std::string& whatFailed, const std::exception& error)
+{
+    const NumberedFailure failure = Numbered(error);
+    return whatFailed + kLineBreak + failure.description + " - " + std::to_string(failure.number);
+}
+
 }  // namespace fundara

@@ -115,11 +115,11 @@ TEST_F(DesignParameterDefaultsTest, AMetricProjectReadsAndWritesOnlyTheMetricKey
     ASSERT_EQ(Run(), 0);
 
     EXPECT_FLOAT_EQ(Params().rConcStrength, 280.0f);
-    EXPECT_FLOAT_EQ(Params().rSoilUnitWt, 1922.0f);
-    EXPECT_FLOAT_EQ(project_.udtFlexInput.rConstSubgradeModulus, 4.005f);
-    EXPECT_FLOAT_EQ(project_.udtAnchorTables.rAnchorYieldStrength, 4218.0f);
+    EXPECT_FLOAT_EQ(Params().rSoilUnitWt, 1923.0f);
+    EXPECT_FLOAT_EQ(project_.udtFlexInput.rConstSubgradeModulus, 25.0f);
+    EXPECT_FLOAT_EQ(project_.udtAnchorTables.rAnchorYieldStrength, 4200.0f);
     EXPECT_EQ(store_->GetSetting(settings::ConcCompStrength.For(1)), "280");
-    EXPECT_EQ(store_->GetSetting(settings::SoilUnitWt.For(1).section, settings::SoilUnitWt.For(1).key, ""), "1922");
+    EXPECT_EQ(store_->GetSetting(settings::SoilUnitWt.For(1).section, settings::SoilUnitWt.For(1).key, ""), "1923");
     EXPECT_FALSE(Stored(settings::ConcCompStrength.For(0)));
     EXPECT_FALSE(Stored(settings::ConcCompStrength.For(2)));
 }
@@ -134,15 +134,15 @@ TEST_F(DesignParameterDefaultsTest, StoredChoicesSelectWhichSoilValuesAreRead)
 
     const FlexInputRecord& flex = project_.udtFlexInput;
     EXPECT_EQ(flex.bUseSubgradeModEquation, -1);
-    EXPECT_FLOAT_EQ(flex.rSubgradeModA, 31.42f);
-    EXPECT_FLOAT_EQ(flex.rSubgradeModB, 1031.0f);
+    EXPECT_FLOAT_EQ(flex.rSubgradeModA, 50.0f);
+    EXPECT_FLOAT_EQ(flex.rSubgradeModB, 500.0f);
     EXPECT_FLOAT_EQ(flex.rSubgradeModN, 1.0f);
     EXPECT_FLOAT_EQ(flex.rConstSubgradeModulus, 0.0f);
     const AxialParamRecord& axial = project_.udtAxial.udtAxialParams;
     EXPECT_EQ(axial.iAxialCapMethod, 1);
     EXPECT_EQ(axial.iEndBearingMethod, 1);
-    EXPECT_FLOAT_EQ(axial.rTipCohesion, 95.76f);
-    EXPECT_FLOAT_EQ(axial.rTipSoilUnitWt, 18.85f);
+    EXPECT_FLOAT_EQ(axial.rTipCohesion, 120.0f);
+    EXPECT_FLOAT_EQ(axial.rTipSoilUnitWt, 20.0f);
     EXPECT_FLOAT_EQ(axial.rUltEndBearing, 0.0f);
 }
 
@@ -172,37 +172,49 @@ TEST_F(DesignParameterDefaultsTest, OnceSetTheParametersAreLeftAlone)
     EXPECT_TRUE(messages_.Messages().empty());
 }
 
-// The three systems' defaults describe one concrete, steel and soil. Each
-// default is brought to SI from independent unit definitions (international
-// foot and pound, standard gravity) and compared with the English one.
-TEST(BuiltInDefaultsTest, EveryUnitSystemDescribesTheSameMaterials)
+// The built-in defaults of each unit system are the round values of the
+// settings table (an engineer working in SI expects 20 MPa, not 3000 psi
+// converted): English / metric / SI, typed from the table.
+TEST(BuiltInDefaultsTest, EachUnitSystemHasTheTablesRoundValues)
 {
-    using namespace independent_units;
     struct Case {
         const settings::UnitSetting& setting;
-        double english, metric, si;  // SI working-unit value of one unit of each system's field
+        const char* english;
+        const char* metric;
+        const char* si;
     };
     namespace k = settings;
     const Case cases[] = {
-        {k::ConcCompStrength, kPsi, kKgfPerSqCm, kMPa},   {k::ConcUnitWt, kPcf, kKgfPerCuM, 1},
-        {k::ConcCover, kIn, kMm, kMm},                     {k::ConcElasMod, kPsi, kKgfPerSqCm, kMPa},
-        {k::YieldStrength, kKsi, kKgfPerSqCm, kMPa},       {k::SteelUnitWt, kPcf, kKgfPerCuM, 1},
-        {k::SteelElasModulus, kKsi, kKgfPerSqCm, kGPa},    {k::MinRebarSpacing, kIn, kMm, kMm},
-        {k::SoilUnitWt, kPcf, kKgfPerCuM, 1},              {k::NetAllBearing, kPsf, kKgfPerSqCm, 1},
-        {k::Cohesion, kPsf, kKgfPerSqCm, 1},               {k::ConstSubgradeModulus, 1000 * kPcf, kKgfPerCuCm, kMNPerCuM},
-        // k = A + B z with z in ft or m: B per foot or per metre.
-        {k::LinearSubgradeModulusA, 1000 * kPcf, kKgfPerCuCm, kMNPerCuM},
-        {k::LinearSubgradeModulusB, 1000 * kPcf / kFt, kKgfPerCuCm, kMNPerCuM},
-        {k::UltAxialCapacity, kPsf, kKgfPerSqCm, 1},       {k::UltSkinResistance, kPsf, kKgfPerSqCm, 1},
-        {k::UltPullOutCapacity, kPsf, kKgfPerSqCm, 1},     {k::TipCohesion, kPsf, kKgfPerSqCm, 1},
-        {k::TipSoilUnitWt, kPcf, kKgfPerCuM, 1},           {k::AnchorYieldStrength, kKsi, kKgfPerSqCm, kMPa},
+        {k::ConcCompStrength, "3000", "210", "20"},
+        {k::ConcUnitWt, "150", "2403", "24"},
+        {k::ConcCover, "3", "50", "50"},
+        {k::ConcElasMod, "3320560", "233000", "23000"},
+        {k::YieldStrength, "60", "4209", "460"},
+        {k::SteelUnitWt, "490", "7850", "78"},
+        {k::SteelElasModulus, "29000", "2038426", "200"},
+        {k::MinRebarSpacing, "3", "75", "75"},
+        {k::SoilUnitWt, "120", "1923", "20"},
+        {k::NetAllBearing, "3000", "1.5", "145"},
+        {k::Cohesion, "1000", "0.6", "60"},
+        {k::ConstSubgradeModulus, "250", "25", "250"},
+        {k::LinearSubgradeModulusA, "200", "5", "50"},
+        {k::LinearSubgradeModulusB, "2000", "50", "500"},
+        {k::LinearSubgradeModulusn, "1", "1", "1"},
+        {k::UltAxialCapacity, "5000", "3", "300"},
+        {k::UltSkinResistance, "1000", "0.5", "100"},
+        {k::UltPullOutCapacity, "500", "0.25", "50"},
+        {k::TipCohesion, "2000", "1.2", "120"},
+        {k::TipSoilUnitWt, "120", "1923", "20"},
+        {k::AnchorYieldStrength, "60", "4200", "460"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setting.For(0).key));
-        const double english = StoredToSingle(c.setting.For(0).defaultText) * c.english;
-        EXPECT_NEAR(StoredToSingle(c.setting.For(1).defaultText) * c.metric, english, 6e-4 * english);
-        EXPECT_NEAR(StoredToSingle(c.setting.For(2).defaultText) * c.si, english, 6e-4 * english);
+        EXPECT_EQ(c.setting.For(0).defaultText, c.english);
+        EXPECT_EQ(c.setting.For(1).defaultText, c.metric);
+        EXPECT_EQ(c.setting.For(2).defaultText, c.si);
     }
+    // The design parameters dialog's own default of the English net allowable bearing.
+    EXPECT_EQ(k::NetAllBearingInTheDialog.defaultText, "10000");
 }
 
 }  // namespace

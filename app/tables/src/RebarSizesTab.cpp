@@ -2,6 +2,7 @@
 
 #include "TabFrames.h"
 #include "core/Numbers.h"
+#include "input/NumericKeyFilter.h"
 #include "settings/ProgramMessage.h"
 #include "tables/CurrentDesign.h"
 #include "tables/TableGrid.h"
@@ -42,12 +43,21 @@ constexpr TableUnits kEnglishUnits{"", "(in)", "(sq in)", "(Lb/ft)"};
 constexpr TableUnits kMetricUnits{"(mm)", "(mm)", "(sq mm)", "(KN/M)"};
 constexpr TableUnits kNoUnits{"", "", "", ""};
 
+// A bar size limit is one of the sizes of the table: the list takes no typing.
 QComboBox* MakeSizeList(QWidget* parent)
 {
     auto* list = new QComboBox(parent);
-    list->setEditable(true);
     list->setMinimumContentsLength(4);
     return list;
+}
+
+QComboBox* MakeValueBox(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setMinimumContentsLength(4);
+    (new NumericKeyFilter(box))->Install(box);
+    return box;
 }
 
 QString Header(const char* word, const char* unit)
@@ -70,11 +80,15 @@ RebarSizesTab::RebarSizesTab(ProjectState& project, SettingsStore& store, Messag
     auto* sizeLayout = new QGridLayout(sizes);
     sizeLayout->addWidget(lblRebarmax_, 0, 0);
     sizeLayout->addWidget(cboRebarmax_, 0, 1);
-    sizeLayout->addWidget(new QLabel(QStringLiteral("Max. Pier Tie Rebar Size:"), sizes), 0, 2);
+    auto* tieMax = new QLabel(QStringLiteral("Max. Pier Tie Rebar Size:"), sizes);
+    tieMax->setBuddy(cboTieBarMax_);
+    sizeLayout->addWidget(tieMax, 0, 2);
     sizeLayout->addWidget(cboTieBarMax_, 0, 3);
     sizeLayout->addWidget(lblRebarmin_, 1, 0);
     sizeLayout->addWidget(cboRebarmin_, 1, 1);
-    sizeLayout->addWidget(new QLabel(QStringLiteral("Min. Pier Tie Rebar Size:"), sizes), 1, 2);
+    auto* tieMin = new QLabel(QStringLiteral("Min. Pier Tie Rebar Size:"), sizes);
+    tieMin->setBuddy(cboTieBarMin_);
+    sizeLayout->addWidget(tieMin, 1, 2);
     sizeLayout->addWidget(cboTieBarMin_, 1, 3);
     sizeLayout->setColumnStretch(1, 1);
     sizeLayout->setColumnStretch(3, 1);
@@ -91,7 +105,7 @@ RebarSizesTab::RebarSizesTab(ProjectState& project, SettingsStore& store, Messag
     auto* optional = MakeFrame(QStringLiteral("OPTIONAL PARAMETERS:"), this);
     chkUseABasRebars_ = new QCheckBox(QStringLiteral("Use Anchor Bolts As Longitudinal Rebars"), optional);
     lblABYieldStrength_ = new QLabel(QStringLiteral("Yield Strength:"), optional);
-    cboABYieldStrength_ = MakeSizeList(optional);
+    cboABYieldStrength_ = MakeValueBox(optional);
     lblABYieldStrength_->setBuddy(cboABYieldStrength_);
     auto* optionalLayout = new QHBoxLayout(optional);
     optionalLayout->addWidget(chkUseABasRebars_);
@@ -270,7 +284,9 @@ bool RebarSizesTab::FillSizeLimitLists()
         list->clear();
         for (const std::string& item : items)
             list->addItem(QString::fromStdString(item));
-        list->setCurrentText(QString::fromStdString(text));
+        // A stored limit that is no size of the list shows an empty list,
+        // which Apply refuses, rather than the first size.
+        list->setCurrentIndex(list->findText(QString::fromStdString(text)));
     };
     fill(cboRebarmax_, lists.longSizes, lists.longMax);
     fill(cboRebarmin_, lists.longSizes, lists.longMin);

@@ -6,8 +6,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 
 namespace fundara {
 namespace {
@@ -164,7 +167,30 @@ TEST_F(RebarSizesTabTest, TheTabAsTheEngineerSeesIt)
     tab->ShowRebarTable(0);
     tab->SetUseAnchorsAsRebars(true);
     tab->resize(760, 640);
-    SaveShot(*tab, "RebarSizesTab.png");
+    const QImage picture = SaveShot(*tab, "RebarSizesTab.png");
+    // The grid with its navy header row above white cells, the limits as
+    // lists and the anchors' yield strength open for typing.
+    const QColor navy(0, 0, 128);
+    EXPECT_GT(PointsOfColour(picture, *tab, Grid(), navy), 20 * 200);
+    EXPECT_GT(PointsOfColour(picture, *tab, Grid(), Qt::white), 100 * 200);
+    EXPECT_EQ(PointsOfColour(picture, *tab, tab->cboRebarmax(), navy), 0);
+    EXPECT_FALSE(tab->cboRebarmax().isEditable());
+    EXPECT_EQ(tab->cboRebarmax().currentText(), "6");
+    EXPECT_TRUE(tab->cboABYieldStrength().isEnabled());
+}
+
+// A bar size limit is picked from its list; the anchor yield strength takes
+// what every number box takes.
+TEST_F(RebarSizesTabTest, TheLimitsAreListsAndTheYieldStrengthTakesNumbers)
+{
+    tab->ShowRebarTable(0);
+    tab->SetUseAnchorsAsRebars(true);
+    for (QComboBox* limit : {&tab->cboRebarmax(), &tab->cboRebarmin(), &tab->cboTieBarMax(), &tab->cboTieBarMin()})
+        EXPECT_FALSE(limit->isEditable());
+    QComboBox& yield = tab->cboABYieldStrength();
+    yield.lineEdit()->clear();
+    QTest::keyClicks(yield.lineEdit(), QStringLiteral("6a0,5"));
+    EXPECT_EQ(yield.currentText(), QStringLiteral("605"));
 }
 
 }  // namespace

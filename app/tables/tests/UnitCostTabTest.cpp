@@ -5,6 +5,7 @@
 #include "tables/TableGrid.h"
 #include "tables/UnitCostTab.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -120,7 +121,12 @@ TEST_F(UnitCostTabTest, TheTabAsTheEngineerSeesIt)
     Type(7, 2, "310");
     Grid().SetActiveCell(1, 4);
     tab->resize(800, 640);
-    SaveShot(*tab, "UnitCostTab.png");
+    const QImage picture = SaveShot(*tab, "UnitCostTab.png");
+    // The grid shows its navy header over the rows, with the typed rows in
+    // black on white.
+    EXPECT_GT(PointsOfColour(picture, *tab, Grid(), QColor(0, 0, 128)), 20 * 200);
+    EXPECT_GT(PointsOfColour(picture, *tab, Grid(), Qt::black), 50);
+    EXPECT_GT(PointsOfColour(picture, *tab, Grid(), Qt::white), 100 * 200);
 }
 
 }  // namespace

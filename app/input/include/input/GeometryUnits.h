@@ -24,6 +24,9 @@ struct GeometryUnitWords {
 // English for unit system 0, metres for every other system.
 GeometryUnitWords GeometryWordsFor(int16_t inputUnits);
 
+// The caption of the shape factor, which carries no unit.
+inline constexpr std::string_view kShapeFactorCaption = "Shape Factor";
+
 // The label texts that carry a unit.
 struct GeometryCaptions {
     std::string shaftDiameter;  // "Shaft Diameter: (Ft)" or "Caisson Diameter: (M)"

@@ -1,7 +1,9 @@
 #pragma once
 // The key filter of the numeric input boxes: a typed character other than a
-// digit or the decimal point is discarded, so no sign, comma, letter or blank
-// can be typed. Keys that type no character (Tab, Enter, Backspace, Delete,
+// digit, the decimal point or the minus sign is discarded, so no comma, letter
+// or blank can be typed. The minus sign always reaches the box: where the
+// value cannot be negative, Apply refuses it with a message naming the box,
+// rather than the sign silently vanishing and the value changing. Keys that type no character (Tab, Enter, Backspace, Delete,
 // the arrows, Ctrl shortcuts) keep their ordinary meaning, so the keyboard
 // still moves through the dialog; pasted text is not filtered and is read
 // strictly when it is used.

@@ -38,7 +38,8 @@ public:
     GeometryBoxes CurrentBoxes() const;
 
 public slots:
-    void Apply();
+    // True when the boxes were stored.
+    bool Apply();
     void Print();
 
 protected:

@@ -7,10 +7,13 @@
 #include "SoilLayerInput.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "input/BoxNumbers.h"
 #include "input/SectionInertia.h"
 #include "input/soil/SoilLayers.h"
 #include "input/soil/SoilProfilePicture.h"
 #include "input/soil/SoilProfileMessages.h"
+#include "input/soil/TypicalSoilValues.h"
+#include "model/FieldMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +25,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace fundara {
 
@@ -198,7 +203,8 @@ void SoilProfileDialog::Apply()
     // A current layer the profile no longer has (the count was lowered) is
     // refused here, before anything is stored.
     if (!IsLayerOf(context_.project, design, iCurrentLayer_)) {
-        context_.messages.Show(kCheckInputError, MessageButtons::Ok, MessageIcon::None, kInputErrorTitle);
+        context_.messages.Show("Layer " + std::to_string(iCurrentLayer_) + " is not in the profile.\n" + kProfileHint,
+                               MessageButtons::Ok, MessageIcon::None, kInputErrorTitle);
         return;
     }
     const DefaultsDecision defaults = AskUseDefaults();
@@ -253,42 +259,62 @@ LayerInput SoilProfileDialog::GatherLayerInput(bool withDefaults) const
     return in;
 }
 
-namespace {
-
-// The value of a box as the checks read it; nullopt for a text that is no number.
-std::optional<double> ValueOf(const std::string& text) { return ReadWholeNumber(text); }
-
-// An empty percentage or factor box counts as 0.
-std::optional<double> ValueOrZero(const std::string& text) { return text.empty() ? 0.0 : ValueOf(text); }
-
-}  // namespace
+bool SoilProfileDialog::CheckLayerNumbers(const LayerInput& in)
+{
+    const std::string layer = "Layer " + std::to_string(iCurrentLayer_) + ", ";
+    const auto caption = [&](const QLabel* label) { return layer + label->text().toStdString(); };
+    struct Field {
+        std::string caption;
+        const std::string& text;
+        bool required;
+    };
+    std::vector<Field> fields = {
+        {caption(lblSoilDepth_), in.depth, false},
+        {layer + kFrictionAngleCaption, in.frictionAngle, false},
+        // An empty cohesion would take the design's default without a word,
+        // 1000 psf on a sand; the engineer states it, 0 included.
+        {caption(lblCohesion_), in.cohesion, true},
+        {caption(lblSoilWt_), in.unitWeight, false},
+        {caption(lblModSubReac_), in.subgradeModulus, false},
+        {caption(lblMomOfInert_), in.inertia, false},
+        {caption(lblNValue_), in.blowCount, false},
+        {caption(lblPercEndBearing_), in.percEndBearing, false},
+        {caption(lblPerSkinResistance_), in.percSkinResistance, false},
+    };
+    if (!in.programFactors) {
+        fields.push_back({caption(lblAlphaFactor_), in.alpha, false});
+        fields.push_back({caption(lblBetaFactor_), in.beta, false});
+    }
+    // No soil value is negative: a thickness, strength, weight, stiffness,
+    // factor or percentage below 0 describes no soil.
+    for (const Field& field : fields) {
+        const std::optional<double> value = BoxNumber(field.text);
+        const std::string_view refusal = field.required && field.text.empty() ? kEmptyValueMessage
+                                         : !value                               ? kNotANumberMessage
+                                         : *value < 0                           ? kNegativeValueMessage
+                                                                                : std::string_view();
+        if (!refusal.empty()) {
+            context_.messages.Show(MessageNamingField(field.caption, refusal), MessageButtons::Ok,
+                                   MessageIcon::None, kInputErrorTitle);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool SoilProfileDialog::ValidateLayerInput(const LayerInput& in)
 {
-    MessageService& messages = context_.messages;
     const auto refuse = [&](const char* text) {
-        messages.Show(text);
-        return false;
-    };
-    const auto unreadable = [&] {
-        messages.Show(kCheckInputError, MessageButtons::Ok, MessageIcon::None, kInputErrorTitle);
+        context_.messages.Show(text);
         return false;
     };
     if (in.soilType.empty()) return refuse(kEnterSoilType);
-    const std::optional<double> depth = ValueOf(in.depth);
-    if (!depth) return unreadable();
-    if (*depth == 0) return refuse(kNonZeroDepth);
-    const std::optional<double> unitWeight = ValueOf(in.unitWeight);
-    if (!unitWeight) return unreadable();
-    if (*unitWeight == 0) return refuse(kNonZeroUnitWeight);
-    if (!ValueOrZero(in.percEndBearing) || !ValueOrZero(in.percSkinResistance)) return unreadable();
+    if (!CheckLayerNumbers(in)) return false;
+    if (BoxNumber(in.depth).value_or(0) == 0) return refuse(kNonZeroDepth);
+    if (BoxNumber(in.unitWeight).value_or(0) == 0) return refuse(kNonZeroUnitWeight);
     if (!in.programFactors) {
-        const std::optional<double> alpha = ValueOrZero(in.alpha);
-        if (!alpha) return unreadable();
-        if (*alpha > 2) return refuse(kAlphaAboveTwo);
-        const std::optional<double> beta = ValueOrZero(in.beta);
-        if (!beta) return unreadable();
-        if (*beta > 1) return refuse(kBetaAboveOne);
+        if (BoxNumber(in.alpha).value_or(0) > 2) return refuse(kAlphaAboveTwo);
+        if (BoxNumber(in.beta).value_or(0) > 1) return refuse(kBetaAboveOne);
     }
     return true;
 }
@@ -306,15 +332,15 @@ std::optional<LayerValues> SoilProfileDialog::ReadLayerValues(const LayerInput& 
     const std::optional<double> read[] = {
         ReadWholeNumber(in.depth),
         orDefault(in.frictionAngle, params.rIntFrictionAngle),
-        orDefault(in.cohesion, params.rSoilCohesion),
+        ReadWholeNumber(in.cohesion),
         ReadWholeNumber(in.unitWeight),
         orDefault(in.subgradeModulus, context_.project.udtFlexInput.rConstSubgradeModulus),
         in.inertia.empty() ? sectionInertia : ReadWholeNumber(in.inertia),
-        in.programFactors ? 0.0 : ValueOrZero(in.alpha),
-        in.programFactors ? 0.0 : ValueOrZero(in.beta),
+        in.programFactors ? 0.0 : BoxNumber(in.alpha),
+        in.programFactors ? 0.0 : BoxNumber(in.beta),
         orDefault(in.blowCount, 0),
-        ValueOrZero(in.percEndBearing),
-        ValueOrZero(in.percSkinResistance),
+        BoxNumber(in.percEndBearing),
+        BoxNumber(in.percSkinResistance),
     };
     float single[std::size(read)];
     for (std::size_t k = 0; k < std::size(read); ++k) {
@@ -360,7 +386,7 @@ void SoilProfileDialog::SaveLayerProperties(const LayerInput& in, const LayerVal
         if (text.empty()) SetText(box, SingleToText(value));
     };
     fill(cboPercEndBearing_, Text(cboPercEndBearing_), values.percEndBearing);
-    if (ValueOrZero(Text(cboPercSkinResistance_)).value_or(0) > 100) SetText(cboPercSkinResistance_, "100");
+    if (BoxNumber(Text(cboPercSkinResistance_)).value_or(0) > 100) SetText(cboPercSkinResistance_, "100");
     fill(cboPercSkinResistance_, Text(cboPercSkinResistance_), values.percSkinResistance);
     fill(cboCohesion_, in.cohesion, values.cohesion);
     fill(cboIntAngle_, in.frictionAngle, values.frictionAngle);

@@ -6,6 +6,7 @@
 #include "input/NumericKeyFilter.h"
 #include "input/soil/SoilProfileDialog.h"
 #include "input/soil/SoilProfilePicture.h"
+#include "input/soil/TypicalSoilValues.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,7 +138,7 @@ QWidget* SoilProfileDialog::BuildPropertiesFrame()
     const std::pair<QLabel*, QWidget*> rows[] = {
         {Caption("lblSoilType", "Soil Type"), cboSoilType_},
         {lblSoilDepth_, cboSoilLayerDepth_},
-        {Caption("lblFrictionAngle", "Angle of Internal Friction, φ: (°)"), cboIntAngle_},
+        {Caption("lblFrictionAngle", soil::kFrictionAngleCaption), cboIntAngle_},
         {lblCohesion_, cboCohesion_},
         {lblSoilWt_, cboSoilWt_},
         {lblModSubReac_, cboModSubReac_},

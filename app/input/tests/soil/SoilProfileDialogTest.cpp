@@ -1,6 +1,7 @@
 #include "SoilDialogFixture.h"
 #include "input/soil/SoilProfileMessages.h"
 #include "input/soil/SoilProfilePicture.h"
+#include "model/FieldMessages.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 
@@ -147,26 +148,36 @@ TEST_F(SoilProfileDialogTest, ClayInSIShowsItsRangesAndDisablesTheBlowCount)
     EXPECT_TRUE(Find<QComboBox>("cboNValue")->isEnabled());
 }
 
-// Each refused Apply shows its message and stores nothing.
+// Each refused Apply shows one message and stores nothing. A box that holds
+// no number, a negative value or an empty cohesion is named with its layer.
 TEST_F(SoilProfileDialogTest, TheMessagesOfApply)
 {
     struct Case {
         const char* box;
         const char* text;
-        const char* message;
+        std::string message;
         const char* title;
     };
+    const std::string negative(kNegativeValueMessage);
+    const std::string notANumber(kNotANumberMessage);
     const Case cases[] = {
         {"cboSoilType", "", kEnterSoilType, ""},
         {"cboSoilLayerDepth", "0", kNonZeroDepth, ""},
-        {"cboSoilLayerDepth", "", kCheckInputError, kInputErrorTitle},
+        {"cboSoilLayerDepth", "", kNonZeroDepth, ""},
+        {"cboSoilLayerDepth", "-3", "Layer 1, Layer Depth (Ft):\n" + negative, kInputErrorTitle},
+        {"cboIntAngle", "-30", "Layer 1, Angle of Internal Friction, φ (°):\n" + negative, kInputErrorTitle},
+        {"cboCohesion", "-100", "Layer 1, Cohesion, c (psf):\n" + negative, kInputErrorTitle},
+        {"cboCohesion", "", "Layer 1, Cohesion, c (psf):\n" + std::string(kEmptyValueMessage), kInputErrorTitle},
+        {"cboCohesion", "..", "Layer 1, Cohesion, c (psf):\n" + notANumber, kInputErrorTitle},
         {"cboSoilWt", "0", kNonZeroUnitWeight, ""},
-        {"cboSoilWt", "1.2.3", kCheckInputError, kInputErrorTitle},
+        {"cboSoilWt", "1.2.3", "Layer 1, Unit Wt, γ (pcf):\n" + notANumber, kInputErrorTitle},
+        {"cboSoilWt", "-120", "Layer 1, Unit Wt, γ (pcf):\n" + negative, kInputErrorTitle},
+        {"cboModSubReac", "-25", "Layer 1, Mod. of Subgrade Reaction, K (kcf):\n" + negative, kInputErrorTitle},
         {"cboAlphaFactor", "2.5", kAlphaAboveTwo, ""},
         {"cboBetaFactor", "1.5", kBetaAboveOne, ""},
-        {"cboPercSkinResistance", ".", kCheckInputError, kInputErrorTitle},
-        {"cboCohesion", "..", kSaveLayerError, kSaveErrorTitle},
-        {"cboNValue", "many", kSaveLayerError, kSaveErrorTitle},
+        {"cboPercSkinResistance", ".", "Layer 1, Skin Resistance Percent Considered:\n" + notANumber,
+         kInputErrorTitle},
+        {"cboNValue", "many", "Layer 1, Blow count N:\n" + notANumber, kInputErrorTitle},
     };
     for (const Case& c : cases) {
         project_ = DesignWithLayers(0, {{"Sand", 10}, {"Clay", 10}});
@@ -215,7 +226,7 @@ TEST_F(SoilProfileDialogTest, ApplyStoresTheLayerWithItsDefaultsAndMarksTheProje
     MarkResultsCurrent();
     ClickLayer(2);
     Type("cboSoilLayerDepth", "12");
-    Type("cboCohesion", "");
+    Type("cboCohesion", "0");
     Find<QLineEdit>("txtMomOfInert")->clear();
     Type("cboNValue", "");
     dialog_->Apply();
@@ -223,10 +234,9 @@ TEST_F(SoilProfileDialogTest, ApplyStoresTheLayerWithItsDefaultsAndMarksTheProje
     const SoilLayerRecord& layer = Design().udtSoil.udtSoilProfile[2];
     EXPECT_FLOAT_EQ(layer.rDepth, 12);
     EXPECT_EQ(layer.bUserSetDepth, -1);
-    EXPECT_FLOAT_EQ(layer.rCohesion, 1000);  // the design's default cohesion
+    EXPECT_FLOAT_EQ(layer.rCohesion, 0);
     EXPECT_NEAR(project_.udtFlexInput.rLayerMomOfInertia[2], 3.976075, 1e-6);  // π 3⁴ / 64
     EXPECT_EQ(Design().udtSoil.bProfileChanged, -1);
-    EXPECT_EQ(TextOf("cboCohesion"), "1000");
     EXPECT_NE(project_.flags.bProjectDirty, 0);
     ExpectResultsOutdated();
     // The profile is now 32 deep; the free layers share what the 12 leave.
@@ -274,7 +284,7 @@ TEST_F(SoilProfileDialogTest, ACurrentLayerBeyondTheCountIsRefused)
     messages_.Clear();
     dialog_->Apply();
     ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_EQ(messages_.Messages()[0].text, kCheckInputError);
+    EXPECT_EQ(messages_.Messages()[0].text, std::string("Layer 3 is not in the profile.\n") + kProfileHint);
     EXPECT_EQ(project_.udtShafts, before);
 }
 
@@ -312,7 +322,7 @@ TEST_F(SoilProfileDialogTest, TheDefaultInertiaGoesIntoEveryLayer)
     EXPECT_EQ(Find<QLineEdit>("txtMomOfInert")->text().toStdString(), "0.0491");
 }
 
-TEST_F(SoilProfileDialogTest, NumericBoxesTakeDigitsAndThePointOnly)
+TEST_F(SoilProfileDialogTest, NumericBoxesTakeDigitsThePointAndTheMinusSignOnly)
 {
     project_ = DesignWithLayers(0, {{"Sand", 10}});
     Open();
@@ -320,7 +330,7 @@ TEST_F(SoilProfileDialogTest, NumericBoxesTakeDigitsAndThePointOnly)
     QComboBox* depth = Find<QComboBox>("cboSoilLayerDepth");
     depth->setEditText(QString());
     QTest::keyClicks(depth->lineEdit(), "1a-2, .5");
-    EXPECT_EQ(depth->currentText().toStdString(), "12.5");
+    EXPECT_EQ(depth->currentText().toStdString(), "1-2.5");
     QComboBox* type = Find<QComboBox>("cboSoilType");
     type->setEditText(QString());
     QTest::keyClicks(type->lineEdit(), "Sandy Clay");
@@ -359,6 +369,24 @@ TEST_F(SoilProfileDialogTest, AMissingGeometryIsPointedOutAtLoad)
     EXPECT_EQ(messages_.Messages()[0].title, kIncompleteInputTitle);
 }
 
+// The minus sign typed into a layer depth stays in the box (it used to vanish,
+// leaving 3 where the engineer meant something else) and Apply refuses it.
+TEST_F(SoilProfileDialogTest, ATypedNegativeDepthIsRefusedNamingTheLayerAndTheBox)
+{
+    project_ = DesignWithLayers(0, {{"Sand", 10}, {"Clay", 10}});
+    Open();
+    ClickLayer(2);
+    QLineEdit* depth = Find<QComboBox>("cboSoilLayerDepth")->lineEdit();
+    depth->selectAll();
+    QTest::keyClicks(depth, "-3");
+    EXPECT_EQ(depth->text().toStdString(), "-3");
+    const auto before = project_.udtShafts;
+    messages_.Clear();
+    dialog_->Apply();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text, "Layer 2, Layer Depth (Ft):\n" + std::string(kNegativeValueMessage));
+    EXPECT_EQ(project_.udtShafts, before);
+}
 
 }  // namespace
 }  // namespace fundara::testing

@@ -19,7 +19,9 @@ void ResetDesignResults(DesignResultRecord& design);
 
 // The layer counts, the computed capacities and the soil and casing values of
 // the axial record 0. The pile type, the methods, the safety factors, the
-// bearing factors, the settlements and the skin-factor lists carry over.
+// bearing factors, the settlements and the skin-factor lists carry over. The
+// end bearing and the skin resistance are counted in full (100 %): with 0 %
+// a new design would report an axial capacity of 0 from a run that completed.
 void ResetAxialCapacity(AxialCapacityRecord& axial);
 
 }  // namespace fundara

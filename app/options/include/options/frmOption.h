@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QButtonGroup;
 class QCheckBox;
@@ -118,11 +119,14 @@ private:
 
     // Apply's steps.
     bool Validate(OptionEntries& entries);
+    bool BarEquivalenceAccepted(const OptionEntries& entries);
     bool StoreAll(OptionEntries& entries);
     bool SizeLimitsOfBothTablesAccepted();
     void StoreSizeLimitsOfBothTables(DesignParameterRecord& params);
     void MarkExplorer();
     void Highlight(QWidget* box, bool on);
+    // The caption that names an entry in a message.
+    std::string CaptionOf(const QWidget* entry) const;
     void SelectChoice(Choice choice, int index);
     void SetColour(Colour colour, int32_t value);
     DesignParameterRecord& Params();
@@ -140,6 +144,12 @@ private:
     QTabWidget* SSTab1_ = nullptr;
     std::array<QComboBox*, kBoxCount> boxes_{};
     std::array<QLabel*, kBoxCount> labels_{};
+    // A converted value shown with the design's decimals, and the value itself.
+    struct ShownRounded {
+        std::string shown;
+        std::string value;
+    };
+    std::array<ShownRounded, kBoxCount> shownRounded_{};
     std::array<QCheckBox*, kCheckCount> checks_{};
     std::array<QButtonGroup*, kChoiceCount> groups_{};
     std::array<QListWidget*, 7> editionLists_{};

@@ -58,8 +58,8 @@ private:
     DesignPages pages_;
     SettingsStore settings_;
     options::OptionDialogStates optionDialogs_;
-    // What the design parameters pages reach, for as long as pages are made.
-    std::unique_ptr<options::OptionsServices> optionsServices_;
+    // The design parameters pages hold on to these as long as they live.
+    std::unique_ptr<options::OptionsServices> optionServices_;
     RebarCollections rebarCollections_;
     CommonFileDialog fileDialog_;
     std::unique_ptr<LoadTemplateDialog> loadTemplates_;

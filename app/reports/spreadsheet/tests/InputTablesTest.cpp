@@ -1,4 +1,4 @@
-#include "ReportTestSupport.h"
+#include "SheetFixture.h"
 
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/InputTables.h"
@@ -13,24 +13,7 @@ namespace {
 using sheet::BorderLine;
 using sheet::HorizontalAlignment;
 
-class InputTablesTest : public ::testing::Test {
-protected:
-    ExcelReport& Report()
-    {
-        book_.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
-        report_.emplace(ExcelReport{book_, project_, messages_});
-        return *report_;
-    }
-    const sheet::Worksheet& Sheet() const { return book_.worksheets[0]; }
-    std::string Text(int row, int column) const { return testing::CellText(Sheet(), row, column); }
-    double Number(int row, int column) const { return testing::CellNumber(Sheet(), row, column); }
-    bool Empty(int row, int column) const { return testing::CellEmpty(Sheet(), row, column); }
-
-    ProjectState project_ = testing::ReportProject();
-    ScriptedMessageService messages_;
-    sheet::Workbook book_;
-    std::optional<ExcelReport> report_;
-};
+using InputTablesTest = testing::SheetFixture;
 
 TEST_F(InputTablesTest, TheHeaderBlockOfATable)
 {

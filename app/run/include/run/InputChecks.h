@@ -8,6 +8,7 @@
 #include "model/ProjectState.h"
 
 #include <cstdint>
+#include <string>
 
 namespace fundara {
 
@@ -36,5 +37,15 @@ int16_t CheckShaftLoads(ProjectState& project, MessageService& messages);
 // shaft below grade (and the matching lateral and axial entries). Returns -1
 // when the profile is deep enough and 0 after its message.
 int16_t CheckSoilProfileDepth(ProjectState& project, ShaftListRecord& list, MessageService& messages);
+
+// The first soil layer of the current design with a subgrade modulus of 0
+// while the moduli are entered per layer (not by k = A + B z^n); 0 when none.
+// Such a layer holds the shaft nowhere; a profile of them leaves the lateral
+// model without support.
+int32_t FirstLayerWithoutSubgradeModulus(const ProjectState& project);
+
+// What the engineer hears when the lateral run fails over such a layer: the
+// layer, the value and where to enter it.
+std::string NoSubgradeModulusMessage(int32_t layer);
 
 }  // namespace fundara

@@ -19,4 +19,13 @@ std::string RuntimeErrorDescription(RuntimeErrorNumber number);
 // and its description.
 std::string UnknownErrorText(const std::string& whatFailed, const std::exception& error);
 
+// The run-time error number a failure stands for.
+int16_t FailureNumber(const std::exception& error);
+
+// "<what failed>", a line break, "Error Description = " and the failure's number.
+std::string ErrorNumberText(const std::string& whatFailed, const std::exception& error);
+
+// "<what failed>", a line break, the failure's description, " - " and its number.
+std::string DescriptionAndNumberText(const std::string& whatFailed, const std::exception& error);
+
 }  // namespace fundara

@@ -12,6 +12,9 @@
 #include "run/RunMessage.h"
 #include "settings/ProgramMessage.h"
 
+#include <exception>
+#include <string>
+
 namespace fundara {
 
 namespace {
@@ -23,6 +26,20 @@ int16_t AxialFailure(MessageService& messages, const std::exception& error, bool
     }
     if (const auto* numbered = dynamic_cast<const RuntimeError*>(&error)) return numbered->Code();
     return ErrorCode(RuntimeErrorNumber::SubscriptOutOfRange);
+}
+
+// The tip layers and the skin resistance say themselves what failed; the
+// failure then ends the axial step (a capacity without them would be wrong).
+int16_t StepFailure(MessageService& messages, const std::string& text, const std::exception& error, bool shown)
+{
+    if (shown) ShowProgramMessage(messages, text);
+    return FailureNumber(error);
+}
+
+std::string SkinFailureWhat(int16_t method)
+{
+    return method == 1 ? "There was an unknown error calculating casing skin resistance based on alpha/beta method."
+                       : "There was an unknown error calculating casing skin resistance.";
 }
 
 }  // namespace
@@ -38,12 +55,26 @@ int16_t ComputeAxialCapacity(ProjectState& project, const AxialProjectSettings& 
         AxialWork work = MakeAxialWork(project, settings);
         SetSubmergedLayerFlags(work);
         ComputeEffectiveStresses(work);
-        FindTipLayers(work);
+        try {
+            FindTipLayers(work);
+        } catch (const std::exception& error) {
+            return StepFailure(messages,
+                               ErrorNumberText("There was an error determining the soil layer of the shaft tip or "
+                                               "the tip of the steel casing. ",
+                                               error),
+                               error, showEveryFailure);
+        }
         if (work.UsesFHWA()) {
             // The method shows its own failure.
             if (const int16_t code = ComputeAxialByFHWA(work, fhwa, messages)) return code;
         } else {
-            ComputeSkinResistance(work);
+            try {
+                ComputeSkinResistance(work);
+            } catch (const std::exception& error) {
+                return StepFailure(messages,
+                                   DescriptionAndNumberText(SkinFailureWhat(work.params.iAxialCapMethod), error),
+                                   error, showEveryFailure);
+            }
             ComputeEndBearing(work);
         }
         ComputeTotalAndPullOut(work);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -132,6 +133,24 @@ TEST(AxialCapacity, AnInputUnitSystemOutsideTheThreeIsRefused)
     AxialRun run(LayeredBelledShaft(), UnitSystem::SI);
     run.project.udtShafts.udtShaft[1].udtDesignParams.iInpUnits = 7;
     EXPECT_EQ(run.Run(), 5);
+}
+
+// A skin resistance that cannot be computed says so in its own words (in a
+// run), with the failure's number, and ends the axial step.
+TEST(AxialCapacity, AFailedSkinResistanceSaysWhichAndEndsTheStep)
+{
+    for (const int16_t method : {0, 1}) {
+        AxialRun run(LayeredBelledShaft(), UnitSystem::SI);
+        run.project.udtAxial.udtAxialParams.iAxialCapMethod = method;
+        run.project.udtAxial.udtAxialParams.rPercSkinResistance = std::numeric_limits<float>::infinity();
+        EXPECT_NE(run.Run(true), 0) << method;
+        ASSERT_EQ(run.messages.Messages().size(), 1u) << method;
+        const std::string first = method == 0
+            ? "There was an unknown error calculating casing skin resistance.\n"
+            : "There was an unknown error calculating casing skin resistance based on alpha/beta method.\n";
+        EXPECT_EQ(run.messages.Messages()[0].text.substr(0, first.size()), first);
+        EXPECT_NE(run.messages.Messages()[0].text.find(" - " + std::to_string(run.code)), std::string::npos);
+    }
 }
 
 }  // namespace

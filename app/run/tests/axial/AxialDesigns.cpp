@@ -116,9 +116,9 @@ AxialRun::AxialRun(const PhysicalDesign& design, UnitSystem unitSystem)
 {
 }
 
-int16_t AxialRun::Run()
+int16_t AxialRun::Run(bool showEveryFailure)
 {
-    code = ComputeAxialCapacity(project, SettingsOf(physical, system), fhwa, messages);
+    code = ComputeAxialCapacity(project, SettingsOf(physical, system), fhwa, messages, showEveryFailure);
     return code;
 }
 

@@ -75,7 +75,7 @@ struct AxialRun {
     int16_t code = 0;
 
     AxialRun(const PhysicalDesign& design, UnitSystem system);
-    int16_t Run();
+    int16_t Run(bool showEveryFailure = false);
 
     const AxialParamRecord& Params() const { return project.udtAxial.udtAxialParams; }
     // Results converted into SI: kN, mm, kPa.

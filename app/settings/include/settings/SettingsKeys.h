@@ -4,11 +4,10 @@
 // Names are case-sensitive in the files that hold them, so code never types a
 // key name anywhere else: it names one of these constants.
 //
-// A quantity that depends on the unit system has one key per system. The
-// English, Metric and SI defaults of each such quantity describe the same
-// concrete, steel or soil: the English value is the reference and the other two
-// are its exact conversion rounded to four significant digits, in the unit of
-// the field each key fills (shown in the comment beside it).
+// A quantity that depends on the unit system has one key per system, each with
+// the round default an engineer working in that system expects (20 MPa, not
+// 3000 psi converted to 20.68), in the unit of the field the key fills (shown
+// in the comment beside it).
 
 #include <array>
 #include <cstdint>
@@ -62,20 +61,20 @@ inline constexpr Setting AutoFileSave{kGeneralOptions, "AutoFileSave", "3"};  //
 // "ConcOptions"
 inline constexpr UnitSetting ConcCompStrength{{{  // psi / kgf/cm² / MPa
     {kConcOptions, "ConcCompStrength", "3000"},
-    {kConcOptions, "MetConcCompStrength", "210.9"},
-    {kConcOptions, "SIConcCompStrength", "20.68"}}}};
+    {kConcOptions, "MetConcCompStrength", "210"},
+    {kConcOptions, "SIConcCompStrength", "20"}}}};
 inline constexpr UnitSetting ConcUnitWt{{{  // pcf / kgf/m³ / kN/m³
     {kConcOptions, "ConcUnitWt", "150"},
     {kConcOptions, "MetConcUnitWt", "2403"},
-    {kConcOptions, "SIConcUnitWt", "23.56"}}}};
+    {kConcOptions, "SIConcUnitWt", "24"}}}};
 inline constexpr UnitSetting ConcCover{{{  // in / mm / mm
     {kConcOptions, "ConcCover", "3"},
-    {kConcOptions, "MetConcCover", "76.2"},
-    {kConcOptions, "SIConcCover", "76.2"}}}};
+    {kConcOptions, "MetConcCover", "50"},
+    {kConcOptions, "SIConcCover", "50"}}}};
 inline constexpr UnitSetting ConcElasMod{{{  // psi / kgf/cm² / MPa
     {kConcOptions, "ConcElasMod", "3320560"},
-    {kConcOptions, "MetConcElasMod", "233500"},
-    {kConcOptions, "SIConcElasMod", "22890"}}}};
+    {kConcOptions, "MetConcElasMod", "233000"},
+    {kConcOptions, "SIConcElasMod", "23000"}}}};
 inline constexpr Setting ConsiderSteelCasing{kConcOptions, "ConsiderSteelCasing", "False"};
 inline constexpr Setting SkinResistanceReduction{kConcOptions, "SkinResistanceReduction", "0"};  // percent
 
@@ -84,20 +83,20 @@ inline constexpr Setting Piermaxbars{kRebarOptions, "Piermaxbars", "800"};
 inline constexpr Setting MinPierReinf{kRebarOptions, "MinPierReinf", "0.005"};
 inline constexpr UnitSetting YieldStrength{{{  // ksi / kgf/cm² / MPa
     {kRebarOptions, "YieldStrength", "60"},
-    {kRebarOptions, "MetYieldStrength", "4218"},
-    {kRebarOptions, "SIYieldStrength", "413.7"}}}};
+    {kRebarOptions, "MetYieldStrength", "4209"},
+    {kRebarOptions, "SIYieldStrength", "460"}}}};
 inline constexpr UnitSetting SteelUnitWt{{{  // pcf / kgf/m³ / kN/m³
     {kRebarOptions, "SteelUnitWt", "490"},
-    {kRebarOptions, "MetSteelUnitWt", "7849"},
-    {kRebarOptions, "SISteelUnitWt", "76.97"}}}};
+    {kRebarOptions, "MetSteelUnitWt", "7850"},
+    {kRebarOptions, "SISteelUnitWt", "78"}}}};
 inline constexpr UnitSetting SteelElasModulus{{{  // ksi / kgf/cm² / GPa
     {kRebarOptions, "SteelElasModulus", "29000"},
-    {kRebarOptions, "MetSteelElasModulus", "2039000"},
-    {kRebarOptions, "SISteelElasModulus", "199.9"}}}};
+    {kRebarOptions, "MetSteelElasModulus", "2038426"},
+    {kRebarOptions, "SISteelElasModulus", "200"}}}};
 inline constexpr UnitSetting MinRebarSpacing{{{  // in / mm / mm
     {kRebarOptions, "MinRebarSpacing", "3"},
-    {kRebarOptions, "MetMinRebarSpacing", "76.2"},
-    {kRebarOptions, "SIMinRebarSpacing", "76.2"}}}};
+    {kRebarOptions, "MetMinRebarSpacing", "75"},
+    {kRebarOptions, "SIMinRebarSpacing", "75"}}}};
 
 // "SoilOptions"
 inline constexpr Setting SoilType{kSoilOptions, "SoilType", "Sand"};
@@ -112,30 +111,32 @@ inline constexpr Setting FSUplift{kSoilOptions, "FSUplift", "1.5"};
 inline constexpr Setting SubgradeModulusType{kSoilOptions, "SubgradeModulusType", "Constant"};
 inline constexpr UnitSetting SoilUnitWt{{{  // pcf / kgf/m³ / kN/m³
     {kSoilOptions, "SoilUnitWt", "120"},
-    {kSoilOptions, "MetSoilUnitWt", "1922"},
-    {kSoilOptions, "SISoilUnitWt", "18.85"}}}};
+    {kSoilOptions, "MetSoilUnitWt", "1923"},
+    {kSoilOptions, "SISoilUnitWt", "20"}}}};
 inline constexpr UnitSetting NetAllBearing{{{  // psf / kgf/cm² / kPa
     {kSoilOptions, "NetAllBearing", "3000"},
-    {kSoilOptions, "MetNetAllBearing", "1.465"},
-    {kSoilOptions, "SINetAllBearing", "143.6"}}}};
+    {kSoilOptions, "MetNetAllBearing", "1.5"},
+    {kSoilOptions, "SINetAllBearing", "145"}}}};
+// The design parameters dialog reads the English key with its own default.
+inline constexpr Setting NetAllBearingInTheDialog{kSoilOptions, "NetAllBearing", "10000"};  // psf
 inline constexpr UnitSetting Cohesion{{{  // psf / kgf/cm² / kPa
     {kSoilOptions, "Cohesion", "1000"},
-    {kSoilOptions, "MetCohesion", "0.4882"},
-    {kSoilOptions, "SICohesion", "47.88"}}}};
+    {kSoilOptions, "MetCohesion", "0.6"},
+    {kSoilOptions, "SICohesion", "60"}}}};
 inline constexpr UnitSetting ConstSubgradeModulus{{{  // kcf / kgf/cm³ / MN/m³
     {kSoilOptions, "ConstSubgradeModulus", "250"},
-    {kSoilOptions, "MetConstSubgradeModulus", "4.005"},
-    {kSoilOptions, "SIConstSubgradeModulus", "39.27"}}}};
+    {kSoilOptions, "MetConstSubgradeModulus", "25"},
+    {kSoilOptions, "SIConstSubgradeModulus", "250"}}}};
 // k = A + B z^n is evaluated with A in the unit of the constant modulus and z
 // in ft, m or m, so B is per foot or per metre for the default n of 1.
 inline constexpr UnitSetting LinearSubgradeModulusA{{{  // kcf / kgf/cm³ / MN/m³
     {kSoilOptions, "LinearSubgradeModulusA", "200"},
-    {kSoilOptions, "MetLinearSubgradeModulusA", "3.204"},
-    {kSoilOptions, "SILinearSubgradeModulusA", "31.42"}}}};
+    {kSoilOptions, "MetLinearSubgradeModulusA", "5"},
+    {kSoilOptions, "SILinearSubgradeModulusA", "50"}}}};
 inline constexpr UnitSetting LinearSubgradeModulusB{{{  // kcf/ft / kgf/cm³/m / MN/m³/m
     {kSoilOptions, "LinearSubgradeModulusB", "2000"},
-    {kSoilOptions, "MetLinearSubgradeModulusB", "105.1"},
-    {kSoilOptions, "SILinearSubgradeModulusB", "1031"}}}};
+    {kSoilOptions, "MetLinearSubgradeModulusB", "50"},
+    {kSoilOptions, "SILinearSubgradeModulusB", "500"}}}};
 inline constexpr UnitSetting LinearSubgradeModulusn{{{
     {kSoilOptions, "LinearSubgradeModulusn", "1"},
     {kSoilOptions, "MetLinearSubgradeModulusn", "1"},
@@ -148,24 +149,24 @@ inline constexpr Setting ConsiderEndBearing{kSoilOptions, "ConsiderEndBearing", 
 inline constexpr Setting UserSelectedEBMethod{kSoilOptions, "UserSelectedEBMethod", "Direct"};
 inline constexpr UnitSetting UltAxialCapacity{{{  // psf / kgf/cm² / kPa
     {kSoilOptions, "UltAxialCapacity", "5000"},
-    {kSoilOptions, "MetUltAxialCapacity", "2.441"},
-    {kSoilOptions, "SIUltAxialCapacity", "239.4"}}}};
+    {kSoilOptions, "MetUltAxialCapacity", "3"},
+    {kSoilOptions, "SIUltAxialCapacity", "300"}}}};
 inline constexpr UnitSetting UltSkinResistance{{{  // psf / kgf/cm² / kPa
     {kSoilOptions, "UltSkinResistance", "1000"},
-    {kSoilOptions, "MetUltSkinResistance", "0.4882"},
-    {kSoilOptions, "SIUltSkinResistance", "47.88"}}}};
+    {kSoilOptions, "MetUltSkinResistance", "0.5"},
+    {kSoilOptions, "SIUltSkinResistance", "100"}}}};
 inline constexpr UnitSetting UltPullOutCapacity{{{  // psf / kgf/cm² / kPa
     {kSoilOptions, "UltPullOutCapacity", "500"},
-    {kSoilOptions, "MetUltPullOutCapacity", "0.2441"},
-    {kSoilOptions, "SIUltPullOutCapacity", "23.94"}}}};
+    {kSoilOptions, "MetUltPullOutCapacity", "0.25"},
+    {kSoilOptions, "SIUltPullOutCapacity", "50"}}}};
 inline constexpr UnitSetting TipCohesion{{{  // psf / kgf/cm² / kPa
     {kSoilOptions, "TipCohesion", "2000"},
-    {kSoilOptions, "MetTipCohesion", "0.9765"},
-    {kSoilOptions, "SITipCohesion", "95.76"}}}};
+    {kSoilOptions, "MetTipCohesion", "1.2"},
+    {kSoilOptions, "SITipCohesion", "120"}}}};
 inline constexpr UnitSetting TipSoilUnitWt{{{  // pcf / kgf/m³ / kN/m³
     {kSoilOptions, "TipSoilUnitWt", "120"},
-    {kSoilOptions, "MetTipSoilUnitWt", "1922"},
-    {kSoilOptions, "SITipSoilUnitWt", "18.85"}}}};
+    {kSoilOptions, "MetTipSoilUnitWt", "1923"},
+    {kSoilOptions, "SITipSoilUnitWt", "20"}}}};
 inline constexpr Setting TipAngleofFriction{kSoilOptions, "TipAngleofFriction", "0"};  // degrees, every system
 inline constexpr Setting ShaftType{kSoilOptions, "ShaftType", "0"};
 inline constexpr Setting EffVertStressRatio{kSoilOptions, "EffVertStressRatio", "1"};
@@ -197,8 +198,8 @@ inline constexpr UnitSetting PassivePressure{{{
 // strength, whose Metric and SI keys live in the metric section.
 inline constexpr UnitSetting AnchorYieldStrength{{{  // ksi / kgf/cm² / MPa
     {kEngRebOptions, "AnchorYieldStrength", "60"},
-    {kMetRebOptions, "MetAnchorYieldStrength", "4218"},
-    {kMetRebOptions, "SIAnchorYieldStrength", "413.7"}}}};
+    {kMetRebOptions, "MetAnchorYieldStrength", "4200"},
+    {kMetRebOptions, "SIAnchorYieldStrength", "460"}}}};
 inline constexpr Setting MaxEngLongBarSize{kEngRebOptions, "MaxEngLongBarSize", "9"};
 inline constexpr Setting MinEngLongBarSize{kEngRebOptions, "MinEngLongBarSize", "3"};
 inline constexpr Setting MaxEngTieBarSize{kEngRebOptions, "MaxEngTieBarSize", "9"};

@@ -88,6 +88,8 @@ private:
     enum class DefaultsDecision { Refuse, Skip, Apply };
     DefaultsDecision AskUseDefaults();
     soil::LayerInput GatherLayerInput(bool withDefaults) const;
+    // Every number box by the rule of every numeric box, the layer and box named.
+    bool CheckLayerNumbers(const soil::LayerInput& input);
     bool ValidateLayerInput(const soil::LayerInput& input);
     std::optional<soil::LayerValues> ReadLayerValues(const soil::LayerInput& input);
     bool BothResistancesIgnored(const soil::LayerValues& values) const;

@@ -15,7 +15,6 @@ inline constexpr const char* kNonZeroDepth = "Please enter a non zero value for 
 inline constexpr const char* kNonZeroUnitWeight = "Please enter a non-zero value for soil unit weight.";
 inline constexpr const char* kAlphaAboveTwo = "The value of Alpha factor for skin resistance cannot exceed 2.";
 inline constexpr const char* kBetaAboveOne = "The value of Beta factor for skin resistance cannot exceed 1.";
-inline constexpr const char* kCheckInputError = "There was an unknown error checking the input.";
 inline constexpr const char* kInputErrorTitle = "Input Error";
 inline constexpr const char* kSaveLayerError = "There was an error saving the soil profile parameters.";
 inline constexpr const char* kSaveErrorTitle = "Save Error";

@@ -31,6 +31,9 @@ std::optional<TypicalSoilValues> TypicalValuesFor(const std::string& soilType, i
 // Blow count input for a typed soil type: disabled exactly for "Clay", "Rock" and "Shale".
 bool BlowCountEnabledForType(const std::string& soilType);
 
+// The caption of the friction angle, the same in every unit system.
+inline constexpr const char* kFrictionAngleCaption = "Angle of Internal Friction, φ: (°)";
+
 // Captions of the "Soil Properties" frame; empty texts for an unknown unit system.
 struct SoilInputCaptions {
     std::string layerDepth;

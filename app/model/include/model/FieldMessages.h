@@ -1,0 +1,39 @@
+#pragma once
+// The one rule of every numeric box of the input and parameter dialogs, as the
+// user hears it: a refused box is named by its caption in the message, so the
+// user knows which of twenty boxes to mend. The caption is the one on the form
+// (unit included); its colons are dropped ("Shaft Diameter: (Ft)" is named
+// "Shaft Diameter (Ft)").
+
+#include <string>
+#include <string_view>
+
+namespace fundara {
+
+inline constexpr std::string_view kNotANumberMessage = "The value entered is not a number.\nPlease enter a valid value.";
+inline constexpr std::string_view kNegativeValueMessage =
+    "The value cannot be negative.\nPlease enter a value of 0 or more.";
+inline constexpr std::string_view kEmptyValueMessage = "Please enter a value.";
+
+// The caption of a box as a message names it: without colons and without the
+// blanks at either end.
+inline std::string FieldName(std::string_view caption)
+{
+    std::string name;
+    for (const char c : caption)
+        if (c != ':') name += c;
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+    // "Layer Depth (Ft)" rather than "Layer Depth  (Ft)" where the colon stood.
+    for (std::size_t at; (at = name.find("  ")) != std::string::npos;) name.erase(at, 1);
+    return name;
+}
+
+// `message` about the box captioned `caption`: the box's name on a line of its own first.
+inline std::string MessageNamingField(std::string_view caption, std::string_view message)
+{
+    return FieldName(caption) + ":\n" + std::string(message);
+}
+
+}  // namespace fundara
