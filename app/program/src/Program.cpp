@@ -26,6 +26,7 @@
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 #include "spreadsheet/StandardWriters.h"
+#include "spreadsheet/StiffnessWorkbook.h"
 
 namespace fundara {
 
@@ -55,7 +56,11 @@ void Program::RegisterPages()
 {
     // A node whose dialog is not registered shows an empty pane.
     RegisterInputPages(pages_);
-    RegisterResultPages(pages_, {});
+    // Print of the finite-element results: the stiffness workbook of the window's selection.
+    RegisterResultPages(pages_, [this](const std::string& title, const StiffnessTableSelection& selection) {
+        GenerateStiffnessExcelReport({window_->Project(), messages_, reportOpener_, CurrentProgramPlaces().tempFolder},
+                                     title, selection);
+    });
     RegisterLoadPages(pages_, {*loadTemplates_, dialogChooser_});
     RegisterDetailingPages(pages_, [this]() -> RunState& { return run_->State(); });
 

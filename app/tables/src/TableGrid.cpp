@@ -503,10 +503,17 @@ void TableGrid::SetColHidden(int col, bool hidden)
             view_->setColumnHidden(c, hidden);
         return;
     }
-    view_->setColumnHidden(col - 1, hidden);
+    // Column 0 is the row headers, row 0 the column headers.
+    if (col == 0)
+        view_->verticalHeader()->setHidden(hidden);
+    else
+        view_->setColumnHidden(col - 1, hidden);
 }
 
-bool TableGrid::IsColHidden(int col) const { return view_->isColumnHidden(col - 1); }
+bool TableGrid::IsColHidden(int col) const
+{
+    return col == 0 ? view_->verticalHeader()->isHidden() : view_->isColumnHidden(col - 1);
+}
 
 void TableGrid::SetRowHidden(int row, bool hidden)
 {
@@ -515,10 +522,16 @@ void TableGrid::SetRowHidden(int row, bool hidden)
             view_->setRowHidden(r, hidden);
         return;
     }
-    view_->setRowHidden(row - 1, hidden);
+    if (row == 0)
+        view_->horizontalHeader()->setHidden(hidden);
+    else
+        view_->setRowHidden(row - 1, hidden);
 }
 
-bool TableGrid::IsRowHidden(int row) const { return view_->isRowHidden(row - 1); }
+bool TableGrid::IsRowHidden(int row) const
+{
+    return row == 0 ? view_->horizontalHeader()->isHidden() : view_->isRowHidden(row - 1);
+}
 
 void TableGrid::SetActiveCell(int col, int row)
 {

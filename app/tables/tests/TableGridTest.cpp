@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -92,6 +93,23 @@ TEST_F(TableGridTest, HeadersKeepTheirTwoLinesAndRowHeadersTheirNames)
     EXPECT_EQ(grid.Text(2, 0), "Size\r(mm)");
     EXPECT_EQ(grid.View().horizontalHeaderItem(1)->text(), "Size\n(mm)");
     EXPECT_EQ(grid.Text(0, 1), "Eg");
+}
+
+// Column 0 and row 0 are the headers: hiding them hides the header, never
+// the first column or row of cells.
+TEST_F(TableGridTest, HidingColumnOrRowZeroHidesTheHeaders)
+{
+    grid.SetColHidden(0, true);
+    grid.SetRowHidden(0, true);
+    EXPECT_TRUE(grid.View().verticalHeader()->isHidden());
+    EXPECT_TRUE(grid.View().horizontalHeader()->isHidden());
+    EXPECT_TRUE(grid.IsColHidden(0));
+    EXPECT_TRUE(grid.IsRowHidden(0));
+    EXPECT_FALSE(grid.IsColHidden(1));
+    EXPECT_FALSE(grid.IsRowHidden(1));
+    EXPECT_FALSE(grid.View().isColumnHidden(0));
+    grid.SetColHidden(0, false);
+    EXPECT_FALSE(grid.IsColHidden(0));
 }
 
 TEST_F(TableGridTest, OnlyTheEngineersEditsRaiseSignalsAndCheckBoxesHaveTheirOwn)

@@ -10,10 +10,13 @@
 #include "settings/SettingsStore.h"
 #include "shell/DesignPages.h"
 #include "shell/DesignRunCommand.h"
+#include "shell/DesktopFile.h"
 #include "shell/MainWindow.h"
 #include "shell/ProjectCommands.h"
 #include "tables/BarTableBuild.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace fundara {
@@ -43,6 +46,9 @@ public:
     // The Reports command; until the menus call it, it is reached through here.
     ReportsCommand& Reports() { return *reports_; }
     html::HtmlReportCommand& HtmlReport() { return *htmlReport_; }
+    // How the stiffness workbook is shown once written; the desktop's program
+    // unless a test looks at the file instead.
+    void SetReportOpener(std::function<bool(const std::filesystem::path&)> open) { reportOpener_ = std::move(open); }
 
 private:
     void RegisterPages();
@@ -64,6 +70,7 @@ private:
     std::unique_ptr<ProjectCommands> files_;
     std::unique_ptr<ReportsCommand> reports_;
     std::unique_ptr<html::HtmlReportCommand> htmlReport_;
+    std::function<bool(const std::filesystem::path&)> reportOpener_ = OpenWithDesktop;
 };
 
 }  // namespace fundara

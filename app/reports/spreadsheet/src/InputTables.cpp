@@ -51,10 +51,13 @@ bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nex
                                     soil.rIntAngleFriction,
                                     soil.rUnitWt,
                                     report.project.udtFlexInput.rLayerSubgradeModulus[layer],
-                                    report.project.udtFlexInput.rLayerMomOfInertia[layer],
-                                    report.project.udtBlowCounts.udtBlowCounts[layer].rBlowCount};
-            for (int column = 0; column < 7; ++column)
+                                    report.project.udtFlexInput.rLayerMomOfInertia[layer]};
+            for (int column = 0; column < 6; ++column)
                 sheet::WritePatternValue(sheet, row, 3 + column, values[column], pattern);
+            // Blow counts exist only where the design took them (the FHWA
+            // method); a layer without one shows none.
+            const BoundedArray<BlowCountElement>& blows = report.project.udtBlowCounts.udtBlowCounts;
+            if (blows.Contains(layer)) sheet::WritePatternValue(sheet, row, 9, blows[layer].rBlowCount, pattern);
         }
         FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
         FormatValueBlock(sheet, {first, 3, first + n - 1, 9}, pattern);

@@ -301,7 +301,8 @@ void WriteChartSheet(lxw_workbook* book, const ChartSheet& model)
     lxw_chart_fill plotArea{};
     plotArea.color = kWhite;
     chart_plotarea_set_fill(chart, &plotArea);
-    chartsheet_set_portrait(sheet);
+    // A chart sheet prints portrait by default; stating it makes LibreOffice
+    // drop the chart when it reads the file.
     chartsheet_set_chart(sheet, chart);
 }
 

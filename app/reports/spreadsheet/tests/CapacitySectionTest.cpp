@@ -1,4 +1,4 @@
-#include "ReportTestSupport.h"
+#include "SheetFixture.h"
 
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/CapacitySection.h"
@@ -13,7 +13,7 @@ using sheet::HorizontalAlignment;
 
 // Combinations that pass every check unless a test changes them: applied 100
 // against 500, no uplift, pull-out 300, bearing within, stability 2 against 1.5.
-class CapacitySectionTest : public ::testing::Test {
+class CapacitySectionTest : public testing::SheetFixture {
 protected:
     void Combinations(int16_t n)
     {
@@ -43,10 +43,7 @@ protected:
     // One block from `title`; the counters must both come back at title + 19.
     int16_t Block(int16_t title, int16_t written)
     {
-        if (!report_) {
-            book_.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
-            report_.emplace(ExcelReport{book_, project_, messages_});
-        }
+        if (!report_) Report();
         int16_t current = title;
         int16_t next = 0;
         EXPECT_TRUE(WriteExcelCapacitySection(*report_, current, next, written));
@@ -54,24 +51,6 @@ protected:
         EXPECT_EQ(next, title + 19);
         return written;
     }
-    const sheet::Worksheet& Sheet() const { return book_.worksheets[0]; }
-    std::string Text(int row, int column) const
-    {
-        const sheet::Cell* cell = Sheet().Find(row, column);
-        const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
-        return text ? *text : "";
-    }
-    double Number(int row, int column) const { return std::get<double>(Sheet().Find(row, column)->value); }
-    bool Empty(int row, int column) const
-    {
-        const sheet::Cell* cell = Sheet().Find(row, column);
-        return !cell || std::holds_alternative<std::monostate>(cell->value);
-    }
-
-    ProjectState project_;
-    ScriptedMessageService messages_;
-    sheet::Workbook book_;
-    std::optional<ExcelReport> report_;
 };
 
 TEST_F(CapacitySectionTest, ThreeCombinationsFromRow60)
@@ -126,6 +105,16 @@ TEST_F(CapacitySectionTest, ContinuationBlocksOfSevenCombinations)
     EXPECT_EQ(Block(10, 0), 7);
     EXPECT_EQ(Block(29, 7), 0);  // exactly seven remained
     EXPECT_EQ(Text(32, 9), "LC #14");
+}
+
+TEST_F(CapacitySectionTest, WithoutCombinationsABlockOfLabels)
+{
+    Combinations(0);
+    EXPECT_EQ(Block(10, 0), 0);
+    EXPECT_EQ(Text(11, 3), "Unfactored Load Combinations");
+    EXPECT_TRUE(Empty(13, 3));
+    EXPECT_EQ(Text(26, 1), "Remarks");
+    EXPECT_TRUE(messages_.Messages().empty());
 }
 
 TEST_F(CapacitySectionTest, TheRemarkOfTheFirstFailingCheck)
@@ -218,8 +207,7 @@ TEST_F(CapacitySectionTest, TheDriverWritesBlocksUntilNoneRemainAndStopsAfter406
     int16_t current = 5;
     int16_t next = 0;
     int16_t written = 406;
-    book_.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
-    report_.emplace(ExcelReport{book_, project_, messages_});
+    Report();
     EXPECT_FALSE(WriteExcelCapacitySection(*report_, current, next, written));
     EXPECT_EQ(written, 0);
     EXPECT_TRUE(Sheet().Cells().empty());

@@ -1,4 +1,4 @@
-#include "ReportTestSupport.h"
+#include "SheetFixture.h"
 
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/InputTables.h"
@@ -13,33 +13,7 @@ namespace {
 using sheet::BorderLine;
 using sheet::HorizontalAlignment;
 
-class InputTablesTest : public ::testing::Test {
-protected:
-    ExcelReport& Report()
-    {
-        book_.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
-        report_.emplace(ExcelReport{book_, project_, messages_});
-        return *report_;
-    }
-    const sheet::Worksheet& Sheet() const { return book_.worksheets[0]; }
-    std::string Text(int row, int column) const
-    {
-        const sheet::Cell* cell = Sheet().Find(row, column);
-        const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
-        return text ? *text : "";
-    }
-    double Number(int row, int column) const { return std::get<double>(Sheet().Find(row, column)->value); }
-    bool Empty(int row, int column) const
-    {
-        const sheet::Cell* cell = Sheet().Find(row, column);
-        return !cell || std::holds_alternative<std::monostate>(cell->value);
-    }
-
-    ProjectState project_ = testing::ReportProject();
-    ScriptedMessageService messages_;
-    sheet::Workbook book_;
-    std::optional<ExcelReport> report_;
-};
+using InputTablesTest = testing::SheetFixture;
 
 TEST_F(InputTablesTest, TheHeaderBlockOfATable)
 {
@@ -228,6 +202,18 @@ TEST_F(InputTablesTest, EmptyListsGiveTheHeaderAndTheReservedRows)
     ASSERT_TRUE(WriteExcelAppliedLoads(*report_, current, next));
     EXPECT_EQ(next, 36);
     EXPECT_EQ(Text(30, 1), "Load Case");
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(InputTablesTest, LayersWithoutBlowCountsShowNone)
+{
+    project_.udtBlowCounts = {};  // a design that never took blow counts
+    int16_t current = 30;
+    int16_t next = 0;
+    ASSERT_TRUE(WriteExcelSoilLayers(Report(), current, next));
+    EXPECT_EQ(Text(36, 1), "1 - Stiff Clay");
+    EXPECT_EQ(Number(36, 8), 0.65);
+    EXPECT_TRUE(Empty(36, 9));
     EXPECT_TRUE(messages_.Messages().empty());
 }
 

@@ -1,4 +1,4 @@
-#include "ReportTestSupport.h"
+#include "SheetFixture.h"
 
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/CapacitySection.h"
@@ -12,7 +12,7 @@ namespace {
 
 using sheet::Range;
 
-class LateralSectionTest : public ::testing::Test {
+class LateralSectionTest : public testing::SheetFixture {
 protected:
     void Design(int16_t combinations, int16_t nodes = 15)
     {
@@ -22,9 +22,7 @@ protected:
             QuantityGraphs(project_.udtReportLayout.udtGraphs, quantity).udtAllX.iNumGraphs = 0;
             QuantityGraphs(project_.udtReportLayout.udtGraphs, quantity).udtAllZ.iNumGraphs = 0;
         }
-        book_.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
-        book_.chartSheets.clear();
-        report_.emplace(ExcelReport{book_, project_, messages_});
+        Report();
     }
     ReportGraphSelection& Graphs(int quantity) { return QuantityGraphs(project_.udtReportLayout.udtGraphs, quantity).udtAllX; }
     void AddGraph(int quantity, std::initializer_list<int16_t> combinations)
@@ -49,24 +47,6 @@ protected:
         if (written) EXPECT_EQ(next, current);
         return current;
     }
-    const sheet::Worksheet& Sheet() const { return book_.worksheets[0]; }
-    std::string Text(int row, int column) const
-    {
-        const sheet::Cell* cell = Sheet().Find(row, column);
-        const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
-        return text ? *text : "";
-    }
-    double Number(int row, int column) const { return std::get<double>(Sheet().Find(row, column)->value); }
-    bool Empty(int row, int column) const
-    {
-        const sheet::Cell* cell = Sheet().Find(row, column);
-        return !cell || std::holds_alternative<std::monostate>(cell->value);
-    }
-
-    ProjectState project_;
-    ScriptedMessageService messages_;
-    sheet::Workbook book_;
-    std::optional<ExcelReport> report_;
 };
 
 TEST_F(LateralSectionTest, OneCombinationFromRow60)

@@ -161,6 +161,24 @@ LateralWriter LateralTitleWriter(int rows)
     };
 }
 
+std::string CellText(const sheet::Worksheet& sheet, int row, int column)
+{
+    const sheet::Cell* cell = sheet.Find(row, column);
+    const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
+    return text ? *text : "";
+}
+
+double CellNumber(const sheet::Worksheet& sheet, int row, int column)
+{
+    return std::get<double>(sheet.Find(row, column)->value);
+}
+
+bool CellEmpty(const sheet::Worksheet& sheet, int row, int column)
+{
+    const sheet::Cell* cell = sheet.Find(row, column);
+    return !cell || std::holds_alternative<std::monostate>(cell->value);
+}
+
 void OnlySections(ProjectState& project, std::initializer_list<int16_t> numbers)
 {
     ReportLayoutRecord& layout = project.udtReportLayout;

@@ -37,6 +37,11 @@ SectionWriter TitleEndingAt(std::string title, int16_t row);
 // Lateral sections: the quantity at column A of the current row, counters `rows` on.
 LateralWriter LateralTitleWriter(int rows);
 
+// A cell's text ("" for none), number, or whether it holds no value.
+std::string CellText(const sheet::Worksheet& sheet, int row, int column);
+double CellNumber(const sheet::Worksheet& sheet, int row, int column);
+bool CellEmpty(const sheet::Worksheet& sheet, int row, int column);
+
 // Only the given sections of the layout switched on; the design block off.
 void OnlySections(ProjectState& project, std::initializer_list<int16_t> numbers);
 

@@ -8,6 +8,7 @@
 #include "spreadsheet/GenerateExcelReport.h"
 #include "spreadsheet/InputTables.h"
 #include "spreadsheet/StandardWriters.h"
+#include "spreadsheet/StiffnessWorkbook.h"
 #include "spreadsheet/ReportLayout.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -98,6 +99,27 @@ bool WriteChecks(const std::filesystem::path& folder)
         ExcelSectionWriters writers = StandardSectionWriters();
         writers.project = TitleEndingAt("Project", 30);
         written &= Write(folder, "combinations.xlsx", project, writers);
+    }
+    {
+        // Twelve combinations of 15 nodes, the X deflections of 2, 5 and 9 charted.
+        ProjectState project = ReportProject({.unfactored = 12, .lateralNodes = 15});
+        OnlySections(project, {10});
+        ReportGraphSelection& graphs = project.udtReportLayout.udtGraphs.udtLatDeflection.udtAllX;
+        for (int32_t position = 1; position <= graphs.iGraphCombs.UBound(2); ++position)
+            graphs.iGraphCombs(1, position) = position == 1 ? 2 : position == 2 ? 5 : position == 3 ? 9 : 0;
+        project.udtReportLayout.udtGraphs.udtLatDeflection.udtAllZ.iNumGraphs = 0;
+        written &= Write(folder, "lateral12.xlsx", project, StandardSectionWriters());
+    }
+    {
+        // The stiffness workbook of two unfactored combinations along X.
+        ProjectState project = ReportProject({.unfactored = 2, .lateralNodes = 15});
+        project.flags.sLastSavedPath = "/projects/Harbour.fdr";
+        ScriptedMessageService messages;
+        const auto file = SaveReportWorkbook(
+            BuildStiffnessWorkbook(project, {"Allowable", 0, StiffnessUnitCaptionsFor(0)},
+                                   std::string(kStiffnessReportTitle)),
+            folder, messages, "stiffness");
+        written &= file.has_value();
     }
     {
         ProjectState project = ReportProject();

@@ -25,16 +25,8 @@ protected:
         book_ = BuildStiffnessWorkbook(project_, selection, std::string(kStiffnessReportTitle));
         return book_.worksheets.at(0);
     }
-    std::string Text(int row, int column) const
-    {
-        const sheet::Cell* cell = book_.worksheets[0].Find(row, column);
-        const auto* text = cell ? std::get_if<std::string>(&cell->value) : nullptr;
-        return text ? *text : "";
-    }
-    double Number(int row, int column) const
-    {
-        return std::get<double>(book_.worksheets[0].Find(row, column)->value);
-    }
+    std::string Text(int row, int column) const { return testing::CellText(book_.worksheets[0], row, column); }
+    double Number(int row, int column) const { return testing::CellNumber(book_.worksheets[0], row, column); }
 
     ProjectState project_ = testing::ReportProject({.unfactored = 2, .factored = 2, .lateralNodes = 15});
     sheet::Workbook book_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the standard report of a design with LibreOffice (headless,
-with a profile of its own), makes a PNG of page 1 and checks that every page
-carries the header block and its page number."""
+with a profile of its own), makes PNGs of page 1 and of the first chart page,
+and checks that every report page carries the header block and its page
+number and that the chart sheets of the lateral results print after them."""
 
 import os
 import re
@@ -29,18 +30,27 @@ def main():
     info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
     pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
     failures = []
-    if pages < 2:
-        failures.append("expected the header page and the sketch page, got %d page(s)" % pages)
+    charts = ["Deflections along X-Axis", "Deflections along Z-Axis", "Bending Moments about X-Axis",
+              "Bending Moments about Z-Axis"]
+    report_pages = pages - len(charts)
+    if report_pages < 2:
+        failures.append("expected the report pages and %d chart pages, got %d page(s)" % (len(charts), pages))
     for page in range(1, pages + 1):
         text = subprocess.run(["pdftotext", "-layout", "-f", str(page), "-l", str(page), pdf, "-"],
                               check=True, capture_output=True, text=True).stdout
-        for wanted in ("Version:", "Page %d of %d" % (page, pages)):
-            if wanted not in text:
-                failures.append("page %d lacks %r" % (page, wanted))
+        if page <= report_pages:
+            wanted = ["Version:", "Page %d of %d" % (page, pages)]
+        else:
+            wanted = [charts[page - report_pages - 1], "Depth below Grade, ft", "Unfactored LC #1"]
+        for phrase in wanted:
+            if phrase not in text:
+                failures.append("page %d lacks %r" % (page, phrase))
+    subprocess.run(["pdftoppm", "-png", "-r", "70", "-f", str(report_pages + 1), "-l", str(report_pages + 1),
+                    "-singlefile", pdf, os.path.join(FOLDER, "standard-chart1")], check=True)
     if failures:
         print("\n".join(failures))
         return 1
-    print("%d pages printed; page 1 in %s" % (pages, os.path.join(FOLDER, "standard-page1.png")))
+    print("%d pages printed; page 1 and the first chart in %s" % (pages, FOLDER))
     return 0
 
 

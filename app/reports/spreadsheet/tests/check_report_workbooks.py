@@ -15,6 +15,7 @@ from xml.etree import ElementTree
 import openpyxl
 
 DRAWING = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing"
+CHART = "http://schemas.openxmlformats.org/drawingml/2006/chart"
 
 WRITER, FOLDER = sys.argv[1], sys.argv[2]
 
@@ -233,6 +234,64 @@ class CombinationsAndCapacity(unittest.TestCase):
         self.assertEqual((ws["C60"].value, ws["D60"].value), ("Stability Ratio Inadequate", "Axial Capa Exc."))
         self.assertEqual(ws["C60"].font.color.rgb, "FFFF0000")
         self.assertEqual(ws.row_dimensions[60].height, 22.5)
+
+
+def charts_of(name):
+    """The chart parts of a workbook, parsed, in part order."""
+    with zipfile.ZipFile(os.path.join(FOLDER, name)) as book:
+        parts = sorted(n for n in book.namelist() if n.startswith("xl/charts/chart"))
+        return [ElementTree.fromstring(book.read(part)) for part in parts]
+
+
+class LateralTablesAndCharts(unittest.TestCase):
+    def test_tables_hold_numbers_and_continue(self):
+        book = load("lateral12.xlsx")
+        ws = book["Fundara Report"]
+        self.assertEqual(ws["A8"].value, "Deflections: X-Axis")
+        self.assertEqual(ws["A31"].value, "Deflections: X-Axis  (Cont.)")
+        self.assertEqual((ws["C11"].value, ws["I11"].value, ws["C34"].value), ("LC #1", "LC #7", "LC #8"))
+        self.assertEqual((ws["D14"].value, ws["D14"].number_format), (0.201, "##0.0####"))
+        self.assertEqual((ws["B28"].value, ws["B28"].number_format), (14, "##0.###"))
+        self.assertEqual(breaks_before(ws), [6, 52, 98])
+        self.assertEqual(ws["A54"].value, "Deflections: Z-Axis")
+
+    def test_one_chart_sheet_over_the_table_cells(self):
+        book = load("lateral12.xlsx")
+        self.assertEqual(book.sheetnames, ["Fundara Report", "Defl. X  LC# 2, 5 & 9"])
+        (chart,) = charts_of("lateral12.xlsx")
+        self.assertEqual(chart.find(".//{%s}scatterStyle" % CHART).get("val"), "smoothMarker")
+        series = chart.findall(".//{%s}ser" % CHART)
+        self.assertEqual([s.find("{%s}tx/{%s}v" % (CHART, CHART)).text for s in series],
+                         ["Unfactored LC #2", "Unfactored LC #5", "Unfactored LC #9"])
+        self.assertEqual([s.find("{%s}xVal//{%s}f" % (CHART, CHART)).text for s in series],
+                         ["'Fundara Report'!$D$14:$D$28", "'Fundara Report'!$G$14:$G$28",
+                          "'Fundara Report'!$D$37:$D$51"])
+        self.assertEqual({s.find("{%s}yVal//{%s}f" % (CHART, CHART)).text for s in series},
+                         {"'Fundara Report'!$B$14:$B$28"})
+        self.assertEqual([s.find("{%s}marker/{%s}symbol" % (CHART, CHART)).get("val") for s in series],
+                         ["square", "diamond", "triangle"])
+        orientations = [a.get("val") for a in chart.iter("{%s}orientation" % CHART)]
+        self.assertIn("maxMin", orientations)
+
+
+class StiffnessWorkbook(unittest.TestCase):
+    def test_two_combinations_along_x(self):
+        book = load("stiffness.xlsx")
+        self.assertEqual(book.sheetnames, ["Stiffness Analysis Results"])
+        ws = book["Stiffness Analysis Results"]
+        self.assertEqual(ws["A1"].value, "Filename: /projects/Harbour.fdr")
+        self.assertEqual(ws["C3"].value, "STIFFNESS ANALYSIS RESULTS")
+        self.assertTrue(ws["C3"].font.b)
+        self.assertEqual(ws["B5"].value, "1.   Dead")
+        self.assertEqual([ws.cell(9, c).value for c in range(1, 11)],
+                         [None, "Ft", "PCF", "Kip/Ft", "Kips", "Ft", "(Deg)", "Ksf", "Kips", "Kip Ft"])
+        self.assertEqual((ws["A11"].value, ws["A25"].value, ws["A26"].value), (1, 15, None))
+        self.assertEqual((ws["G11"].value, ws["G11"].number_format), (0.05787, "0.00000"))
+        self.assertEqual(ws["B31"].value, "2.   Dead  +  Case 2")
+        self.assertEqual((ws["A37"].value, ws["J51"].value), (1, 215))
+        self.assertEqual(ws.print_title_rows, "$1:$3")
+        self.assertEqual(ws.page_setup.scale, 80)
+        self.assertEqual(ws.oddHeader.center.text, "Page &P of &N")
 
 
 if __name__ == "__main__":

@@ -7,14 +7,25 @@ namespace fundara::lateral_moments {
 
 namespace {
 
-// Points along the element at which the quintic is evaluated: with elements
-// of at most a fifth of the shaft's characteristic length the peak is then
-// found to far below 0.01 %.
-constexpr int kSamples = 64;
+double SamplePoint(double length, int i) { return length * i / kSamples; }
 
 }  // namespace
 
-bool PeakInElement(const FlexResults& result, int32_t e, ElementPeak& peak)
+const SamplePowers::Powers& SamplePowers::For(double length)
+{
+    const auto [entry, added] = byLength_.try_emplace(length);
+    Powers& powers = entry->second;
+    if (added) {
+        for (int i = 0; i <= kSamples; ++i) {
+            const double x = SamplePoint(length, i);
+            powers.fourth[i] = std::pow(x, 4);
+            powers.fifth[i] = std::pow(x, 5);
+        }
+    }
+    return powers;
+}
+
+bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, ElementPeak& peak)
 {
     const int32_t top = e;
     const int32_t bottom = e + 1;
@@ -39,17 +50,19 @@ bool PeakInElement(const FlexResults& result, int32_t e, ElementPeak& peak)
     const std::array<double, 4> a{v1, t1, (3 * (v2 - v1) - (2 * t1 + t2) * l) / (l * l),
                                   (2 * (v1 - v2) + (t1 + t2) * l) / (l * l * l)};
     const double kd = static_cast<double>(element.rSoilSubgradeModulus) * element.rShaftDiameter;
-    // k D ∫0^x ∫0^η v dξ dη.
-    const auto bending = [&](double x) {
-        return kd * (a[0] * x * x / 2 + a[1] * x * x * x / 6 + a[2] * std::pow(x, 4) / 12 +
-                     a[3] * std::pow(x, 5) / 20);
+    // k D ∫0^x ∫0^η v dξ dη at sample point i (the last one is x = L).
+    const SamplePowers::Powers& power = powers.For(l);
+    const auto bending = [&](int i) {
+        const double x = SamplePoint(l, i);
+        return kd * (a[0] * x * x / 2 + a[1] * x * x * x / 6 + a[2] * power.fourth[i] / 12 +
+                     a[3] * power.fifth[i] / 20);
     };
-    const double slope = (m2 - m1 - bending(l)) / l;
+    const double slope = (m2 - m1 - bending(kSamples)) / l;
     const double depth = result.udtNode[top].rDepth;
     peak = {m1, depth};
     for (int i = 1; i <= kSamples; ++i) {
-        const double x = l * i / kSamples;
-        const double m = i == kSamples ? m2 : m1 + slope * x + bending(x);
+        const double x = SamplePoint(l, i);
+        const double m = i == kSamples ? m2 : m1 + slope * x + bending(i);
         if (std::fabs(m) >= std::fabs(peak.moment)) peak = {m, depth + x};
     }
     return std::isfinite(peak.moment);

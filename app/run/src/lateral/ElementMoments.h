@@ -14,17 +14,39 @@
 #include "core/BoundedArray.h"
 #include "stiffness/FlexResults.h"
 
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 
 namespace fundara::lateral_moments {
+
+// Points along the element at which the quintic is evaluated: with elements
+// of at most a fifth of the shaft's characteristic length the peak is then
+// found to far below 0.01 %.
+inline constexpr int kSamples = 64;
 
 struct ElementPeak {
     double moment = 0;  // signed moment of the largest magnitude along the element
     double depth = 0;   // below grade
 };
 
+// x⁴ and x⁵ (std::pow) at the sample points x = L i / kSamples, i = 0 ..
+// kSamples, of elements of length L. Every load case of one mesh has the
+// same element lengths, so the powers are worked out once per length.
+class SamplePowers {
+public:
+    struct Powers {
+        std::array<double, kSamples + 1> fourth;
+        std::array<double, kSamples + 1> fifth;
+    };
+    const Powers& For(double length);
+
+private:
+    std::unordered_map<double, Powers> byLength_;
+};
+
 // The moment of the largest magnitude along element e (ends included);
 // nothing when the results hold no element data or displacements for it.
-bool PeakInElement(const FlexResults& result, int32_t e, ElementPeak& peak);
+bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, ElementPeak& peak);
 
 }  // namespace fundara::lateral_moments

@@ -45,7 +45,8 @@ float DepthBelowTop(const FlexResults& result, int32_t node, const ShaftLengths&
 // elements where the results carry their displacements; of equal magnitudes
 // the deeper wins. A result without nodes has no node 1 to start from and
 // throws SubscriptOutOfRange.
-MomentPoint LargestMoment(const FlexResults& result, const ShaftLengths& shaft)
+MomentPoint LargestMoment(const FlexResults& result, const ShaftLengths& shaft,
+                          lateral_moments::SamplePowers& powers)
 {
     int32_t largestNode = 1;
     float largest = std::fabs(MomentAt(result, 1));
@@ -59,7 +60,7 @@ MomentPoint LargestMoment(const FlexResults& result, const ShaftLengths& shaft)
     MomentPoint point{largest, DepthBelowTop(result, largestNode, shaft)};
     for (int32_t e = 1; e < result.iNumNodes; ++e) {
         lateral_moments::ElementPeak peak;
-        if (!lateral_moments::PeakInElement(result, e, peak)) continue;
+        if (!lateral_moments::PeakInElement(result, e, powers, peak)) continue;
         const float magnitude = SingleOrOverflow(std::fabs(peak.moment));
         if (magnitude > point.rMoment) point = {magnitude, SingleOrOverflow(peak.depth + shaft.heightAboveGrade)};
     }
@@ -83,11 +84,11 @@ float CrossOverDepth(const FlexResults& result, const ShaftLengths& shaft)
 
 // Fills `largest` and returns the largest cross-over depth of one direction.
 float ReduceDirection(const BoundedArray<FlexResults>& results, int16_t count, const ShaftLengths& shaft,
-                      BoundedArray<MomentPoint>& largest)
+                      lateral_moments::SamplePowers& powers, BoundedArray<MomentPoint>& largest)
 {
     float deepestCrossOver = 0;
     for (int32_t i = 1; i <= count; ++i) {
-        largest[i] = LargestMoment(results[i], shaft);
+        largest[i] = LargestMoment(results[i], shaft, powers);
         deepestCrossOver = std::fmax(deepestCrossOver, CrossOverDepth(results[i], shaft));
     }
     return deepestCrossOver;
@@ -103,8 +104,11 @@ void Compute(const ProjectState& project, FEDesignMoments& moments)
     moments.rFEDesignMoment.Redim(0, count);
 
     // The X lists bend the shaft about Z, the Z lists about X.
-    const float crossOverX = ReduceDirection(project.udtUltFlexResultsXSI, count, shaft, moments.udtFEMaxMomentZ);
-    const float crossOverZ = ReduceDirection(project.udtUltFlexResultsZSI, count, shaft, moments.udtFEMaxMomentX);
+    lateral_moments::SamplePowers powers;
+    const float crossOverX =
+        ReduceDirection(project.udtUltFlexResultsXSI, count, shaft, powers, moments.udtFEMaxMomentZ);
+    const float crossOverZ =
+        ReduceDirection(project.udtUltFlexResultsZSI, count, shaft, powers, moments.udtFEMaxMomentX);
     for (int32_t i = 1; i <= count; ++i) {
         // The two maxima add as vectors, wherever along the shaft they lie.
         moments.rFEDesignMoment[i] =

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "run/longitudinal/LongitudinalRebar.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -115,6 +116,7 @@ int16_t SectionCheck::SetUpSection(const DesignParameterRecord& params, float co
 
 int16_t SectionCheck::SetUpBar(const RebarData& workingRow)
 {
+    selectedCount_.reset();
     int16_t refused = 0;
     column_.SetBarSize(refused, workingRow.rDiameter);
     if (refused != 0) return refused;
@@ -122,33 +124,56 @@ int16_t SectionCheck::SetUpBar(const RebarData& workingRow)
     return refused;
 }
 
+void SectionCheck::SelectCount(int16_t count)
+{
+    iCountRefused_ = 0;
+    column_.SetTotalNumBars(iCountRefused_, count);
+    selectedCount_ = count;
+    known_.assign(static_cast<std::size_t>(std::max<int16_t>(loads_.iNumCombs, 0)) + 1, std::nullopt);
+}
+
+bool SectionCheck::IsCombinationAdequate(int16_t combination)
+{
+    const float axialLoad = loads_.rAxialLoad[combination];
+    const float moment = loads_.rMoment[combination];
+    const bool loaded = axialLoad != 0 || moment != 0;
+    const Capacity capacity = loaded ? CapacityOf(combination) : Capacity{};
+    return IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial, capacity.rMoment);
+}
+
 bool SectionCheck::CheckCount(int16_t count, const RebarData& bar, RebarDesignRecord& target)
 {
     RecordBar(bar, count, target);
-    iCountRefused_ = 0;
-    column_.SetTotalNumBars(iCountRefused_, count);
+    if (selectedCount_ != count) SelectCount(count);
 
-    bool allAdequate = true;
+    iFirstInadequate_ = 0;
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) {
         const float axialLoad = loads_.rAxialLoad[i];
         const float moment = loads_.rMoment[i];
         const bool loaded = axialLoad != 0 || moment != 0;
-        const Capacity capacity = loaded ? Evaluate(axialLoad, moment) : Capacity{};
+        const Capacity capacity = loaded ? CapacityOf(i) : Capacity{};
         const bool adequate = IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial,
                                          capacity.rMoment);
         RecordCombination(i, capacity, adequate, target);
         if (loaded) target.iBarOrientation = capacity.iOrientation;
         if (!adequate) {
-            allAdequate = false;
+            if (iFirstInadequate_ == 0) iFirstInadequate_ = i;
             if (loads_.mode == kRebarDesignMode) break;
         }
     }
-    return allAdequate;
+    return iFirstInadequate_ == 0;
 }
 
 void SectionCheck::RecordWithoutCapacity(RebarDesignRecord& target) const
 {
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) RecordCombination(i, Capacity{}, false, target);
+}
+
+SectionCheck::Capacity SectionCheck::CapacityOf(int16_t combination)
+{
+    std::optional<Capacity>& known = known_.at(static_cast<std::size_t>(combination));
+    if (!known) known = Evaluate(loads_.rAxialLoad[combination], loads_.rMoment[combination]);
+    return *known;
 }
 
 SectionCheck::Capacity SectionCheck::Evaluate(float axialLoad, float moment)

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(FourAndSixBars, BarOrientation,
                                     std::to_string(std::lround(info.param.eccentricity * 100)) + "cm";
                          });
 
-// One design, its combinations in two orders: the same bars.
+// One design, its combinations in two orders: the same bars, and each
+// combination the same capacity, whichever combination ends a count first.
 TEST(BarOrientation, TheDesignDoesNotDependOnTheOrderOfTheCombinations)
 {
     const std::vector<KipLoads> loads{{420, 210}, {60, 180}, {900, 120}, {250, 260}, {-40, 90}};
@@ -81,6 +82,10 @@ TEST(BarOrientation, TheDesignDoesNotDependOnTheOrderOfTheCombinations)
         EXPECT_EQ(a.udtLongBar.iSize, b.udtLongBar.iSize) << i;
         EXPECT_EQ(a.iNumLongBars, b.iNumLongBars) << i;
         EXPECT_GT(a.iNumLongBars, 0) << i;
+        const int16_t n = static_cast<int16_t>(loads.size());
+        for (int16_t j = 1; j <= n; ++j) {
+            EXPECT_EQ(a.udtUltCapacity[j], b.udtUltCapacity[n + 1 - j]) << i << " " << j;
+        }
     }
 }
 
