@@ -13,12 +13,15 @@ namespace fundara {
 namespace {
 
 constexpr int16_t kGridDivisions = 5;
+const QColor kNoDesignMomentColour(128, 128, 128);
+constexpr const char* kNoDesignMomentsBelow = "No design moments below";
 
 struct Diagram {
     float maximum = 0;
     float minimum = 0;
     const BoundedArray<float>* moments = nullptr;
     const BoundedArray<float>* depths = nullptr;
+    float zeroShearDepth = 0;  // where the largest moment lies; 0 when none was placed
 };
 
 template <class Record>
@@ -26,8 +29,8 @@ std::optional<Diagram> DiagramOf(const BoundedArray<Record>& combinations, int16
 {
     if (!combinations.Contains(number) || number < 1) return std::nullopt;
     const Record& r = combinations[number];
-    if (aboutX) return Diagram{r.rMaxMomentX, r.rMinMomentX, &r.rMomentsX, &r.rLocMomentsX};
-    return Diagram{r.rMaxMomentZ, r.rMinMomentZ, &r.rMomentsZ, &r.rLocMomentsZ};
+    if (aboutX) return Diagram{r.rMaxMomentX, r.rMinMomentX, &r.rMomentsX, &r.rLocMomentsX, r.rLocMaxMomX};
+    return Diagram{r.rMaxMomentZ, r.rMinMomentZ, &r.rMomentsZ, &r.rLocMomentsZ, r.rLocMaxMomZ};
 }
 
 std::optional<Diagram> SelectDiagram(const ShaftRecord& design, int16_t number, std::string_view axis,
@@ -112,7 +115,13 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     s.SetFontBold(false);
     // Negative moments put the shaft on the right: its labels go to its left.
     const bool labelsLeft = x0 - gridLeft > 0.5 * side;
+    // On a small picture the label above the last line would run into the
+    // one below the line before it: that one is left out. Digits fill about
+    // the middle 55 % of a line's height, so two labels a line height plus
+    // that apart do not touch.
+    const bool crowded = depthStep * ky < 2 * kGap + 1.55 * s.TextHeight(QStringLiteral("0"));
     for (int i = 0; i <= 2 * kGridDivisions; ++i) {
+        if (crowded && i == 2 * kGridDivisions - 1) continue;
         const std::string text = WithUnit(FormatNumber(static_cast<float>(i * depthStep), "#,##0.00"), units.length);
         const QString label = QString::fromStdString(text);
         const double lineY = y0 + i * depthStep * ky;
@@ -122,16 +131,40 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
 
     const BoundedArray<float>& moments = *d->moments;
     const BoundedArray<float>& depths = *d->depths;
-    s.SetDrawWidth(3);
-    s.SetForeColor(QColor(0, 0, 255));
+    // Below the depth of zero shear the rigid analyses keep the passive
+    // pressure on the face it acted on above, so the moments there are no
+    // design moments: they are drawn thin and grey, under a note at that depth.
+    const bool marksZeroShear = d->zeroShearDepth > 0 && d->zeroShearDepth < length;
+    const auto below = [&](float depth) { return marksZeroShear && depth > d->zeroShearDepth; };
+    const auto useDesignPen = [&](bool design) {
+        s.SetDrawWidth(design ? 3 : 1);
+        s.SetForeColor(design ? QColor(0, 0, 255) : kNoDesignMomentColour);
+    };
+    useDesignPen(true);
     const float top = moments.Contains(0) ? moments[0] : 0.0F;
     s.LineBy({x0, y0}, {top * kx, 0});
     for (int32_t j = 0; j < depths.UBound(); ++j) {
         if (!moments.Contains(j) || !moments.Contains(j + 1)) break;
+        useDesignPen(!below(depths[j + 1]));
         s.Line({x0 + moments[j] * kx, y0 + depths[j] * ky}, {x0 + moments[j + 1] * kx, y0 + depths[j + 1] * ky});
     }
     const float last = moments.UBound() >= 0 ? moments[moments.UBound()] : 0.0F;
+    useDesignPen(!marksZeroShear);
     s.LineBy({x0, y0 + side}, {last * kx, 0});
+    if (marksZeroShear) {
+        const double y = y0 + d->zeroShearDepth * ky;
+        s.SetDrawWidth(1);
+        s.SetForeColor(kNoDesignMomentColour);
+        s.SetDrawStyle(kDrawDashDot);
+        s.Line({gridLeft, y}, {gridLeft + side, y});
+        s.SetDrawStyle(kDrawSolid);
+        s.SetFontSize(7);
+        const QString note = QString::fromLatin1(kNoDesignMomentsBelow);
+        // At the grid's edge away from the shaft and its depth labels.
+        PrintAt(s, labelsLeft ? gridLeft + kGap : gridLeft + side - kGap - s.TextWidth(note), y + kGap,
+                kNoDesignMomentsBelow);
+        s.SetFontSize(8);
+    }
 
     s.SetDrawWidth(1);
     s.SetForeColor(Qt::black);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace fundara {
@@ -178,6 +180,46 @@ TEST_F(MomentDiagramTest, LabelsStayInsideThePictureAndOffTheGridLines)
 
 // The design factored moments about Z, on a 4 in square and on a wide picture
 // whose grid stays a square inside it.
+// The stations below the depth of zero shear are no design moments: thin
+// and grey, under a note at that depth; the stations above stay the design
+// curve. No depth of zero shear, no note.
+TEST_F(MomentDiagramTest, StationsBelowZeroShearAreMarkedAsNoDesignMoments)
+{
+    SetMoments(-300, 500);
+    UnfactoredCombRecord& comb = project.udtShafts.udtShaft[1].udtAllLoadCombs[1];
+    comb.rLocMaxMomX = 10;
+    RecordingSurface picture(4, 4);
+    DrawMomentDiagram(picture, project, 1, 1, "X Axis", "All");
+    const double zeroShearY = 0.2 + 10 * 3.6 / 25;
+    int design = 0, grey = 0;
+    bool depthLine = false;
+    for (const DrawnPrimitive& p : picture.Primitives()) {
+        if (p.type != Type::Line || p.a.y() == p.b.y()) {
+            depthLine |= p.type == Type::Line && std::abs(p.a.y() - zeroShearY) < 1e-9 &&
+                         std::abs(p.b.x() - p.a.x() - 3.6) < 1e-9;
+            continue;
+        }
+        if (p.color == QColor(0, 0, 255)) {
+            ++design;
+            EXPECT_LE(std::max(p.a.y(), p.b.y()), zeroShearY + 1e-9);
+        } else if (p.color == QColor(128, 128, 128)) {
+            ++grey;
+            EXPECT_GE(std::min(p.a.y(), p.b.y()), zeroShearY - 1e-9);
+        }
+    }
+    EXPECT_EQ(design, 8);  // stations 0..8 lie at depths 0..10
+    EXPECT_EQ(grey, 12);
+    EXPECT_TRUE(depthLine);
+    const std::vector<QString> texts = Texts(picture);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "No design moments below"), texts.end());
+
+    comb.rLocMaxMomX = 0;
+    RecordingSurface none(4, 4);
+    DrawMomentDiagram(none, project, 1, 1, "X Axis", "All");
+    const std::vector<QString> plain = Texts(none);
+    EXPECT_EQ(std::find(plain.begin(), plain.end(), "No design moments below"), plain.end());
+}
+
 TEST_F(MomentDiagramTest, MaximumDesignMomentsOnASquareAndAWidePicture)
 {
     ShaftRecord& design = project.udtShafts.udtShaft[1];

@@ -70,6 +70,15 @@ void InstallExamples(const fs::path& install)
                       fs::copy_options::overwrite_existing);
 }
 
+void PrepareExampleInstallation(const fs::path& folder)
+{
+    FreshApplicationAndSettings();
+    const fs::path install = folder / "install";
+    InstallExamples(install);
+    fs::create_directories(folder / "data");
+    SetProgramPlaces({install, folder / "data", folder / "tmp"});
+}
+
 std::vector<std::string> ProjectTest::MessageTexts() const
 {
     std::vector<std::string> texts;

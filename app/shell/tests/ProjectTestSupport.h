@@ -50,6 +50,11 @@ protected:
 // folder `install` (FUNDARA_EXAMPLES_DIR names the source tree's examples).
 void InstallExamples(const std::filesystem::path& install);
 
+// A fresh application and settings, the example projects installed in
+// `folder`/install and the program's data and temporary folders beside them:
+// the start of a program that runs the examples outside a test fixture.
+void PrepareExampleInstallation(const std::filesystem::path& folder);
+
 inline constexpr const char* kTitleStart = "Veltrane Fundara     ";
 
 }  // namespace fundara::testing

@@ -7,7 +7,6 @@
 #include "ReportFixtures.h"
 #include "ShellTestSupport.h"
 #include "settings/Installation.h"
-#include "settings/ProgramPlaces.h"
 #include "settings/SettingsKeys.h"
 #include "reports/html/HtmlReportDocument.h"
 #include "drawing/SketchWindow.h"
@@ -28,11 +27,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const fs::path output = argv[1];
-    fundara::testing::FreshApplicationAndSettings();
-    const fs::path install = output / "install";
-    fundara::testing::InstallExamples(install);
-    fs::create_directories(output / "data");
-    SetProgramPlaces({install, output / "data", output / "tmp"});
+    fundara::testing::PrepareExampleInstallation(output);
 
     ScriptedMessageService messages;
     ScriptedFileChooser chooser;

@@ -7,7 +7,6 @@
 #include "drawing/SketchWindow.h"
 #include "ShellTestSupport.h"
 #include "settings/Installation.h"
-#include "settings/ProgramPlaces.h"
 #include "settings/SettingsKeys.h"
 #include "shell/ExampleProjects.h"
 #include "spreadsheet/GenerateExcelReport.h"
@@ -29,11 +28,7 @@ int main(int argc, char* argv[])
     }
     const fs::path output = argv[2];
     fs::create_directories(output);
-    fundara::testing::FreshApplicationAndSettings();
-    const fs::path install = output / "install";
-    fundara::testing::InstallExamples(install);
-    fs::create_directories(output / "data");
-    SetProgramPlaces({install, output / "data", output / "tmp"});
+    fundara::testing::PrepareExampleInstallation(output);
 
     ScriptedMessageService messages;
     ScriptedFileChooser chooser;
