@@ -107,10 +107,11 @@ int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries
 
     const double barArea = bar->rArea * (english ? kSquareMetresPerSquareInch : kSquareMetresPerSquareMillimetre);
     const double D = si.rShaftDia;
+    const double barCircle = D - 2.0 * si.udtDesignParams.rConcCover;
     const double spacing = si.udtDesignParams.rMinRebarSpac;
     // Without a minimum spacing every count fits.
     if (spacing > 0) {
-        const double fit = std::floor(kPi * (D - 2.0 * si.udtDesignParams.rConcCover) / spacing);
+        const double fit = std::floor(kPi * barCircle / spacing);
         if (fit < *count &&
             !Ask(messages, "The number of bars specified is larger than the number possible\nfor the specified shaft "
                            "diameter and the pier rebar spacing.\nContinue?"))
@@ -136,6 +137,10 @@ int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries
     RebarDesignRecord& actual = ActualDesignOfBasis(project);
     actual.udtLongBar = *bar;
     actual.iNumLongBars = *count;
+    // The centre-to-centre pitch on the bar circle follows the new count, cut
+    // to whole inches or millimetres as the program designs give it.
+    actual.rLongBarSpacing =
+        static_cast<float>(std::floor(ConvertValueFromSI(kPi * barCircle / *count, english ? "Inch" : "Millimeter")));
     actual.rCageLength = static_cast<float>(*ReadWholeNumber(entries.cageLength));
     return 0;
 }

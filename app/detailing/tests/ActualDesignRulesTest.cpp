@@ -72,7 +72,10 @@ TEST_F(ActualDesignRulesTest, BarSizeTextFindsItsRowHalvesToEven)
     EXPECT_EQ(Actual().udtLongBar.iSize, 8);
     EXPECT_FLOAT_EQ(Actual().udtLongBar.rArea, 0.79F);
     EXPECT_EQ(Actual().iNumLongBars, 10);
+    EXPECT_FLOAT_EQ(Actual().rLongBarSpacing, 9);  // pi x 30 in / 10 = 9.42 in
     EXPECT_FLOAT_EQ(Actual().rCageLength, 25);
+    ASSERT_EQ(Validate("20", "4"), 0);
+    EXPECT_FLOAT_EQ(Actual().rLongBarSpacing, 23);  // pi x 30 in / 4 = 23.56 in
     ASSERT_EQ(Validate("9.5", "10"), 0);
     EXPECT_EQ(Actual().udtLongBar.iSize, 10);
     EXPECT_TRUE(messages.Messages().empty());
