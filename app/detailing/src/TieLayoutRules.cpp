@@ -163,8 +163,10 @@ void TieLayoutEditor::RemainCountRule()
         const std::optional<double> nu = Number(TieBox::UpperCount), su = Number(TieBox::UpperSpacing);
         const std::optional<double> nl = Number(TieBox::LowerCount), sl = Number(TieBox::LowerSpacing);
         if (nu && su && nl && sl) {
-            const double count = (L_ - *su * *nu - *sl * *nl - units_.endAllowance) / *sr + 1;
-            remaining = ToInt16(RoundHalfEven(count)).value_or(0);  // beyond 16 bits: no count
+            // Whole spacings only: a count rounded up would put its last tie
+            // below the cage's end and fail the cage-height check on leaving.
+            const double count = std::floor((L_ - *su * *nu - *sl * *nl - units_.endAllowance) / *sr) + 1;
+            remaining = ToInt16(count).value_or(0);  // beyond 16 bits: no count
         }
     } else if (sr) {
         SetText(TieBox::RemainSpacing, "0");

@@ -118,8 +118,8 @@ TEST_F(TieLayoutRulesTest, TheRemainingTiesFillTheCageBelowTheCloserZones)
     };
     const Case cases[] = {
         {40, "2", "1", "12", "40", "42"},  // (480 - 2 - 6) / 12 + 1 = 40.33
-        {38, "0", "0", "12", "38", "38"},  // 38.5 to the even neighbour
-        {39, "0", "0", "12", "40", "40"},  // 39.5
+        {38, "0", "0", "12", "38", "38"},  // 38.5: whole spacings only
+        {39, "0", "0", "12", "39", "39"},  // 39.5
         {40, "0", "0", "0.001", "0", "0"}, // beyond 16 bits: no count
         {40, "2", "1", "", "0", "2"},      // no remaining spacing
     };
@@ -136,6 +136,26 @@ TEST_F(TieLayoutRulesTest, TheRemainingTiesFillTheCageBelowTheCloserZones)
     EXPECT_EQ(editor.Text(B::RemainSpacing), "0");
     EXPECT_EQ(editor.Text(B::RemainCount), "1");
     EXPECT_EQ(editor.Text(B::Total), "3");
+}
+
+// A 24 ft cage with #3 ties at 18 in under ACI 318-05: two closer ties at
+// 1 in, then (288 - 2 - 6) / 18 + 1 = 16.56 remaining ties. A 17th would lie
+// 8 in below the cage, and leaving the untouched program layout would report
+// it as exceeding the cage.
+TEST_F(TieLayoutRulesTest, TheProgramLayoutFitsItsCage)
+{
+    RebarDesignRecord& program = project.udtRigidDesign.udtOptions[1];
+    program.udtTieBar = project.udtRebarTables.udtEngBars[1];
+    program.iNumTies = 17;
+    program.rTieSpacing = 18;
+    program.rCageLength = 24;
+    program.rReqTieArea = 0;
+    Stored() = program;
+    Fill();
+    EXPECT_EQ(editor.Text(B::RemainCount), "16");
+    EXPECT_EQ(editor.Text(B::Total), "18");
+    EXPECT_TRUE(editor.CheckTieBars());
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST_F(TieLayoutRulesTest, TheProgramLayoutPerCodeAndUnits)

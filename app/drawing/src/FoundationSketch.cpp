@@ -61,11 +61,10 @@ void PrintAt(DrawingSurface& s, double x, double y, const QString& text)
 
 void DrawSection(DrawingSurface& s, const ProjectState& project, const ShaftRecord& design, double S)
 {
-    RebarDesignRecord inUse = ActualDesignInUse(project);
+    // The bars lie as the capacity check of the design in use placed them,
+    // as on the detailing pages (the reserved third design is never written).
+    const RebarDesignRecord inUse = ActualDesignInUse(project);
     if (!sketch::Reinforced(project) || inUse.iNumLongBars == 0) return;
-    inUse.iBarOrientation = project.iAnalysisBasis == 0 ? project.udtRigidDesign.udtDesign3.iBarOrientation
-                            : project.iAnalysisBasis == 1 ? project.udtFEDesign.udtDesign3.iBarOrientation
-                                                          : int16_t{0};
     SectionPlanView view;
     view.drawingWidth = 2;
     view.diameter = static_cast<float>(0.2 * S);

@@ -156,6 +156,22 @@ TEST_F(FoundationSketchTest, MetricAnchorsAtTwentyFiveAndFourTenthsMillimetresAn
     EXPECT_EQ(anchor->fillStyle, kFillSolid);
 }
 
+// Four bars that the capacity check turned half a pitch lie at 45 degrees in
+// section A-A, as on the detailing pages, not on the axes.
+TEST_F(FoundationSketchTest, TheSectionTurnsTheBarsAsTheCheckedDesign)
+{
+    ProjectState project = test::SketchProject();
+    RebarDesignRecord& inUse = project.udtRigidDesign.udtActualDesign;
+    inUse.iNumLongBars = 4;
+    inUse.iBarOrientation = 1;
+    RecordingSurface page = Page(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(page, project), 0);
+    const double S = 8.5, ring = 0.07 * S, bar = 0.0175 * S / 2;
+    const QPointF centre(0.6 * 11 + 0.1 * S, 0.525 * 8.5 + 0.1 * S);
+    EXPECT_NE(CircleAt(page, centre + QPointF(ring, ring) / std::sqrt(2.0), bar), nullptr);
+    EXPECT_EQ(CircleAt(page, centre + QPointF(ring, 0), bar), nullptr);
+}
+
 TEST_F(FoundationSketchTest, ADesignWithoutSizesDrawsNoViewOfThem)
 {
     ProjectState project = test::SketchProject({0, 0});

@@ -8,15 +8,31 @@
 #include "shell/ExplorerWidget.h"
 #include "tables/TableGrid.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace fundara {
 
 namespace {
+
+// Width in pixels that shows the longest line of a bold header caption.
+int CaptionWidth(TableGrid& grid, const QString& caption)
+{
+    QFont font = grid.View().horizontalHeader()->font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : caption.split(QLatin1Char('\r')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest + 12;
+}
 
 namespace n = node_text;
 using result_grid::kTwipsPerPixel;
@@ -75,6 +91,7 @@ void FlexAnalysisPage::FillCombinationList()
     list.SetMaxRows(count);
     list.SetCellType(-1, -1, CellType::Static);
     result_grid::SetCornerText(list, QStringLiteral("LC #"));
+    list.SetColWidth(0, CaptionWidth(list, QStringLiteral("LC #")));
     list.SetText(1, 0, QStringLiteral("Load Combination"));
     list.SetColWidth(1, 63 * 7);
     list.SetRowHeight(0, 500 / kTwipsPerPixel);
@@ -104,9 +121,11 @@ void FlexAnalysisPage::FillCombinationList()
         Header("Spring Force", u.force),    Header("Deflection", u.deflection), QStringLiteral("Rotation\r(Deg)"),
         Header("Soil Pressure", u.pressure), Header("Shear Force", u.force),     Header("Bending Moment", u.moment)};
     result_grid::SetCornerText(table, QStringLiteral("Node"));
+    table.SetColWidth(0, CaptionWidth(table, QStringLiteral("Node")));
     for (int col = 1; col <= kNodeColumns; ++col) {
-        table.SetText(col, 0, headers[static_cast<std::size_t>(col - 1)]);
-        table.SetColWidth(col, 100);
+        const QString& header = headers[static_cast<std::size_t>(col - 1)];
+        table.SetText(col, 0, header);
+        table.SetColWidth(col, std::max(100, CaptionWidth(table, header)));
     }
 }
 

@@ -12,7 +12,10 @@
 #include "shell/ShellProjectState.h"
 #include "tables/TableGrid.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <cmath>
 
@@ -58,6 +61,15 @@ TEST_F(FlexAnalysisPageTest, ListsTheKindOfTheNodeAndTheNodesOfTheActiveRow)
     EXPECT_EQ(table.Text(5, 0), "Deflection\r(Ft)");
     EXPECT_EQ(table.Text(2, 0), "Soil Modulus\r(PCF)");
     EXPECT_EQ(nodes.Tabs(TabGroup::Direction)[1].image, explorer_image::kCurrentTab);
+
+    // Every caption shows whole: the corner's "Node" and "Bending Moment".
+    QFont bold = table.View().horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GT(table.View().verticalHeader()->width(), metrics.horizontalAdvance(QStringLiteral("Node")));
+    for (int col = 1; col <= table.MaxCols(); ++col)
+        for (const QString& line : table.Text(col, 0).split(QLatin1Char('\r')))
+            EXPECT_GT(table.View().columnWidth(col - 1), metrics.horizontalAdvance(line)) << line.toStdString();
 
     page->ClickCombinationRow(2);
     EXPECT_EQ(table.Text(9, 2), "-120.0");
