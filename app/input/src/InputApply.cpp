@@ -29,7 +29,7 @@ bool ApplyShaftGeometry(GeometryBoxes& boxes, const std::vector<std::string>& co
         return false;
     }
     target.project.flags.bProjectDirty = -1;
-    MarkResultsOutOfDate(target.nodes, project.iShaftType);
+    MarkResultsOutOfDate(target.nodes, project);
     SetImageOfNode(target.nodes, node_text::kShaftBellGeometry, explorer_image::kInputEntered);
     return true;
 }

@@ -11,7 +11,7 @@ namespace fundara {
 void MarkProjectChangedAndResultsOutdated(ProjectState& project, ExplorerNodes& nodes)
 {
     project.flags.bProjectDirty = -1;
-    MarkResultsOutOfDate(nodes, project.iShaftType);
+    MarkResultsOutOfDate(nodes, project);
 }
 
 void EditorMarks::MarkChangedAndResultsOutdated()

@@ -30,6 +30,8 @@ void LoadPageFixture::SetUp()
     Design().udtDesignParams.sCodeType = "American";
     Design().udtDesignParams.sCodeVersion = "ACI 318 - 2002";
     Design().udtDesignParams.iDecimalDisplay = 2;
+    // The design was run: an edit puts its results out of date.
+    project.flags.bDesignRunDone = -1;
     BuildDocumentTree(nodes);
 }
 

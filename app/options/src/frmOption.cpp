@@ -290,7 +290,7 @@ bool frmOption::BarEquivalenceAccepted(const OptionEntries& entries)
 void frmOption::MarkExplorer()
 {
     ExplorerNodes& nodes = context_.nodes;
-    MarkResultsOutOfDate(nodes, context_.project.iShaftType);
+    MarkResultsOutOfDate(nodes, context_.project);
     if (ExplorerNode* parameters = FindNode(nodes, node_text::kDesignParameters))
         parameters->image = explorer_image::kInputEntered;
     if (ExplorerNode* root = FindNode(nodes, node_text::kRoot)) {

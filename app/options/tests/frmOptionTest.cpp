@@ -145,7 +145,8 @@ TEST_F(frmOptionTest, LoadThenApplyStoresTheUsersDefaultsAndShowsThemAgain)
     EXPECT_NE(project_.flags.bProjectDirty, 0);
     EXPECT_FALSE(page->bDirty());
     EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kDesignParameters)).image, explorer_image::kInputEntered);
-    EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kResults)).image, explorer_image::kResultsStale);
+    // Never run: no results to be out of date.
+    EXPECT_EQ(nodes_.Item(FindNodeIndex(nodes_, node_text::kResults)).image, explorer_image::kNoMark);
 
     const OptionEntries applied = page->Entries();
     page.reset();

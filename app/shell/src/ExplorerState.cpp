@@ -143,12 +143,16 @@ ExplorerNode* FindNode(ExplorerNodes& nodes, std::string_view text)
     return index == -1 ? nullptr : &nodes.Item(index);
 }
 
-void MarkResultsOutOfDate(ExplorerNodes& nodes, int16_t shaftType)
+void MarkResultsOutOfDate(ExplorerNodes& nodes, const ProjectState& project)
 {
+    // An editor may clear the result marks before its change is applied, so
+    // the run flag, not the tree alone, tells whether there were results.
+    const ExplorerNode* shown = FindNode(nodes, n::kResults);
+    const bool hadResults = project.flags.bDesignRunDone != 0 || (shown && shown->image != explorer_image::kNoMark);
     // Clearing the result nodes clears "Results" too; it is marked after.
-    MarkResultNodes(nodes, explorer_image::kNoMark, shaftType);
+    MarkResultNodes(nodes, explorer_image::kNoMark, project.iShaftType);
     SetResultNodesChecked(nodes, false);
-    if (ExplorerNode* results = FindNode(nodes, n::kResults))
+    if (ExplorerNode* results = FindNode(nodes, n::kResults); results && hadResults)
         results->image = explorer_image::kResultsStale;
 }
 

@@ -82,13 +82,38 @@ TEST_F(ExplorerStateTest, MarkResultNodesLeavesTheConcreteNodesOfASteelCaissonUn
 
 TEST_F(ExplorerStateTest, ResultsOutOfDateClearTheResultNodesAndMarkResults)
 {
+    ProjectState project;
     MarkResultNodes(nodes, explorer_image::kResultsCurrent, 0);
     SetResultNodesChecked(nodes, true);
-    MarkResultsOutOfDate(nodes, 0);
+    MarkResultsOutOfDate(nodes, project);
     EXPECT_EQ(FindNode(nodes, n::kResults)->image, explorer_image::kResultsStale);
     EXPECT_EQ(nodes.Item(FindNodeIndex(nodes, n::kRigidAnalysis)).image, explorer_image::kNoMark);
     EXPECT_FALSE(nodes.Item(FindNodeIndex(nodes, n::kRigidAnalysis)).checked);
     EXPECT_EQ(FindNode(nodes, "No such topic"), nullptr);
+}
+
+// Results fall out of date only where there were some: a design never run
+// keeps no mark, whether or not an editor cleared the marks first.
+TEST_F(ExplorerStateTest, ResultsFallOutOfDateOnlyWhereThereWereResults)
+{
+    struct Case {
+        int16_t runDone;
+        int16_t shown;  // the image of "Results" before the change
+        int16_t marked;
+    };
+    const Case cases[] = {
+        {0, explorer_image::kNoMark, explorer_image::kNoMark},              // never run
+        {-1, explorer_image::kNoMark, explorer_image::kResultsStale},       // run, marks cleared by the editor
+        {0, explorer_image::kResultsStale, explorer_image::kResultsStale},  // a second change
+        {0, explorer_image::kResultsCurrent, explorer_image::kResultsStale},
+    };
+    for (const Case& c : cases) {
+        ProjectState project;
+        project.flags.bDesignRunDone = c.runDone;
+        FindNode(nodes, n::kResults)->image = c.shown;
+        MarkResultsOutOfDate(nodes, project);
+        EXPECT_EQ(FindNode(nodes, n::kResults)->image, c.marked) << c.runDone << " " << c.shown;
+    }
 }
 
 TEST_F(ExplorerStateTest, SetNodeImageRecursiveMarksInputDataAndEverythingBelowIt)

@@ -158,7 +158,7 @@ void SoilProfileDialog::ClearResultMarks()
 
 void SoilProfileDialog::MarkResultsOutdated()
 {
-    MarkResultsOutOfDate(context_.nodes, context_.project.iShaftType);
+    MarkResultsOutOfDate(context_.nodes, context_.project);
     if (context_.showMarks) context_.showMarks();
 }
 

@@ -22,9 +22,10 @@ namespace n = node_text;
 
 class SoilProfileDialogTest : public SoilDialogTest {
 protected:
-    // A completed run: every result node marked and checked.
+    // A completed run: the project's run flag, every result node marked and checked.
     void MarkResultsCurrent()
     {
+        project_.flags.bDesignRunDone = -1;
         for (int i = 0; i < nodes_.Count(); ++i) {
             nodes_.Item(i).image = 5;
             nodes_.Item(i).checked = true;

@@ -7,6 +7,7 @@
 // means its first node in index order.
 
 #include "model/MessageService.h"
+#include "model/ProjectState.h"
 #include "shell/ExplorerNodes.h"
 
 #include <cstdint>
@@ -50,8 +51,10 @@ ExplorerNode* FindNode(ExplorerNodes& nodes, std::string_view text);
 
 // After a change of input the results no longer belong to it: every result
 // node loses its image and its check, and "Results" shows image 4 (to be
-// computed again).
-void MarkResultsOutOfDate(ExplorerNodes& nodes, int16_t shaftType);
+// computed again) where there were results: the project was run (its run
+// flag, kept in its file) or the tree still shows results; a design never
+// run keeps no mark.
+void MarkResultsOutOfDate(ExplorerNodes& nodes, const ProjectState& project);
 
 // Clears the root's check; checks it and gives it image 6 when "Input Data" is
 // checked with image 3 and "Results" checked with image 5. True when checked.
