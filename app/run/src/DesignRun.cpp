@@ -128,6 +128,20 @@ void MarkResults(ShellServices& shell)
     shell.UpdateInputDataNodeCheck();
 }
 
+// A basis whose design in use has no bars takes the program's selected
+// alternative, as the capacity page does when it opens: the sketch, the
+// quantities and the reports then show the cage the run designed, not an
+// empty one. A design the engineer put in use is kept.
+void TakeSelectedOptionWhereNoDesignIsInUse(ProjectState& project)
+{
+    for (DesignResultRecord* basis : {&project.udtRigidDesign, &project.udtFEDesign}) {
+        const int32_t selected = basis->iSelectedOption + 1;
+        if (basis->udtActualDesign.udtLongBar.iSize == 0 && basis->udtOptions.Contains(selected) &&
+            basis->udtOptions[selected].udtLongBar.iSize != 0)
+            basis->udtActualDesign = basis->udtOptions[selected];
+    }
+}
+
 void RunCurrentDesign(DesignRunContext& run)
 {
     ProjectState& project = run.project;
@@ -162,6 +176,7 @@ void RunCurrentDesign(DesignRunContext& run)
     if (PutDesignData(run) != 0) return;
     if (RunShaftAnalysis(run) != 0) return;
     if (!ConvertResultsToOutputUnits(run)) return;
+    TakeSelectedOptionWhereNoDesignIsInUse(project);
     // The quantities and cost of the new results, for whoever reads them
     // before the sketch is drawn.
     if (!ComputeSketchTakeOff(project)) {

@@ -302,6 +302,13 @@ protected:
         EXPECT_EQ(shell.flags.bDesignRunDone, -1);
         // The run leaves the take-off that the sketch, the export and the reports show.
         EXPECT_GT(project.udtShaftsSI.udtShaft[1].udtQuantities.rTotalConcVol, 0);
+        // A concrete shaft's design in use is the selected alternative, whose
+        // steel the take-off counts.
+        const DesignResultRecord& rigid = project.udtRigidDesign;
+        if (d.shaftType != 2 && rigid.udtOptions.Contains(1) && rigid.udtOptions[1].udtLongBar.iSize != 0) {
+            EXPECT_EQ(rigid.udtActualDesign.iNumLongBars, rigid.udtOptions[1].iNumLongBars);
+            EXPECT_GT(project.udtShaftsSI.udtShaft[1].udtQuantities.rTotalRebarWt, 0);
+        }
     }
 
     // Axial capacity, rigid and finite-element moments and cage lengths: what
