@@ -29,19 +29,6 @@ protected:
         DrawPierElevation(s, layout, run.project);
         return s;
     }
-    static std::vector<DrawnPrimitive> Texts(const RecordingSurface& s)
-    {
-        std::vector<DrawnPrimitive> texts;
-        for (const DrawnPrimitive& p : s.Primitives())
-            if (p.type == Type::Text) texts.push_back(p);
-        return texts;
-    }
-    static const DrawnPrimitive* TextOf(const RecordingSurface& s, const QString& text)
-    {
-        for (const DrawnPrimitive& p : s.Primitives())
-            if (p.type == Type::Text && p.text == text) return &p;
-        return nullptr;
-    }
     // The ties: horizontal lines across the pier, as depths below its top in real inches.
     static std::vector<double> TieDepths(const RecordingSurface& s, double totalInches)
     {
@@ -72,13 +59,13 @@ TEST_F(PierElevationTest, TheTotalAndTheCageDimensions)
 {
     Fill();
     RecordingSurface s = Draw();
-    ASSERT_NE(TextOf(s, "480 "), nullptr);
-    EXPECT_NEAR(TextOf(s, "480 ")->a.y(), 0.5 * kSide, 1e-9);
-    const DrawnPrimitive* cage = TextOf(s, "360 ");
+    ASSERT_NE(s.FindText("480 "), nullptr);
+    EXPECT_NEAR(s.FindText("480 ")->a.y(), 0.5 * kSide, 1e-9);
+    const DrawnPrimitive* cage = s.FindText("360 ");
     ASSERT_NE(cage, nullptr);
     EXPECT_NEAR(cage->a.x(), 0.15 * kSide, 1e-9);
     EXPECT_NEAR(cage->a.y(), 0.4 * kSide, 1e-6);
-    EXPECT_NE(TextOf(s, "30 #4 "), nullptr);  // one #4 at 2 in above: (360 - 2 - 6) / 12 + 1 = 30.3
+    EXPECT_NE(s.FindText("30 #4 "), nullptr);  // one #4 at 2 in above: (360 - 2 - 6) / 12 + 1 = 30.3
 }
 
 TEST_F(PierElevationTest, ACageAsLongAsTheShaftHasNoCageDimension)
@@ -87,7 +74,7 @@ TEST_F(PierElevationTest, ACageAsLongAsTheShaftHasNoCageDimension)
     Fill();
     RecordingSurface s = Draw();
     int dimensions = 0;
-    for (const DrawnPrimitive& p : Texts(s)) dimensions += p.text == "480 ";
+    for (const DrawnPrimitive& p : s.Texts()) dimensions += p.text == "480 ";
     EXPECT_EQ(dimensions, 1);
 }
 
@@ -95,16 +82,16 @@ TEST_F(PierElevationTest, ZoneLabelsAndMarksOnlyForAZone)
 {
     Fill();
     EXPECT_EQ(Ticks(Draw()), 2);
-    EXPECT_NE(TextOf(Draw(), "@ 12"), nullptr);
+    EXPECT_NE(Draw().FindText("@ 12"), nullptr);
 
     layout.SetText(B::RemainSpacing, "0");  // one remaining tie: no zone
     RecordingSurface none = Draw();
     EXPECT_EQ(Ticks(none), 0);
-    for (const DrawnPrimitive& p : Texts(none)) EXPECT_FALSE(p.text.startsWith("@")) << p.text.toStdString();
+    for (const DrawnPrimitive& p : none.Texts()) EXPECT_FALSE(p.text.startsWith("@")) << p.text.toStdString();
 
     layout.SetText(B::RemainSpacing, "150");  // (360 - 2 - 6) / 150 + 1 = 3.3: 4 ties in all
     ASSERT_EQ(layout.Text(B::Total), "4");
-    for (const DrawnPrimitive& p : Texts(Draw())) EXPECT_FALSE(p.text.contains("#")) << p.text.toStdString();
+    for (const DrawnPrimitive& p : Draw().Texts()) EXPECT_FALSE(p.text.contains("#")) << p.text.toStdString();
 }
 
 // ACI 318-05 7.10.5.6: ties around anchor bolts, at least two #4 or three
@@ -145,10 +132,10 @@ TEST_F(PierElevationTest, MetricTextsInMillimetres)
     run.project = testing::TieProject(true);
     Fill();
     RecordingSurface s = Draw();
-    EXPECT_NE(TextOf(s, "12000 "), nullptr);
-    EXPECT_NE(TextOf(s, "9000 "), nullptr);
-    EXPECT_NE(TextOf(s, "30 -10 mm"), nullptr);  // (9000 - 50 - 150) / 300 + 1 = 30.3
-    EXPECT_NE(TextOf(s, "@ 300"), nullptr);
+    EXPECT_NE(s.FindText("12000 "), nullptr);
+    EXPECT_NE(s.FindText("9000 "), nullptr);
+    EXPECT_NE(s.FindText("30 -10 mm"), nullptr);  // (9000 - 50 - 150) / 300 + 1 = 30.3
+    EXPECT_NE(s.FindText("@ 300"), nullptr);
 }
 
 }  // namespace

@@ -46,4 +46,19 @@ RecordingSurface::RecordingSurface(double widthInches, double heightInches, Surf
 {
 }
 
+std::vector<DrawnPrimitive> RecordingSurface::Texts() const
+{
+    std::vector<DrawnPrimitive> texts;
+    for (const DrawnPrimitive& p : log_)
+        if (p.type == DrawnPrimitive::Type::Text) texts.push_back(p);
+    return texts;
+}
+
+const DrawnPrimitive* RecordingSurface::FindText(const QString& text) const
+{
+    for (const DrawnPrimitive& p : log_)
+        if (p.type == DrawnPrimitive::Type::Text && p.text == text) return &p;
+    return nullptr;
+}
+
 }  // namespace fundara

@@ -25,21 +25,6 @@ protected:
         return nullptr;
     }
 
-    static std::vector<DrawnPrimitive> Texts(const RecordingSurface& s)
-    {
-        std::vector<DrawnPrimitive> texts;
-        for (const DrawnPrimitive& p : s.Primitives())
-            if (p.type == Type::Text) texts.push_back(p);
-        return texts;
-    }
-
-    static const DrawnPrimitive* TextOf(const RecordingSurface& s, const QString& text)
-    {
-        for (const DrawnPrimitive& p : s.Primitives())
-            if (p.type == Type::Text && p.text == text) return &p;
-        return nullptr;
-    }
-
     static RecordingSurface Page(double w, double h)
     {
         RecordingSurface page(w, h);
@@ -66,8 +51,8 @@ TEST_F(FoundationSketchTest, ViewsAtTheirFractionsOfALandscapeAndAnUprightPage)
         // Section and plan: circles of 0.2 of the shorter side.
         EXPECT_NE(CircleAt(page, {0.6 * W + 0.1 * S, 0.525 * H + 0.1 * S}, 0.1 * S), nullptr) << W;
         EXPECT_NE(CircleAt(page, {0.6 * W + 0.1 * S, 0.175 * H + 0.1 * S}, 0.1 * S), nullptr) << W;
-        ASSERT_NE(TextOf(page, "SECT A-A"), nullptr);
-        ASSERT_NE(TextOf(page, "PLAN"), nullptr);
+        ASSERT_NE(page.FindText("SECT A-A"), nullptr);
+        ASSERT_NE(page.FindText("PLAN"), nullptr);
     }
 }
 
@@ -102,7 +87,7 @@ TEST_F(FoundationSketchTest, TitleRowsCentredUnlessTheStartWouldBeOffThePage)
     const double X = 0.6 * 11, W = 0.35 * 11;
     for (const std::string& row : {design.udtProjectInfo.sProjName, design.udtProjectInfo.sCoName,
                                    std::string("FOUNDATION SKETCH - P-1")}) {
-        const DrawnPrimitive* text = TextOf(page, QString::fromStdString(row));
+        const DrawnPrimitive* text = page.FindText(QString::fromStdString(row));
         ASSERT_NE(text, nullptr);
         page.SetFontName(text->font.family());
         page.SetFontSize(text->font.pointSizeF());
@@ -110,7 +95,7 @@ TEST_F(FoundationSketchTest, TitleRowsCentredUnlessTheStartWouldBeOffThePage)
         const double centred = X + (W - page.TextWidth(text->text)) / 2;
         EXPECT_NEAR(text->a.x(), centred < 0 ? X + 0.025 * W : centred, 1e-6) << row.size();
     }
-    EXPECT_LT(TextOf(page, QString::fromStdString(design.udtProjectInfo.sCoName))->a.x(), X);
+    EXPECT_LT(page.FindText(QString::fromStdString(design.udtProjectInfo.sCoName))->a.x(), X);
 }
 
 TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
@@ -119,17 +104,17 @@ TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
     RecordingSurface page = Page(11, 8.5);
     DrawFoundationSketch(page, project);
     // 7.85 cu yd of concrete; 10 × 2.67 lb/ft × 20 ft + 22 hoops of 2.5 ft × π × 0.668 lb/ft.
-    EXPECT_NE(TextOf(page, "Concrete = 7.85 C.Y."), nullptr);
-    EXPECT_NE(TextOf(page, "Reinf. Steel = 649.42 LBS"), nullptr);
-    EXPECT_NE(TextOf(page, "Cost = 0 (Units)"), nullptr);
+    EXPECT_NE(page.FindText("Concrete = 7.85 C.Y."), nullptr);
+    EXPECT_NE(page.FindText("Reinf. Steel = 649.42 LBS"), nullptr);
+    EXPECT_NE(page.FindText("Cost = 0 (Units)"), nullptr);
 
     ProjectState caisson = test::SketchProject({3, 30, 0, 0, English, 2});
     RecordingSurface caissonPage = Page(11, 8.5);
     ASSERT_EQ(DrawFoundationSketch(caissonPage, caisson), 0);
-    EXPECT_EQ(TextOf(caissonPage, "SECT A-A"), nullptr);
-    EXPECT_NE(TextOf(caissonPage, "Cost = 0 (Units)"), nullptr);
-    EXPECT_NE(TextOf(caissonPage, ""), nullptr);  // the two quantity rows stay blank
-    for (const DrawnPrimitive& t : Texts(caissonPage)) EXPECT_FALSE(t.text.startsWith("Concrete")) << "caisson";
+    EXPECT_EQ(caissonPage.FindText("SECT A-A"), nullptr);
+    EXPECT_NE(caissonPage.FindText("Cost = 0 (Units)"), nullptr);
+    EXPECT_NE(caissonPage.FindText(""), nullptr);  // the two quantity rows stay blank
+    for (const DrawnPrimitive& t : caissonPage.Texts()) EXPECT_FALSE(t.text.startsWith("Concrete")) << "caisson";
     // The quantities are still stored.
     EXPECT_FLOAT_EQ(caisson.udtShaftsSI.udtShaft[1].udtQuantities.rTotalConcVol, 7.85F);
     // The plan of a caisson shows its wall as a second circle.
@@ -177,12 +162,12 @@ TEST_F(FoundationSketchTest, ADesignWithoutSizesDrawsNoViewOfThem)
     ProjectState project = test::SketchProject({0, 0});
     RecordingSurface page = Page(11, 8.5);
     EXPECT_EQ(DrawFoundationSketch(page, project), 0);
-    for (const DrawnPrimitive& t : Texts(page)) EXPECT_FALSE(t.text.startsWith("ELEVATION"));
+    for (const DrawnPrimitive& t : page.Texts()) EXPECT_FALSE(t.text.startsWith("ELEVATION"));
     for (const DrawnPrimitive& p : page.Primitives()) {
         EXPECT_TRUE(std::isfinite(p.a.x()) && std::isfinite(p.a.y()));
         EXPECT_TRUE(std::isfinite(p.b.x()) && std::isfinite(p.b.y()));
     }
-    EXPECT_NE(TextOf(page, "Cost = 0 (Units)"), nullptr);
+    EXPECT_NE(page.FindText("Cost = 0 (Units)"), nullptr);
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ public:
 
     const std::vector<DrawnPrimitive>& Primitives() const { return log_; }
     void ForgetPrimitives() { log_.clear(); }
+    // The texts drawn, in order; the first that reads `text`, or nullptr.
+    std::vector<DrawnPrimitive> Texts() const;
+    const DrawnPrimitive* FindText(const QString& text) const;
 
 protected:
     void Record(const DrawnPrimitive& primitive) override { log_.push_back(primitive); }
