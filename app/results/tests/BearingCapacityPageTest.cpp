@@ -7,7 +7,7 @@
 
 #include "LateralFixture.h"
 #include "ResultPageSupport.h"
-#include "RunTestSupport.h"
+#include "SmallDesignAfterRun.h"
 #include "model/ScriptedMessageService.h"
 #include "run/DesignRun.h"
 #include "shell/ShellProjectState.h"
@@ -177,18 +177,10 @@ TEST_F(BearingCapacityPageTest, Pictures)
 
 // After a real run of a small English design, each combination's remark
 // follows from the rows the view shows and the allowable values.
-class BearingCapacityAfterRun : public testing::RunFixture {};
+class BearingCapacityAfterRun : public testing::SmallDesignAfterRun {};
 
 TEST_F(BearingCapacityAfterRun, RemarksFollowFromTheRowsShown)
 {
-    testing::EnsureWidgetApplication();
-    StartProject(testing::SmallDesign(UnitSystem::English));
-    Design().udtDesignParams.sNumberFormat = "###0.00";
-    DesignRunContext context = Context();
-    RunDesign(context);
-    ASSERT_NE(shell.flags.bDesignRunDone, 0);
-    ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
-
     ExplorerNodes nodes;
     BuildDocumentTree(nodes);
     ShellProjectState shellState;

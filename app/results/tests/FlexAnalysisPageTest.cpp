@@ -6,7 +6,7 @@
 
 #include "LateralFixture.h"
 #include "ResultPageSupport.h"
-#include "RunTestSupport.h"
+#include "SmallDesignAfterRun.h"
 #include "model/ScriptedMessageService.h"
 #include "run/DesignRun.h"
 #include "shell/ShellProjectState.h"
@@ -103,18 +103,10 @@ TEST_F(FlexAnalysisPageTest, PrintHandsOverTheWindowsSelection)
 // Statics: the soil forces listed for a free-head shaft balance the head shear
 // of the combination in the listed direction (the consistent soil forces sum
 // to the head force). A swapped kind, direction or row breaks the balance.
-class FlexAnalysisAfterRun : public testing::RunFixture {};
+class FlexAnalysisAfterRun : public testing::SmallDesignAfterRun {};
 
 TEST_F(FlexAnalysisAfterRun, ListedSpringForcesBalanceTheHeadShear)
 {
-    testing::EnsureWidgetApplication();
-    StartProject(testing::SmallDesign(UnitSystem::English));
-    Design().udtDesignParams.sNumberFormat = "###0.00";
-    DesignRunContext context = Context();
-    RunDesign(context);
-    ASSERT_NE(shell.flags.bDesignRunDone, 0);
-    ASSERT_EQ(MessageTexts(), std::vector<std::string>{});
-
     ExplorerNodes nodes;
     BuildDocumentTree(nodes);
     ShellProjectState shellState;

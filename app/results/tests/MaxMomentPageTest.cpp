@@ -7,7 +7,7 @@
 
 #include "LateralFixture.h"
 #include "ResultPageSupport.h"
-#include "RunTestSupport.h"
+#include "SmallDesignAfterRun.h"
 #include "drawing/ImageSurface.h"
 #include "drawing/MomentDiagram.h"
 #include "model/ScriptedMessageService.h"
@@ -126,17 +126,10 @@ TEST_F(MaxMomentPageTest, LeavingWithBothListsCheckedChecksBendingMoments)
 
 // After a real run: a click draws the rigid moment diagram of the list's kind
 // about the tab's axis, and the design moment chart under "Maximum Design Moments".
-class MaxMomentAfterRun : public testing::RunFixture {};
+class MaxMomentAfterRun : public testing::SmallDesignAfterRun {};
 
 TEST_F(MaxMomentAfterRun, AClickDrawsTheDiagramOfItsNode)
 {
-    testing::EnsureWidgetApplication();
-    StartProject(testing::SmallDesign(UnitSystem::English));
-    Design().udtDesignParams.sNumberFormat = "###0.00";
-    DesignRunContext context = Context();
-    RunDesign(context);
-    ASSERT_NE(shell.flags.bDesignRunDone, 0);
-
     ExplorerNodes nodes;
     BuildDocumentTree(nodes);
     ShellProjectState shellState;
