@@ -28,7 +28,7 @@ void AssembleBand(const GroupFlexStructure& model, FlexWorkingSystem& system)
         double* columns = band.lower.data() + static_cast<std::size_t>(first) * SymmetricBand::kRows;
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column <= row; ++column) {
-                columns[column * SymmetricBand::kRows + (row - column)] += k[row][column];
+                columns[column * SymmetricBand::kRows + (row - column)] += k(row, column);
             }
         }
     }

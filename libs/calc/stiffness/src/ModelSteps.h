@@ -106,7 +106,10 @@ public:
     // into `pieces` (cleared first).
     void PiecesAlong(double top, double bottom, std::vector<SoilPiece>& pieces) const;
     // The modulus at a depth inside a piece.
-    double Within(const SoilPiece& piece, double depth) const;
+    double Within(const SoilPiece& piece, double depth) const
+    {
+        return equation_ ? EquationAt(depth) : piece.layerModulus;
+    }
 
 private:
     struct EquationTerms {

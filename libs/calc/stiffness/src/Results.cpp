@@ -60,7 +60,7 @@ double RowTimes(const ElementMatrix& matrix, int row, const std::array<double, 4
 {
     double sum = 0.0;
     for (int j = 0; j < 4; ++j) {
-        sum += matrix[row][j] * d[j];
+        sum += matrix(row, j) * d[j];
     }
     return sum;
 }

@@ -126,11 +126,6 @@ void SubgradeProfile::PiecesAlong(double top, double bottom, std::vector<SoilPie
     }
 }
 
-double SubgradeProfile::Within(const SoilPiece& piece, double depth) const
-{
-    return equation_ ? EquationAt(depth) : piece.layerModulus;
-}
-
 bool AssignNodeModuli(GroupFlexStructure& model, const SubgradeProfile& profile)
 {
     // Under the equation the modulus varies monotonically with depth, so
