@@ -51,13 +51,15 @@ void BuildElementMatrices(const GroupFlexStructure& model, FlexWorkingSystem& sy
     const auto elements = ElementRecords(model);
     for (std::size_t i = 0; i < count; ++i) {
         const ElementMatrix k = BeamStiffnessOf(elements[static_cast<std::ptrdiff_t>(i) + 1]);
-        RequireSingleRange(k.Lower());
+        // Every other entry is one of these, its negative or half the first.
+        RequireSingleRange(std::array{k(0, 0), k(1, 0), k(1, 1)});
         std::array<float, 25>& stored = singles[i];
         stored = {};
-        for (int row = 0; row < 4; ++row) {
-            for (int column = 0; column < 4; ++column) {
-                stored[static_cast<std::size_t>(5 * (row + 1) + column + 1)] = static_cast<float>(k(row, column));
-            }
+        for (std::size_t entry = 0; entry < ElementMatrix::kLowerPositions.size(); ++entry) {
+            const auto [row, column] = ElementMatrix::kLowerPositions[entry];
+            const float single = static_cast<float>(k.Lower()[entry]);
+            stored[static_cast<std::size_t>(5 * (row + 1) + column + 1)] = single;
+            stored[static_cast<std::size_t>(5 * (column + 1) + row + 1)] = single;
         }
         combined[i] = k + system.soilStiffness[i];
     }

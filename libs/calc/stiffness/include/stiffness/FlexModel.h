@@ -41,8 +41,15 @@ class ElementMatrix {
 public:
     double operator()(int row, int column) const { return lower_[Index(row, column)]; }
     double& operator()(int row, int column) { return lower_[Index(row, column)]; }
-    // The ten distinct entries.
+    // The ten distinct entries, row by row: (0, 0), (1, 0), (1, 1), (2, 0), ...
     const std::array<double, 10>& Lower() const { return lower_; }
+    // Row and column of each of them.
+    struct Position {
+        int row;
+        int column;
+    };
+    static constexpr std::array<Position, 10> kLowerPositions{
+        {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}, {3, 3}}};
 
     friend ElementMatrix operator+(const ElementMatrix& a, const ElementMatrix& b)
     {
