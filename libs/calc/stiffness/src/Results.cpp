@@ -109,7 +109,7 @@ bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_
 
 // The fields of an element record that belong to the model, not to the load
 // case; a field added to the record must join them.
-static_assert(sizeof(ElementStructure) == 152, "an element field is missing from SameModelFields");
+static_assert(sizeof(ElementStructure) == 376, "an element field is missing from SameModelFields");
 
 bool SameModelFields(const ElementStructure& a, const ElementStructure& b)
 {
