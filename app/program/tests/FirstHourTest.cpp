@@ -41,6 +41,13 @@ protected:
         line->del();
         QTest::keyClicks(line, QString::fromLatin1(text));
     }
+    std::string BoxText(const char* name)
+    {
+        QWidget* box = Page()->findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText().toStdString();
+        if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text().toStdString();
+        return std::string("no box ") + name;
+    }
     void Click(const char* name)
     {
         auto* button = Page()->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -277,6 +284,46 @@ TEST_F(FirstHourTest, ARefusedGeometryKeepsItsPageAndItsNode)
     EXPECT_EQ(Window().CurrentDocument()->Explorer().Tree()->currentItem()->text(0),
               QStringLiteral("Shaft/Bell Geometry"));
     EXPECT_NE(Design().rShaftDia, -1.0f);
+}
+
+// A unit switch converts the stored values at full precision (3 ft is
+// 0.9144 m); the geometry and soil boxes show them with the design's two
+// decimals, and an Apply that changes nothing keeps the full values.
+TEST_F(FirstHourTest, ConvertedValuesShowTheDesignsDecimalsAndKeepTheirFullValues)
+{
+    Choose({"Examples", kBellExample});
+    SelectNode("Design Parameters");
+    auto* parameters = dynamic_cast<options::frmOption*>(Page());
+    ASSERT_NE(parameters, nullptr);
+    messages_.QueueAnswer(MessageAnswer::Yes);  // change the input units?
+    parameters->ChoiceGroup(options::Choice::InpUnits)->button(2)->click();
+    ASSERT_EQ(Design().udtDesignParams.iDecimalDisplay, 2);
+
+    SelectNode("Shaft/Bell Geometry");  // unscripted questions answer Yes: apply
+    EXPECT_EQ(BoxText("cboShaftDia"), "0.91");
+    EXPECT_EQ(BoxText("cboBellDia"), "2.29");
+    EXPECT_EQ(BoxText("txtDepthBelowScour"), "7.32");
+    Click("cmdApply");
+    EXPECT_EQ(Design().rShaftDia, 0.9144f);
+    EXPECT_EQ(Design().rBellDia, 2.286f);
+    Type("cboBellDia", "2.3");
+    Click("cmdApply");
+    EXPECT_EQ(Design().rBellDia, 2.3f);
+
+    SelectNode("Soil Profile");
+    auto* soil = dynamic_cast<SoilProfileDialog*>(Page());
+    ASSERT_NE(soil, nullptr);
+    const SoilLayerRecord before = Design().udtSoil.udtSoilProfile[1];
+    const LayerRectRecord& r = Design().udtSoil.udtLayerRect[1];
+    soil->PickLayerAt((r.rLeft + r.rRight) / 2, (r.rTop + r.rBottom) / 2);
+    EXPECT_EQ(BoxText("cboSoilLayerDepth"), "3.05");
+    EXPECT_EQ(BoxText("cboCohesion"), "71.82");
+    EXPECT_EQ(BoxText("cboSoilWt"), "18.85");
+    soil->Apply();
+    const SoilLayerRecord& after = Design().udtSoil.udtSoilProfile[1];
+    EXPECT_EQ(after.rDepth, before.rDepth);
+    EXPECT_EQ(after.rCohesion, before.rCohesion);
+    EXPECT_EQ(after.rUnitWt, before.rUnitWt);
 }
 
 }  // namespace
