@@ -11,6 +11,7 @@
 #include "tables/TableGrid.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace fundara {
 namespace {
@@ -185,6 +188,51 @@ TEST_F(FirstHourTest, ANewDesignRunsOnceItsGeometrySoilAndLoadsAreEntered)
     EXPECT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed ")))
         << Window().RunStatusText().toStdString();
     EXPECT_GT(Project().udtAxialOut.rTotalAxialCapacity, 0.0f);
+}
+
+// The metric subgrade modulus entered as a design default reaches the soil
+// layers and the lateral model as one physical value: kgf/cm³ in both dialogs,
+// the same stiffness in the finite-element run.
+TEST_F(FirstHourTest, AMetricSubgradeModulusIsOneValueInBothDialogsAndTheRun)
+{
+    Choose({"Examples", "Shaft with constant soil modulus ~ Metric Units"});
+    ASSERT_EQ(Design().udtDesignParams.iInpUnits, 1);
+    SelectNode("Design Parameters");
+    auto* parameters = dynamic_cast<options::frmOption*>(Page());
+    ASSERT_NE(parameters, nullptr);
+    QLineEdit* modulusBox = parameters->BoxControl(options::Box::SubgradeModulus)->lineEdit();
+    modulusBox->selectAll();
+    modulusBox->del();
+    QTest::keyClicks(modulusBox, QStringLiteral("3.5"));
+    ASSERT_TRUE(parameters->Apply());
+    const QString parametersCaption =
+        parameters->ChoiceGroup(options::Choice::SubgradeReaction)->button(0)->text();
+
+    SelectNode("Soil Profile");
+    auto* soil = dynamic_cast<SoilProfileDialog*>(Page());
+    ASSERT_NE(soil, nullptr);
+    messages_.QueueAnswer(MessageAnswer::Yes);  // the layers take the defaults
+    Page()->findChild<QAbstractButton*>(QStringLiteral("chkUseDefaults"))->click();
+    soil->Apply();
+    const QString soilCaption = Page()->findChild<QLabel*>(QStringLiteral("lblModSubReac"))->text();
+    const QString soilValue = Page()->findChild<QComboBox*>(QStringLiteral("cboModSubReac"))->currentText();
+
+    const QString unit = QStringLiteral("(Kg/cu cm)");
+    EXPECT_TRUE(parametersCaption.endsWith(unit)) << parametersCaption.toStdString();
+    EXPECT_TRUE(soilCaption.endsWith(unit)) << soilCaption.toStdString();
+    EXPECT_EQ(soilValue, QStringLiteral("3.5"));
+    for (int layer = 1; layer <= Design().udtSoil.iNumLayers; ++layer)
+        EXPECT_EQ(Project().udtFlexInput.rLayerSubgradeModulus[layer], 3.5f) << layer;
+
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed ")))
+        << Window().RunStatusText().toStdString();
+    // 3.5 kgf/cm³ = 3.5e6 kgf/m³ × 9.80665e-3 kN/kgf = 34 323.3 kN/m³ (34.3 MN/m³).
+    const double expected = 3.5 * 1e6 * 9.80665e-3;
+    EXPECT_NEAR(Project().udtFlexInputSI.rLayerSubgradeModulus[1], expected, expected * 1e-5);
+    const FlexResults& lateral = Project().udtAllFlexResultsXSI[1];
+    const NodeStructure& tip = lateral.udtNode[lateral.iNumNodes];
+    EXPECT_NEAR(tip.rSoilSubgradeModulus, expected, expected * 1e-5);
 }
 
 // The bell example switched to SI asks, at the move to another node, whether

@@ -356,7 +356,7 @@ void ProjectCommands::OpenExample(int item)
 
 fs::path ProjectCommands::BackupPath()
 {
-    return CurrentProgramPlaces().userDataFolder / kBackupFileName;
+    return GetBackupFolder(messages_) / kBackupFileName;
 }
 
 bool ProjectCommands::SaveBackupCopy()

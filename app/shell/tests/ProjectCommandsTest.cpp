@@ -11,6 +11,7 @@
 
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSettings>
 #include <QTimer>
 
 #include <fstream>
@@ -256,6 +257,22 @@ TEST_F(ProjectCommandsTest, TheBackupLeavesPathTitleLockAndChangesAlone)
     EXPECT_FALSE(program->files->SaveBackupCopy());
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(Project().udtFileHeader.sProjectPath, path.string());
+}
+
+TEST_F(ProjectCommandsTest, AClientKeepsItsBackupInItsInstallFolder)
+{
+    const fs::path client = folder / "client";
+    QSettings machine(QSettings::IniFormat, QSettings::SystemScope, "Veltrane Fundara", "Registry");
+    machine.setValue(QStringLiteral("Software/Veltrane/Applications/Fundara/Setup/InstallPath"),
+                     QString::fromStdString(client.string()));
+    machine.sync();
+    Installation().sInstallType = settings::kInstallTypeClient;
+    SaveAs("tower.fdr");
+    messages.Clear();
+    ASSERT_TRUE(program->files->SaveBackupCopy());
+    EXPECT_TRUE(fs::exists(client / "Shaft1.fdr"));
+    EXPECT_FALSE(fs::exists(folder / "data" / "Shaft1.fdr"));
+    EXPECT_TRUE(MessageTexts().empty());
 }
 
 TEST_F(ProjectCommandsTest, ASecondInstanceIsToldTheFileIsInUse)

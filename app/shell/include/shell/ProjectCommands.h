@@ -82,7 +82,8 @@ public:
 
     // Writes the backup copy; true when it was written.
     bool SaveBackupCopy();
-    static std::filesystem::path BackupPath();
+    // "Shaft1.fdr" in the installation's backup folder.
+    std::filesystem::path BackupPath();
 
     const ProjectFileLock& Lock() const { return lock_; }
     bool OpenedReadOnly() const { return openedReadOnly_; }
