@@ -186,10 +186,20 @@ int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, floa
         const float cage = project.iAnalysisBasis == 1 ? rFECageLength : si.rRebarCageLength;
         const ties::TieLayout layout =
             ties::ComputeTieSpacing(si, tables, cage, design, design.rReqTieArea, design.rReqTieSpacing, byArea);
-        if (layout.tie.iSize == design.udtTieBar.iSize) return 0;
-        if (!Ask(messages, "The change in longitudinal bar size will change the tie bar size.\nContinue with the tie "
-                           "bar size change?"))
-            return 0;
+        const bool newSize = layout.tie.iSize != design.udtTieBar.iSize;
+        // A smaller longitudinal bar closes the spacing limit (16 bar
+        // diameters) under a tie of the same size: ties kept at the old
+        // spacing would stand farther apart than the code allows.
+        const bool tooFarApart = layout.rSpacing > 0 && design.rTieSpacing > layout.rSpacing;
+        if (!newSize && !tooFarApart) return 0;
+        const std::string question =
+            newSize ? std::string("The change in longitudinal bar size will change the tie bar size.\nContinue with "
+                                  "the tie bar size change?")
+                    : "The change in longitudinal bar size will change the tie spacing from " +
+                          SingleToText(design.rTieSpacing) + " to " + SingleToText(layout.rSpacing) + " " +
+                          (table == ties::BarTable::English ? "in" : "mm") +
+                          ".\nContinue with the tie spacing change?";
+        if (!Ask(messages, question)) return 0;
         design.udtTieBar = layout.tie;
         design.iNumTies = layout.iNumTies;
         design.iRemainTieNo = static_cast<int16_t>(std::max(layout.iNumTies - 2, 0));
@@ -199,6 +209,9 @@ int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, floa
         stored.iNumTies = design.iNumTies;
         stored.iRemainTieNo = design.iRemainTieNo;
         stored.rTieSpacing = design.rTieSpacing;
+        // The tie page shows this layout from now on, not the program
+        // design's, whose ties belong to its own longitudinal bar.
+        design.bTiesUserSet = stored.bTiesUserSet = -1;
         project.flags.bProjectDirty = -1;
         return 0;
     } catch (const std::exception&) {

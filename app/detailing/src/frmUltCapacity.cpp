@@ -397,7 +397,10 @@ int16_t frmUltCapacity::UpdateCapacity()
     udtDesign_ = BasisRecord();
     ShowActualDesign();
     CheckTieBarChange(Project(), udtDesign_.udtActualDesign, run.feMoments.rFECageLength, context_.messages);
-    txtTieBarSize_->setText(QString::number(udtDesign_.udtActualDesign.udtTieBar.iSize));
+    const RebarDesignRecord& ties = udtDesign_.udtActualDesign;
+    txtTieBarSize_->setText(QString::number(ties.udtTieBar.iSize));
+    txtTieNumBars_->setText(QString::number(ties.iNumTies));
+    txtTieSpac_->setText(PlainText(ties.rTieSpacing));
     picShaftDes_->Redraw();
     return 0;
 }

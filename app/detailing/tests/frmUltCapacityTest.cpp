@@ -3,6 +3,7 @@
 // the marks of inadequate combinations, and what is stored when.
 
 #include "detailing/frmUltCapacity.h"
+#include "detailing/frmTieBars.h"
 
 #include "AciCircularSection.h"
 #include "DetailingFixture.h"
@@ -114,6 +115,45 @@ TEST_F(frmUltCapacityTest, UpdateCapacityChecksTheEditedDesign)
     EXPECT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, 3), "Capacity Inadequate");
     EXPECT_EQ(page->Grid().ForeColor(1, 3), QColor(255, 0, 0));
     testing::SaveShot(*page, QStringLiteral("frmUltCapacity_actual"), {900, 560});
+}
+
+// #9 bars in #4 ties at 18 in (16 bar diameters, ACI 318-05 7.10.5.2): a
+// smaller bar under the same tie closes that limit, so the page offers the
+// spacing the tie rules give for it and shows it once accepted; a bar that
+// allows 18 in asks nothing.
+TEST_F(frmUltCapacityTest, ASmallerBarOffersTheTieSpacingItAllows)
+{
+    struct Case {
+        const char* bar;
+        float spacing;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"6", 12, "The change in longitudinal bar size will change the tie spacing from 18 to 12 in."},
+        {"8", 16, "The change in longitudinal bar size will change the tie spacing from 18 to 16 in."},
+        {"9", 18, nullptr},
+    };
+    for (const Case& c : cases) {
+        run.project.udtRigidDesign.udtOptions[1].rTieSpacing = 18;  // the run's ties around #9 bars
+        Actual() = run.project.udtRigidDesign.udtOptions[1];
+        run.messages.Clear();
+        auto page = Open(n::kActualRebarDesign);
+        page->LongBarSizeBox()->setText(QString::fromLatin1(c.bar));
+        page->CalcCapacityButton()->click();
+
+        const bool asked = LastMessage().rfind(c.question ? c.question : "-", 0) == 0;
+        EXPECT_EQ(asked, c.question != nullptr) << c.bar << ": " << LastMessage();
+        EXPECT_EQ(page->TieSpacingBox()->text(), QString::number(c.spacing)) << c.bar;
+        EXPECT_FLOAT_EQ(Actual().rTieSpacing, c.spacing) << c.bar;
+        EXPECT_EQ(page->TieBarSizeBox()->text(), "4") << c.bar;
+        if (std::string_view(c.bar) != "6")
+            continue;
+        testing::SaveShot(*page, QStringLiteral("frmUltCapacity_tie_spacing"), {900, 560});
+        // The tie page goes on from the accepted ties, not the program design's.
+        frmTieBars ties(run.Context(n::kTieBarDesign, DesignPage::TieBars));
+        EXPECT_EQ(ties.Edit(TieBox::RemainSpacing)->text(), "12");
+        EXPECT_FLOAT_EQ(Actual().rTieSpacing, 12);
+    }
 }
 
 TEST_F(frmUltCapacityTest, RowsAreMarkedFromTheDesignInUse)

@@ -1,18 +1,12 @@
 #include "input/BoxNumbers.h"
 
-#include "core/Numbers.h"
+#include "model/FieldMessages.h"
 
 #include <cstdio>
 
 namespace fundara {
 
-std::optional<double> BoxNumber(std::string_view text)
-{
-    if (text.empty()) return 0.0;
-    const std::optional<double> value = ReadWholeNumber(text);
-    if (!value || !ToSingle(*value)) return std::nullopt;
-    return value;
-}
+std::optional<double> BoxNumber(std::string_view text) { return FieldNumber(text); }
 
 double ReadBox(std::string_view text)
 {

@@ -80,14 +80,10 @@ bool CheckBoxNumbers(const GeometryBoxes& boxes, const GeometryCheckContext& con
         {captions.casingLength, boxes.casingLength, false, false},
         {inertia, boxes.momentOfInertia, false, false},
     };
-    for (const Field& field : fields) {
-        const std::optional<double> value = BoxNumber(field.text);
-        if (field.required && field.text.empty())
-            return Stop(messages, MessageNamingField(field.caption, kEmptyValueMessage));
-        if (!value) return Stop(messages, MessageNamingField(field.caption, kNotANumberMessage));
-        if (*value < 0 && !field.mayBeNegative)
-            return Stop(messages, MessageNamingField(field.caption, kNegativeValueMessage));
-    }
+    for (const Field& field : fields)
+        if (const std::string_view refusal = FieldRefusal(field.text, field.mayBeNegative, field.required);
+            !refusal.empty())
+            return Stop(messages, MessageNamingField(field.caption, refusal));
     return true;
 }
 

@@ -65,6 +65,9 @@ QTableWidget* MakeShaftTableGrid(const std::array<std::string, kShaftTableColumn
     columns->setMinimumHeight(3 * line + 8);
     columns->setDefaultSectionSize(grid->fontMetrics().horizontalAdvance(QStringLiteral("Coordinate")) + 24);
     columns->setSectionResizeMode(QHeaderView::Interactive);
+    // A designation is a name ("Transformer Pier T1"): its column grows with
+    // the longest one, typed or stored, so that none is cut off.
+    columns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     columns->setStretchLastSection(true);
     grid->verticalHeader()->setDefaultSectionSize(line + 8);
     return grid;

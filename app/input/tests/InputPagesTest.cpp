@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -322,6 +323,26 @@ TEST_F(InputPages, ShaftTableOffersAppliesAndReloads)
         EXPECT_EQ(again.Grid().item(2, 1)->text(), QStringLiteral("125.5"));
         EXPECT_EQ(again.Grid().item(3, 0)->text(), QString());
     }
+}
+
+// A designation shows whole, the one offered from the design and a longer one
+// typed after it: its column widens to the text and the cell's margins.
+TEST_F(InputPages, ShaftTableShowsWholeDesignations)
+{
+    project.udtShafts.udtShaft[1].sShaftName = "Transformer Pier T1";
+    frmShaftTable page(Context(DesignPage::ShaftTable));
+    page.resize(900, 360);
+    page.show();
+    QTableWidget& grid = page.Grid();
+    grid.item(1, 0)->setText(QStringLiteral("Transformer Pier T2 - North Yard"));
+    QApplication::processEvents();
+    SaveScreenshot(page, QStringLiteral("ShaftTableDesignations"));
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (const int row : {0, 1}) {
+        const QString text = grid.item(row, 0)->text();
+        EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(text) + margins) << text.toStdString();
+    }
+    EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("Transformer Pier T1"));
 }
 
 TEST_F(InputPages, ShaftTableRefusesAWordAmongNumbers)

@@ -79,6 +79,9 @@ CombinationsPage::CombinationsPage(CombinationKind kind, const DesignPageContext
     });
 
     SetUpGrid();
+    TakeOnlyNumbers(*vaSpread1_, context_.messages, [this](int col, int row) {
+        return "Combination " + std::to_string(row) + ", " + vaSpread1_->Text(col, 0).toStdString();
+    });
     if (Count() != 0)
         FillGridFromRecord();
     else

@@ -2,6 +2,9 @@
 
 #include "loads/EditorMarks.h"
 #include "drawing/LoadPicture.h"
+#include "input/NumericKeyFilter.h"
+#include "model/FieldMessages.h"
+#include "model/MessageService.h"
 #include "tables/TableGrid.h"
 
 #include <QHBoxLayout>
@@ -30,6 +33,17 @@ void HighlightRow(TableGrid& grid, int row)
     grid.SetBackColor(-1, -1, Qt::white);
     if (row >= 1 && row <= grid.MaxRows())
         grid.SetBackColor(-1, row, editor_look::kSelectedRowBack);
+}
+
+void TakeOnlyNumbers(TableGrid& grid, MessageService& messages, std::function<std::string(int col, int row)> cellName)
+{
+    grid.SetKeyFilter(NumericKeyFilter::Accepts);
+    grid.SetCellCheck([&messages, cellName = std::move(cellName)](int col, int row, const QString& text) {
+        const std::string_view refusal = FieldRefusal(text.trimmed().toStdString(), true);
+        if (!refusal.empty())
+            messages.Show(MessageNamingField(cellName(col, row), refusal));
+        return refusal.empty();
+    });
 }
 
 void ConnectEditorGrid(TableGrid& grid, QWidget& page, EditorMarks& marks, EditorGridHandlers handlers)

@@ -10,7 +10,6 @@
 #include "drawing/LoadPicture.h"
 #include "drawing/PlanPictures.h"
 #include "loads/LoadTexts.h"
-#include "loads/LoadGridKeyFilter.h"
 #include "loads/QtText.h"
 #include "loads/templates/LoadTemplateFile.h"
 #include "settings/TemplateFolders.h"
@@ -95,7 +94,10 @@ frmAppLoads::frmAppLoads(const DesignPageContext& context, LoadTemplateTools tem
     below->addWidget(templates);
     LayOutEditor(*this, *vaSpread1_, below, *picLoadCase_, *picDirection_);
 
-    new LoadGridKeyFilter(vaSpread1_->View());
+    TakeOnlyNumbers(*vaSpread1_, context_.messages, [this](int col, int row) {
+        const QString header = vaSpread1_->Text(col, 0).replace(QLatin1Char('\r'), QLatin1Char(' '));
+        return (vaSpread1_->Text(0, row) + QStringLiteral(", ") + header).toStdString();
+    });
     picDirection_->SetPainter(DrawLoadSignConvention);
     picLoadCase_->SetPainter([this](DrawingSurface& surface) {
         if (Design().iNumLoadCase != 0 && selectedRow_ >= 1)

@@ -39,6 +39,23 @@ TEST_F(CombinationsPageTest, ANewDesignGetsTheCodeCombinationsWithTextsAndTotals
     EXPECT_FALSE(page->BuildStatus().isVisibleTo(page.get()));
 }
 
+TEST_F(CombinationsPageTest, AFactorThatIsNoNumberIsRefusedNamingCombinationAndCaseAndAMinusIsKept)
+{
+    auto page = Open(CombinationKind::Factored);
+    TableGrid& grid = page->Grid();
+    const float before = Design().udtUltLoadCombs[2].rAxialload;
+    TypeIntoCell(grid, 2, 2, QStringLiteral("1.6.1"));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Combination 2, Live:\nThe value entered is not a number.\nPlease enter a valid value.");
+    EXPECT_EQ(grid.Text(2, 2), "1.6000");
+    EXPECT_FLOAT_EQ(Design().udtUltLoadCombs[2].rAxialload, before);
+
+    TypeIntoCell(grid, 3, 1, QStringLiteral("-1"));  // a reversed wind
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    EXPECT_FLOAT_EQ(Design().udtUltLoadCombs[1].rAllFactors[3], -1.0f);
+}
+
 TEST_F(CombinationsPageTest, AddAtRowThreeOfFiveRenumbersAndShifts)
 {
     Design().iNumAllLoadComb = 5;

@@ -14,20 +14,6 @@
 namespace fundara {
 namespace {
 
-// Types a text into a value cell through its editor, as the engineer does.
-void TypeIntoCell(TableGrid& grid, int col, int row, const QString& text)
-{
-    QTableWidget& view = grid.View();
-    const QModelIndex index = view.model()->index(row - 1, col - 1);
-    view.setCurrentIndex(index);
-    view.openPersistentEditor(view.item(row - 1, col - 1));
-    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(index));
-    ASSERT_NE(editor, nullptr);
-    editor->setText(text);
-    view.itemDelegate()->setModelData(editor, view.model(), index);
-    view.closePersistentEditor(view.item(row - 1, col - 1));
-}
-
 class LoadCasesPageTest : public test::LoadPageFixture {
 protected:
     std::unique_ptr<frmAppLoads> Open() { return std::make_unique<frmAppLoads>(Context(DesignPage::LoadCases), Templates()); }
@@ -154,6 +140,28 @@ TEST_F(LoadCasesPageTest, ATwoByTwoCopyAndPasteReachesTheRecord)
     EXPECT_EQ(Design().udtLoads[4].rMomZ, 22.0f);
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_NE(project.flags.bProjectDirty, 0);
+}
+
+TEST_F(LoadCasesPageTest, WhatIsNoLoadIsRefusedTypedOrPastedWithOneMessageNamingTheCell)
+{
+    auto page = Open();
+    TableGrid& grid = page->Grid();
+    TypeIntoCell(grid, 1, 1, QStringLiteral("50"));
+    const char* const notANumber = ":\nThe value entered is not a number.\nPlease enter a valid value.";
+
+    TypeIntoCell(grid, 3, 2, QStringLiteral("1-2"));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, std::string("Live, Mom about Z axis Kip Ft") + notANumber);
+    EXPECT_EQ(grid.Text(3, 2), "0.00");
+
+    messages.Clear();
+    QApplication::clipboard()->setText(QStringLiteral("7\t-.\n8\t9"));
+    Select(grid, {1, 1, 2, 2});
+    page->PasteLoadCase();
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, std::string("Dead, Shear in X Dir Kips") + notANumber);
+    EXPECT_EQ(Design().udtLoads[1].rAxialload, 50.0f);  // the block is taken whole or not at all
+    EXPECT_EQ(Design().udtLoads[2].rAxialload, 0.0f);
 }
 
 TEST_F(LoadCasesPageTest, BlocksThatTakeInAHeaderAreRefused)

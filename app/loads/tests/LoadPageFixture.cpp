@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -63,6 +64,19 @@ void LoadPageFixture::SaveShot(QWidget& page, const QString& name)
     page.show();
     QApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QStringLiteral(FUNDARA_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+}
+
+void LoadPageFixture::TypeIntoCell(TableGrid& grid, int col, int row, const QString& text)
+{
+    QTableWidget& view = grid.View();
+    const QModelIndex index = view.model()->index(row - 1, col - 1);
+    view.setCurrentIndex(index);
+    view.openPersistentEditor(view.item(row - 1, col - 1));
+    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(index));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    view.itemDelegate()->setModelData(editor, view.model(), index);
+    view.closePersistentEditor(view.item(row - 1, col - 1));
 }
 
 void LoadPageFixture::Select(TableGrid& grid, GridBlock block)

@@ -41,6 +41,8 @@ protected:
     const ExplorerNode& Node(std::string_view text);
     // Shows the page at a size of a document pane and saves it as `name`.png.
     static void SaveShot(QWidget& page, const QString& name);
+    // Types a text into a cell through its editor, as the engineer does.
+    static void TypeIntoCell(TableGrid& grid, int col, int row, const QString& text);
     // Selects a block of cells as the mouse does.
     static void Select(TableGrid& grid, GridBlock block);
 

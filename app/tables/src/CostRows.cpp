@@ -1,6 +1,6 @@
 #include "tables/CostRows.h"
 
-#include "core/Numbers.h"
+#include "model/FieldMessages.h"
 #include "model/UnitConversion.h"
 #include "settings/ProgramMessage.h"
 
@@ -9,12 +9,6 @@ namespace fundara {
 namespace {
 
 enum Column { kDesignation, kDescription, kDiameter, kCasing, kSubsurface, kUnit, kUnitCost };
-
-std::optional<float> CellNumber(const std::string& text)
-{
-    const std::optional<double> value = ReadWholeNumber(text);
-    return value ? ToSingle(*value) : std::nullopt;
-}
 
 std::vector<std::string> DesignationsOf(const CostGridTexts& grid, int16_t count)
 {
@@ -102,8 +96,8 @@ bool ReadCostGridChange(const CostGridTexts& grid, int16_t inpUnits, CostOptions
                 field = cells[column];
         };
         const auto takeNumber = [&cells](int column, float& field) {
-            if (const auto value = CellNumber(cells[column]))
-                field = *value;
+            if (const auto value = FieldNumber(cells[column]); value && !cells[column].empty())
+                field = static_cast<float>(*value);
         };
         takeText(kDesignation, row.sDesignation);
         takeText(kDescription, row.sDescription);
@@ -119,7 +113,16 @@ bool ReadCostGridChange(const CostGridTexts& grid, int16_t inpUnits, CostOptions
     return true;
 }
 
-bool StoreCostGrid(const CostGridTexts& grid, CostOptionsRecord& costs, MessageService& messages)
+std::optional<std::string> CostNumberRefusal(std::string_view caption, int row, std::string_view text)
+{
+    const std::string_view refusal = FieldRefusal(text, false);
+    if (refusal.empty())
+        return std::nullopt;
+    return MessageNamingField("Row " + std::to_string(row) + ", " + std::string(caption), refusal);
+}
+
+bool StoreCostGrid(const CostGridTexts& grid, const CostNumberCaptions& captions, CostOptionsRecord& costs,
+                   MessageService& messages)
 {
     const int16_t count = CountCostRows(grid);
     if (count == 0) {
@@ -133,28 +136,18 @@ bool StoreCostGrid(const CostGridTexts& grid, CostOptionsRecord& costs, MessageS
     BoundedArray<ShaftCostRow> rows(count);
     for (int16_t k = 1; k <= count; ++k) {
         const auto& cells = grid[static_cast<size_t>(k - 1)];
-        const auto number = [&](int column, const char* name) -> std::optional<float> {
-            if (cells[column].empty())
-                return 0.0f;
-            const auto value = CellNumber(cells[column]);
-            if (!value) {
-                ShowProgramMessage(messages, std::string("Please enter a number as the ") + name +
-                                                 " of shaft cost row " + std::to_string(k) + ".");
-            }
-            return value;
-        };
-        const auto diameter = number(kDiameter, "shaft diameter");
-        const auto unitCost = diameter ? number(kUnitCost, "unit cost") : std::nullopt;
-        if (!diameter || !unitCost)
-            return false;
+        for (const auto& [column, caption] : {std::pair{kDiameter, &captions.diameter}, {kUnitCost, &captions.unitCost}})
+            if (Refused(CostNumberRefusal(*caption, k, cells[column]), messages))
+                return false;
+        const auto number = [&cells](int column) { return static_cast<float>(*FieldNumber(cells[column])); };
         rows[k] = ShaftCostRow{};
         rows[k].sDesignation = cells[kDesignation];
         rows[k].sDescription = cells[kDescription];
-        rows[k].rCostDiameter = *diameter;
+        rows[k].rCostDiameter = number(kDiameter);
         rows[k].bCasing = CasingFlag(cells[kCasing]);
         rows[k].sSubsurfaceCondn = cells[kSubsurface];
         rows[k].sUnit = cells[kUnit];
-        rows[k].rUnitCost = *unitCost;
+        rows[k].rUnitCost = number(kUnitCost);
     }
     costs.iNumCostRows = count;
     costs.udtCostRows = std::move(rows);

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace fundara {
 
 namespace {
@@ -148,7 +150,7 @@ public:
     {
         const QString text = qobject_cast<QComboBox*>(editor) ? static_cast<QComboBox*>(editor)->currentText()
                                                               : static_cast<QLineEdit*>(editor)->text();
-        grid_.SetFromText(index.column() + 1, index.row() + 1, text);
+        grid_.TypedText(index.column() + 1, index.row() + 1, text);
     }
 
 private:
@@ -314,6 +316,13 @@ bool TableGrid::SetFromText(int col, int row, const QString& text)
     }
     item.setText(text);
     return true;
+}
+
+bool TableGrid::TypedText(int col, int row, const QString& text)
+{
+    if (cellCheck_ && Text(col, row) != text && !cellCheck_(col, row, text))
+        return false;
+    return SetFromText(col, row, text);
 }
 
 QString TableGrid::Text(int col, int row) const
@@ -641,7 +650,12 @@ bool TableGrid::PasteText(const QString& text)
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (lines.endsWith(QLatin1Char('\n')))
         lines.chop(1);
-    bool pasted = false;
+    struct PastedCell {
+        int col;
+        int row;
+        QString text;
+    };
+    std::vector<PastedCell> cells;
     int row = startRow;
     for (const QString& line : lines.split(QLatin1Char('\n'))) {
         while (row <= MaxRows() && IsRowHidden(row))
@@ -655,11 +669,19 @@ bool TableGrid::PasteText(const QString& text)
             if (col > MaxCols())
                 break;
             if (Editable(col, row))
-                pasted = SetFromText(col, row, cell) || pasted;
+                cells.push_back({col, row, cell});
             ++col;
         }
         ++row;
     }
+    if (cellCheck_) {
+        for (const PastedCell& cell : cells)
+            if (Text(cell.col, cell.row) != cell.text && !cellCheck_(cell.col, cell.row, cell.text))
+                return false;
+    }
+    bool pasted = false;
+    for (const PastedCell& cell : cells)
+        pasted = SetFromText(cell.col, cell.row, cell.text) || pasted;
     return pasted;
 }
 
@@ -683,11 +705,14 @@ void TableGrid::OnItemChanged(QTableWidgetItem* item)
 
 bool TableGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != view_ && event->type() == QEvent::KeyPress && keyFilter_) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (event->type() == QEvent::KeyPress && keyFilter_) {
+        // On the view a typed key opens the editor with it, so it is filtered there too.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const QString typed = key->text();
         const bool refused = std::any_of(typed.begin(), typed.end(),
                                          [this](QChar c) { return c.isPrint() && !keyFilter_(c); });
-        if (refused)
+        if (refused && !shortcut)
             return true;
     }
     if (watched == view_ && event->type() == QEvent::KeyPress) {

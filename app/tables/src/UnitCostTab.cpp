@@ -2,6 +2,8 @@
 
 #include "TabFrames.h"
 #include "core/Numbers.h"
+#include "input/NumericKeyFilter.h"
+#include "model/FieldMessages.h"
 #include "model/UnitConversion.h"
 #include "settings/ProgramMessage.h"
 #include "settings/TemplateFolders.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr int kGridRows = kMaxCostRows + 1;  // the example row, then the data rows
 constexpr int kExampleRow = 1;
 constexpr int kDiameterCol = 3;
+constexpr int kUnitCostCol = 7;
 const QColor kGrey(120, 120, 120);
 
 struct CostColumn {
@@ -82,10 +85,12 @@ UnitCostTab::UnitCostTab(ProjectState& project, MessageService& messages, Common
 
     fraInstalledCost_ = MakeFrame(QStringLiteral("MATERIALS/CONSTRUCTION OPERATION BASED COST:"), this);
     auto* costLayout = new QGridLayout(fraInstalledCost_);
+    auto* keys = new NumericKeyFilter(this);
     for (size_t i = 0; i < boxes_.size(); ++i) {
         labels_[i] = new QLabel(QString::fromLatin1(kPlainCaptions[i]), fraInstalledCost_);
         boxes_[i] = new QLineEdit(fraInstalledCost_);
         labels_[i]->setBuddy(boxes_[i]);
+        keys->Install(boxes_[i]);
         const int row = static_cast<int>(i % 3);
         const int col = static_cast<int>(i / 3) * 2;
         costLayout->addWidget(labels_[i], row, col);
@@ -139,6 +144,15 @@ void UnitCostTab::SetUpGrid()
     grid_->SetListItems(6, -1, {QStringLiteral("LF"), QStringLiteral("LM")});
     for (int col = 1; col <= kCostColumns; ++col)
         grid_->SetText(col, kExampleRow, QString::fromLatin1(kColumns[static_cast<size_t>(col - 1)].example));
+    grid_->SetCellCheck([this](int col, int row, const QString& text) {
+        if (col != kDiameterCol && col != kUnitCostCol)
+            return true;
+        const std::optional<std::string> refusal =
+            CostNumberRefusal(grid_->Text(col, 0).toStdString(), row - kExampleRow, text.toStdString());
+        if (refusal)
+            ShowProgramMessage(messages_, *refusal);
+        return !refusal;
+    });
     grid_->SetLocked(-1, kExampleRow, true);  // an example, never data
     grid_->SetForeColor(-1, kExampleRow, kGrey);
     grid_->SetActiveCell(1, kExampleRow + 1);
@@ -224,23 +238,24 @@ bool UnitCostTab::StoreCostOptions()
 {
     CostOptionsRecord& costs = project_.udtCostOptions;
     costs.iCostMethod = optCostMethod_[1]->isChecked() ? int16_t{1} : int16_t{0};
-    if (costs.iCostMethod == 1)
-        return StoreCostGrid(GridTexts(), costs, messages_);
+    if (costs.iCostMethod == 1) {
+        const CostNumberCaptions captions{grid_->Text(kDiameterCol, 0).toStdString(),
+                                          grid_->Text(kUnitCostCol, 0).toStdString()};
+        return StoreCostGrid(GridTexts(), captions, costs, messages_);
+    }
 
     UnitCostRecord read = costs.udtUnitCosts;
     const auto fields = UnitCostFields(read);
     int16_t entered = 0;
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const std::string text = boxes_[i]->text().toStdString();
-        const std::optional<double> value = text.empty() ? std::optional<double>(0.0) : ReadWholeNumber(text);
-        const std::optional<float> single = value ? ToSingle(*value) : std::nullopt;
-        if (!single) {
-            ShowProgramMessage(messages_, "Please enter a number as the unit cost of " +
-                                              labels_[i]->text().toStdString() + ".");
+        // A cost is never negative.
+        if (const std::string_view refusal = FieldRefusal(text, false); !refusal.empty()) {
+            ShowProgramMessage(messages_, MessageNamingField(labels_[i]->text().toStdString(), refusal));
             boxes_[i]->setFocus();
             return false;
         }
-        *fields[i] = *single;
+        *fields[i] = static_cast<float>(*FieldNumber(text));
         entered = text.empty() ? entered : int16_t{-1};
     }
     costs.udtUnitCosts = read;

@@ -51,21 +51,35 @@ TEST(CostRows, AnEditKeepsAFieldWhoseCellWasEmptiedUntilApply)
     EXPECT_FLOAT_EQ(costs.udtCostRows[1].rCostDiameter, 30.0f);
     EXPECT_EQ(costs.udtCostRows[1].sUnit, "LM");
 
-    ASSERT_TRUE(StoreCostGrid(Grid({{"A1", "", "", "y", "", "", ""}}), costs, messages));
+    ASSERT_TRUE(StoreCostGrid(Grid({{"A1", "", "", "y", "", "", ""}}), {"Dia", "Cost"}, costs, messages));
     EXPECT_EQ(costs.udtCostRows[1].sDescription, "");
     EXPECT_EQ(costs.udtCostRows[1].sUnit, "");
     EXPECT_EQ(costs.udtCostRows[1].bCasing, 0);  // only an upper-case Y includes the casing
     EXPECT_EQ(costs.bUnitCostsEntered, -1);
 }
 
-TEST(CostRows, ApplyRefusesEqualDesignationsAndCellsThatHoldNoNumber)
+TEST(CostRows, ApplyRefusesEqualDesignationsAndCellsThatHoldNoValueNamingTheCell)
 {
-    ScriptedMessageService messages;
-    CostOptionsRecord costs;
-    EXPECT_FALSE(StoreCostGrid(Grid({{"A1"}, {"A1"}}), costs, messages));
-    EXPECT_FALSE(StoreCostGrid(Grid({{"A1", "", "12A"}}), costs, messages));
-    EXPECT_EQ(messages.Messages().back().text, "Please enter a number as the shaft diameter of shaft cost row 1.");
-    EXPECT_EQ(costs, CostOptionsRecord{});
+    const CostNumberCaptions captions{"Shaft Dia  (in)", "Unit Cost"};
+    struct Case {
+        CostGridTexts grid;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Grid({{"A1"}, {"A1"}}), "The shaft designation in row 1 is the same as that in row 2.\r"
+                                 "Please give a unique designation to each shaft cost row."},
+        {Grid({{"A1", "", "12A"}}), "Row 1, Shaft Dia (in):\nThe value entered is not a number.\nPlease enter a valid value."},
+        {Grid({{"A1", "", "30", "", "", "", "120"}, {"B1", "", "36", "", "", "", "-5"}}),
+         "Row 2, Unit Cost:\nThe value cannot be negative.\nPlease enter a value of 0 or more."},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessageService messages;
+        CostOptionsRecord costs;
+        EXPECT_FALSE(StoreCostGrid(c.grid, captions, costs, messages));
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text, c.message);
+        EXPECT_EQ(costs, CostOptionsRecord{});
+    }
 }
 
 TEST(CostRows, ACountOutsideTheGridIsAFault)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 
 namespace fundara {
 namespace {
@@ -94,7 +95,8 @@ TEST_F(UnitCostTabTest, ApplyOfTheUnitCostsTakesEachBoxOrRefusesIt)
     tab->UnitCostBox(0).setText("12.5");
     tab->UnitCostBox(5).setText("abc");
     EXPECT_FALSE(tab->StoreCostOptions());
-    EXPECT_EQ(messages.Messages().back().text, "Please enter a number as the unit cost of Other (Per Ft).");
+    EXPECT_EQ(messages.Messages().back().text,
+              "Other (Per Ft):\nThe value entered is not a number.\nPlease enter a valid value.");
     EXPECT_FLOAT_EQ(project.udtCostOptions.udtUnitCosts.rDrilling, 0.0f);
 
     tab->UnitCostBox(5).clear();
@@ -103,6 +105,45 @@ TEST_F(UnitCostTabTest, ApplyOfTheUnitCostsTakesEachBoxOrRefusesIt)
     EXPECT_FLOAT_EQ(project.udtCostOptions.udtUnitCosts.rOther, 0.0f);
     EXPECT_EQ(project.udtCostOptions.bUnitCostsEntered, -1);
     EXPECT_EQ(project.udtCostOptions.iCostMethod, 0);
+}
+
+TEST_F(UnitCostTabTest, ACostOrDiameterThatIsNoValueIsRefusedAsTypedNamingRowAndColumn)
+{
+    Type(1, 1, "A1");
+    Type(3, 1, "30");
+    struct Case {
+        int col;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {3, "-36", "Row 1, Shaft Dia (in):\nThe value cannot be negative.\nPlease enter a value of 0 or more."},
+        {7, "1.2.3", "Row 1, Unit Cost:\nThe value entered is not a number.\nPlease enter a valid value."},
+    };
+    for (const Case& c : cases) {
+        messages.Clear();
+        const QString before = Grid().Text(c.col, 2);
+        Type(c.col, 1, c.typed);
+        ASSERT_EQ(messages.Messages().size(), 1u) << c.typed;
+        EXPECT_EQ(messages.Messages()[0].text, c.message);
+        EXPECT_EQ(Grid().Text(c.col, 2), before);
+    }
+    EXPECT_FLOAT_EQ(project.udtCostOptions.udtCostRows[1].rCostDiameter, 30.0f);
+    EXPECT_FLOAT_EQ(project.udtCostOptions.udtCostRows[1].rUnitCost, 0.0f);
+}
+
+TEST_F(UnitCostTabTest, AMinusSignTypedIntoAUnitCostReachesTheBoxAndApplyRefusesIt)
+{
+    tab->SelectCostMethod(0);
+    tab->show();
+    tab->UnitCostBox(1).setFocus();
+    QTest::keyClicks(&tab->UnitCostBox(1), QStringLiteral("-8a0"));
+    EXPECT_EQ(tab->UnitCostBox(1).text(), "-80");
+    EXPECT_FALSE(tab->StoreCostOptions());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Concrete (Per C.Y.):\nThe value cannot be negative.\nPlease enter a value of 0 or more.");
+    EXPECT_FLOAT_EQ(project.udtCostOptions.udtUnitCosts.rConcrete, 0.0f);
 }
 
 TEST_F(UnitCostTabTest, TheTabAsTheEngineerSeesIt)

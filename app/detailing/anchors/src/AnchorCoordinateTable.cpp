@@ -47,8 +47,8 @@ void AnchorCoordinateTable::FormatHeadings()
     }
 }
 
-void AnchorCoordinateTable::Fill(const AnchorLayoutRecord& layout, int16_t cageBars, int16_t outputUnits,
-                                 const QString& unitText, bool editable)
+void AnchorCoordinateTable::Fill(const AnchorLayoutRecord& layout, int16_t cageBars, bool withAnchors,
+                                 int16_t outputUnits, const QString& unitText, bool editable)
 {
     if (cageBars <= 0)
         return;  // without a bar design neither bars nor anchors are listed
@@ -57,7 +57,7 @@ void AnchorCoordinateTable::Fill(const AnchorLayoutRecord& layout, int16_t cageB
     const std::string pattern = outputUnits == 0 ? "###0.0#" : "###0";
     const auto number = [&](float v) { return QString::fromStdString(FormatNumber(v, pattern)); };
     for (int col : {2, 3, 6, 7}) grid.SetText(col, 3, QStringLiteral("(") + unitText + QStringLiteral(")"));
-    const int anchors = std::max<int>(layout.iNumAnchors, 0);
+    const int anchors = withAnchors ? std::max<int>(layout.iNumAnchors, 0) : 0;
     const int rows = std::max<int>(anchors, cageBars);
     grid.SetMaxRows(rows + kHeaderRows);
     for (int i = 1; i <= rows; ++i) {

@@ -121,7 +121,7 @@ int16_t frmAnchorRebarConflict::UpdateLayoutAndTable()
 {
     const int16_t result = UpdateLayout();
     if (result == 0)
-        table_->Fill(working_, state_.iNumCageBars, outputUnits_, unitText_, !AnchorsAsBars());
+        table_->Fill(working_, state_.iNumCageBars, true, outputUnits_, unitText_, !AnchorsAsBars());
     return result;
 }
 
@@ -314,7 +314,7 @@ void frmAnchorRebarConflict::OnCellChanged(int col, int row)
     if (!typed) {
         context_.messages.Show(std::string("Please enter a number for the ") + (alongX ? "X" : "Z") +
                                " coordinate of anchor " + std::to_string(anchor) + ".");
-        table_->Fill(working_, state_.iNumCageBars, outputUnits_, unitText_, true);
+        table_->Fill(working_, state_.iNumCageBars, true, outputUnits_, unitText_, true);
         return;
     }
     if (RoundHalfEven(*typed, 3) != RoundHalfEven(stored, 3)) {

@@ -549,9 +549,17 @@ void frmAnchorRebarConflict::Store()
 
 // ---------------------------------------------------------------- drawing
 
+// Without anchors to place the plan still draws the cage, and the table
+// lists the bars it draws.
 void frmAnchorRebarConflict::DrawPlanOnly()
 {
     drawn_ = Drawn::Shaft;
+    DrawShaft();
+    table_->Fill(working_, state_.iNumCageBars, false, outputUnits_, unitText_, false);
+}
+
+void frmAnchorRebarConflict::DrawShaft()
+{
     DrawShaftPlan(ui_.Picture1->Surface(), {working_, state_, outputUnits_}, *this);
     ui_.Picture1->Present();
 }
@@ -559,7 +567,7 @@ void frmAnchorRebarConflict::DrawPlanOnly()
 void frmAnchorRebarConflict::DrawAgain()
 {
     if (drawn_ == Drawn::Shaft)
-        DrawPlanOnly();
+        DrawShaft();
     else if (drawn_ == Drawn::Anchors) {
         DrawAnchorLayout(ui_.Picture1->Surface(), {working_, state_, outputUnits_}, *this);
         ui_.Picture1->Present();

@@ -8,6 +8,7 @@
 #include "ResultPageSupport.h"
 #include "anchors/AnchorCoordinateTable.h"
 #include "anchors/AnchorInputs.h"
+#include "anchors/AnchorPlanDrawing.h"
 #include "anchors/PlanPicture.h"
 #include "model/ScriptedMessageService.h"
 #include "shell/DocumentTree.h"
@@ -246,6 +247,31 @@ TEST_F(AnchorLayoutWindowTest, TheTableListsBarsAndAnchorsAndATypedCoordinateSwi
     EXPECT_FLOAT_EQ(project.udtAnchorLayout.udtAnchorXZ[1].rX, -6.0f);
     EXPECT_EQ(project.udtAnchorLayout.bUserCoordinates, 0);
     EXPECT_FALSE(ui.optAnchorPattern[kUserPattern]->isEnabled());
+}
+
+// Before any anchor is laid out the plan draws the cage; the table lists
+// every bar it draws, each at a bar centre of the picture (Dc = 29 in).
+TEST_F(AnchorLayoutWindowTest, WithoutAnchorsTheTableListsTheBarsThePlanDraws)
+{
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    testing::SaveShot(*window, QStringLiteral("AnchorLayout-cage-only"), {1100, 700});
+    const TableGrid& table = *ui.vaSpreadAnchor;
+    ASSERT_EQ(table.MaxRows(), 3 + 8);
+    EXPECT_EQ(table.Text(2, 4), "14.5");
+    EXPECT_EQ(table.Text(3, 6), "14.5");  // bar 3 on +Z
+    EXPECT_EQ(table.Text(5, 4), "");      // no anchors
+
+    const QImage& plan = ui.Picture1->Surface().Image();
+    const QRectF scale = PlanScale(plan.size(), 36);
+    for (int bar = 1; bar <= 8; ++bar) {
+        const int row = 3 + bar;
+        EXPECT_EQ(table.Text(1, row), QString::number(bar));
+        const double x = table.Text(2, row).toDouble(), z = table.Text(3, row).toDouble();
+        const QPoint pixel(static_cast<int>((x - scale.left()) / scale.width() * plan.width()),
+                           static_cast<int>((z - scale.top()) / scale.height() * plan.height()));
+        EXPECT_EQ(plan.pixelColor(pixel), plan_colour::kBar) << "bar " << bar << " at " << x << ", " << z;
+    }
 }
 
 TEST_F(AnchorLayoutWindowTest, AMetricDesignShowsWholeMillimetres)

@@ -60,6 +60,7 @@ public:
     QLineEdit* AreaProvidedBox() const { return txtAreaProv_; }
     QLineEdit* ReinfPercentBox() const { return txtReinfPercent_; }
     QLineEdit* TieBarSizeBox() const { return txtTieBarSize_; }
+    QLineEdit* TieSpacingBox() const { return txtTieSpac_; }
     QLineEdit* CageLengthBox() const { return txtRebCageLen_; }
     QPushButton* CalcCapacityButton() const { return cmdCalcCapacity_; }
     QPushButton* UseSelectedButton() const { return cmdUpdate_; }

@@ -288,11 +288,7 @@ bool SoilProfileDialog::CheckLayerNumbers(const LayerInput& in)
     // No soil value is negative: a thickness, strength, weight, stiffness,
     // factor or percentage below 0 describes no soil.
     for (const Field& field : fields) {
-        const std::optional<double> value = BoxNumber(field.text);
-        const std::string_view refusal = field.required && field.text.empty() ? kEmptyValueMessage
-                                         : !value                               ? kNotANumberMessage
-                                         : *value < 0                           ? kNegativeValueMessage
-                                                                                : std::string_view();
+        const std::string_view refusal = FieldRefusal(field.text, false, field.required);
         if (!refusal.empty()) {
             context_.messages.Show(MessageNamingField(field.caption, refusal), MessageButtons::Ok,
                                    MessageIcon::None, kInputErrorTitle);

@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <string>
 
 class QLayout;
 class QWidget;
@@ -16,6 +17,7 @@ namespace fundara {
 
 class EditorMarks;
 class LoadPicture;
+class MessageService;
 class TableGrid;
 
 namespace editor_look {
@@ -29,6 +31,13 @@ void LayOutEditor(QWidget& page, TableGrid& grid, QLayout* below, LoadPicture& l
 
 // Every row white, `row` in the selection colour (a row outside the grid: none).
 void HighlightRow(TableGrid& grid, int row);
+
+// The number rule of every numeric box, for the value cells: only the keys of
+// a number can be typed, and a text that is still no number ("-", "1-2",
+// "1.2.3"), typed or pasted, is refused with one message naming the cell by
+// `cellName` (its row and column captions); the cell keeps what it held.
+// Loads and load factors may be negative: the sign gives the direction.
+void TakeOnlyNumbers(TableGrid& grid, MessageService& messages, std::function<std::string(int col, int row)> cellName);
 
 struct EditorGridHandlers {
     std::function<void(int row)> clicked;  // a click on a cell or a row header of a data row

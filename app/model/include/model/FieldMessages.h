@@ -5,6 +5,9 @@
 // (unit included); its colons are dropped ("Shaft Diameter: (Ft)" is named
 // "Shaft Diameter (Ft)").
 
+#include "core/Numbers.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +17,30 @@ inline constexpr std::string_view kNotANumberMessage = "The value entered is not
 inline constexpr std::string_view kNegativeValueMessage =
     "The value cannot be negative.\nPlease enter a value of 0 or more.";
 inline constexpr std::string_view kEmptyValueMessage = "Please enter a value.";
+
+// The number a box or a grid cell holds: an empty text reads 0; a text that is
+// not one whole number (a lone point, two points, "12A", "1-2") or lies beyond
+// the range of a 32-bit float, which every numeric field is, reads nothing.
+inline std::optional<double> FieldNumber(std::string_view text)
+{
+    if (text.empty()) return 0.0;
+    const std::optional<double> value = ReadWholeNumber(text);
+    if (!value || !ToSingle(*value)) return std::nullopt;
+    return value;
+}
+
+// What keeps the text of a numeric box from being stored, one of the messages
+// above; empty when it can be stored. `mayBeNegative` is for the few values
+// measured from a datum or in a direction (an elevation, a load, a load
+// factor); `required` for a box that no later step fills when it is empty.
+inline std::string_view FieldRefusal(std::string_view text, bool mayBeNegative, bool required = false)
+{
+    if (required && text.empty()) return kEmptyValueMessage;
+    const std::optional<double> value = FieldNumber(text);
+    if (!value) return kNotANumberMessage;
+    if (*value < 0 && !mayBeNegative) return kNegativeValueMessage;
+    return {};
+}
 
 // The caption of a box as a message names it: without colons and without the
 // blanks at either end.

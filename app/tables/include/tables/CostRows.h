@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fundara {
@@ -44,11 +45,23 @@ std::optional<std::string> CostRowCountFault(long count);
 bool ReadCostGridChange(const CostGridTexts& grid, int16_t inpUnits, CostOptionsRecord& costs,
                         MessageService& messages);
 
+// The captions of the grid's two number columns, as the grid heads them.
+struct CostNumberCaptions {
+    std::string diameter;
+    std::string unitCost;
+};
+
+// Why the text of a number cell (the shaft diameter or the unit cost) of data
+// row `row` (from 1) under `caption` cannot be stored, by the rule of every
+// numeric box; nothing when it can. Neither a diameter nor a cost is negative.
+std::optional<std::string> CostNumberRefusal(std::string_view caption, int row, std::string_view text);
+
 // Apply of the unit-length method: the rows anew, exactly as the grid holds
 // them (empty numbers 0, an empty unit empty), and bUnitCostsEntered. A
-// duplicate designation or a number cell that holds no number is refused with
-// a message and changes nothing. False when refused.
-bool StoreCostGrid(const CostGridTexts& grid, CostOptionsRecord& costs, MessageService& messages);
+// duplicate designation or a number cell that holds no value is refused with
+// one message and changes nothing. False when refused.
+bool StoreCostGrid(const CostGridTexts& grid, const CostNumberCaptions& captions, CostOptionsRecord& costs,
+                   MessageService& messages);
 
 // "Y" exactly (upper case) includes the casing.
 inline int16_t CasingFlag(const std::string& cell) { return cell == "Y" ? int16_t{-1} : int16_t{0}; }

@@ -139,8 +139,16 @@ public:
 
     // The characters the engineer may type into Edit and Float cells (for
     // example digits, '-' and '.' for loads); every character when unset.
-    // Keys that type nothing (Backspace, arrows, Enter) always pass.
+    // Keys that type nothing (Backspace, arrows, Enter) and shortcuts always
+    // pass; a refused key on a cell opens no editor.
     void SetKeyFilter(std::function<bool(QChar)> accept) { keyFilter_ = std::move(accept); }
+
+    // Asked before a text the engineer typed or pasted enters a cell; a check
+    // that refuses it tells the engineer why, and the cell keeps what it held.
+    // A paste is taken whole or not at all, so a block with a refused cell
+    // gives one message and changes nothing. Every text is taken when unset.
+    using CellCheck = std::function<bool(int col, int row, const QString& text)>;
+    void SetCellCheck(CellCheck check) { cellCheck_ = std::move(check); }
 
     // Set by every change the engineer makes, until the dialog clears it.
     bool ChangeMade() const { return changeMade_; }
@@ -177,9 +185,11 @@ private:
     bool Silent() const { return filling_ > 0; }
     void ShowFloat(QTableWidgetItem& item);
     bool SetFromText(int col, int row, const QString& text);
+    bool TypedText(int col, int row, const QString& text);
 
     QTableWidget* view_;
     std::function<bool(QChar)> keyFilter_;
+    CellCheck cellCheck_;
     bool changeMade_ = false;
     int filling_ = 0;
     bool wholeRows_ = false;

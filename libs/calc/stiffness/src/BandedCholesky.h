@@ -1,8 +1,8 @@
 #pragma once
-// Symmetric positive-definite band systems through LAPACK's banded Cholesky:
-// dpbtrf factorises A = L L^T in the band's own storage, dpbtrs then solves
-// L L^T x = b by one forward and one backward substitution. Work and memory
-// grow linearly with the order for the fixed half-bandwidth of the model.
+// Symmetric positive-definite band systems by the banded Cholesky method:
+// A = L L^T factorised in the band's own storage, then L L^T x = b solved by
+// one forward and one backward substitution. Work and memory grow linearly
+// with the order for the fixed half-bandwidth of the model.
 
 #include "stiffness/FlexModel.h"
 

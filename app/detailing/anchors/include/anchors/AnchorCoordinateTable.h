@@ -24,11 +24,12 @@ public:
 
     // Columns, widths and the three heading rows.
     void FormatHeadings();
-    // Bars 1..n and anchors 1..m from row 4, "###0.0#" for English output and
-    // "###0" otherwise; rows below a shorter list are emptied. Nothing
-    // without cage bars. `editable` leaves the anchor coordinates open.
-    void Fill(const AnchorLayoutRecord& layout, int16_t cageBars, int16_t outputUnits, const QString& unitText,
-              bool editable);
+    // Bars 1..n and, with `withAnchors`, anchors 1..m from row 4, "###0.0#"
+    // for English output and "###0" otherwise; rows below a shorter list are
+    // emptied. Nothing without cage bars. `editable` leaves the anchor
+    // coordinates open.
+    void Fill(const AnchorLayoutRecord& layout, int16_t cageBars, bool withAnchors, int16_t outputUnits,
+              const QString& unitText, bool editable);
 
     // The anchor of a row, 0 for a heading row or a row without anchor.
     static int AnchorOfRow(int row, const AnchorLayoutRecord& layout);

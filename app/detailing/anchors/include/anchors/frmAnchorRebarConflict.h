@@ -144,6 +144,7 @@ private:
 
     // Drawing.
     void DrawPlanOnly();
+    void DrawShaft();
     void DrawAgain();
     void SetDiameterCaption(const QString& caption) override;
     void ShowLegend(bool shown) override;

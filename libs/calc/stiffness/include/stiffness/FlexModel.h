@@ -39,7 +39,7 @@ using ElementMatrix = std::array<std::array<double, 4>, 4>;
 // A symmetric matrix whose entries lie within three places of the diagonal
 // (a node's rotation and deflection couple only with those of its two
 // neighbours). Its lower triangle is held by columns the way LAPACK's banded
-// routines read it: entry (i, j), 1 <= j <= i <= j + 3, at
+// routines hold it: entry (i, j), 1 <= j <= i <= j + 3, at
 // lower[4 (j - 1) + (i - j)]. Memory and work grow with the order, not its square.
 struct SymmetricBand {
     static constexpr int32_t kHalfBandwidth = 3;

@@ -5,7 +5,7 @@
 // mesh, the element properties, the subgrade moduli and the soil stiffness
 // once; CompleteFlexAnalysis then solves the model for the current head loads
 // as often as the caller needs. The band matrix is assembled and factorised
-// (LAPACK banded Cholesky) the first time a head restraint is solved, so every
+// (banded Cholesky) the first time a head restraint is solved, so every
 // further load case costs one back-substitution.
 //
 // Every length, force and modulus is in one consistent system (the caller's
