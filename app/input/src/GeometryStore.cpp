@@ -126,16 +126,17 @@ GeometryBoxes LoadGeometryBoxes(const ProjectState& project, const std::string& 
     const ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
     const AxialParamRecord& axial = project.udtAxial.udtAxialParams;
     boxes.shaftName = design.sShaftName.empty() ? designKey : design.sShaftName;
-    boxes.shaftDiameter = SingleToText(design.rShaftDia);
-    boxes.bellDiameter = SingleToText(project.iShaftType == kSteelCaisson ? project.rCaissonThickness : design.rBellDia);
-    if (CasingApplies(project, project.iShaftType)) boxes.casingLength = SingleToText(axial.rCasingLength);
-    boxes.bellHeight = SingleToText(design.rLenBell);
-    boxes.neglectedZone = SingleToText(design.rWeatheringZone);
-    boxes.lengthBelowZone = SingleToText(design.rDepthBelowWeatheringZone);
+    boxes.shaftDiameter = SingleToRoundTripText(design.rShaftDia);
+    boxes.bellDiameter =
+        SingleToRoundTripText(project.iShaftType == kSteelCaisson ? project.rCaissonThickness : design.rBellDia);
+    if (CasingApplies(project, project.iShaftType)) boxes.casingLength = SingleToRoundTripText(axial.rCasingLength);
+    boxes.bellHeight = SingleToRoundTripText(design.rLenBell);
+    boxes.neglectedZone = SingleToRoundTripText(design.rWeatheringZone);
+    boxes.lengthBelowZone = SingleToRoundTripText(design.rDepthBelowWeatheringZone);
     boxes.shapeFactor = design.rShaftShapeFactor == 0 ? "1" : SingleToText(design.rShaftShapeFactor);
-    boxes.gradeElevation = SingleToText(design.rGradeElevation);
-    boxes.topAboveGrade = SingleToText(design.rHtAboveGrade);
-    boxes.waterTable = SingleToText(design.rDepthOfWaterTable);
+    boxes.gradeElevation = SingleToRoundTripText(design.rGradeElevation);
+    boxes.topAboveGrade = SingleToRoundTripText(design.rHtAboveGrade);
+    boxes.waterTable = SingleToRoundTripText(design.rDepthOfWaterTable);
     boxes.typeDependentInertia = project.bTypeDepMomOfInertia != 0;
     boxes.momentOfInertia = SingleToText(project.udtFlexInput.rDefaultMomOfInertia);
 

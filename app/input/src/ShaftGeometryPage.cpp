@@ -273,6 +273,13 @@ int16_t frmShaftGeometry::InputUnits() const
     return designs.Contains(current) ? designs[current].udtDesignParams.iInpUnits : 0;
 }
 
+int frmShaftGeometry::Decimals() const
+{
+    const auto& designs = context_.project.udtShafts.udtShaft;
+    const int16_t current = context_.project.iCurrentShaft;
+    return ShownDecimals(designs.Contains(current) ? designs[current].udtDesignParams.iDecimalDisplay : int16_t{-1});
+}
+
 // Unit captions and pick lists of the unit system in force when the page loads.
 void frmShaftGeometry::InitGeometryControls()
 {
@@ -327,16 +334,16 @@ GeometryBoxes frmShaftGeometry::CurrentBoxes() const
     GeometryBoxes boxes;
     boxes.shaftType = static_cast<int16_t>(lstShaftType_->currentRow());
     boxes.shaftName = TextOf(txtShaftName_);
-    boxes.shaftDiameter = TextOf(cboShaftDia_);
-    boxes.bellDiameter = TextOf(cboBellDia_);
-    boxes.bellHeight = TextOf(txtBellLen_);
-    boxes.neglectedZone = TextOf(txtScourZone_);
-    boxes.lengthBelowZone = TextOf(txtDepthBelowScour_);
+    boxes.shaftDiameter = lengths_.Text(cboShaftDia_);
+    boxes.bellDiameter = lengths_.Text(cboBellDia_);
+    boxes.bellHeight = lengths_.Text(txtBellLen_);
+    boxes.neglectedZone = lengths_.Text(txtScourZone_);
+    boxes.lengthBelowZone = lengths_.Text(txtDepthBelowScour_);
     boxes.shapeFactor = TextOf(cboShapeFactor_);
-    boxes.gradeElevation = TextOf(txtGradeElev_);
-    boxes.topAboveGrade = TextOf(cboGrade_);
-    boxes.waterTable = TextOf(cboWaterTable_);
-    boxes.casingLength = TextOf(cboCasingLength_);
+    boxes.gradeElevation = lengths_.Text(txtGradeElev_);
+    boxes.topAboveGrade = lengths_.Text(cboGrade_);
+    boxes.waterTable = lengths_.Text(cboWaterTable_);
+    boxes.casingLength = lengths_.Text(cboCasingLength_);
     boxes.momentOfInertia = TextOf(txtMomOfInertia_);
     boxes.typeDependentInertia = chkShaftMomOfInertia_->isChecked();
     boxes.costItem = lstShaftNameForCost_->currentRow();
@@ -347,16 +354,17 @@ GeometryBoxes frmShaftGeometry::CurrentBoxes() const
 // its reactions as an edit would.
 void frmShaftGeometry::ShowBoxes(const GeometryBoxes& boxes)
 {
-    SetTextIfDifferent(cboShaftDia_, boxes.shaftDiameter);
-    SetTextIfDifferent(cboBellDia_, boxes.bellDiameter);
-    SetTextIfDifferent(cboCasingLength_, boxes.casingLength);
-    SetTextIfDifferent(txtBellLen_, boxes.bellHeight);
-    SetTextIfDifferent(txtScourZone_, boxes.neglectedZone);
-    SetTextIfDifferent(txtDepthBelowScour_, boxes.lengthBelowZone);
+    const int decimals = Decimals();
+    lengths_.Show(cboShaftDia_, boxes.shaftDiameter, decimals);
+    lengths_.Show(cboBellDia_, boxes.bellDiameter, decimals);
+    lengths_.Show(cboCasingLength_, boxes.casingLength, decimals);
+    lengths_.Show(txtBellLen_, boxes.bellHeight, decimals);
+    lengths_.Show(txtScourZone_, boxes.neglectedZone, decimals);
+    lengths_.Show(txtDepthBelowScour_, boxes.lengthBelowZone, decimals);
     SetTextIfDifferent(cboShapeFactor_, boxes.shapeFactor);
-    SetTextIfDifferent(txtGradeElev_, boxes.gradeElevation);
-    SetTextIfDifferent(cboGrade_, boxes.topAboveGrade);
-    SetTextIfDifferent(cboWaterTable_, boxes.waterTable);
+    lengths_.Show(txtGradeElev_, boxes.gradeElevation, decimals);
+    lengths_.Show(cboGrade_, boxes.topAboveGrade, decimals);
+    lengths_.Show(cboWaterTable_, boxes.waterTable, decimals);
     SetTextIfDifferent(txtShaftName_, boxes.shaftName);
     chkShaftMomOfInertia_->setChecked(boxes.typeDependentInertia);
     SetTextIfDifferent(txtMomOfInertia_, boxes.momentOfInertia);
@@ -411,11 +419,11 @@ void frmShaftGeometry::ComputeInertiaIntoBox()
 
 void frmShaftGeometry::UpdateCasingList()
 {
-    const auto items = CasingLengthItems(TextOf(txtScourZone_), TextOf(txtDepthBelowScour_));
+    const auto items = CasingLengthItems(lengths_.Text(txtScourZone_), lengths_.Text(txtDepthBelowScour_));
     if (!items) return;
-    const std::optional<double> remembered = BoxNumber(TextOf(cboCasingLength_));
+    const std::optional<double> remembered = BoxNumber(lengths_.Text(cboCasingLength_));
     FillList(cboCasingLength_, *items);
-    cboCasingLength_->setEditText(ToQ(SingleToText(static_cast<float>(remembered.value_or(0)))));
+    lengths_.Show(cboCasingLength_, SingleToText(static_cast<float>(remembered.value_or(0))), Decimals());
 }
 
 bool frmShaftGeometry::PreviewGeometry(ShaftPreviewGeometry& g) const

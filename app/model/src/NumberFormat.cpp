@@ -1,20 +1,48 @@
 #include "model/NumberFormat.h"
 
+#include "core/Numbers.h"
+
 namespace fundara {
+
+namespace {
+
+constexpr int16_t kMostDecimals = 5;
+constexpr int16_t kUsualDecimals = 2;
+
+}  // namespace
+
+int ShownDecimals(int16_t decimals)
+{
+    return decimals < 0 || decimals > kMostDecimals ? kUsualDecimals : decimals;
+}
 
 std::string NumberFormatFor(int16_t decimals)
 {
-    constexpr int16_t kMostDecimals = 5;
-    constexpr int16_t kUsualDecimals = 2;
-    if (decimals < 0 || decimals > kMostDecimals) {
-        decimals = kUsualDecimals;
-    }
+    decimals = static_cast<int16_t>(ShownDecimals(decimals));
     std::string pattern = "###0";
     if (decimals > 0) {
         pattern += '.';
         pattern.append(static_cast<std::size_t>(decimals), '0');
     }
     return pattern;
+}
+
+std::optional<std::string> WithDecimals(const std::string& text, int decimals)
+{
+    const std::optional<double> value = ReadWholeNumber(text);
+    if (!value)
+        return std::nullopt;
+    const bool exponent = text.find_first_of("eE") != std::string::npos;
+    const std::size_t point = text.find('.');
+    const std::size_t written = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (!exponent && written <= static_cast<std::size_t>(decimals))
+        return std::nullopt;
+    return FormatNumber(RoundHalfEven(*value, decimals), NumberFormatFor(static_cast<int16_t>(decimals)));
+}
+
+ShownRounded ShownRounded::Of(const std::string& text, int decimals)
+{
+    return {WithDecimals(text, decimals).value_or(std::string()), text};
 }
 
 }  // namespace fundara

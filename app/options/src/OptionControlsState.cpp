@@ -31,11 +31,9 @@ OptionEntries frmOption::Entries() const
 {
     OptionEntries entries;
     for (size_t i = 0; i < kBoxCount; ++i) {
-        entries.boxes[i] = boxes_[i]->currentText().toStdString();
         // A value shown with fewer decimals than it has is the value itself
         // while the box shows it unchanged.
-        if (!shownRounded_[i].shown.empty() && entries.boxes[i] == shownRounded_[i].shown)
-            entries.boxes[i] = shownRounded_[i].value;
+        entries.boxes[i] = shownRounded_[i].Meant(boxes_[i]->currentText().toStdString());
     }
     for (int i = 0; i < kCheckCount; ++i)
         entries.checks[static_cast<size_t>(i)] = checks_[static_cast<size_t>(i)]->isChecked();
@@ -110,10 +108,8 @@ void frmOption::ShowEntries(const OptionEntries& entries)
     const int decimals = ShownDecimals(entries);
     for (size_t i = 0; i < kBoxCount; ++i) {
         const std::string& text = entries.boxes[i];
-        const std::optional<std::string> rounded =
-            IsUnitBox(static_cast<Box>(i)) ? WithDecimals(text, decimals) : std::nullopt;
-        shownRounded_[i] = rounded ? ShownRounded{*rounded, text} : ShownRounded{};
-        boxes_[i]->setEditText(ToQt(rounded.value_or(text)));
+        shownRounded_[i] = IsUnitBox(static_cast<Box>(i)) ? ShownRounded::Of(text, decimals) : ShownRounded{{}, text};
+        boxes_[i]->setEditText(ToQt(shownRounded_[i].Shown()));
     }
     for (int i = 0; i < kCheckCount; ++i)
         checks_[static_cast<size_t>(i)]->setChecked(entries.checks[static_cast<size_t>(i)]);

@@ -312,7 +312,7 @@ void frmOption::OnOutputUnits(int units)
         SelectChoice(Choice::OutUnits, params.iOutUnits);
         return;
     }
-    params.iOutUnits = static_cast<int16_t>(units);
+    SwitchOutputUnits(context_.project, static_cast<int16_t>(units));
     services_.store.SaveSetting(settings::OutUnits, std::to_string(units));
 }
 

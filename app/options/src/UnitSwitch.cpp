@@ -4,6 +4,7 @@
 #include "anchors/AnchorBoltCoordinates.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "model/AnalysisResets.h"
 #include "model/UnitNames.h"
 
 #include <algorithm>
@@ -346,6 +347,15 @@ void ConvertEntries(OptionEntries& entries, UnitSystem from, UnitSystem to)
         convert.SubgradeSlope(*b, number(Box::LinearSoilModulusN).value_or(0.0f));
         show(Box::LinearSoilModulusB, *b);
     }
+}
+
+void SwitchOutputUnits(ProjectState& project, int16_t newUnits)
+{
+    DesignParameterRecord& params = project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams;
+    if (params.iOutUnits == newUnits) return;
+    params.iOutUnits = newUnits;
+    ResetDesignResults(project.udtRigidDesign);
+    ResetDesignResults(project.udtFEDesign);
 }
 
 }  // namespace fundara::options

@@ -269,5 +269,33 @@ TEST_F(UnitSwitchRun, TheRunsResultsInSIStayTheSame)
     }
 }
 
+// The cage in use after a switch of the output units is the one the next run
+// designs in the new units: an English cage kept in use would be reported as
+// bar size 9 "(mm)" at a tie spacing of 18 "(mm)".
+TEST_F(UnitSwitchRun, TheCageInUseFollowsTheOutputUnits)
+{
+    StartProject(SmallDesign(UnitSystem::English));
+    const auto run = [this] {
+        DesignRunContext context = Context();
+        RunDesign(context);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+    };
+    run();
+    for (UnitSystem units : {UnitSystem::Metric, UnitSystem::SI, UnitSystem::English}) {
+        SCOPED_TRACE(units);
+        SwitchOutputUnits(project, units);
+        EXPECT_EQ(Design().udtDesignParams.iOutUnits, units);
+        run();
+        for (const DesignResultRecord* basis : {&project.udtRigidDesign, &project.udtFEDesign}) {
+            const RebarDesignRecord& inUse = basis->udtActualDesign;
+            const RebarDesignRecord& designed = basis->udtOptions[basis->iSelectedOption + 1];
+            ASSERT_NE(designed.udtLongBar.iSize, 0);
+            EXPECT_EQ(inUse.udtLongBar.iSize, designed.udtLongBar.iSize);
+            EXPECT_EQ(inUse.udtTieBar.iSize, designed.udtTieBar.iSize);
+            EXPECT_EQ(inUse.rTieSpacing, designed.rTieSpacing);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fundara::options

@@ -11,6 +11,7 @@
 #include "tables/TableGrid.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace fundara {
 namespace {
@@ -37,6 +40,13 @@ protected:
         line->selectAll();
         line->del();
         QTest::keyClicks(line, QString::fromLatin1(text));
+    }
+    std::string BoxText(const char* name)
+    {
+        QWidget* box = Page()->findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText().toStdString();
+        if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text().toStdString();
+        return std::string("no box ") + name;
     }
     void Click(const char* name)
     {
@@ -180,6 +190,51 @@ TEST_F(FirstHourTest, ANewDesignRunsOnceItsGeometrySoilAndLoadsAreEntered)
     EXPECT_GT(Project().udtAxialOut.rTotalAxialCapacity, 0.0f);
 }
 
+// The metric subgrade modulus entered as a design default reaches the soil
+// layers and the lateral model as one physical value: kgf/cm³ in both dialogs,
+// the same stiffness in the finite-element run.
+TEST_F(FirstHourTest, AMetricSubgradeModulusIsOneValueInBothDialogsAndTheRun)
+{
+    Choose({"Examples", "Shaft with constant soil modulus ~ Metric Units"});
+    ASSERT_EQ(Design().udtDesignParams.iInpUnits, 1);
+    SelectNode("Design Parameters");
+    auto* parameters = dynamic_cast<options::frmOption*>(Page());
+    ASSERT_NE(parameters, nullptr);
+    QLineEdit* modulusBox = parameters->BoxControl(options::Box::SubgradeModulus)->lineEdit();
+    modulusBox->selectAll();
+    modulusBox->del();
+    QTest::keyClicks(modulusBox, QStringLiteral("3.5"));
+    ASSERT_TRUE(parameters->Apply());
+    const QString parametersCaption =
+        parameters->ChoiceGroup(options::Choice::SubgradeReaction)->button(0)->text();
+
+    SelectNode("Soil Profile");
+    auto* soil = dynamic_cast<SoilProfileDialog*>(Page());
+    ASSERT_NE(soil, nullptr);
+    messages_.QueueAnswer(MessageAnswer::Yes);  // the layers take the defaults
+    Page()->findChild<QAbstractButton*>(QStringLiteral("chkUseDefaults"))->click();
+    soil->Apply();
+    const QString soilCaption = Page()->findChild<QLabel*>(QStringLiteral("lblModSubReac"))->text();
+    const QString soilValue = Page()->findChild<QComboBox*>(QStringLiteral("cboModSubReac"))->currentText();
+
+    const QString unit = QStringLiteral("(Kg/cu cm)");
+    EXPECT_TRUE(parametersCaption.endsWith(unit)) << parametersCaption.toStdString();
+    EXPECT_TRUE(soilCaption.endsWith(unit)) << soilCaption.toStdString();
+    EXPECT_EQ(soilValue, QStringLiteral("3.5"));
+    for (int layer = 1; layer <= Design().udtSoil.iNumLayers; ++layer)
+        EXPECT_EQ(Project().udtFlexInput.rLayerSubgradeModulus[layer], 3.5f) << layer;
+
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed ")))
+        << Window().RunStatusText().toStdString();
+    // 3.5 kgf/cm³ = 3.5e6 kgf/m³ × 9.80665e-3 kN/kgf = 34 323.3 kN/m³ (34.3 MN/m³).
+    const double expected = 3.5 * 1e6 * 9.80665e-3;
+    EXPECT_NEAR(Project().udtFlexInputSI.rLayerSubgradeModulus[1], expected, expected * 1e-5);
+    const FlexResults& lateral = Project().udtAllFlexResultsXSI[1];
+    const NodeStructure& tip = lateral.udtNode[lateral.iNumNodes];
+    EXPECT_NEAR(tip.rSoilSubgradeModulus, expected, expected * 1e-5);
+}
+
 // The bell example switched to SI asks, at the move to another node, whether
 // to apply; the design then reports in English and asks about each bar size.
 // Whatever the answers, the tree shows the node of the page on screen.
@@ -229,6 +284,46 @@ TEST_F(FirstHourTest, ARefusedGeometryKeepsItsPageAndItsNode)
     EXPECT_EQ(Window().CurrentDocument()->Explorer().Tree()->currentItem()->text(0),
               QStringLiteral("Shaft/Bell Geometry"));
     EXPECT_NE(Design().rShaftDia, -1.0f);
+}
+
+// A unit switch converts the stored values at full precision (3 ft is
+// 0.9144 m); the geometry and soil boxes show them with the design's two
+// decimals, and an Apply that changes nothing keeps the full values.
+TEST_F(FirstHourTest, ConvertedValuesShowTheDesignsDecimalsAndKeepTheirFullValues)
+{
+    Choose({"Examples", kBellExample});
+    SelectNode("Design Parameters");
+    auto* parameters = dynamic_cast<options::frmOption*>(Page());
+    ASSERT_NE(parameters, nullptr);
+    messages_.QueueAnswer(MessageAnswer::Yes);  // change the input units?
+    parameters->ChoiceGroup(options::Choice::InpUnits)->button(2)->click();
+    ASSERT_EQ(Design().udtDesignParams.iDecimalDisplay, 2);
+
+    SelectNode("Shaft/Bell Geometry");  // unscripted questions answer Yes: apply
+    EXPECT_EQ(BoxText("cboShaftDia"), "0.91");
+    EXPECT_EQ(BoxText("cboBellDia"), "2.29");
+    EXPECT_EQ(BoxText("txtDepthBelowScour"), "7.32");
+    Click("cmdApply");
+    EXPECT_EQ(Design().rShaftDia, 0.9144f);
+    EXPECT_EQ(Design().rBellDia, 2.286f);
+    Type("cboBellDia", "2.3");
+    Click("cmdApply");
+    EXPECT_EQ(Design().rBellDia, 2.3f);
+
+    SelectNode("Soil Profile");
+    auto* soil = dynamic_cast<SoilProfileDialog*>(Page());
+    ASSERT_NE(soil, nullptr);
+    const SoilLayerRecord before = Design().udtSoil.udtSoilProfile[1];
+    const LayerRectRecord& r = Design().udtSoil.udtLayerRect[1];
+    soil->PickLayerAt((r.rLeft + r.rRight) / 2, (r.rTop + r.rBottom) / 2);
+    EXPECT_EQ(BoxText("cboSoilLayerDepth"), "3.05");
+    EXPECT_EQ(BoxText("cboCohesion"), "71.82");
+    EXPECT_EQ(BoxText("cboSoilWt"), "18.85");
+    soil->Apply();
+    const SoilLayerRecord& after = Design().udtSoil.udtSoilProfile[1];
+    EXPECT_EQ(after.rDepth, before.rDepth);
+    EXPECT_EQ(after.rCohesion, before.rCohesion);
+    EXPECT_EQ(after.rUnitWt, before.rUnitWt);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ EncodedProject EncodeProjectFile(const ProjectState& project, const ProjectFileH
     return encoded;
 }
 
-int16_t SaveProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages,
-                        FileSystemSteps& steps)
+std::string WriteProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages,
+                             FileSystemSteps& steps)
 {
     ProjectFileHeader& header = project.udtFileHeader;
     header.sSignature = kProjectSignature;
@@ -75,12 +75,21 @@ int16_t SaveProjectFile(ProjectState& project, const std::filesystem::path& path
     }
     if (!failure.empty()) {
         project.flags.bProjectDirty = -1;
-        messages.Show(failure, MessageButtons::Ok, MessageIcon::Exclamation, std::string(settings::kApplicationName));
-        return -1;
+        return failure;
     }
     project.flags.bProjectDirty = 0;
     ReportReplacements(encoded, messages);
-    return 0;
+    return {};
+}
+
+int16_t SaveProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages,
+                        FileSystemSteps& steps)
+{
+    const std::string failure = WriteProjectFile(project, path, messages, steps);
+    if (failure.empty())
+        return 0;
+    messages.Show(failure, MessageButtons::Ok, MessageIcon::Exclamation, std::string(settings::kApplicationName));
+    return -1;
 }
 
 std::string WriteBackupCopy(const ProjectState& project, const std::filesystem::path& path, FileSystemSteps& steps)

@@ -12,7 +12,9 @@
 #include "settings/DesignParameterDefaults.h"
 #include "settings/ProgramMessage.h"
 
+#include <array>
 #include <exception>
+#include <utility>
 #include <string>
 
 namespace fundara {
@@ -98,16 +100,67 @@ void WarnOfFHWABaseWithoutCohesion(DesignRunContext& run)
     ++flags.iTipCohesionWarnings;
 }
 
+// The lateral results are the bulk of a project. The conversion only reads
+// those in SI and rebuilds those in output units whole from them, so neither
+// needs to be copied with the rest of the project.
+constexpr std::array kLateralResultsSI{&ProjectState::udtAllFlexResultsXSI, &ProjectState::udtUltFlexResultsXSI,
+                                       &ProjectState::udtAllFlexResultsZSI, &ProjectState::udtUltFlexResultsZSI};
+constexpr std::array kLateralResultsOut{&ProjectState::udtAllFlexResultsX, &ProjectState::udtUltFlexResultsX,
+                                        &ProjectState::udtAllFlexResultsZ, &ProjectState::udtUltFlexResultsZ};
+
+// A copy of the project whose lateral results are empty.
+ProjectState CopyWithoutLateralResults(ProjectState& project)
+{
+    // Held aside while the rest is copied, and given back however the copy ends.
+    struct Held {
+        ProjectState& project;
+        std::array<BoundedArray<FlexResults>, 8> arrays;
+        FlexResultSet set;
+        explicit Held(ProjectState& from) : project(from), set(std::move(from.udtFlexResultSet))
+        {
+            for (std::size_t k = 0; k < 4; ++k) {
+                arrays[k] = std::move(project.*kLateralResultsSI[k]);
+                arrays[k + 4] = std::move(project.*kLateralResultsOut[k]);
+            }
+        }
+        ~Held()
+        {
+            for (std::size_t k = 0; k < 4; ++k) {
+                project.*kLateralResultsSI[k] = std::move(arrays[k]);
+                project.*kLateralResultsOut[k] = std::move(arrays[k + 4]);
+            }
+            project.udtFlexResultSet = std::move(set);
+        }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+    } held(project);
+    return project;
+}
+
+void SwapLateralResultsSI(ProjectState& a, ProjectState& b)
+{
+    for (const auto results : kLateralResultsSI) std::swap(a.*results, b.*results);
+}
+
 // Brings the results into the output units on a copy of the project and
 // keeps them only when every conversion succeeded, so that no half-converted
-// result is ever shown as current.
+// result is ever shown as current. Where the lateral diagrams are converted
+// the copy borrows the SI lateral results instead of copying them, and a
+// failed conversion gives them back.
 bool ConvertResultsToOutputUnits(DesignRunContext& run)
 {
+    // Lateral diagrams exist only where the lateral run is part of the build.
+    const bool lateral = static_cast<bool>(run.steps.runLateralFEAnalysis);
+    ProjectState converted;
+    bool borrowed = false;  // converted holds the SI lateral results of the project
     try {
-        ProjectState converted = run.project;
+        converted = lateral ? CopyWithoutLateralResults(run.project) : run.project;
+        if (lateral) {
+            SwapLateralResultsSI(run.project, converted);
+            borrowed = true;
+        }
         ConvertResultsFromSI(converted);
-        // Lateral diagrams exist only where the lateral run is part of the build.
-        if (run.steps.runLateralFEAnalysis) ConvertAllDiagramsFromSI(converted);
+        if (lateral) ConvertAllDiagramsFromSI(converted);
         if (const int16_t status = ConvertDesignRecordFromSI(converted, converted.udtAxialOut)) {
             const auto number = static_cast<RuntimeErrorNumber>(status);
             throw RuntimeError(number, RuntimeErrorDescription(number));
@@ -115,6 +168,7 @@ bool ConvertResultsToOutputUnits(DesignRunContext& run)
         run.project = std::move(converted);
         return true;
     } catch (const std::exception& error) {
+        if (borrowed) SwapLateralResultsSI(run.project, converted);
         ShowProgramMessage(run.messages,
                            UnknownErrorText("There was an error converting the results into the output units.", error));
         return false;

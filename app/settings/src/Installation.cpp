@@ -50,4 +50,30 @@ std::string GetClientInstallPath(MessageService& messages)
     }
 }
 
+std::filesystem::path GetBackupFolder(MessageService& messages)
+{
+    InstallationState& state = Installation();
+    const std::filesystem::path userData = CurrentProgramPlaces().userDataFolder;
+    if (state.sInstallType != settings::kInstallTypeClient)
+        return userData;
+    InstallPathCache& cache = state.udtInstallPathCache;
+    if (!cache.sBackupFolder.empty())
+        return cache.sBackupFolder;
+    std::string folder;
+    RegReadValue(kHkeyLocalMachine, settings::kSetupKey, settings::kInstallPathValue, folder, kReadAccess);
+    folder = TrimInstallPath(std::move(folder));
+    // A relative folder would follow whatever the working folder happens to be,
+    // and a shared temporary folder would let other users read or plant the
+    // copy: the user's own data folder stands in for both.
+    if (folder.empty() || !std::filesystem::path(folder).is_absolute()) {
+        folder = userData.string();
+        ShowProgramMessage(messages, std::string(kNoClientInstallPathMessage) + "\nCreating default files under " +
+                                         folder + " folder.\nPlease create " + folder +
+                                         " directory if one does not exist.");
+    }
+    cache.sBackupInstallPath = folder;
+    cache.sBackupFolder = folder;
+    return folder;
+}
+
 }  // namespace fundara

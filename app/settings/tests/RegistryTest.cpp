@@ -95,5 +95,42 @@ TEST_F(ClientInstallPathTest, AnEmptyValueIsReportedAndReadAgainNextTime)
     EXPECT_EQ(GetClientInstallPath(messages_), "/opt/client");
 }
 
+TEST_F(ClientInstallPathTest, TheBackupCopyGoesIntoTheClientInstallFolderOrTheUsersOwn)
+{
+    const std::string userData = userDataFolder_.string();
+    const std::string told = std::string(kNoClientInstallPathMessage) + "\nCreating default files under " + userData +
+                             " folder.\nPlease create " + userData + " directory if one does not exist.";
+    const struct {
+        const char* installType;
+        const char* installPath;
+        std::string folder;
+        bool toldWhy;
+    } cases[] = {{"kvServer", "/srv/fundara", userData, false},
+                 {"kvClient", "  /opt/client/  ", "/opt/client", false},
+                 {"kvClient", "", userData, true},
+                 {"kvClient", "client", userData, true}};  // relative: it would follow the working folder
+    for (const auto& c : cases) {
+        Installation() = {};
+        Installation().sInstallType = c.installType;
+        SetMachineValue(std::string(settings::kSetupKey), "InstallPath", c.installPath);
+        messages_.Clear();
+        EXPECT_EQ(GetBackupFolder(messages_), c.folder) << c.installPath;
+        EXPECT_EQ(messages_.Messages().size(), c.toldWhy ? 1u : 0u) << c.installPath;
+        if (c.toldWhy && !messages_.Messages().empty()) {
+            EXPECT_EQ(messages_.Messages()[0].text, told);
+        }
+    }
+}
+
+TEST_F(ClientInstallPathTest, AMissingInstallPathIsToldOnceAndTheFolderKept)
+{
+    Installation().sInstallType = "kvClient";
+    EXPECT_EQ(GetBackupFolder(messages_), userDataFolder_);
+    SetMachineValue(std::string(settings::kSetupKey), "InstallPath", "/opt/client");
+    EXPECT_EQ(GetBackupFolder(messages_), userDataFolder_);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_TRUE(messages_.Messages()[0].text.starts_with(kNoClientInstallPathMessage));
+}
+
 }  // namespace
 }  // namespace fundara

@@ -169,31 +169,57 @@ int16_t ProjectCommands::Open()
 }
 
 // Reads the file into a reset copy of the project, which replaces the project
-// only when the whole file was read.
+// only when the whole file was read and its lock taken.
 int16_t ProjectCommands::OpenPath(const std::string& path)
 {
-    ProjectState opened = window_.Project();
-    InitProjectData(opened, messages_);
-    if (ReadProjectFile(opened, path, messages_) != 0)
+    const fs::path lockedPath = lock_.Path();
+    const bool wasReadOnly = openedReadOnly_;
+    try {
+        ProjectState opened = window_.Project();
+        InitProjectData(opened, messages_);
+        if (ReadProjectFile(opened, path, messages_) != 0)
+            return -1;
+        opened.flags.bProjectDirty = 0;
+        TakeLock(path);
+        window_.ReplaceProject(std::move(opened));
+        backupFailureShown_ = false;
+        ShowTitle();
+        window_.ShowFreshDocument();
+        UpdateRecentFiles(path);
+        recent_.MoveRecentFileToTop(path);
+        LoadRecentFilesMenu();
+        return 0;
+    } catch (const std::exception&) {
+        // Failing before the project was replaced, the lock goes back to the
+        // file the project still names.
+        if (ProjectPath() != path)
+            RestoreLock(lockedPath, wasReadOnly);
+        ShowTitle();
+        ShowProgramMessage(messages_, kOpenProcessFailureMessage);
         return -1;
-    opened.flags.bProjectDirty = 0;
-    window_.ReplaceProject(std::move(opened));
-    backupFailureShown_ = false;
-    TakeLock(path);
-    ShowTitle();
-    window_.ShowFreshDocument();
-    UpdateRecentFiles(path);
-    recent_.MoveRecentFileToTop(path);
-    LoadRecentFilesMenu();
-    return 0;
+    }
 }
 
 void ProjectCommands::TakeLock(const std::string& path)
 {
-    openedReadOnly_ = lock_.Lock(path) == LockOutcome::InUse;
+    const LockOutcome outcome = lock_.Lock(path);
+    openedReadOnly_ = outcome == LockOutcome::InUse;
     if (openedReadOnly_)
         messages_.Show(std::string(kFileInUseMessage) + path, MessageButtons::Ok, MessageIcon::Exclamation,
                        std::string(settings::kApplicationName));
+    // Without its lock the open file is not kept from other programs' writes:
+    // the user is told, and the project stays open.
+    else if (outcome == LockOutcome::Failed)
+        ShowProgramMessage(messages_, kLockFailureMessage + lock_.LastError().message());
+}
+
+void ProjectCommands::RestoreLock(const fs::path& lockedPath, bool wasReadOnly)
+{
+    if (lockedPath.empty())
+        lock_.Release();
+    else
+        lock_.Lock(lockedPath);
+    openedReadOnly_ = wasReadOnly;
 }
 
 int16_t ProjectCommands::Save()
@@ -215,21 +241,27 @@ int16_t ProjectCommands::SaveProjectAs(std::string path)
         if (!dialog_.ShowSave() || dialog_.FileName.empty())
             return -1;
         path = dialog_.FileName;
-        AddDefaultExtension(path);
     }
-    // A read-only file: No to the question from the dialog puts it once more,
-    // and that answer decides.
-    int16_t check = FileCheckForReadOnly(path, messages_);
-    if (check == kReadOnlyNo && !named)
-        check = FileCheckForReadOnly(path, messages_);
-    if (check == kReadOnlyNo || check == kReadOnlyCancel)
+    try {
+        if (!named)
+            AddDefaultExtension(path);
+        // A read-only file: No to the question from the dialog puts it once
+        // more, and that answer decides.
+        int16_t check = FileCheckForReadOnly(path, messages_);
+        if (check == kReadOnlyNo && !named)
+            check = FileCheckForReadOnly(path, messages_);
+        if (check == kReadOnlyNo || check == kReadOnlyCancel)
+            return -1;
+        if (lock_.HeldElsewhere(path)) {
+            messages_.Show(std::string(kSaveInUseMessage) + path, MessageButtons::Ok, MessageIcon::Exclamation,
+                           std::string(settings::kApplicationName));
+            return named ? SaveProjectAs(std::string()) : -1;
+        }
+        return WriteProject(path);
+    } catch (const std::exception&) {
+        ShowSaveFailure({});
         return -1;
-    if (lock_.HeldElsewhere(path)) {
-        messages_.Show(std::string(kSaveInUseMessage) + path, MessageButtons::Ok, MessageIcon::Exclamation,
-                       std::string(settings::kApplicationName));
-        return named ? SaveProjectAs(std::string()) : -1;
     }
-    return WriteProject(path);
 }
 
 int16_t ProjectCommands::WriteProject(const std::string& path)
@@ -237,13 +269,15 @@ int16_t ProjectCommands::WriteProject(const std::string& path)
     ProjectState& project = window_.Project();
     const std::string previousPath = ProjectPath();
     const fs::path lockedPath = lock_.Path();
+    const bool wasReadOnly = openedReadOnly_;
     // The save replaces the file by a rename; the lock goes with the old file.
     lock_.Release();
-    if (SaveProjectFile(project, path, messages_) != 0) {
-        // The project stays with the file it had.
+    const std::string failure = WriteProjectFile(project, path, messages_);
+    if (!failure.empty()) {
+        // The project stays with the file it had, marked as changed.
         project.udtFileHeader.sProjectPath = previousPath;
-        if (!lockedPath.empty())
-            lock_.Lock(lockedPath);
+        RestoreLock(lockedPath, wasReadOnly);
+        ShowSaveFailure(failure);
         return -1;
     }
     project.flags.sLastSavedPath = path;
@@ -253,6 +287,13 @@ int16_t ProjectCommands::WriteProject(const std::string& path)
     recent_.MoveRecentFileToTop(path);
     LoadRecentFilesMenu();
     return 0;
+}
+
+// One message for a save that did not happen, with the reason when one is known.
+void ProjectCommands::ShowSaveFailure(const std::string& reason)
+{
+    messages_.Show(reason.empty() ? std::string(kSaveFailureMessage) : std::string(kSaveFailureMessage) + "\n" + reason,
+                   MessageButtons::Ok, MessageIcon::Exclamation, std::string(settings::kApplicationName));
 }
 
 void ProjectCommands::UpdateRecentFiles(const std::string& path)
@@ -315,7 +356,7 @@ void ProjectCommands::OpenExample(int item)
 
 fs::path ProjectCommands::BackupPath()
 {
-    return CurrentProgramPlaces().userDataFolder / kBackupFileName;
+    return GetBackupFolder(messages_) / kBackupFileName;
 }
 
 bool ProjectCommands::SaveBackupCopy()

@@ -34,8 +34,11 @@ LockOutcome ProjectFileLock::Lock(const std::filesystem::path& path)
 {
     Release();
     const int descriptor = OpenLocked(path);
-    if (descriptor < 0)
-        return errno == EWOULDBLOCK ? LockOutcome::InUse : LockOutcome::Failed;
+    if (descriptor < 0) {
+        lastError_ = std::error_code(errno, std::generic_category());
+        return lastError_ == std::errc::operation_would_block ? LockOutcome::InUse : LockOutcome::Failed;
+    }
+    lastError_.clear();
     descriptor_ = descriptor;
     path_ = path;
     return LockOutcome::Locked;

@@ -1,5 +1,7 @@
 #include "ProjectTestSupport.h"
 
+#include "DiskFullSteps.h"
+
 #include "project/ProjectFile.h"
 #include "settings/Installation.h"
 #include "settings/SettingsStore.h"
@@ -9,9 +11,12 @@
 
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QSettings>
 #include <QTimer>
 
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 namespace fundara {
 namespace {
@@ -28,6 +33,38 @@ protected:
     }
     void Touch() { Project().flags.bProjectDirty = -1; }
     std::string Upper(const fs::path& path) { return QString::fromStdString(path.string()).toUpper().toStdString(); }
+    static std::string Bytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+// File-system steps of a file that another program removes as soon as it has
+// been written.
+class VanishingFileSteps : public FileSystemSteps {
+public:
+    void WriteNewFile(const fs::path& path, std::span<const uint8_t> bytes, std::optional<fs::perms> mode) override
+    {
+        SystemFileSteps().WriteNewFile(path, bytes, mode);
+    }
+    void Replace(const fs::path& from, const fs::path&) override { fs::remove(from); }
+};
+
+// A message service whose box cannot be shown for one message.
+class FailingMessages : public ScriptedMessageService {
+public:
+    explicit FailingMessages(std::string failingText) : failingText_(std::move(failingText)) {}
+    MessageAnswer Show(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                       const std::string& title) override
+    {
+        if (text.starts_with(failingText_))
+            throw std::runtime_error("the message box could not be shown");
+        return ScriptedMessageService::Show(text, buttons, icon, title);
+    }
+
+private:
+    std::string failingText_;
 };
 
 TEST_F(ProjectCommandsTest, SaveAsAddsTheExtensionOnlyToAFileNameWithoutAPoint)
@@ -222,6 +259,22 @@ TEST_F(ProjectCommandsTest, TheBackupLeavesPathTitleLockAndChangesAlone)
     EXPECT_EQ(Project().udtFileHeader.sProjectPath, path.string());
 }
 
+TEST_F(ProjectCommandsTest, AClientKeepsItsBackupInItsInstallFolder)
+{
+    const fs::path client = folder / "client";
+    QSettings machine(QSettings::IniFormat, QSettings::SystemScope, "Veltrane Fundara", "Registry");
+    machine.setValue(QStringLiteral("Software/Veltrane/Applications/Fundara/Setup/InstallPath"),
+                     QString::fromStdString(client.string()));
+    machine.sync();
+    Installation().sInstallType = settings::kInstallTypeClient;
+    SaveAs("tower.fdr");
+    messages.Clear();
+    ASSERT_TRUE(program->files->SaveBackupCopy());
+    EXPECT_TRUE(fs::exists(client / "Shaft1.fdr"));
+    EXPECT_FALSE(fs::exists(folder / "data" / "Shaft1.fdr"));
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(ProjectCommandsTest, ASecondInstanceIsToldTheFileIsInUse)
 {
     const fs::path path = SaveAs("shared.fdr");
@@ -243,6 +296,62 @@ TEST_F(ProjectCommandsTest, ASecondInstanceIsToldTheFileIsInUse)
     EXPECT_EQ(second.files->Save(), -1);
     EXPECT_EQ(secondMessages.Messages()[0].text, kSaveInUseMessage + path.string());
     EXPECT_EQ(fs::last_write_time(path), before);
+}
+
+TEST_F(ProjectCommandsTest, AFailedSaveSaysSoAndLeavesTheFileAndTheProjectAsTheyWere)
+{
+    const fs::path path = SaveAs("levee.fdr");
+    const std::string saved = Bytes(path);
+    const std::string title = Title();
+    Project().udtShafts.udtShaft[1].rShaftDia = 4;
+    Touch();
+    messages.Clear();
+    test::DiskFullSteps diskFull;
+    const ScopedFileSystemSteps failing(diskFull);
+
+    EXPECT_EQ(program->files->Save(), -1);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0], std::string(kSaveFailureMessage) + "\nNo space left on device:\n" + path.string());
+    EXPECT_EQ(Bytes(path), saved);
+
+    // Under a new name nothing is written and the project keeps its file.
+    chooser.QueueFile((folder / "other.fdr").string());
+    EXPECT_EQ(program->files->SaveAs(), -1);
+    EXPECT_FALSE(fs::exists(folder / "other.fdr"));
+    EXPECT_EQ(Project().udtFileHeader.sProjectPath, path.string());
+    EXPECT_EQ(Project().flags.bProjectDirty, -1);
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(program->files->Lock().Path(), path);
+}
+
+TEST_F(ProjectCommandsTest, ALockThatCannotBeTakenIsReported)
+{
+    VanishingFileSteps vanishing;
+    const ScopedFileSystemSteps removedAtOnce(vanishing);
+    const fs::path path = SaveAs("gone.fdr");
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLockFailureMessage) + "No such file or directory"});
+    EXPECT_FALSE(program->files->Lock().Held());
+    EXPECT_EQ(path, folder / "gone.fdr");  // the project stays open under its name
+}
+
+TEST_F(ProjectCommandsTest, AFailureWhileAFileOpensLeavesTheProjectAsItWas)
+{
+    const fs::path path = SaveAs("shared.fdr");
+    // A second instance finds the file in use, and the box that would say so fails.
+    FailingMessages secondMessages(kFileInUseMessage);
+    ScriptedFileChooser secondChooser;
+    testing::ProgramInstance second(secondMessages, secondChooser);
+    second.window->Project().udtShafts.udtShaft[1].sShaftName = "Pier 9";
+    secondMessages.Clear();
+    secondChooser.QueueFile(path.string());
+
+    EXPECT_EQ(second.files->Open(), -1);
+    ASSERT_EQ(secondMessages.Messages().size(), 1u);
+    EXPECT_EQ(secondMessages.Messages()[0].text, kOpenProcessFailureMessage);
+    EXPECT_EQ(second.window->Project().udtShafts.udtShaft[1].sShaftName, "Pier 9");
+    EXPECT_EQ(second.window->Project().udtFileHeader.sProjectPath, "");
+    EXPECT_FALSE(second.files->Lock().Held());
+    EXPECT_EQ(second.window->windowTitle().toStdString().find(Upper(path)), std::string::npos);
 }
 
 TEST_F(ProjectCommandsTest, NewAndCloseStartAProjectWithoutAFile)

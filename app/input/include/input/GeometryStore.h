@@ -17,6 +17,8 @@ namespace fundara {
 // factor of 0 shows "1"; the second diameter box shows the caisson wall for a
 // steel caisson; the casing box shows the casing only for a drilled shaft with
 // the steel casing switched on. `costItems` are the texts of the cost list.
+// Lengths are the shortest texts that read back as the stored values, so a
+// box that shows them rounded stores them back unchanged.
 GeometryBoxes LoadGeometryBoxes(const ProjectState& project, const std::string& designKey,
                                 const std::vector<std::string>& costItems);
 

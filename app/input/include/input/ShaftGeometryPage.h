@@ -7,6 +7,7 @@
 
 #include "input/GeometryStore.h"
 #include "input/InputWidgets.h"
+#include "input/RoundedBoxes.h"
 
 #include "drawing/ShaftPreview.h"
 #include "shell/DesignPages.h"
@@ -60,10 +61,14 @@ private:
     void DrawPreview();
     bool PreviewGeometry(ShaftPreviewGeometry& geometry) const;
     int16_t InputUnits() const;
+    int Decimals() const;
     void MarkDirty() { bDirty_ = true; }
 
     DesignPageContext context_;
     std::vector<std::string> costItems_;
+    // The lengths show the design's decimals; the shape factor and the
+    // inertia (a few hundredths of a m^4) show their values as they are.
+    RoundedBoxes lengths_;
     bool bDirty_ = false;
 
     QListWidget* lstShaftType_;

@@ -14,6 +14,7 @@
 #include "input/soil/SoilProfileMessages.h"
 #include "input/soil/TypicalSoilValues.h"
 #include "model/FieldMessages.h"
+#include "model/NumberFormat.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,6 +56,8 @@ const ShaftRecord& SoilProfileDialog::Design() const
 }
 
 int16_t SoilProfileDialog::Units() const { return Design().udtDesignParams.iInpUnits; }
+
+int SoilProfileDialog::Decimals() const { return ShownDecimals(Design().udtDesignParams.iDecimalDisplay); }
 
 void SoilProfileDialog::ConnectHandlers()
 {
@@ -171,10 +174,10 @@ void SoilProfileDialog::ApplyDefaultsToAllLayers()
     const std::string type = DefaultSoilTypeOfDesign();
     const DesignParameterRecord& params = Design().udtDesignParams;
     SetText(cboSoilType_, type);
-    SetText(cboCohesion_, SingleToText(params.rSoilCohesion));
+    quantities_.Show(cboCohesion_, SingleToRoundTripText(params.rSoilCohesion), Decimals());
     SetText(cboIntAngle_, SingleToText(params.rIntFrictionAngle));
-    SetText(cboSoilWt_, SingleToText(params.rSoilUnitWt));
-    SetText(cboModSubReac_, SingleToText(context_.project.udtFlexInput.rConstSubgradeModulus));
+    quantities_.Show(cboSoilWt_, SingleToRoundTripText(params.rSoilUnitWt), Decimals());
+    quantities_.Show(cboModSubReac_, SingleToRoundTripText(context_.project.udtFlexInput.rConstSubgradeModulus), Decimals());
     // The texts were written from single-precision values, so they read back exactly.
     const float cohesion = params.rSoilCohesion;
     const float angle = params.rIntFrictionAngle;
@@ -231,11 +234,11 @@ LayerInput SoilProfileDialog::GatherLayerInput(bool withDefaults) const
 {
     LayerInput in;
     in.soilType = Text(cboSoilType_);
-    in.depth = Text(cboSoilLayerDepth_);
+    in.depth = quantities_.Text(cboSoilLayerDepth_);
     in.frictionAngle = Text(cboIntAngle_);
-    in.cohesion = Text(cboCohesion_);
-    in.unitWeight = Text(cboSoilWt_);
-    in.subgradeModulus = Text(cboModSubReac_);
+    in.cohesion = quantities_.Text(cboCohesion_);
+    in.unitWeight = quantities_.Text(cboSoilWt_);
+    in.subgradeModulus = quantities_.Text(cboModSubReac_);
     in.inertia = Text(txtMomOfInert_);
     in.alpha = Text(cboAlphaFactor_);
     in.beta = Text(cboBetaFactor_);

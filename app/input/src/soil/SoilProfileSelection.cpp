@@ -118,12 +118,13 @@ void SoilProfileDialog::FillFrameFromLayer(int16_t i)
 {
     const ProjectState& project = context_.project;
     const SoilLayerRecord& layer = Design().udtSoil.udtSoilProfile[i];
-    SetText(cboCohesion_, SingleToText(layer.rCohesion));
-    SetText(cboSoilLayerDepth_, SingleToText(layer.rDepth));
+    const int decimals = Decimals();
+    quantities_.Show(cboCohesion_, SingleToRoundTripText(layer.rCohesion), decimals);
+    quantities_.Show(cboSoilLayerDepth_, SingleToRoundTripText(layer.rDepth), decimals);
     SetText(cboIntAngle_, SingleToText(layer.rIntAngleFriction));
     SetText(cboSoilType_, layer.sName);
-    SetText(cboSoilWt_, SingleToText(layer.rUnitWt));
-    SetText(cboModSubReac_, SingleToText(project.udtFlexInput.rLayerSubgradeModulus[i]));
+    quantities_.Show(cboSoilWt_, SingleToRoundTripText(layer.rUnitWt), decimals);
+    quantities_.Show(cboModSubReac_, SingleToRoundTripText(project.udtFlexInput.rLayerSubgradeModulus[i]), decimals);
     SetText(txtMomOfInert_,
             SingleToText(static_cast<float>(RoundHalfEven(project.udtFlexInput.rLayerMomOfInertia[i], 10))));
     const AxialCapacityRecord& axial = project.udtAxial;

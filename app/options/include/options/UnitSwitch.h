@@ -50,4 +50,13 @@ UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits);
 // the converted value, an empty box or one holding no number stays as it is.
 void ConvertEntries(OptionEntries& entries, UnitSystem from, UnitSystem to);
 
+// The current design's output units become `newUnits`. The designs of both
+// analysis bases (the alternatives and the design in use) are in the old
+// output units, with bars of the old system's bar table and tie spacings in
+// in or mm, and no bar of one table stands for a bar of the other: they are
+// cleared, so that the next run designs the cage in the new units rather than
+// reporting an English cage under metric labels. The same system clears
+// nothing.
+void SwitchOutputUnits(ProjectState& project, int16_t newUnits);
+
 }  // namespace fundara::options

@@ -8,6 +8,7 @@
 // design and marks the explorer.
 
 #include "model/MessageService.h"
+#include "model/NumberFormat.h"
 #include "model/ProjectState.h"
 #include "options/HostedTabs.h"
 #include "options/OptionEntries.h"
@@ -145,10 +146,6 @@ private:
     std::array<QComboBox*, kBoxCount> boxes_{};
     std::array<QLabel*, kBoxCount> labels_{};
     // A converted value shown with the design's decimals, and the value itself.
-    struct ShownRounded {
-        std::string shown;
-        std::string value;
-    };
     std::array<ShownRounded, kBoxCount> shownRounded_{};
     std::array<QCheckBox*, kCheckCount> checks_{};
     std::array<QButtonGroup*, kChoiceCount> groups_{};

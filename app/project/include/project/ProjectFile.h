@@ -60,6 +60,11 @@ DecodeResult DecodeProjectFile(std::span<const uint8_t> bytes, ProjectState& pro
 int16_t SaveProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages,
                         FileSystemSteps& steps = CurrentFileSteps());
 
+// SaveProjectFile without the failure's message, for a caller that reports
+// the failure in its own words: "" after success, else the reason and the file.
+std::string WriteProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages,
+                             FileSystemSteps& steps = CurrentFileSteps());
+
 // The backup copy of the project at `path`, its header naming the copy.
 // Nothing of the project changes: its path, its header and its flags stay as
 // they are. "" after success, else the failure's text (nothing is shown).

@@ -31,7 +31,7 @@ bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nex
         WriteHeaderRow(sheet, headings + 2, 3,
                        {UnitLabel(code, {"(ft)", "(M)", "(M)"}), UnitLabel(code, {"(psf)", "(kg/sq cm)", "(kPa)"}),
                         "(deg)", UnitLabel(code, {"(pcf)", "(kg/cu m)", "(kN/cu m)"}),
-                        UnitLabel(code, {"(kcf)", "(kg/cu m)", "(MN/cu m)"}),
+                        UnitLabel(code, {"(kcf)", "(kg/cu cm)", "(MN/cu m)"}),
                         UnitLabel(code, {"(ft^4)", "(M^4)", "(M^4)"})});
         const sheet::Range header{headings, 1, headings + 2, 10};
         sheet.SetHorizontal(header, sheet::HorizontalAlignment::Center);

@@ -31,7 +31,7 @@ InputUnitLabels LabelsFor(int16_t code)
             UnitLabel(code, {"  (ksi)", "  (kgf/sq cm)", "  (N/sq mm)"}),
             UnitLabel(code, {"  (ksi)", "  (kgf/sq cm)", "  (kN/sq mm)"}),
             UnitLabel(code, {"  (psf)", "  (kgf/sq cm)", "  (kPa)"}),
-            UnitLabel(code, {"  (kcf)", "  (kgf/cu m)", "  (MN/cu m)"})};
+            UnitLabel(code, {"  (kcf)", "  (kgf/cu cm)", "  (MN/cu m)"})};
 }
 
 void Heading(Worksheet& sheet, int row, int column, const std::string& text)

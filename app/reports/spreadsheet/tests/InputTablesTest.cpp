@@ -77,7 +77,7 @@ TEST_F(InputTablesTest, UnitLabelsOfTheTablesByUnitSystem)
         std::vector<std::string> loads;  // E to I
     };
     const Case cases[] = {
-        {1, {"(M)", "(kg/sq cm)", "(deg)", "(kg/cu m)", "(kg/cu m)", "(M^4)"},
+        {1, {"(M)", "(kg/sq cm)", "(deg)", "(kg/cu m)", "(kg/cu cm)", "(M^4)"},
          {" (kgf)", " (kgf)", " (kg m)", " (kgf)", " (kg m)"}},
         {2, {"(M)", "(kPa)", "(deg)", "(kN/cu m)", "(MN/cu m)", "(M^4)"},
          {" (kN)", " (kN)", " (kN m)", " (kN)", " (kN m)"}},

@@ -79,6 +79,18 @@ TEST_F(ProjectSectionTest, InputValuesWithInputUnitLabelsAndBothSystemsNamed)
     EXPECT_EQ(At("A6")->format.font.size, 10);
 }
 
+// Metric subgrade moduli are entered in kgf/cm³ (4 for 250 kcf), not kgf/m³.
+TEST_F(ProjectSectionTest, TheSubgradeModulusCarriesTheUnitItIsEnteredIn)
+{
+    const std::pair<int16_t, const char*> cases[] = {
+        {0, "Const Subgrade Mod  (kcf)"}, {1, "Const Subgrade Mod  (kgf/cu cm)"}, {2, "Const Subgrade Mod  (MN/cu m)"}};
+    for (const auto& [units, caption] : cases) {
+        Design().udtDesignParams.iInpUnits = units;
+        Write();
+        EXPECT_EQ(Text("G34"), caption);
+    }
+}
+
 TEST_F(ProjectSectionTest, AnUnknownUnitCodeLeavesUnitsAndBarSizesOut)
 {
     Design().udtDesignParams.iInpUnits = 7;

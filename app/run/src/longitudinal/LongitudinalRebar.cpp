@@ -8,11 +8,11 @@
 // every combination is adequate is the design of that size.
 //
 // Every count below the design must be shown inadequate, which one
-// combination that is not adequate does. The combination that ended the
-// count before (of this size or the size before) mostly ends the next one
-// too, so it is evaluated first, and the others only when it holds: an
-// inadequate count then costs about one exact evaluation instead of all the
-// combinations up to the first that fails. Counts are never skipped, since
+// combination that is not adequate does. The combinations with the least
+// margin at the counts before (of this size or the size before) are
+// evaluated first: an inadequate count then costs about one exact
+// evaluation instead of all the combinations up to the first that fails, and
+// an adequate one costs its combinations once. Counts are never skipped, since
 // adequacy need not grow with the count (the strength reduction of some codes
 // falls as bars are added). The chosen count, and the last count when none is
 // adequate, are checked and recorded in combination order, with the
@@ -168,7 +168,6 @@ int16_t LongitudinalDesign::DesignAlternatives(longitudinal::SectionCheck& check
                                                const longitudinal::BarTables& tables, int16_t firstRow)
 {
     bool inadequacyShown = false;
-    int16_t likelyInadequate = 0;  // the combination that ended the last count checked
     for (int16_t alternative = 1; alternative <= kNumRebarAlternatives; ++alternative) {
         const int16_t row = static_cast<int16_t>(firstRow - alternative + 1);
         const RebarData& bar = tables.working[row];
@@ -186,11 +185,9 @@ int16_t LongitudinalDesign::DesignAlternatives(longitudinal::SectionCheck& check
         RebarDesignRecord& target = result_.udtOptions[alternative];
         bool accepted = false;
         for (int32_t count = firstCount; count <= lastCount && !accepted; count += 2) {
-            check.SelectCount(static_cast<int16_t>(count));
             const bool lastTried = count + 2 > lastCount;
-            if (!lastTried && likelyInadequate != 0 && !check.IsCombinationAdequate(likelyInadequate)) continue;
+            if (!lastTried && !check.IsCountAdequate(static_cast<int16_t>(count))) continue;
             accepted = check.CheckCount(static_cast<int16_t>(count), tables.source[row], target);
-            if (!accepted) likelyInadequate = check.FirstInadequate();
         }
         if (!accepted && loads_.iNumCombs > 0 && !inadequacyShown) {
             Show(longitudinal::InadequateCapacityMessage());

@@ -129,7 +129,20 @@ void SectionCheck::SelectCount(int16_t count)
     iCountRefused_ = 0;
     column_.SetTotalNumBars(iCountRefused_, count);
     selectedCount_ = count;
-    known_.assign(static_cast<std::size_t>(std::max<int16_t>(loads_.iNumCombs, 0)) + 1, std::nullopt);
+    const std::size_t slots = static_cast<std::size_t>(std::max<int16_t>(loads_.iNumCombs, 0)) + 1;
+    known_.assign(slots, std::nullopt);
+    if (margin_.size() != slots) margin_.assign(slots, 1.0);
+}
+
+bool SectionCheck::IsCountAdequate(int16_t count)
+{
+    if (selectedCount_ != count) SelectCount(count);
+    order_.clear();
+    for (int16_t i = 1; i <= loads_.iNumCombs; ++i) order_.push_back(i);
+    std::stable_sort(order_.begin(), order_.end(), [&](int16_t a, int16_t b) {
+        return margin_[static_cast<std::size_t>(a)] < margin_[static_cast<std::size_t>(b)];
+    });
+    return std::all_of(order_.begin(), order_.end(), [&](int16_t i) { return IsCombinationAdequate(i); });
 }
 
 bool SectionCheck::IsCombinationAdequate(int16_t combination)
@@ -146,7 +159,7 @@ bool SectionCheck::CheckCount(int16_t count, const RebarData& bar, RebarDesignRe
     RecordBar(bar, count, target);
     if (selectedCount_ != count) SelectCount(count);
 
-    iFirstInadequate_ = 0;
+    bool allAdequate = true;
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) {
         const float axialLoad = loads_.rAxialLoad[i];
         const float moment = loads_.rMoment[i];
@@ -157,11 +170,11 @@ bool SectionCheck::CheckCount(int16_t count, const RebarData& bar, RebarDesignRe
         RecordCombination(i, capacity, adequate, target);
         if (loaded) target.iBarOrientation = capacity.iOrientation;
         if (!adequate) {
-            if (iFirstInadequate_ == 0) iFirstInadequate_ = i;
+            allAdequate = false;
             if (loads_.mode == kRebarDesignMode) break;
         }
     }
-    return iFirstInadequate_ == 0;
+    return allAdequate;
 }
 
 void SectionCheck::RecordWithoutCapacity(RebarDesignRecord& target) const
@@ -171,8 +184,17 @@ void SectionCheck::RecordWithoutCapacity(RebarDesignRecord& target) const
 
 SectionCheck::Capacity SectionCheck::CapacityOf(int16_t combination)
 {
-    std::optional<Capacity>& known = known_.at(static_cast<std::size_t>(combination));
-    if (!known) known = Evaluate(loads_.rAxialLoad[combination], loads_.rMoment[combination]);
+    const std::size_t slot = static_cast<std::size_t>(combination);
+    std::optional<Capacity>& known = known_.at(slot);
+    if (!known) {
+        const float axialLoad = loads_.rAxialLoad[combination];
+        const float moment = loads_.rMoment[combination];
+        known = Evaluate(axialLoad, moment);
+        double margin = known->computed ? INFINITY : 0.0;
+        if (known->computed && axialLoad != 0) margin = std::min(margin, double{known->rAxial} / axialLoad);
+        if (known->computed && moment != 0) margin = std::min(margin, std::fabs(double{known->rMoment} / moment));
+        margin_.at(slot) = margin;
+    }
     return *known;
 }
 

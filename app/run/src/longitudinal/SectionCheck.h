@@ -74,13 +74,14 @@ public:
     // Diameter (m) and area (m²) of one bar size: 0 or the code of the refusal.
     int16_t SetUpBar(const RebarData& workingRow);
 
-    // The number of bars of the size set up that the checks below use. The
-    // capacities evaluated at one count are kept until another count or
-    // size is set up: an evaluation depends on the arrangement and the
-    // combination alone, so a kept capacity is the exact evaluation again.
-    void SelectCount(int16_t count);
-    // Whether combination `combination` (1..n) is adequate at the count selected.
-    bool IsCombinationAdequate(int16_t combination);
+    // Whether every combination is adequate with `count` bars of the size set
+    // up. The combinations with the least margin at the counts evaluated
+    // before are tried first, and the first that is not adequate ends the
+    // check: an inadequate count mostly costs one evaluation. The capacities
+    // evaluated at one count are kept until another count or size is set up:
+    // an evaluation depends on the arrangement and the combination alone, so
+    // a kept capacity is the exact evaluation again.
+    bool IsCountAdequate(int16_t count);
 
     // Checks every combination with `count` bars of the size set up, whose
     // table row (output units) is `bar`, and records into `target`. Design
@@ -88,9 +89,6 @@ public:
     // combination that is not adequate. Returns true when every combination
     // is adequate.
     bool CheckCount(int16_t count, const RebarData& bar, RebarDesignRecord& target);
-    // The first combination the last CheckCount found not adequate, 0 when
-    // every one was.
-    int16_t FirstInadequate() const { return iFirstInadequate_; }
 
     // Every combination recorded with its loads, no capacity and not adequate:
     // the design could not be checked.
@@ -104,6 +102,8 @@ private:
         int16_t iOrientation = 0;  // the library's bar orientation of this capacity
     };
 
+    void SelectCount(int16_t count);
+    bool IsCombinationAdequate(int16_t combination);
     Capacity CapacityOf(int16_t combination);
     Capacity Evaluate(float axialLoad, float moment);
     void RecordBar(const RebarData& bar, int16_t count, RebarDesignRecord& target) const;
@@ -115,7 +115,10 @@ private:
     int16_t iCountRefused_ = 0;  // the library's code when it refused the number of bars
     std::optional<int16_t> selectedCount_;  // empty until a count of the size set up is selected
     std::vector<std::optional<Capacity>> known_;  // per combination at the selected count, [0] unused
-    int16_t iFirstInadequate_ = 0;
+    // Per combination, the least ratio of capacity to load at the last count
+    // that evaluated it (1 before any): the order in which a count is checked.
+    std::vector<double> margin_;
+    std::vector<int16_t> order_;
 };
 
 }  // namespace fundara::longitudinal

@@ -38,6 +38,11 @@ inline constexpr const char* kFileInUseMessage =
 inline constexpr const char* kSaveInUseMessage =
     "The project file is in use by another instance of Veltrane Fundara and cannot be saved over. Please choose "
     "another name:\n";
+inline constexpr const char* kOpenProcessFailureMessage =
+    "There was an unknown error opening file in the File Open Process.";
+inline constexpr const char* kSaveFailureMessage = "There was an error saving the file.";
+// Followed by the system's reason.
+inline constexpr const char* kLockFailureMessage = "There was an unknown error.  ";
 inline constexpr const char* kBackupFailureMessage = "The backup copy of the project could not be written.\n";
 inline constexpr const char* kNoServerMachineMessage =
     "Unable to locate Examples because server machine name is not available.";
@@ -77,7 +82,8 @@ public:
 
     // Writes the backup copy; true when it was written.
     bool SaveBackupCopy();
-    static std::filesystem::path BackupPath();
+    // "Shaft1.fdr" in the installation's backup folder.
+    std::filesystem::path BackupPath();
 
     const ProjectFileLock& Lock() const { return lock_; }
     bool OpenedReadOnly() const { return openedReadOnly_; }
@@ -88,6 +94,8 @@ private:
     int16_t OpenPath(const std::string& path);
     int16_t WriteProject(const std::string& path);
     void TakeLock(const std::string& path);
+    void RestoreLock(const std::filesystem::path& lockedPath, bool wasReadOnly);
+    void ShowSaveFailure(const std::string& reason);
     void StartOver(bool showDocument);
     void ShowTitle();
     void UpdateRecentFiles(const std::string& path);

@@ -6,6 +6,7 @@
 // released before a save and taken again on the new file after it.
 
 #include <filesystem>
+#include <system_error>
 
 namespace fundara {
 
@@ -27,6 +28,8 @@ public:
     void Release();
     bool Held() const { return descriptor_ >= 0; }
     const std::filesystem::path& Path() const { return path_; }
+    // Why the last Lock failed or found the file in use.
+    std::error_code LastError() const { return lastError_; }
 
     // Whether a program other than this lock's holder holds the lock on
     // `path`; a file that does not exist is in use by nobody.
@@ -35,6 +38,7 @@ public:
 private:
     int descriptor_ = -1;
     std::filesystem::path path_;
+    std::error_code lastError_;
 };
 
 }  // namespace fundara

@@ -14,52 +14,49 @@
 
 namespace fundara {
 
-int16_t CircColCapacity::CalcCapacityPoint()
+int16_t CircColCapacity::CalcCapacityPoint(Pattern& pattern)
 {
     return StepStatus(7027, [&]() -> int16_t {
         if (!std::isfinite(udtColumn_.rColEccentricity)) {
             return 7027;
         }
-        return FindNeutralAxis();
+        return FindNeutralAxis(pattern);
     });
 }
 
-int16_t CircColCapacity::FindNeutralAxis()
+int16_t CircColCapacity::FindNeutralAxis(Pattern& pattern)
 {
     return StepStatus(7028, [&]() -> int16_t {
         udtResults_.bOnAxis = 0;
         // A value that does not fit the bar record shows, with its code, in the
         // final evaluation at the depth found.
-        const SectionTrial trial(rBarX_, Section(), *code_);
-        rJumpDepths_.clear();
-        for (const double x : rBarX_) {
-            rJumpDepths_.push_back((udtColumn_.rColDiameter / 2.0 - x) / code_->rStressBlockDepthFactor);
-        }
-        std::sort(rJumpDepths_.begin(), rJumpDepths_.end());
+        const SectionTrial trial(pattern.rBarX, Section(), *code_);
         const SearchResult search =
             fundara::FindNeutralAxis([&trial](double depth) { return trial.At(depth); }, udtColumn_.rColEccentricity,
-                                     udtColumn_.rColDiameter, rJumpDepths_);
-        return EvaluateCapacityPoint(search);
+                                     udtColumn_.rColDiameter, pattern.rJumpDepths);
+        return EvaluateCapacityPoint(pattern, search);
     });
 }
 
-int16_t CircColCapacity::EvaluateCapacityPoint(const SearchResult& search)
+int16_t CircColCapacity::EvaluateCapacityPoint(Pattern& pattern, const SearchResult& search)
 {
     const double depth = search.rDepth;
-    if (const int16_t code = CalcBarForcesAtDepth(depth)) {
+    if (const int16_t code = StepStatus(7025, [&]() -> int16_t {
+            return CalcBarForcesAtDepth(pattern.bars, Section(), *code_, depth) ? 0 : 7025;
+        })) {
         return code;
     }
     if (const int16_t code = CalcConcreteSegment(depth)) {
         return code;
     }
-    if (const int16_t code = SumForces()) {
+    if (const int16_t code = SumForces(pattern.bars)) {
         return code;
     }
     if (search.end == SearchEnd::NotConverged) {
         return 7026;
     }
     const double e = udtColumn_.rColEccentricity;
-    const double phi = CalcPhi(depth);
+    const double phi = CalcPhi(pattern, depth);
     double force = phi * evaluation_.rAxialForce;
     // On the load line the section's own moment is e P; taken from the section
     // it stays exact at large eccentricities, where the residual axial force of
@@ -78,11 +75,11 @@ int16_t CircColCapacity::EvaluateCapacityPoint(const SearchResult& search)
         !StoreSingle(udtResults_.rNominalNA, depth) || !StoreSingle(udtResults_.rPhi, phi)) {
         return 7028;
     }
-    MarkBarOnAxis(depth);
+    MarkBarOnAxis(pattern, depth);
     return 0;
 }
 
-double CircColCapacity::CalcPhi(double depth) const
+double CircColCapacity::CalcPhi(const Pattern& pattern, double depth) const
 {
     PhiInputs in;
     in.rAxialForce = evaluation_.rAxialForce;
@@ -90,14 +87,14 @@ double CircColCapacity::CalcPhi(double depth) const
     in.rGrossArea = GrossArea();
     in.rBalancedForcePn = udtResults_.rBalancedForcePn;
     in.rNetTensileStrain = (udtResults_.rEffectiveDepth - depth) / depth * code_->rUltimateConcStrain;
-    in.rYieldStrain = rYieldStrain_;
+    in.rYieldStrain = pattern.rYieldStrain;
     return fundara::CalcPhi(*code_, in);
 }
 
-void CircColCapacity::MarkBarOnAxis(double depth)
+void CircColCapacity::MarkBarOnAxis(const Pattern& pattern, double depth)
 {
     const double halfBar = rBarSize_ / 2.0;
-    for (const double x : rBarX_) {
+    for (const double x : pattern.rBarX) {
         const double barDepth = udtColumn_.rColDiameter / 2.0 - x;
         if (halfBar > std::abs(barDepth - depth)) {
             udtResults_.bOnAxis = -1;

@@ -7,6 +7,7 @@
 #include "circol/BarLayout.h"
 #include "core/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fundara {
@@ -19,19 +20,32 @@ constexpr int16_t kLastTurn = 6;
 
 int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
 {
-    // Nothing of an earlier call carries into this one.
+    // Nothing of an earlier call carries into this one but the patterns it
+    // laid out, which the same properties lay out again the same way.
     udtResults_ = {};
     rMaxAxialCapacity_ = 0;
     iAngleDivisor_ = kFirstTurn;
     SetCodeStressBlock();
     for (;;) {
-        for (const auto step : {&CircColCapacity::PlaceBars, &CircColCapacity::CalcMaxAxialCapacity,
-                                &CircColCapacity::FindFarthestTensionBar, &CircColCapacity::CalcBalancedNA,
-                                &CircColCapacity::CalcBalancedBarForces, &CircColCapacity::StoreBalancedPoint,
-                                &CircColCapacity::CalcCapacityPoint}) {
-            if (const int16_t code = (this->*step)()) {
-                return code;
-            }
+        Pattern& pattern = PatternOf({udtColumn_.rColDiameter, rBarSize_, rBarArea_, udtColumn_.rConcCover,
+                                      udtColumn_.iBarOrientation, iAngleDivisor_});
+        if (pattern.iPlaceStatus != 0) {
+            return pattern.iPlaceStatus;
+        }
+        if (const int16_t code = CalcMaxAxialCapacity()) {
+            return code;
+        }
+        if (pattern.iBalancedStatus != 0) {
+            return pattern.iBalancedStatus;
+        }
+        udtResults_.iFarthestTensionBarID = pattern.iFarthestTensionBarID;
+        udtResults_.rEffectiveDepth = pattern.rEffectiveDepth;
+        udtResults_.rBalancedNA = pattern.rBalancedNA;
+        udtResults_.rBalancedEccentricity = pattern.rBalancedEccentricity;
+        udtResults_.rBalancedForcePn = pattern.rBalancedForcePn;
+        udtResults_.rBalancedMomentMn = pattern.rBalancedMomentMn;
+        if (const int16_t code = CalcCapacityPoint(pattern)) {
+            return code;
         }
         if (udtResults_.bOnAxis == 0 || bHoldBarPattern_) {
             break;
@@ -50,19 +64,47 @@ int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
     return 0;
 }
 
-int16_t CircColCapacity::StoreBalancedPoint()
+CircColCapacity::Pattern& CircColCapacity::PatternOf(const BarCircle& circle)
 {
-    if (const int16_t code = CalcConcreteSegment(udtResults_.rBalancedNA)) {
+    const PatternKey key{circle, iNumBars_, Section(), code_};
+    for (std::optional<Pattern>& kept : patterns_) {
+        if (kept && kept->key == key) {
+            return *kept;
+        }
+    }
+    std::optional<Pattern>& slot = patterns_[iNextPattern_];
+    iNextPattern_ = (iNextPattern_ + 1) % kKeptPatterns;
+    slot.emplace();
+    Pattern& pattern = *slot;
+    pattern.key = key;
+    PlaceBars(pattern);
+    if (pattern.iPlaceStatus == 0) {
+        // The balanced point writes the fields of the results it stores; the
+        // capacity point overwrites all but the balanced ones.
+        for (const auto step : {&CircColCapacity::FindFarthestTensionBar, &CircColCapacity::CalcBalancedNA,
+                                &CircColCapacity::CalcBalancedBarForces, &CircColCapacity::StoreBalancedPoint}) {
+            if (const int16_t code = (this->*step)(pattern)) {
+                pattern.iBalancedStatus = code;
+                break;
+            }
+        }
+    }
+    return pattern;
+}
+
+int16_t CircColCapacity::StoreBalancedPoint(Pattern& pattern)
+{
+    if (const int16_t code = CalcConcreteSegment(pattern.rBalancedNA)) {
         return code;
     }
-    if (const int16_t code = SumForces()) {
+    if (const int16_t code = SumForces(pattern.bars)) {
         return code;
     }
-    udtResults_.rBalancedEccentricity = udtResults_.rNominalEccentricityE;
-    if (!StoreSingle(udtResults_.rBalancedForcePn, code_->rPhiCompression * evaluation_.rAxialForce)) {
+    pattern.rBalancedEccentricity = udtResults_.rNominalEccentricityE;
+    if (!StoreSingle(pattern.rBalancedForcePn, code_->rPhiCompression * evaluation_.rAxialForce)) {
         return 7020;
     }
-    return StoreSingle(udtResults_.rBalancedMomentMn, code_->rPhiCompression * evaluation_.rMoment) ? 0 : 7021;
+    return StoreSingle(pattern.rBalancedMomentMn, code_->rPhiCompression * evaluation_.rMoment) ? 0 : 7021;
 }
 
 MaterialStrengths CircColCapacity::Materials() const
@@ -81,28 +123,24 @@ double CircColCapacity::GrossArea() const
     return kPi * d * d / 4;
 }
 
-double CircColCapacity::SteelArea() const { return double{rBarArea_} * udtBars_.iNumBars; }
+double CircColCapacity::SteelArea() const { return double{rBarArea_} * iNumBars_; }
 
 void CircColCapacity::SetCodeStressBlock() { code_ = CodeParametersFor(udtColumn_.sCode, Materials()); }
 
-int16_t CircColCapacity::PlaceBars()
+void CircColCapacity::PlaceBars(Pattern& pattern)
 {
-    const BarCircle circle{udtColumn_.rColDiameter, rBarSize_,  rBarArea_, udtColumn_.rConcCover,
-                           udtColumn_.iBarOrientation, iAngleDivisor_};
-    const PlacedPattern pattern{circle, udtBars_.iNumBars};
-    if (placed_ == pattern) {
-        return 0;
+    GroupBarInfo& bars = pattern.bars;
+    bars.iNumBars = iNumBars_;
+    pattern.iPlaceStatus = StepStatus(7004, [&] { return fundara::PlaceBars(bars, pattern.key.circle); });
+    if (pattern.iPlaceStatus != 0 || !code_) {
+        return;
     }
-    placed_.reset();
-    const int16_t status = StepStatus(7004, [&] { return fundara::PlaceBars(udtBars_, circle); });
-    if (status == 0) {
-        rBarX_.resize(static_cast<std::size_t>(udtBars_.iNumBars));
-        for (int32_t i = 1; i <= udtBars_.iNumBars; ++i) {
-            rBarX_[static_cast<std::size_t>(i - 1)] = udtBars_.udtBarCoord[i].rXcoord;
-        }
-        placed_ = pattern;
+    for (int32_t i = 1; i <= bars.iNumBars; ++i) {
+        const double x = bars.udtBarCoord[i].rXcoord;
+        pattern.rBarX.push_back(x);
+        pattern.rJumpDepths.push_back((udtColumn_.rColDiameter / 2.0 - x) / code_->rStressBlockDepthFactor);
     }
-    return status;
+    std::sort(pattern.rJumpDepths.begin(), pattern.rJumpDepths.end());
 }
 
 int16_t CircColCapacity::CalcMaxAxialCapacity()
@@ -118,17 +156,17 @@ int16_t CircColCapacity::CalcMaxAxialCapacity()
     return 0;
 }
 
-int16_t CircColCapacity::FindFarthestTensionBar()
+int16_t CircColCapacity::FindFarthestTensionBar(Pattern& pattern)
 {
-    const int16_t id = FarthestTensionBar(udtBars_);
+    const int16_t id = FarthestTensionBar(pattern.bars);
     if (id == 0) {
         return 7010;
     }
-    udtResults_.iFarthestTensionBarID = id;
+    pattern.iFarthestTensionBarID = id;
     return 0;
 }
 
-int16_t CircColCapacity::CalcBalancedNA()
+int16_t CircColCapacity::CalcBalancedNA(Pattern& pattern)
 {
     return StepStatus(7013, [&]() -> int16_t {
         const double es = udtColumn_.rModElasSteel;
@@ -138,32 +176,25 @@ int16_t CircColCapacity::CalcBalancedNA()
         if (!code_) {
             return 7012;  // no code parameters, no ultimate strain
         }
-        rYieldStrain_ = code_->rDesignYieldStress / es;
-        const double farthestX = udtBars_.udtBarCoord[udtResults_.iFarthestTensionBarID].rXcoord;
+        pattern.rYieldStrain = code_->rDesignYieldStress / es;
+        const double farthestX = pattern.bars.udtBarCoord[pattern.iFarthestTensionBarID].rXcoord;
         const double d = std::abs(farthestX) + udtColumn_.rColDiameter / 2.0;
         const double ecu = code_->rUltimateConcStrain;
-        const double cb = d * ecu / (ecu + rYieldStrain_);
-        if (!StoreSingle(udtResults_.rEffectiveDepth, d)) {
+        const double cb = d * ecu / (ecu + pattern.rYieldStrain);
+        if (!StoreSingle(pattern.rEffectiveDepth, d)) {
             return 7013;
         }
         if (!(cb > 0)) {
             return 7012;
         }
-        return StoreSingle(udtResults_.rBalancedNA, cb) ? 0 : 7013;
+        return StoreSingle(pattern.rBalancedNA, cb) ? 0 : 7013;
     });
 }
 
-int16_t CircColCapacity::CalcBalancedBarForces()
+int16_t CircColCapacity::CalcBalancedBarForces(Pattern& pattern)
 {
     return StepStatus(7014, [&]() -> int16_t {
-        return fundara::CalcBarForcesAtDepth(udtBars_, Section(), *code_, udtResults_.rBalancedNA) ? 0 : 7014;
-    });
-}
-
-int16_t CircColCapacity::CalcBarForcesAtDepth(double depth)
-{
-    return StepStatus(7025, [&]() -> int16_t {
-        return fundara::CalcBarForcesAtDepth(udtBars_, Section(), *code_, depth) ? 0 : 7025;
+        return fundara::CalcBarForcesAtDepth(pattern.bars, Section(), *code_, pattern.rBalancedNA) ? 0 : 7014;
     });
 }
 
@@ -191,10 +222,10 @@ int16_t CircColCapacity::CalcConcreteSegment(double depth)
     return 0;
 }
 
-int16_t CircColCapacity::SumForces()
+int16_t CircColCapacity::SumForces(const GroupBarInfo& bars)
 {
     return StepStatus(7020, [&]() -> int16_t {
-        const SectionResultant sum = SumSectionForces(udtBars_, block_);
+        const SectionResultant sum = SumSectionForces(bars, block_);
         const double p = sum.rAxialForce;
         if (!StoreSingle(udtResults_.rNominalForcePn, p)) {
             return 7020;

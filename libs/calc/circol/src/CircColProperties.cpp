@@ -22,7 +22,7 @@ float PositiveOrDefault(float value, float fallback) { return value > 0 && std::
 
 }  // namespace
 
-int32_t CircColCapacity::TotalNumBars(int16_t&) const { return udtBars_.iNumBars; }
+int32_t CircColCapacity::TotalNumBars(int16_t&) const { return iNumBars_; }
 void CircColCapacity::SetTotalNumBars(int16_t& iErr, int32_t value)
 {
     if (value <= 0) {
@@ -30,7 +30,7 @@ void CircColCapacity::SetTotalNumBars(int16_t& iErr, int32_t value)
     } else if (value < 4) {
         iErr = 7002;
     } else {
-        udtBars_.iNumBars = value;
+        iNumBars_ = value;
     }
 }
 

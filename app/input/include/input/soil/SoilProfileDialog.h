@@ -11,6 +11,7 @@
 // results out of date, and an Apply that refuses stores nothing.
 
 #include "drawing/DrawingSurface.h"
+#include "input/RoundedBoxes.h"
 #include "input/soil/ProfileLayout.h"
 #include "run/axial/FHWAMethod.h"
 #include "model/MessageService.h"
@@ -131,6 +132,7 @@ private:
     ShaftRecord& Design();
     const ShaftRecord& Design() const;
     int16_t Units() const;
+    int Decimals() const;
     AxialParamRecord& AxialParams() { return context_.project.udtAxial.udtAxialParams; }
 
     SoilProfileContext context_;
@@ -146,6 +148,10 @@ private:
 
     QMetaObject::Connection focusWatch_;
     NumericKeyFilter* keyFilter_ = nullptr;
+    // The thickness, cohesion, unit weight and subgrade modulus show the
+    // design's decimals; angles, factors, counts and the inertia (a few
+    // hundredths of a m^4) show their values as they are.
+    RoundedBoxes quantities_;
     soil::SoilProfilePicture* picture_ = nullptr;
     QLabel* lblNumSoilLayers_ = nullptr;
     QComboBox* cboNumSoilLayers_ = nullptr;

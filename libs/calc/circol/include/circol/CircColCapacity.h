@@ -22,6 +22,7 @@
 #include "circol/NeutralAxisSearch.h"
 #include "circol/SectionForces.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -88,42 +89,63 @@ private:
         double rMoment = 0;
     };
 
+    // What one bar pattern gives whatever the eccentricity: its bars, the
+    // farthest tension bar, the balanced point and the depths at which a bar
+    // enters the stress block. The bar design evaluates each pattern at many
+    // eccentricities; working these out again would give the same values.
+    struct PatternKey {
+        BarCircle circle;
+        int32_t iNumBars = 0;
+        SectionProperties section;
+        std::optional<CodeParameters> code;
+        bool operator==(const PatternKey&) const = default;
+    };
+    struct Pattern {
+        PatternKey key;
+        int16_t iPlaceStatus = 0;     // of the layout, 0 when laid out
+        int16_t iBalancedStatus = 0;  // of the farthest bar and the balanced point, 0 when found
+        GroupBarInfo bars;
+        std::vector<double> rBarX;        // the bars' x, for the trials of the neutral-axis search
+        std::vector<double> rJumpDepths;  // depths at which a bar enters the stress block, in order
+        double rYieldStrain = 0;          // of the bars' design yield stress
+        // The balanced-point fields of the results.
+        int16_t iFarthestTensionBarID = 0;
+        float rEffectiveDepth = 0;
+        float rBalancedNA = 0;
+        float rBalancedEccentricity = 0;
+        float rBalancedForcePn = 0;
+        float rBalancedMomentMn = 0;
+    };
+
     void SetCodeStressBlock();
-    int16_t PlaceBars();
+    Pattern& PatternOf(const BarCircle& circle);
+    void PlaceBars(Pattern& pattern);
     int16_t CalcMaxAxialCapacity();
-    int16_t FindFarthestTensionBar();
-    int16_t CalcBalancedNA();
-    int16_t CalcBalancedBarForces();
+    int16_t FindFarthestTensionBar(Pattern& pattern);
+    int16_t CalcBalancedNA(Pattern& pattern);
+    int16_t CalcBalancedBarForces(Pattern& pattern);
     int16_t CalcConcreteSegment(double depth);
-    int16_t SumForces();
-    int16_t StoreBalancedPoint();
-    int16_t CalcCapacityPoint();
-    int16_t FindNeutralAxis();
-    int16_t EvaluateCapacityPoint(const SearchResult& search);
-    int16_t CalcBarForcesAtDepth(double depth);
-    double CalcPhi(double depth) const;
-    void MarkBarOnAxis(double depth);
+    int16_t SumForces(const GroupBarInfo& bars);
+    int16_t StoreBalancedPoint(Pattern& pattern);
+    int16_t CalcCapacityPoint(Pattern& pattern);
+    int16_t FindNeutralAxis(Pattern& pattern);
+    int16_t EvaluateCapacityPoint(Pattern& pattern, const SearchResult& search);
+    double CalcPhi(const Pattern& pattern, double depth) const;
+    void MarkBarOnAxis(const Pattern& pattern, double depth);
 
     MaterialStrengths Materials() const;
     SectionProperties Section() const;
     double GrossArea() const;
     double SteelArea() const;
 
-    // The pattern udtBars_ holds: the bar design evaluates one pattern at many
-    // eccentricities, and laying it out again would give the same bars.
-    struct PlacedPattern {
-        BarCircle circle;
-        int32_t iNumBars = 0;
-        bool operator==(const PlacedPattern&) const = default;
-    };
-
-    GroupBarInfo udtBars_;
-    std::optional<PlacedPattern> placed_;
-    std::vector<double> rBarX_;  // the bars' x of udtBars_, for the trials of the neutral-axis search
-    std::vector<double> rJumpDepths_;  // depths at which a bar enters the stress block, in order
+    // The bar design alternates the two symmetric patterns of one count; a
+    // pattern turned off the neutral axis takes a further one.
+    static constexpr std::size_t kKeptPatterns = 4;
+    std::array<std::optional<Pattern>, kKeptPatterns> patterns_;
+    std::size_t iNextPattern_ = 0;  // the kept pattern replaced next
+    int32_t iNumBars_ = 0;
     float rBarSize_ = 0;
     float rBarArea_ = 0;
-    double rYieldStrain_ = 0;  // of the bars' design yield stress
     ColumnInfo udtColumn_;
     CircColumnResults udtResults_;
     int16_t iAngleDivisor_ = 0;  // the turned pattern starts at bar spacing / divisor

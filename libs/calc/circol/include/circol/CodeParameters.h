@@ -37,6 +37,7 @@ struct CodeParameters {
     double rPhiCompression = 0;          // phi on the compression-controlled side
     double rSteelFactor = 0;             // steel factor of the axial limit (BS 8110, IS 456)
     double rPhiTension = 0;              // phi for axial tension
+    bool operator==(const CodeParameters&) const = default;
 };
 
 // nullopt for a code text that names no supported edition.

@@ -16,6 +16,7 @@ struct SectionProperties {
     double rColDiameter = 0;
     double rModElasSteel = 0;
     double rBarArea = 0;
+    bool operator==(const SectionProperties&) const = default;
 };
 
 struct ConcreteSegment {
