@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace fundara {
 namespace {
 
@@ -52,6 +54,31 @@ TEST(BoundedArray2D, PreserveChangesOnlyTheLastDimension)
     EXPECT_THROW(m.RedimPreserve(3, 5), SubscriptOutOfRange);
     EXPECT_EQ(m.UBound(1), 2);
     EXPECT_THROW(m(3, 0), SubscriptOutOfRange);
+}
+
+TEST(BoundedArray2D, SmallAndLargeArraysCopyCompareAndGrowAlike)
+{
+    for (const int32_t upper : {4, 5}) {  // 25 elements, held in the object; 36, on the heap
+        BoundedArray2D<float> m(upper, upper);
+        m(0, 1) = 2.0f;
+        m(upper, upper) = 3.0f;
+        BoundedArray2D<float> copy = m;
+        EXPECT_EQ(copy, m);
+        copy(0, 0) = 1.0f;
+        EXPECT_NE(copy, m);
+        EXPECT_EQ(m(0, 0), 0.0f);
+        const BoundedArray2D<float> moved = std::move(copy);
+        EXPECT_EQ(moved(0, 0), 1.0f);
+        EXPECT_EQ(moved(upper, upper), 3.0f);
+
+        m.RedimPreserve(upper, upper + 2);  // beyond what the object holds
+        EXPECT_EQ(m(0, 1), 2.0f);
+        EXPECT_EQ(m(upper, upper), 3.0f);
+        EXPECT_EQ(m(upper, upper + 2), 0.0f);
+        m.Redim(1, 1);  // back within it, every element fresh
+        EXPECT_EQ(m(1, 1), 0.0f);
+        EXPECT_THROW(m(2, 0), SubscriptOutOfRange);
+    }
 }
 
 }  // namespace

@@ -19,17 +19,17 @@ void AssembleBand(const GroupFlexStructure& model, FlexWorkingSystem& system)
     if (system.elementStiffness.size() != static_cast<std::size_t>(model.iNumElements)) {
         throw SubscriptOutOfRange("element matrices do not match the elements");
     }
+    const auto elements = ElementRecords(model);
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
         const ElementMatrix& k = system.elementStiffness[static_cast<std::size_t>(e - 1)];
-        const int32_t first = 2 * model.udtElement[e].iNode2 - 4;  // dof before the upper node's rotation
+        const int32_t first = 2 * elements[e].iNode2 - 4;  // dof before the upper node's rotation
         // The element's lower triangle lies in columns first + 1 .. first + 4;
         // checked once here for the whole element.
         BandOffset(band, first + 4, first + 1);
         double* columns = band.lower.data() + static_cast<std::size_t>(first) * SymmetricBand::kRows;
-        for (int row = 0; row < 4; ++row) {
-            for (int column = 0; column <= row; ++column) {
-                columns[column * SymmetricBand::kRows + (row - column)] += k[row][column];
-            }
+        for (std::size_t entry = 0; entry < ElementMatrix::kLowerPositions.size(); ++entry) {
+            const auto [row, column] = ElementMatrix::kLowerPositions[entry];
+            columns[column * SymmetricBand::kRows + (row - column)] += k.Lower()[entry];
         }
     }
 }

@@ -19,19 +19,17 @@ ElementMatrix BeamStiffness(double elasticModulus, double momentOfInertia, doubl
     const double c = 2.0 * elasticModulus * momentOfInertia / length;  // 2EI/L
     const double rotationDeflection = 3.0 * c / length;                  // 6EI/L^2
     const double deflection = 6.0 * c / (length * length);               // 12EI/L^3
-    ElementMatrix k{};
-    k[0] = {2.0 * c, rotationDeflection, c, -rotationDeflection};
-    k[1][1] = deflection;
-    k[1][2] = rotationDeflection;
-    k[1][3] = -deflection;
-    k[2][2] = 2.0 * c;
-    k[2][3] = -rotationDeflection;
-    k[3][3] = deflection;
-    for (int row = 1; row < 4; ++row) {
-        for (int column = 0; column < row; ++column) {
-            k[row][column] = k[column][row];
-        }
-    }
+    ElementMatrix k;
+    k(0, 0) = 2.0 * c;
+    k(1, 0) = rotationDeflection;
+    k(1, 1) = deflection;
+    k(2, 0) = c;
+    k(2, 1) = rotationDeflection;
+    k(2, 2) = 2.0 * c;
+    k(3, 0) = -rotationDeflection;
+    k(3, 1) = -deflection;
+    k(3, 2) = -rotationDeflection;
+    k(3, 3) = deflection;
     return k;
 }
 
@@ -53,16 +51,17 @@ void BuildElementMatrices(const GroupFlexStructure& model, FlexWorkingSystem& sy
     const auto elements = ElementRecords(model);
     for (std::size_t i = 0; i < count; ++i) {
         const ElementMatrix k = BeamStiffnessOf(elements[static_cast<std::ptrdiff_t>(i) + 1]);
-        RequireSingleRange(std::array{k[0][0], k[0][1], k[0][2], k[0][3], k[1][1], k[1][2], k[1][3], k[2][2],
-                                      k[2][3], k[3][3]});  // the rest mirrors these
-        const ElementMatrix& soil = system.soilStiffness[i];
-        singles[i] = {};
-        for (int row = 0; row < 4; ++row) {
-            for (int column = 0; column < 4; ++column) {
-                singles[i][5 * (row + 1) + column + 1] = static_cast<float>(k[row][column]);
-                combined[i][row][column] = k[row][column] + soil[row][column];
-            }
+        // Every other entry is one of these, its negative or half the first.
+        RequireSingleRange(std::array{k(0, 0), k(1, 0), k(1, 1)});
+        std::array<float, 25>& stored = singles[i];
+        stored = {};
+        for (std::size_t entry = 0; entry < ElementMatrix::kLowerPositions.size(); ++entry) {
+            const auto [row, column] = ElementMatrix::kLowerPositions[entry];
+            const float single = static_cast<float>(k.Lower()[entry]);
+            stored[static_cast<std::size_t>(5 * (row + 1) + column + 1)] = single;
+            stored[static_cast<std::size_t>(5 * (column + 1) + row + 1)] = single;
         }
+        combined[i] = k + system.soilStiffness[i];
     }
 }
 

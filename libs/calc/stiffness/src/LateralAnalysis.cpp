@@ -3,6 +3,7 @@
 
 #include "BandedCholesky.h"
 #include "ModelSteps.h"
+#include "SingleCopies.h"
 #include "core/RuntimeError.h"
 
 #include "stiffness/StiffnessStatus.h"
@@ -235,11 +236,16 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
                  SolveDisplacements(working_, factor);
                  return StiffnessStatus::Success;
              }},
-        Step{StiffnessStatus::SpringForcesFailed, [this] { ComputeSpringForces(model_, working_); }},
-        Step{StiffnessStatus::SoilPressuresFailed,
-             [this] { ComputeSoilPressures(model_, working_, erosiveZoneDepth_); }},
-        Step{StiffnessStatus::BendingMomentsFailed, [this] { ComputeBendingMoments(model_, working_); }},
-        Step{StiffnessStatus::ShearForcesFailed, [this] { ComputeShearForces(model_, working_); }},
+        // The results are computed together; each step then holds its own
+        // values to single precision.
+        Step{StiffnessStatus::SpringForcesFailed,
+             [this] {
+                 ComputeResults(model_, working_, erosiveZoneDepth_);
+                 RequireSingleRange(working_.springForces);
+             }},
+        Step{StiffnessStatus::SoilPressuresFailed, [this] { RequireSingleRange(working_.soilPressures); }},
+        Step{StiffnessStatus::BendingMomentsFailed, [this] { RequireSingleRange(working_.bendingMoments); }},
+        Step{StiffnessStatus::ShearForcesFailed, [this] { RequireSingleRange(working_.shearForces); }},
         Step{StiffnessStatus::ResultCopyFailed, [&] { WriteResults(model_, working_, udtFlexResults); }});
 }
 

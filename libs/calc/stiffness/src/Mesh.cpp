@@ -8,6 +8,7 @@
 #include "StoredCount.h"
 #include "core/Numbers.h"
 
+#include <algorithm>
 
 namespace fundara::lateral {
 
@@ -39,6 +40,7 @@ double DepthTolerance(float totalLength)
 std::vector<float> LayerBottomDepths(const SoilProfile& soil)
 {
     std::vector<float> bottoms{0.0f};
+    bottoms.reserve(static_cast<std::size_t>(std::max<int32_t>(soil.iNumLayers, 0)) + 1);
     for (int32_t layer = 1; layer <= soil.iNumLayers; ++layer) {
         bottoms.push_back(SingleOrOverflow(bottoms.back() + soil.rDepth[layer]));
     }
@@ -50,9 +52,14 @@ NodeLine StartingMesh(float supportedLength)
     // Four elements of Ls/32, six of Ls/16, four of Ls/8: fine where the
     // moments change fast, coarse towards the tip.
     const float h = supportedLength / 32.0f;
+    constexpr int32_t kElements = 14;
     NodeLine line;
+    // Room for the nodes that layer bottoms usually add, so that the line
+    // seldom grows its storage.
+    line.depths.reserve(2 * kElements);
+    line.lengths.reserve(2 * kElements);
     line.depths.push_back(0.0f);
-    for (int32_t element = 1; element <= 14; ++element) {
+    for (int32_t element = 1; element <= kElements; ++element) {
         const float length = element <= 4 ? h : element <= 10 ? 2.0f * h : 4.0f * h;
         line.lengths.push_back(length);
         line.depths.push_back(line.depths.back() + length);

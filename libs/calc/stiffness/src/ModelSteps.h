@@ -106,7 +106,10 @@ public:
     // into `pieces` (cleared first).
     void PiecesAlong(double top, double bottom, std::vector<SoilPiece>& pieces) const;
     // The modulus at a depth inside a piece.
-    double Within(const SoilPiece& piece, double depth) const;
+    double Within(const SoilPiece& piece, double depth) const
+    {
+        return equation_ ? EquationAt(depth) : piece.layerModulus;
+    }
 
 private:
     struct EquationTerms {
@@ -147,12 +150,10 @@ void BuildLoadVector(const GroupFlexStructure& model, FlexWorkingSystem& system,
 void SolveDisplacements(FlexWorkingSystem& system, const SymmetricBand& factor);
 
 // --- results (Results.cpp) ---
-// Each computes its values in double precision into `system` and throws
-// RuntimeError(Overflow) when one lies beyond single precision.
-void ComputeSpringForces(const GroupFlexStructure& model, FlexWorkingSystem& system);
-void ComputeSoilPressures(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth);
-void ComputeBendingMoments(const GroupFlexStructure& model, FlexWorkingSystem& system);
-void ComputeShearForces(const GroupFlexStructure& model, FlexWorkingSystem& system);
+// Spring forces, soil pressures, bending moments and shears of the current
+// solution, in double precision into `system`; the caller checks each array
+// against single precision (RequireSingleRange) before storing it.
+void ComputeResults(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth);
 // The solution and its results into the caller's records, whose storage is
 // kept wherever it has the model's bounds already.
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results);

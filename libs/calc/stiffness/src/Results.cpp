@@ -13,7 +13,6 @@
 // -EI v''' of the cubic: the mean shear over the element.
 
 #include "ModelSteps.h"
-#include "SingleCopies.h"
 
 #include <algorithm>
 #include <array>
@@ -60,7 +59,7 @@ double RowTimes(const ElementMatrix& matrix, int row, const std::array<double, 4
 {
     double sum = 0.0;
     for (int j = 0; j < 4; ++j) {
-        sum += matrix[row][j] * d[j];
+        sum += matrix(row, j) * d[j];
     }
     return sum;
 }
@@ -110,7 +109,7 @@ bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_
 
 // The fields of an element record that belong to the model, not to the load
 // case; a field added to the record must join them.
-static_assert(sizeof(ElementStructure) == 152, "an element field is missing from SameModelFields");
+static_assert(sizeof(ElementStructure) == 376, "an element field is missing from SameModelFields");
 
 bool SameModelFields(const ElementStructure& a, const ElementStructure& b)
 {
@@ -147,25 +146,29 @@ void StoreElement(const ElementStructure& model, const std::array<float, 25>& st
 
 }  // namespace
 
-void ComputeSpringForces(const GroupFlexStructure& model, FlexWorkingSystem& system)
+void ComputeResults(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth)
 {
-    // The force the soil along the elements beside a node puts on that node:
-    // its consistent share of the reaction k D v. Together they balance the
-    // head force exactly.
+    // One pass over the elements. The spring force at a node is the force the
+    // soil along the elements beside it puts on it: its consistent share of
+    // the reaction k D v; together they balance the head force exactly. Taken
+    // from the head down, every node but the tip ends with the moment at the
+    // top of the element below it.
     const std::size_t elements = CheckedElementCount(model, system);
     std::vector<double>& forces = Cleared(system.springForces, elements + 1);
+    std::vector<double>& moments = Cleared(system.bendingMoments, elements + 1);
+    std::vector<double>& shears = Cleared(system.shearForces, elements);
+    const auto records = model.udtElement.begin();
     for (std::size_t e = 1; e <= elements; ++e) {
         const std::array<double, 4> d = ElementDisplacements(e, system.solution);
         const ElementMatrix& soil = system.soilStiffness[e - 1];
         forces[e] += RowTimes(soil, 1, d);
         forces[e + 1] += RowTimes(soil, 3, d);
+        const ElementMatrix& k = system.elementStiffness[e - 1];
+        moments[e] = RowTimes(k, 0, d);
+        moments[e + 1] = -RowTimes(k, 2, d);
+        shears[e] = ShearOf(records[static_cast<std::ptrdiff_t>(e)], d);
     }
-    RequireSingleRange(forces);
-}
 
-void ComputeSoilPressures(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth)
-{
-    const std::size_t elements = CheckedElementCount(model, system);
     std::vector<double>& pressures = Cleared(system.soilPressures, elements + 1);
     const auto nodes = model.udtNode.begin();
     for (std::size_t node = 1; node <= elements + 1; ++node) {
@@ -174,33 +177,6 @@ void ComputeSoilPressures(const GroupFlexStructure& model, FlexWorkingSystem& sy
             pressures[node] = system.solution[2 * node] * record.rSoilSubgradeModulus;
         }
     }
-    RequireSingleRange(pressures);
-}
-
-void ComputeBendingMoments(const GroupFlexStructure& model, FlexWorkingSystem& system)
-{
-    // Taken from the head down, every node but the tip ends with the moment at
-    // the top of the element below it.
-    const std::size_t elements = CheckedElementCount(model, system);
-    std::vector<double>& moments = Cleared(system.bendingMoments, elements + 1);
-    for (std::size_t e = 1; e <= elements; ++e) {
-        const std::array<double, 4> d = ElementDisplacements(e, system.solution);
-        const ElementMatrix& k = system.elementStiffness[e - 1];
-        moments[e] = RowTimes(k, 0, d);
-        moments[e + 1] = -RowTimes(k, 2, d);
-    }
-    RequireSingleRange(moments);
-}
-
-void ComputeShearForces(const GroupFlexStructure& model, FlexWorkingSystem& system)
-{
-    const std::size_t elements = CheckedElementCount(model, system);
-    std::vector<double>& shears = Cleared(system.shearForces, elements);
-    const auto records = model.udtElement.begin();
-    for (std::size_t e = 1; e <= elements; ++e) {
-        shears[e] = ShearOf(records[static_cast<std::ptrdiff_t>(e)], ElementDisplacements(e, system.solution));
-    }
-    RequireSingleRange(shears);
 }
 
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results)

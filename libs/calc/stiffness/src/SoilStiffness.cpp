@@ -51,7 +51,7 @@ std::array<double, 4> ShapeFunctions(double xi, double length)
 }
 
 struct ElementSoil {
-    ElementMatrix stiffness{};
+    ElementMatrix stiffness;
     double modulusIntegral = 0.0;  // integral of k dz
 };
 
@@ -59,7 +59,10 @@ struct ElementSoil {
 ElementSoil IntegrateSoil(double top, double bottom, double width, const SubgradeProfile& profile,
                           std::vector<SoilPiece>& pieces)
 {
-    ElementSoil soil;
+    // The lower triangle summed in locals, each term factor n_row n_column.
+    double k00 = 0.0, k10 = 0.0, k11 = 0.0, k20 = 0.0, k21 = 0.0, k22 = 0.0, k30 = 0.0, k31 = 0.0, k32 = 0.0,
+           k33 = 0.0;
+    double modulusIntegral = 0.0;
     const double length = bottom - top;
     profile.PiecesAlong(top, bottom, pieces);
     for (const SoilPiece& piece : pieces) {
@@ -68,21 +71,38 @@ ElementSoil IntegrateSoil(double top, double bottom, double width, const Subgrad
             const double depth = piece.top + point.position * pieceLength;
             const double modulus = profile.Within(piece, depth);
             const double weight = point.weight * pieceLength;
-            soil.modulusIntegral += weight * modulus;
+            modulusIntegral += weight * modulus;
             const std::array<double, 4> n = ShapeFunctions((depth - top) / length, length);
             const double factor = weight * modulus * width;
-            for (int row = 0; row < 4; ++row) {
-                for (int column = 0; column <= row; ++column) {
-                    soil.stiffness[row][column] += factor * n[row] * n[column];
-                }
-            }
+            const double f0 = factor * n[0];
+            const double f1 = factor * n[1];
+            const double f2 = factor * n[2];
+            const double f3 = factor * n[3];
+            k00 += f0 * n[0];
+            k10 += f1 * n[0];
+            k11 += f1 * n[1];
+            k20 += f2 * n[0];
+            k21 += f2 * n[1];
+            k22 += f2 * n[2];
+            k30 += f3 * n[0];
+            k31 += f3 * n[1];
+            k32 += f3 * n[2];
+            k33 += f3 * n[3];
         }
     }
-    for (int row = 0; row < 4; ++row) {
-        for (int column = row + 1; column < 4; ++column) {
-            soil.stiffness[row][column] = soil.stiffness[column][row];
-        }
-    }
+    ElementSoil soil;
+    soil.modulusIntegral = modulusIntegral;
+    ElementMatrix& k = soil.stiffness;
+    k(0, 0) = k00;
+    k(1, 0) = k10;
+    k(1, 1) = k11;
+    k(2, 0) = k20;
+    k(2, 1) = k21;
+    k(2, 2) = k22;
+    k(3, 0) = k30;
+    k(3, 1) = k31;
+    k(3, 2) = k32;
+    k(3, 3) = k33;
     return soil;
 }
 
@@ -103,8 +123,8 @@ void BuildSoilStiffness(GroupFlexStructure& model, const SubgradeProfile& profil
         const double bottom = nodes[e + 1].rDepth;
         const ElementSoil soil = IntegrateSoil(top, bottom, element.rShaftDiameter, profile, pieces);
         // Shape functions of the two deflections sum to 1: a unit translation.
-        springs[static_cast<std::size_t>(e)] += soil.stiffness[1][1] + soil.stiffness[1][3];
-        springs[static_cast<std::size_t>(e) + 1] += soil.stiffness[3][1] + soil.stiffness[3][3];
+        springs[static_cast<std::size_t>(e)] += soil.stiffness(1, 1) + soil.stiffness(1, 3);
+        springs[static_cast<std::size_t>(e) + 1] += soil.stiffness(3, 1) + soil.stiffness(3, 3);
         meanModuli[static_cast<std::size_t>(e)] = soil.modulusIntegral / (bottom - top);
         matrices.push_back(soil.stiffness);
     }

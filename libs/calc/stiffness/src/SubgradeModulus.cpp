@@ -55,9 +55,9 @@ SubgradeProfile SubgradeProfile::Layered(const SoilProfile& soil, float erosiveZ
     SubgradeProfile profile;
     profile.supportTop_ = std::max(0.0f, erosiveZoneDepth);
     profile.tolerance_ = tolerance;
-    for (const float bottom : LayerBottomDepths(soil)) {
-        profile.layerBottoms_.push_back(bottom);
-    }
+    const std::vector<float> bottoms = LayerBottomDepths(soil);
+    profile.layerBottoms_.assign(bottoms.begin(), bottoms.end());
+    profile.layerModuli_.reserve(bottoms.size());
     profile.layerModuli_.push_back(0.0);
     for (int32_t layer = 1; layer <= soil.iNumLayers; ++layer) {
         profile.layerModuli_.push_back(SingleOrOverflow(soil.rSubgradeModulus[layer]));
@@ -124,11 +124,6 @@ void SubgradeProfile::PiecesAlong(double top, double bottom, std::vector<SoilPie
             pieces.push_back({pieceTop, pieceBottom, layerModuli_[layer]});
         }
     }
-}
-
-double SubgradeProfile::Within(const SoilPiece& piece, double depth) const
-{
-    return equation_ ? EquationAt(depth) : piece.layerModulus;
 }
 
 bool AssignNodeModuli(GroupFlexStructure& model, const SubgradeProfile& profile)

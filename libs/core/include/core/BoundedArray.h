@@ -5,6 +5,8 @@
 // SubscriptOutOfRange so that the caller can turn it into its own status code.
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -91,6 +93,59 @@ private:
     std::vector<T> items_;
 };
 
+// The elements of a two-dimensional array. Up to kInline of them (a 0..4 x
+// 0..4 matrix) are held in the object itself, so that records keeping one
+// small matrix each, thousands to a result, need no allocation per record;
+// more live on the heap.
+template <class T>
+class MatrixElements {
+public:
+    static constexpr std::size_t kInline = 25;
+
+    MatrixElements() = default;
+    MatrixElements(const MatrixElements&) = default;
+    MatrixElements& operator=(const MatrixElements&) = default;
+    // A moved-from set is empty, as a moved-from vector is.
+    MatrixElements(MatrixElements&& other) noexcept
+        : inline_(other.inline_), heap_(std::move(other.heap_)), size_(std::exchange(other.size_, 0))
+    {
+    }
+    MatrixElements& operator=(MatrixElements&& other) noexcept
+    {
+        inline_ = other.inline_;
+        heap_ = std::move(other.heap_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+
+    // `count` copies of `value`.
+    void Assign(std::size_t count, const T& value)
+    {
+        size_ = count;
+        if (count <= kInline) {
+            heap_ = std::vector<T>();
+            std::fill_n(inline_.begin(), count, value);
+        } else {
+            heap_.assign(count, value);
+        }
+    }
+    void Clear() { Assign(0, T{}); }
+
+    std::size_t Size() const { return size_; }
+    T* Data() { return size_ <= kInline ? inline_.data() : heap_.data(); }
+    const T* Data() const { return size_ <= kInline ? inline_.data() : heap_.data(); }
+
+    bool operator==(const MatrixElements& other) const
+    {
+        return std::equal(Data(), Data() + size_, other.Data(), other.Data() + other.size_);
+    }
+
+private:
+    std::array<T, kInline> inline_{};
+    std::vector<T> heap_;
+    std::size_t size_ = 0;
+};
+
 // Two-dimensional array, row-major. As with the records' dynamic arrays, a
 // resize that keeps the contents may change only the last dimension.
 template <class T>
@@ -107,7 +162,7 @@ public:
         lower2_ = lower2;
         count1_ = Extent(lower1, upper1);
         count2_ = Extent(lower2, upper2);
-        items_.assign(static_cast<std::size_t>(count1_) * count2_, T{});
+        items_.Assign(static_cast<std::size_t>(count1_) * count2_, T{});
     }
 
     // Changes the last dimension only and keeps every element still inside it;
@@ -123,12 +178,13 @@ public:
             throw SubscriptOutOfRange("only the last dimension of an array can be resized in place");
         }
         const int32_t newCount2 = Extent(lower2_, upper2);
-        std::vector<T> next(static_cast<std::size_t>(count1_) * newCount2, T{});
+        MatrixElements<T> next;
+        next.Assign(static_cast<std::size_t>(count1_) * newCount2, T{});
         const int32_t keep = std::min(count2_, newCount2);
         for (int32_t r = 0; r < count1_; ++r) {
             for (int32_t c = 0; c < keep; ++c) {
-                next[static_cast<std::size_t>(r) * newCount2 + c] =
-                    std::move(items_[static_cast<std::size_t>(r) * count2_ + c]);
+                next.Data()[static_cast<std::size_t>(r) * newCount2 + c] =
+                    std::move(items_.Data()[static_cast<std::size_t>(r) * count2_ + c]);
             }
         }
         items_ = std::move(next);
@@ -140,15 +196,15 @@ public:
         allocated_ = false;
         lower1_ = lower2_ = 0;
         count1_ = count2_ = 0;
-        items_.clear();
+        items_.Clear();
     }
 
     bool IsAllocated() const { return allocated_; }
     int32_t LBound(int dim) const { return dim == 1 ? lower1_ : lower2_; }
     int32_t UBound(int dim) const { return dim == 1 ? lower1_ + count1_ - 1 : lower2_ + count2_ - 1; }
 
-    T& operator()(int32_t i, int32_t j) { return items_[Offset(i, j)]; }
-    const T& operator()(int32_t i, int32_t j) const { return items_[Offset(i, j)]; }
+    T& operator()(int32_t i, int32_t j) { return items_.Data()[Offset(i, j)]; }
+    const T& operator()(int32_t i, int32_t j) const { return items_.Data()[Offset(i, j)]; }
 
     bool operator==(const BoundedArray2D&) const = default;
 
@@ -168,7 +224,7 @@ private:
     int32_t lower2_ = 0;
     int32_t count1_ = 0;
     int32_t count2_ = 0;
-    std::vector<T> items_;
+    MatrixElements<T> items_;
 };
 
 }  // namespace fundara

@@ -7,6 +7,7 @@
 #include "stiffness/FlexResults.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,9 +33,41 @@ struct GroupFlexStructure {
     BoundedArray<ElementStructure> udtElement;
 };
 
-// A 4 x 4 element matrix in double precision, degrees of freedom ordered
-// (rotation, deflection) of the element's upper node, then of its lower node.
-using ElementMatrix = std::array<std::array<double, 4>, 4>;
+// A symmetric 4 x 4 element matrix in double precision, degrees of freedom
+// ordered (rotation, deflection) of the element's upper node, then of its
+// lower node. Only the lower triangle is held, row by row, so that an entry
+// and its mirror are one value.
+class ElementMatrix {
+public:
+    double operator()(int row, int column) const { return lower_[Index(row, column)]; }
+    double& operator()(int row, int column) { return lower_[Index(row, column)]; }
+    // The ten distinct entries, row by row: (0, 0), (1, 0), (1, 1), (2, 0), ...
+    const std::array<double, 10>& Lower() const { return lower_; }
+    // Row and column of each of them.
+    struct Position {
+        int row;
+        int column;
+    };
+    static constexpr std::array<Position, 10> kLowerPositions{
+        {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}, {3, 3}}};
+
+    friend ElementMatrix operator+(const ElementMatrix& a, const ElementMatrix& b)
+    {
+        ElementMatrix sum;
+        for (std::size_t i = 0; i < sum.lower_.size(); ++i) {
+            sum.lower_[i] = a.lower_[i] + b.lower_[i];
+        }
+        return sum;
+    }
+
+private:
+    static constexpr std::size_t Index(int row, int column)
+    {
+        return row >= column ? static_cast<std::size_t>(row * (row + 1) / 2 + column)
+                             : static_cast<std::size_t>(column * (column + 1) / 2 + row);
+    }
+    std::array<double, 10> lower_{};
+};
 
 // A symmetric matrix whose entries lie within three places of the diagonal
 // (a node's rotation and deflection couple only with those of its two
