@@ -10,20 +10,31 @@
 
 namespace fundara::lateral {
 
+// The largest magnitude of the values added, NaN once one of them is NaN.
+class LargestMagnitude {
+public:
+    void Add(double value)
+    {
+        const double magnitude = std::fabs(value);
+        if (!(magnitude <= largest_) && !std::isnan(largest_)) {
+            largest_ = magnitude;
+        }
+    }
+    // Throws RuntimeError(Overflow) unless every value fits single precision.
+    void Require() const { SingleOrOverflow(largest_); }
+
+private:
+    double largest_ = 0.0;
+};
+
 template <class Values>
 void RequireSingleRange(const Values& values)
 {
-    double largest = 0.0;
+    LargestMagnitude largest;
     for (const double value : values) {
-        const double magnitude = std::fabs(value);
-        if (!(magnitude <= largest)) {
-            largest = magnitude;
-            if (std::isnan(largest)) {
-                break;
-            }
-        }
+        largest.Add(value);
     }
-    SingleOrOverflow(largest);
+    largest.Require();
 }
 
 }  // namespace fundara::lateral
