@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -24,6 +25,17 @@ bool SameBeam(const ElementStructure& a, const ElementStructure& b)
            std::bit_cast<uint32_t>(a.rModulusOfElasticity) == std::bit_cast<uint32_t>(b.rModulusOfElasticity) &&
            std::bit_cast<uint32_t>(a.rMomentOfInertia) == std::bit_cast<uint32_t>(b.rMomentOfInertia);
 }
+
+// Where each entry of an element's lower triangle (ElementMatrix::Lower())
+// lies in the band, counted from the element's first column.
+constexpr std::array<std::size_t, 10> kBandOffsets = [] {
+    std::array<std::size_t, 10> offsets{};
+    for (std::size_t entry = 0; entry < offsets.size(); ++entry) {
+        const auto [row, column] = ElementMatrix::kLowerPositions[entry];
+        offsets[entry] = static_cast<std::size_t>(column * SymmetricBand::kRows + (row - column));
+    }
+    return offsets;
+}();
 
 void AddElements(GroupFlexStructure& model, FlexWorkingSystem& system)
 {
@@ -47,9 +59,8 @@ void AddElements(GroupFlexStructure& model, FlexWorkingSystem& system)
         // checked once here for the whole element.
         BandOffset(band, first + 4, first + 1);
         double* columns = band.lower.data() + static_cast<std::size_t>(first) * SymmetricBand::kRows;
-        for (std::size_t entry = 0; entry < ElementMatrix::kLowerPositions.size(); ++entry) {
-            const auto [row, column] = ElementMatrix::kLowerPositions[entry];
-            columns[column * SymmetricBand::kRows + (row - column)] += k.Lower()[entry];
+        for (std::size_t entry = 0; entry < kBandOffsets.size(); ++entry) {
+            columns[kBandOffsets[entry]] += k.Lower()[entry];
         }
     }
 }

@@ -78,6 +78,14 @@ std::vector<double>& Cleared(std::vector<double>& values, std::size_t count)
     return values;
 }
 
+// Entries 0..count with entry 0 at 0, for a caller that writes every other.
+std::vector<double>& Sized(std::vector<double>& values, std::size_t count)
+{
+    values.resize(count + 1);
+    values[0] = 0.0;
+    return values;
+}
+
 // Makes `array` 0..upper, keeping its storage when it has those bounds already.
 template <class T>
 void Shape(BoundedArray<T>& array, int32_t upper)
@@ -148,8 +156,8 @@ void ComputeResults(const GroupFlexStructure& model, FlexWorkingSystem& system, 
     // top of the element below it.
     const std::size_t elements = CheckedElementCount(model, system);
     std::vector<double>& forces = Cleared(system.springForces, elements + 1);
-    std::vector<double>& moments = Cleared(system.bendingMoments, elements + 1);
-    std::vector<double>& shears = Cleared(system.shearForces, elements);
+    std::vector<double>& moments = Sized(system.bendingMoments, elements + 1);
+    std::vector<double>& shears = Sized(system.shearForces, elements);
     const auto records = model.udtElement.begin();
     for (std::size_t e = 1; e <= elements; ++e) {
         const std::array<double, 4> d = ElementDisplacements(e, system.solution);
@@ -209,12 +217,13 @@ void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& syst
     const auto elementRecords = elementArray.begin();
     if (!fresh) {
         elementRecords[0] = ElementStructure{};
-        for (std::size_t e = 1; e <= elements; ++e) {
-            StoreElement(modelElements[static_cast<std::ptrdiff_t>(e)], elementRecords[static_cast<std::ptrdiff_t>(e)]);
-        }
     }
     for (std::size_t e = 1; e <= elements; ++e) {
-        elementRecords[static_cast<std::ptrdiff_t>(e)].rShearForce = static_cast<float>(system.shearForces[e]);
+        ElementStructure& target = elementRecords[static_cast<std::ptrdiff_t>(e)];
+        if (!fresh) {
+            StoreElement(modelElements[static_cast<std::ptrdiff_t>(e)], target);
+        }
+        target.rShearForce = static_cast<float>(system.shearForces[e]);
     }
 
     FlexAnaResultStructure& out = results.udtOutResults;

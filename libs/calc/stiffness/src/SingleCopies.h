@@ -10,7 +10,8 @@
 
 namespace fundara::lateral {
 
-// The largest magnitude of the values added, NaN once one of them is NaN.
+// The largest magnitude of values computed one by one, NaN once one of them
+// is NaN.
 class LargestMagnitude {
 public:
     void Add(double value)
@@ -30,11 +31,17 @@ private:
 template <class Values>
 void RequireSingleRange(const Values& values)
 {
-    LargestMagnitude largest;
+    double largest = 0.0;
     for (const double value : values) {
-        largest.Add(value);
+        const double magnitude = std::fabs(value);
+        if (!(magnitude <= largest)) {
+            largest = magnitude;
+            if (std::isnan(largest)) {
+                break;
+            }
+        }
     }
-    largest.Require();
+    SingleOrOverflow(largest);
 }
 
 }  // namespace fundara::lateral
