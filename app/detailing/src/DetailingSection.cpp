@@ -22,8 +22,11 @@ SectionPlanView DetailingSectionView(double width, double height, const ProjectS
     const auto& designs = project.udtShafts.udtShaft;
     if (designs.Contains(project.iCurrentShaft)) {
         const DesignParameterRecord& params = designs[project.iCurrentShaft].udtDesignParams;
+        // The plan sketch colour outlines and labels every plan and section
+        // view, as on the foundation sketch; the elevation colour is the
+        // elevation's own.
         view.fillColor = params.lRebarColor;
-        view.textColor = params.lElevColor;
+        view.textColor = params.lPlanSketchColor;
     }
     return view;
 }

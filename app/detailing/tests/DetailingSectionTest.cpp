@@ -29,6 +29,10 @@ protected:
         testing::EnsureWidgetApplication();
         design.iNumLongBars = 8;
         design.udtLongBar = {6, 8, 1, 0.79F, 2.67F};
+        // The section takes the plan sketch colour, never the elevation's.
+        DesignParameterRecord& params = project.udtShafts.udtShaft[1].udtDesignParams;
+        params.lPlanSketchColor = params.lElevColor;
+        params.lElevColor = 0x00FF00;
     }
     ProjectState project = testing::DetailingProject();
     RebarDesignRecord design;

@@ -44,6 +44,9 @@ void DesignRunCommand::Run()
     flags.bDesignRunDone = 0;
     RunDesign(run);
     window_.ShowRunOutcome(flags.bDesignRunDone != 0);
+    if (flags.bDesignRunDone != 0)
+        if (DocumentWindow* document = window_.CurrentDocument())
+            document->ShowNewResults();
 }
 
 void DesignRunCommand::ResetRunState()

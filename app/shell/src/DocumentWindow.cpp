@@ -51,6 +51,16 @@ void DocumentWindow::Update()
         OnNodeSelected(nodes_.Selected());
 }
 
+void DocumentWindow::ShowNewResults()
+{
+    const int selected = nodes_.Selected();
+    if (selected < 0 || selected >= kDocumentNodeCount)
+        return;
+    const NodeAction action = DocumentNodeEntries()[static_cast<size_t>(selected)].action;
+    if (action != NodeAction::InputPage && action != NodeAction::CombinationPage)
+        OnNodeSelected(selected);
+}
+
 void DocumentWindow::UnloadDesignWindows()
 {
     explorer_->UnloadPage();

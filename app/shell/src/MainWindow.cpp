@@ -395,6 +395,8 @@ void MainWindow::ReplaceProject(ProjectState&& project)
     project_ = std::move(project);
     if (resetRunState_)
         resetRunState_();
+    // The outcome of the last run belongs to the project it was run on.
+    runText_->clear();
 }
 
 void MainWindow::ShowDesign(const std::string& key)
@@ -517,6 +519,7 @@ void MainWindow::ShowReportViewer(const std::string& path)
 
 int16_t MainWindow::ResetProject()
 {
+    runText_->clear();
     return InitProjectData(project_, messages_, resetRunState_);
 }
 

@@ -3,8 +3,8 @@
 
 #include "shell/MainWindow.h"
 
-#include "shell/ShellSettings.h"
 #include "settings/ProgramPlaces.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "shell/AboutBox.h"
 #include "shell/HelpContents.h"

@@ -1,6 +1,7 @@
 #include "shell/TipWindow.h"
 
-#include "shell/ShellSettings.h"
+#include "settings/SettingsKeys.h"
+
 
 #include <QCheckBox>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "model/ScriptedMessageService.h"
 #include "settings/Installation.h"
 #include "settings/ProgramPlaces.h"
-#include "shell/ShellSettings.h"
+#include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

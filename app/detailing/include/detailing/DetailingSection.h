@@ -4,8 +4,9 @@
 // the shaft circle is 0.95 W across at (0.025 W, 0.025 W), the bars are
 // 0.1 W inside its edge and 0.065 W across; a picture wider than high uses H
 // for these sizes and centres the circle across the width. The bar label
-// stands at (0.45 W, 0.475 H) in 8 pt Times New Roman, in the design's
-// elevation colour; the bars are filled with its rebar colour.
+// stands at (0.45 W, 0.475 H) in 8 pt Times New Roman; the outline and the
+// label are in the design's plan sketch colour, the bars filled with its
+// rebar colour.
 
 #include "drawing/DrawingSurface.h"
 #include "drawing/SectionPlan.h"

@@ -49,6 +49,7 @@ inline constexpr std::string_view kProjInfoData = "ProjInfoData";
 inline constexpr std::string_view kRecentFiles = "Recent Files";
 inline constexpr std::string_view kWindowSettings = "Settings";
 inline constexpr std::string_view kReportOptions = "ReportOptions";
+inline constexpr std::string_view kProgramOptions = "Options";
 
 // "GeneralOptions"
 inline constexpr Setting InpUnits{kGeneralOptions, "InpUnits", "0"};
@@ -294,6 +295,13 @@ inline constexpr Setting MainLeft{kWindowSettings, "MainLeft", ""};
 inline constexpr Setting MainTop{kWindowSettings, "MainTop", ""};
 inline constexpr Setting MainWidth{kWindowSettings, "MainWidth", ""};
 inline constexpr Setting MainHeight{kWindowSettings, "MainHeight", ""};
+
+// "Options": what only the shell's own windows read.
+// "1" shows the tip of the day, "0" not.
+inline constexpr Setting ShowTipsAtStartup{kProgramOptions, "Show Tips at Startup", "1"};
+// The maker's web address that View > Web Browser opens; set by the
+// installation, and while empty the browser window opens on no page.
+inline constexpr Setting MakerWebAddress{kProgramOptions, "Maker Web Address", ""};
 
 // "ReportOptions": the twelve section switches.
 inline constexpr Setting DesignInfo{kReportOptions, "DesignInfo", "False"};

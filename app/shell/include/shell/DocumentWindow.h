@@ -57,6 +57,9 @@ public:
     void SelectNode(int index);
     // Shows the selected node's page again with the design's current data.
     void Update();
+    // After a run: a selected result node, or the list of a group node, shows
+    // the new results. An input page stays as it is, with what was typed.
+    void ShowNewResults();
     // The page hosted now and which page it is; nullptr and None when none.
     QWidget* HostedPage() const;
     DesignPage HostedPageKind() const;

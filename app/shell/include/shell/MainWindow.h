@@ -144,10 +144,11 @@ public:
     void SetRunStateReset(std::function<void()> reset) { resetRunState_ = std::move(reset); }
 
     // The project reset of New, Open, Close, the recent files and the
-    // examples: the records and the run's state of the project.
+    // examples: the records and the run's state of the project, and the
+    // run's outcome in the status bar.
     int16_t ResetProject();
     // Puts a project read from a file in place of the open one; the run's
-    // state of the previous project goes with it.
+    // state and outcome of the previous project go with it.
     void ReplaceProject(ProjectState&& project);
     // The current design's document shown with a freshly built explorer; when
     // the project has a file, its input counts as entered.
