@@ -16,6 +16,7 @@
 #include "model/ShaftRecord.h"
 #include "settings/ProgramMessage.h"
 #include "settings/SettingsKeys.h"
+#include "shell/ExplorerState.h"
 #include "shell/ShellProjectState.h"
 
 #include "core/Numbers.h"
@@ -313,6 +314,11 @@ void frmOption::OnOutputUnits(int units)
         return;
     }
     SwitchOutputUnits(context_.project, static_cast<int16_t>(units));
+    // The last run's results are in the old output units: no view or report
+    // may show them under the new units' labels until the design runs again.
+    MarkResultsOutOfDate(context_.nodes, context_.project);
+    if (services_.refreshMarks)
+        services_.refreshMarks();
     services_.store.SaveSetting(settings::OutUnits, std::to_string(units));
 }
 

@@ -520,6 +520,22 @@ TEST_F(frmOptionUnitSwitchTest, NoLeavesTheDesignAsItWas)
     EXPECT_EQ(project_.flags.bProjectDirty, 0);
 }
 
+// The results of the last run are in the old output units: the switch leaves
+// them out of date at once, applied or not, so that no report shows them
+// under the new units' labels.
+TEST_F(frmOptionUnitSwitchTest, AnOutputSwitchLeavesTheResultsOutOfDate)
+{
+    auto page = Page();
+    project_.flags.bDesignRunDone = -1;
+    ExplorerNode& results = nodes_.Item(FindNodeIndex(nodes_, node_text::kResults));
+    results.image = explorer_image::kResultsCurrent;
+    messages_.QueueAnswer(MessageAnswer::Yes);
+    page->ChoiceGroup(Choice::OutUnits)->button(UnitSystem::SI)->click();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(Params().iOutUnits, UnitSystem::SI);
+    EXPECT_EQ(results.image, explorer_image::kResultsStale);
+}
+
 TEST_F(frmOptionUnitSwitchTest, ADesignWithoutConcreteStrengthShowsTheNewSystemsDefaults)
 {
     Params().rConcStrength = 0;

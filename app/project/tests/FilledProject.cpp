@@ -130,11 +130,39 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path)
     return lines;
 }
 
+namespace {
+
+// The fresh folders made so far, removed when the program ends, also those a
+// test left read-only.
+class FoldersMade {
+public:
+    ~FoldersMade()
+    {
+        namespace fs = std::filesystem;
+        for (const fs::path& folder : folders_) {
+            std::error_code error;
+            fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, error);
+            for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+                 entry.increment(error))
+                fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, error);
+            fs::remove_all(folder, error);
+        }
+    }
+    void Add(const std::filesystem::path& folder) { folders_.push_back(folder); }
+
+private:
+    std::vector<std::filesystem::path> folders_;
+};
+
+}  // namespace
+
 std::filesystem::path FreshFolder(const std::string& name)
 {
+    static FoldersMade made;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("fundara-project-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    made.Add(folder);
     return folder;
 }
 

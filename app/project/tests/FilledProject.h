@@ -29,7 +29,8 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 std::vector<std::string> ReadLines(const std::filesystem::path& path);
 
-// A fresh empty folder under the system's temporary folder.
+// A fresh empty folder under the system's temporary folder; it goes with
+// everything in it when the test program ends.
 std::filesystem::path FreshFolder(const std::string& name);
 
 inline std::filesystem::path Fixture(const std::string& name)

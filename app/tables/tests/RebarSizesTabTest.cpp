@@ -24,6 +24,13 @@ protected:
         tab = std::make_unique<RebarSizesTab>(project, *store, messages);
         ASSERT_TRUE(tab->LoadRebarAnchorTables());
     }
+    // The store writes itself out when it ends: before the settings folder goes.
+    void TearDown() override
+    {
+        tab.reset();
+        store.reset();
+        TabFixture::TearDown();
+    }
 
     TableGrid& Grid() { return tab->vaSpreadRebar(); }
 

@@ -16,6 +16,12 @@ protected:
         ScriptedMessageService messages;
         ASSERT_TRUE(LoadRebarAnchorTables(*store, 490.0f, tables, flags, messages));
     }
+    // The store writes itself out when it ends: before the settings folder goes.
+    void TearDown() override
+    {
+        store.reset();
+        SettingsTestFolder::TearDown();
+    }
     std::unique_ptr<SettingsStore> store;
     WorkingBarTables tables;
     DesignParameterRecord design;

@@ -188,6 +188,15 @@ TEST_F(LoadTemplateDialogTest, SetAsDefaultDirectoryKeepsTheFolderForTheUser)
 
 TEST_F(LoadTemplateDialogTest, ViewsAndPicture)
 {
+    // The folder view shows the folders around the templates' folder: one of
+    // the test's own beside the pictures, where no other test keeps folders
+    // (in the shared temp folder the picture listed theirs). Removed at the end.
+    struct OwnFolder {
+        std::filesystem::path path = std::filesystem::path(FUNDARA_SCREENSHOT_DIR) / "Load Templates";
+        OwnFolder() { std::filesystem::create_directories(path); }
+        ~OwnFolder() { std::filesystem::remove_all(path); }
+    } own;
+    folder_ = own.path;
     WriteBytes(folder_ / "example.kvxml", testing::kWorkedExampleFile);
     WriteBytes(folder_ / "wind.kvxml", testing::kWorkedExampleFile);
     LoadTemplateDialog dialog(host_, CheckLoadTemplateTexts, messages_);

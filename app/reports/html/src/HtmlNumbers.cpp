@@ -16,7 +16,7 @@ std::string GeneralText(int16_t value)
 
 std::string TwoDecimalText(float value)
 {
-    return FormatNumber(LeadingNumber(SingleToText(value)), "###0.00");
+    return FormatNumber(value, "###0.00");
 }
 
 std::string DesignNumberText(float value, std::string_view numberFormat)

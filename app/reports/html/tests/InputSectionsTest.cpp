@@ -160,17 +160,29 @@ TEST(SoilProfile, EnteredSkinFactorsAddTwoColumns)
     EXPECT_EQ(CountOf(lines, "<TD "), 16u);
 }
 
-TEST(SoilProfile, ValuesHaveTwoDecimalsOfTheirGeneralText)
+// Rounded once, as the spreadsheet rounds the same value: the seven-digit
+// texts 8708.975 and 1.015 rounded again would end in 8 and 2.
+TEST(SoilProfile, ValuesAreRoundedOnceToTwoDecimals)
 {
     ProjectState project = SmallEnglishDesign();
     SoilLayerRecord& layer = Design(project).udtSoil.udtSoilProfile[1];
     layer.rDepth = 0.5f;
-    layer.rCohesion = 123.4f;
-    layer.rIntAngleFriction = -3.2f;
+    layer.rCohesion = 8708.9746f;  // 19.2 kips in kgf
+    layer.rIntAngleFriction = -1.015f;
     layer.rUnitWt = 1234567.8f;
     EXPECT_TRUE(HasRun(Section(project, "SOIL PROFILE"),
-                       {"<TD ALIGN = RIGHT >0.50 </TD>", "<TD ALIGN = RIGHT >123.40 </TD>",
-                        "<TD ALIGN = RIGHT >-3.20 </TD>", "<TD ALIGN = RIGHT >1234568.00 </TD>"}));
+                       {"<TD ALIGN = RIGHT >0.50 </TD>", "<TD ALIGN = RIGHT >8708.97 </TD>",
+                        "<TD ALIGN = RIGHT >-1.01 </TD>", "<TD ALIGN = RIGHT >1234567.75 </TD>"}));
+}
+
+TEST(Loads, ValuesAreRoundedOnceToTwoDecimals)
+{
+    ProjectState project = SmallEnglishDesign();
+    FactoredCombRecord& comb = Design(project).udtUltLoadCombs[1];
+    comb.rShearX = 8708.9746f;
+    comb.rMomZ = 1.015f;
+    EXPECT_TRUE(HasRun(Section(project, "ULTIMATE LOAD COMBINATIONS"),
+                       {"<TD ALIGN = RIGHT >8708.97 </TD>", "<TD ALIGN = RIGHT >1.01 </TD>"}));
 }
 
 TEST(SoilProfile, MetricLabelsUnderEnglishOutput)

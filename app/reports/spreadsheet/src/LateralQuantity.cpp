@@ -17,14 +17,14 @@ float BendingMoment(const FlexResults& results, int16_t node) { return results.u
 
 constexpr std::array<LateralQuantity, 4> kQuantities{{
     {"Deflections", "##0.0####", "##0.###", {" (ft)", " (m)", " (m)"}, {", ft", ", m", ", m"}, "Defl. ", " along ",
-     false, Deflection},
+     false, false, Deflection},
     {"Soil Pressures", "##0.0#", "##0.###", {" (ksf)", " (kg/sq cm)", " (kPa)"},
-     {", ksf", ", kg/sq cm", ", kPa"}, "Soil ", " along ", false, SoilPressure},
+     {", ksf", ", kg/sq cm", ", kPa"}, "Soil ", " along ", false, false, SoilPressure},
     {"Shear Forces", "##0.0", "##0.###", {" (kip)", " (kgf)", " (kN)"}, {", kip", ", kgf", ", kN"}, "Shear ",
-     " along ", true, ShearForce},
+     " along ", false, true, ShearForce},
     // Moment depths are shown to two decimals, the others to three.
     {"Bending Moments", "##0.0", "##0.##", {" (kip-ft)", " (kgf-m)", " (kN-m)"}, {", kip-ft", ", kg-m", ", kN-m"},
-     "Mom. ", " about ", false, BendingMoment},
+     "Mom. ", " about ", true, false, BendingMoment},
 }};
 
 }  // namespace

@@ -240,7 +240,19 @@ TEST_F(LateralSectionTest, ChartNamesMarkersAndUnits)
         EXPECT_EQ(book_.chartSheets[firstOf[q]].chart.xAxis.title, xTitles[q]);
         EXPECT_EQ(book_.chartSheets[firstOf[q]].chart.yAxis.title, "Depth below Grade, m");
     }
-    EXPECT_EQ(book_.chartSheets[7].chart.title, "Bending Moments about X-Axis");
+    EXPECT_EQ(book_.chartSheets[7].chart.title, "Bending Moments about Z-Axis");
+}
+
+// Loading along X (shear X with moment Z) bends the shaft about Z; along Z, about X.
+TEST_F(LateralSectionTest, AMomentChartNamesTheAxisItsMomentTurnsAbout)
+{
+    Design(2);
+    AddGraph(4, {1});
+    QuantityGraphs(project_.udtReportLayout.udtGraphs, 4).udtAllZ = Graphs(4);
+    Section("Bending Moments", 10);
+    ASSERT_EQ(book_.chartSheets.size(), 2u);
+    EXPECT_EQ(book_.chartSheets[0].chart.title, "Bending Moments about Z-Axis");
+    EXPECT_EQ(book_.chartSheets[1].chart.title, "Bending Moments about X-Axis");
 }
 
 }  // namespace

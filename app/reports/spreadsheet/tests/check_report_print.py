@@ -30,8 +30,9 @@ def main():
     info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
     pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
     failures = []
-    charts = ["Deflections along X-Axis", "Deflections along Z-Axis", "Bending Moments about X-Axis",
-              "Bending Moments about Z-Axis"]
+    # The X-axis moments (shear X with moment Z) turn about Z, and the other way round.
+    charts = ["Deflections along X-Axis", "Deflections along Z-Axis", "Bending Moments about Z-Axis",
+              "Bending Moments about X-Axis"]
     report_pages = pages - len(charts)
     if report_pages < 2:
         failures.append("expected the report pages and %d chart pages, got %d page(s)" % (len(charts), pages))

@@ -25,7 +25,7 @@ const SamplePowers::Powers& SamplePowers::For(double length)
     return powers;
 }
 
-bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, ElementPeak& peak)
+bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, float atMost, ElementPeak& peak)
 {
     const int32_t top = e;
     const int32_t bottom = e + 1;
@@ -58,6 +58,15 @@ bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, E
                      a[3] * power.fifth[i] / 20);
     };
     const double slope = (m2 - m1 - bending(kSamples)) / l;
+    // |M(x)| <= |M1| + |c| L + k D (|a0| L²/2 + |a1| L³/6 + |a2| L⁴/12 + |a3| L⁵/20)
+    // for 0 <= x <= L; the margin covers the rounding of the samples.
+    constexpr double kRoundingMargin = 1 + 1e-9;
+    const double bound = (std::fabs(m1) + std::fabs(slope) * l +
+                          std::fabs(kd) * (std::fabs(a[0]) * l * l / 2 + std::fabs(a[1]) * l * l * l / 6 +
+                                           std::fabs(a[2]) * power.fourth[kSamples] / 12 +
+                                           std::fabs(a[3]) * power.fifth[kSamples] / 20)) *
+                         kRoundingMargin;
+    if (bound <= atMost && std::fabs(m2) <= atMost) return false;
     const double depth = result.udtNode[top].rDepth;
     peak = {m1, depth};
     for (int i = 1; i <= kSamples; ++i) {

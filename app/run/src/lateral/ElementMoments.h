@@ -46,7 +46,10 @@ private:
 };
 
 // The moment of the largest magnitude along element e (ends included);
-// nothing when the results hold no element data or displacements for it.
-bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, ElementPeak& peak);
+// nothing when the results hold no element data or displacements for it, or
+// when a bound of the moment along the element shows that its magnitude, in
+// single precision, stays at or below `atMost`: a caller after the largest
+// moment of many elements need not sample those that cannot exceed it.
+bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, float atMost, ElementPeak& peak);
 
 }  // namespace fundara::lateral_moments

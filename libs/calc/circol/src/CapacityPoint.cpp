@@ -33,7 +33,7 @@ int16_t CircColCapacity::FindNeutralAxis(Pattern& pattern)
         const SectionTrial trial(pattern.rBarX, Section(), *code_);
         const SearchResult search =
             fundara::FindNeutralAxis([&trial](double depth) { return trial.At(depth); }, udtColumn_.rColEccentricity,
-                                     udtColumn_.rColDiameter, pattern.rJumpDepths);
+                                     udtColumn_.rColDiameter, pattern.rJumpDepths, &pattern.trials);
         return EvaluateCapacityPoint(pattern, search);
     });
 }

@@ -1,9 +1,13 @@
 // The neutral-axis depth on the load line, in two stages that together give
-// the depth of the plain bisection of [0, 1000 D] to 1e-5 D, bit for bit,
-// with about half of its trials:
-// 1. Illinois (modified regula falsi, Dowell & Jarratt, BIT 11, 1971) on
-//    e P - M over the logarithm of the depth narrows a bracket around a sign
-//    change to a sixteenth of the tolerance in a few trials;
+// the depth of the plain bisection of [0, 1000 D] to 1e-5 D, with a fraction
+// of its trials:
+// 1. fixed depths, the same for every eccentricity (the deepest axis, past
+//    the deepest jump, a grid halving from half a diameter, then just past
+//    and just before the jumps inside the bracket found), bracket the sign
+//    change within one stretch without a jump; a caller searching one section
+//    at many eccentricities keeps their trials. Anderson-Bjorck (modified
+//    regula falsi, BIT 13, 1973) on e P - M then narrows the bracket to a
+//    sixteenth of the tolerance in a few trials;
 // 2. the bisection then runs as always, but reads the side of a trial depth
 //    from a depth already evaluated when no jump of the resultant lies
 //    between them and the evaluated one is deep below it or shallow above it:
@@ -28,9 +32,14 @@ constexpr double kRelativeTolerance = 1e-5;
 // The located bracket and the band always evaluated, as fractions of the tolerance.
 constexpr double kLocatedFraction = 1.0 / 16;
 constexpr double kEvaluatedBand = 1.0 / 32;
-// The first shallow trial at half a diameter, then ever shallower by this factor.
+// The first shallow trial at half a diameter, then halved a few times and ever
+// shallower by a larger factor.
+constexpr int kFineSteps = 5;
 constexpr double kShallowStep = 16;
 constexpr int kMaxLocatingTrials = 40;
+// The bracket is narrowed over the logarithm of the depth while its ends
+// differ by more than this factor.
+constexpr double kLinearRatio = 4;
 // A jump depth is computed; the depth at which the bar enters the block may lie a rounding away.
 constexpr double kJumpMargin = 1e-9;
 
@@ -56,10 +65,11 @@ struct Side {
 // The depths evaluated so far, in order of depth, with their values of e P - M.
 class TrialRecord {
 public:
-    TrialRecord(const TrialEvaluator& evaluate, double e, std::span<const double> jumps, double deepest)
-        : evaluate_(evaluate), e_(e), jumps_(jumps)
+    TrialRecord(const TrialEvaluator& evaluate, SectionTrials& known, double e, std::span<const double> jumps,
+                double deepest)
+        : evaluate_(evaluate), known_(known), e_(e), jumps_(jumps)
     {
-        const double atDeepest = Evaluate(deepest);
+        const double atDeepest = Evaluate(deepest, Trial::Fixed);
         deepPositive_ = atDeepest > 0;
     }
 
@@ -92,9 +102,12 @@ public:
 
 private:
     struct Point {
-        double depth = 0;
-        double value = 0;  // e P - M
+        double depth;
+        double value;  // e P - M
     };
+    // A fixed trial depth is one that every search of the section may try,
+    // whatever the eccentricity: its trial is kept for the next search.
+    enum class Trial { Fixed, Own };
     static constexpr int kMaxPoints = 96;
 
     bool IsDeep(double value) const { return (value > 0) == deepPositive_; }
@@ -107,9 +120,10 @@ private:
         return first != jumps_.end() && *first <= hi * (1 + kJumpMargin);
     }
 
-    double Evaluate(double depth)
+    double Evaluate(double depth, Trial trial = Trial::Own)
     {
-        const double value = MomentAboutLoad(evaluate_(depth), e_);
+        const double value =
+            MomentAboutLoad(trial == Trial::Fixed ? known_.At(evaluate_, depth) : evaluate_(depth), e_);
         if (count_ < kMaxPoints) {
             Point* at = std::lower_bound(points_.begin(), points_.begin() + count_, depth,
                                          [](const Point& p, double d) { return p.depth < d; });
@@ -124,10 +138,11 @@ private:
     }
 
     const TrialEvaluator& evaluate_;
+    SectionTrials& known_;
     double e_;
     std::span<const double> jumps_;
     bool deepPositive_ = false;
-    std::array<Point, kMaxPoints> points_{};
+    std::array<Point, kMaxPoints> points_;
     int count_ = 0;
     double bandLo_ = 0;  // trials within the band are always evaluated
     double bandHi_ = 0;
@@ -139,33 +154,59 @@ void TrialRecord::Locate(double diameter, double width)
     double atShallow = 0;
     double deep = points_[count_ - 1].depth;
     double atDeep = Oriented(points_[count_ - 1].value);
-    // Past the deepest jump one trial tells the side of every depth down to it.
-    if (!jumps_.empty() && jumps_.back() > 0 && jumps_.back() * (1 + 2 * kJumpMargin) < deep) {
-        const double depth = jumps_.back() * (1 + 2 * kJumpMargin);
-        const double value = Evaluate(depth);
+    const auto take = [&](double depth) {
+        const double value = Evaluate(depth, Trial::Fixed);
         (IsDeep(value) ? deep : shallow) = depth;
         (IsDeep(value) ? atDeep : atShallow) = Oriented(value);
+    };
+    // Past the deepest jump one trial tells the side of every depth down to it.
+    if (!jumps_.empty() && jumps_.back() > 0 && jumps_.back() * (1 + 2 * kJumpMargin) < deep) {
+        take(jumps_.back() * (1 + 2 * kJumpMargin));
     }
-    for (double depth = std::min(diameter / 2, deep / 2); shallow == 0; depth /= kShallowStep) {
+    // Fixed depths, a grid halving from half a diameter and then ever
+    // shallower, until one lies on the shallow side; doubling from there up
+    // to a diameter while the next stays above the deep end.
+    double depth = std::min(diameter / 2, deep / 2);
+    for (int step = 0; shallow == 0; ++step) {
         if (depth < width) {
             bandLo_ = 0;  // the sign changes within a sliver of the face
             bandHi_ = deep + width;
             return;
         }
-        const double value = Evaluate(depth);
-        (IsDeep(value) ? deep : shallow) = depth;
-        (IsDeep(value) ? atDeep : atShallow) = Oriented(value);
+        take(depth);
+        depth /= step < kFineSteps ? 2 : kShallowStep;
     }
-    // Illinois: when one end is kept twice running, the value at it counts half.
+    for (depth = shallow * 2; depth < deep && depth <= diameter; depth *= 2) {
+        take(depth);
+    }
+    // Fixed depths just past the jumps inside the bracket, halving the jumps
+    // left, and just before the last one left: e P - M is then smooth over
+    // the bracket, or the sign changes at the jump itself.
+    for (;;) {
+        const auto first = std::upper_bound(jumps_.begin(), jumps_.end(), shallow);
+        const auto last = std::lower_bound(first, jumps_.end(), deep / (1 + 2 * kJumpMargin));
+        if (first == last) {
+            break;
+        }
+        take(*(first + (last - first) / 2) * (1 + 2 * kJumpMargin));
+    }
+    if (const auto jump = std::lower_bound(jumps_.begin(), jumps_.end(), shallow);
+        jump != jumps_.end() && *jump < deep && *jump * (1 - 2 * kJumpMargin) > shallow) {
+        take(*jump * (1 - 2 * kJumpMargin));
+    }
+    // Anderson-Bjorck: when one end is kept twice running, the value at it
+    // is scaled down by how much the other end's value fell.
     int keptEnd = 0;  // +1 the deep end kept last time, -1 the shallow one
     for (int trial = 0; trial < kMaxLocatingTrials && deep - shallow > width; ++trial) {
-        const double lo = std::log(shallow);
-        const double hi = std::log(deep);
+        // Over the logarithm of the depth while the bracket spans a wide range.
+        const bool logarithmic = deep > kLinearRatio * shallow;
+        const double lo = logarithmic ? std::log(shallow) : shallow;
+        const double hi = logarithmic ? std::log(deep) : deep;
         double next = lo + (hi - lo) * (-atShallow / (atDeep - atShallow));
         if (!(next > lo && next < hi)) {
             next = (lo + hi) / 2;
         }
-        const double depth = std::exp(next);
+        const double depth = logarithmic ? std::exp(next) : next;
         if (!(depth > shallow && depth < deep)) {
             break;  // the bracket is down to rounding
         }
@@ -173,15 +214,19 @@ void TrialRecord::Locate(double diameter, double width)
         if (!std::isfinite(value)) {
             break;
         }
+        const auto scale = [](double kept, double replaced, double by) {
+            const double m = 1 - by / replaced;
+            return kept * (m > 0 ? m : 0.5);
+        };
         if (IsDeep(value)) {
+            atShallow = keptEnd == -1 ? scale(atShallow, atDeep, Oriented(value)) : atShallow;
             deep = depth;
             atDeep = Oriented(value);
-            atShallow = keptEnd == -1 ? atShallow / 2 : atShallow;
             keptEnd = -1;
         } else {
+            atDeep = keptEnd == 1 ? scale(atDeep, atShallow, Oriented(value)) : atDeep;
             shallow = depth;
             atShallow = Oriented(value);
-            atDeep = keptEnd == 1 ? atDeep / 2 : atDeep;
             keptEnd = 1;
         }
     }
@@ -192,13 +237,24 @@ void TrialRecord::Locate(double diameter, double width)
 
 }  // namespace
 
+TrialPoint SectionTrials::At(const TrialEvaluator& evaluate, double depth)
+{
+    for (const auto& [known, point] : trials_) {
+        if (known == depth) return point;
+    }
+    const TrialPoint point = evaluate(depth);
+    trials_.emplace_back(depth, point);
+    return point;
+}
+
 SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, double e, double diameter,
-                             std::span<const double> jumps)
+                             std::span<const double> jumps, SectionTrials* known)
 {
     double lo = 0;
     double hi = kDeepestAxis * diameter;
     const double tolerance = kRelativeTolerance * diameter;
-    TrialRecord trials(evaluate, e, jumps, hi);
+    SectionTrials own;
+    TrialRecord trials(evaluate, known != nullptr ? *known : own, e, jumps, hi);
     // At the deep end e P - M has the sign of e; a load nearer the centre
     // than any section resultant (e = 0 among them) stays there.
     if (!(e < 0) && !(trials.AtDeepest() > 0)) {

@@ -56,5 +56,32 @@ TEST(Search, TensionLoadFindsItsDepth)
     EXPECT_NEAR(found.rDepth, 0.05, 1e-5 * 0.6);
 }
 
+// Searches of one section at many eccentricities that keep the trials at the
+// fixed depths find the depths of fresh searches, with fewer trials.
+TEST(Search, KeptTrialsGiveTheSameDepthsWithFewerTrials)
+{
+    const double diameter = 1.2;
+    int trials = 0;
+    const auto section = [&](double c) {
+        ++trials;
+        return TrialPoint{1000.0 * (c - 0.1), 300.0 + 50.0 * c};
+    };
+    SectionTrials kept;
+    int freshTrials = 0;
+    for (const double e : {0.05, 0.2, 0.6, 2.0, -0.4}) {
+        trials = 0;
+        const SearchResult fresh = FindNeutralAxis(section, e, diameter);
+        freshTrials += trials;
+        trials = 0;
+        const SearchResult reading = FindNeutralAxis(section, e, diameter, {}, &kept);
+        EXPECT_EQ(reading.end, fresh.end);
+        EXPECT_EQ(reading.rDepth, fresh.rDepth);
+        if (e != 0.05) {
+            EXPECT_LT(trials, freshTrials) << e;  // the first search fills the kept trials
+        }
+        freshTrials = 0;
+    }
+}
+
 }  // namespace
 }  // namespace fundara

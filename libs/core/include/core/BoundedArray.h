@@ -78,14 +78,20 @@ private:
     {
         return upper < lower ? 0 : static_cast<std::size_t>(int64_t{upper} - lower + 1);
     }
+    // The check stays small enough to be inlined into every subscript; the
+    // message is built out of line, only when it fails.
     std::size_t Offset(int32_t i) const
     {
-        if (!Contains(i)) {
-            throw SubscriptOutOfRange("subscript " + std::to_string(i) + " outside " +
-                                      (allocated_ ? std::to_string(lower_) + ".." + std::to_string(UBound())
-                                                  : std::string("an unallocated array")));
+        if (!Contains(i)) [[unlikely]] {
+            ThrowOutside(i);
         }
         return static_cast<std::size_t>(i - lower_);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowOutside(int32_t i) const
+    {
+        throw SubscriptOutOfRange("subscript " + std::to_string(i) + " outside " +
+                                  (allocated_ ? std::to_string(lower_) + ".." + std::to_string(UBound())
+                                              : std::string("an unallocated array")));
     }
 
     bool allocated_ = false;
@@ -212,11 +218,15 @@ private:
     static int32_t Extent(int32_t lower, int32_t upper) { return upper < lower ? 0 : upper - lower + 1; }
     std::size_t Offset(int32_t i, int32_t j) const
     {
-        if (i < lower1_ || i >= lower1_ + count1_ || j < lower2_ || j >= lower2_ + count2_) {
-            throw SubscriptOutOfRange("subscript (" + std::to_string(i) + ", " + std::to_string(j) +
-                                      ") outside the array");
+        if (i < lower1_ || i >= lower1_ + count1_ || j < lower2_ || j >= lower2_ + count2_) [[unlikely]] {
+            ThrowOutside(i, j);
         }
         return static_cast<std::size_t>(i - lower1_) * count2_ + static_cast<std::size_t>(j - lower2_);
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowOutside(int32_t i, int32_t j)
+    {
+        throw SubscriptOutOfRange("subscript (" + std::to_string(i) + ", " + std::to_string(j) +
+                                  ") outside the array");
     }
 
     bool allocated_ = false;

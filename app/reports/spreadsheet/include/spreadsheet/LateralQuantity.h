@@ -20,6 +20,10 @@ struct LateralQuantity {
     PerSystem<const char*> chartSuffix;  // of the chart's horizontal axis title
     const char* chartPrefix;             // of the chart sheet's name, before the axis letter
     const char* chartConnector;          // between the quantity and the axis in the chart's title
+    // A bending moment turns about the axis across its direction: loading along
+    // X (shear X with moment Z) bends the shaft about Z, so its chart's title
+    // names the other axis.
+    bool titleNamesOtherAxis;
     // Shear forces are tabulated per element, at the middle of the element.
     bool perElement;
     // The value of row i (node i, or element i) of one combination's results.

@@ -107,6 +107,7 @@ private:
         GroupBarInfo bars;
         std::vector<double> rBarX;        // the bars' x, for the trials of the neutral-axis search
         std::vector<double> rJumpDepths;  // depths at which a bar enters the stress block, in order
+        SectionTrials trials;             // of the neutral-axis search at its fixed depths
         double rYieldStrain = 0;          // of the bars' design yield stress
         // The balanced-point fields of the results.
         int16_t iFarthestTensionBarID = 0;

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace fundara {
 
@@ -22,6 +24,18 @@ struct TrialPoint {
 };
 
 using TrialEvaluator = std::function<TrialPoint(double depth)>;
+
+// The trials of one section at the depths every search may try whatever the
+// eccentricity (the deepest axis, past the deepest jump, a grid from half a
+// diameter): a caller that searches one section at many eccentricities keeps
+// them for the next search, which then reads them instead of evaluating them.
+class SectionTrials {
+public:
+    TrialPoint At(const TrialEvaluator& evaluate, double depth);
+
+private:
+    std::vector<std::pair<double, TrialPoint>> trials_;
+};
 
 enum class SearchEnd {
     Converged,           // rDepth is the neutral-axis depth on the load line
@@ -44,7 +58,8 @@ inline constexpr double kDeepestAxis = 1000;
 // them e P - M may change sign only where the resultant's eccentricity, which
 // falls as the axis deepens, passes e. The depth found is the bisection's,
 // though most of its trial depths are read from the trials before them.
+// `known`, when given, holds the trials of the section at the fixed depths.
 SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, double eccentricity, double diameter,
-                             std::span<const double> jumps = {});
+                             std::span<const double> jumps = {}, SectionTrials* known = nullptr);
 
 }  // namespace fundara

@@ -14,9 +14,9 @@ std::string GeneralText(float value);
 // An integer in plain decimal.
 std::string GeneralText(int16_t value);
 
-// The general text brought to two decimals ("###0.00"): 0.5 gives "0.50";
-// a value above a million keeps no decimals of its own, 1234567.8 gives
-// "1234568.00".
+// The value rounded once, half to even, to two decimals ("###0.00"): 0.5
+// gives "0.50", 8708.9746 gives "8708.97" as the spreadsheet shows it.
+// Rounding its seven-digit text ("8708.975") again would give "8708.98".
 std::string TwoDecimalText(float value);
 
 // The value in the design's number pattern (sNumberFormat, "###0.00" and the like).
