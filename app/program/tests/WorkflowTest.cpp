@@ -5,6 +5,7 @@
 #include "ProgramTest.h"
 
 #include "options/frmOption.h"
+#include "shell/DesignCodeText.h"
 #include "shell/DocumentTree.h"
 
 #include <QApplication>
@@ -23,8 +24,8 @@ using WorkflowTest = testing::ProgramTest;
 
 constexpr const char* kBellExample = "Shaft with bell ~ Imperial Units";
 
-// The status bar's run outcome names the run of the project on screen, never
-// one of a project closed or replaced since.
+// The status bar's design code and run outcome are those of the project on
+// screen, never of one closed or replaced since.
 TEST_F(WorkflowTest, TheRunOutcomeGoesWithItsProject)
 {
     const fs::path saved = Folder() / "bell.fdr";
@@ -39,12 +40,17 @@ TEST_F(WorkflowTest, TheRunOutcomeGoesWithItsProject)
     };
     for (const auto& [name, leave] : leaves) {
         Choose({"Examples", kBellExample});
+        // Another code than the examples' and the defaults' one.
+        Design().udtDesignParams.sCodeType = "British";
+        Design().udtDesignParams.sCodeVersion = "BSI 8110 - 1985";
         Choose({"Run"});
+        ASSERT_EQ(Window().StatusText(), QStringLiteral("  BSI-8110 1985"));
         ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed"))) << name;
         projectChooser_.QueueFile(saved.string());
         Choose({"File", "Save As..."});
         leave();
         EXPECT_EQ(Window().RunStatusText(), QString()) << name;
+        EXPECT_EQ(Window().StatusText().toStdString(), DesignCodeStatusText(Design().udtDesignParams)) << name;
         EXPECT_EQ(Messages(), std::vector<std::string>{}) << name;
     }
 }

@@ -395,8 +395,15 @@ void MainWindow::ReplaceProject(ProjectState&& project)
     project_ = std::move(project);
     if (resetRunState_)
         resetRunState_();
-    // The outcome of the last run belongs to the project it was run on.
+    ShowProjectInStatusBar();
+}
+
+// The design code and the outcome of the last run belong to the project on
+// screen, never to one closed or replaced since.
+void MainWindow::ShowProjectInStatusBar()
+{
     runText_->clear();
+    ShowDesignCodeInStatusBar();
 }
 
 void MainWindow::ShowDesign(const std::string& key)
@@ -519,8 +526,9 @@ void MainWindow::ShowReportViewer(const std::string& path)
 
 int16_t MainWindow::ResetProject()
 {
-    runText_->clear();
-    return InitProjectData(project_, messages_, resetRunState_);
+    const int16_t result = InitProjectData(project_, messages_, resetRunState_);
+    ShowProjectInStatusBar();
+    return result;
 }
 
 int16_t MainWindow::ExitApplication()

@@ -144,11 +144,12 @@ public:
     void SetRunStateReset(std::function<void()> reset) { resetRunState_ = std::move(reset); }
 
     // The project reset of New, Open, Close, the recent files and the
-    // examples: the records and the run's state of the project, and the
-    // run's outcome in the status bar.
+    // examples: the records and the run's state of the project; the status
+    // bar shows the reset design's code and no run outcome.
     int16_t ResetProject();
     // Puts a project read from a file in place of the open one; the run's
-    // state and outcome of the previous project go with it.
+    // state of the previous project goes with it, and the status bar shows
+    // the new project's design code and no run outcome.
     void ReplaceProject(ProjectState&& project);
     // The current design's document shown with a freshly built explorer; when
     // the project has a file, its input counts as entered.
@@ -171,6 +172,7 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusBar();
+    void ShowProjectInStatusBar();
     void BuildDesignsTree();
     void ConnectOwnCommands();
     void ConnectPopupCommands();

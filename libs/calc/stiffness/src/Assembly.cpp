@@ -9,28 +9,76 @@
 #include "core/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace fundara::lateral {
 
-void AssembleBand(const GroupFlexStructure& model, FlexWorkingSystem& system)
+namespace {
+
+// Elements of one section and length have one beam matrix: within a layer
+// the mesh spaces its nodes evenly.
+bool SameBeam(const ElementStructure& a, const ElementStructure& b)
+{
+    return std::bit_cast<uint32_t>(a.rLength) == std::bit_cast<uint32_t>(b.rLength) &&
+           std::bit_cast<uint32_t>(a.rModulusOfElasticity) == std::bit_cast<uint32_t>(b.rModulusOfElasticity) &&
+           std::bit_cast<uint32_t>(a.rMomentOfInertia) == std::bit_cast<uint32_t>(b.rMomentOfInertia);
+}
+
+// Where each entry of an element's lower triangle (ElementMatrix::Lower())
+// lies in the band, counted from the element's first column.
+constexpr std::array<std::size_t, 10> kBandOffsets = [] {
+    std::array<std::size_t, 10> offsets{};
+    for (std::size_t entry = 0; entry < offsets.size(); ++entry) {
+        const auto [row, column] = ElementMatrix::kLowerPositions[entry];
+        offsets[entry] = static_cast<std::size_t>(column * SymmetricBand::kRows + (row - column));
+    }
+    return offsets;
+}();
+
+void AddElements(GroupFlexStructure& model, FlexWorkingSystem& system)
 {
     SymmetricBand& band = system.stiffness;
-    ClearBand(band, StoreCount(2 * static_cast<int64_t>(model.iNumNodes)));
-    if (system.elementStiffness.size() != static_cast<std::size_t>(model.iNumElements)) {
-        throw SubscriptOutOfRange("element matrices do not match the elements");
-    }
+    const std::size_t count = static_cast<std::size_t>(model.iNumElements);
+    system.elementStiffness.resize(count);
     const auto elements = ElementRecords(model);
-    for (int32_t e = 1; e <= model.iNumElements; ++e) {
-        const ElementMatrix& k = system.elementStiffness[static_cast<std::size_t>(e - 1)];
-        const int32_t first = 2 * elements[e].iNode2 - 4;  // dof before the upper node's rotation
+    ElementMatrix beam;
+    for (std::size_t i = 0; i < count; ++i) {
+        ElementStructure& element = elements[static_cast<std::ptrdiff_t>(i) + 1];
+        if (i > 0 && SameBeam(element, elements[static_cast<std::ptrdiff_t>(i)])) {
+            element.rMemberStiffnessMatrix = elements[static_cast<std::ptrdiff_t>(i)].rMemberStiffnessMatrix;
+        } else {
+            beam = BeamStiffnessOf(element);
+            StoreMemberSingles(beam, element.rMemberStiffnessMatrix);
+        }
+        ElementMatrix& k = system.elementStiffness[i];
+        k = beam + system.soilStiffness[i];
+        const int32_t first = 2 * element.iNode2 - 4;  // dof before the upper node's rotation
         // The element's lower triangle lies in columns first + 1 .. first + 4;
         // checked once here for the whole element.
         BandOffset(band, first + 4, first + 1);
         double* columns = band.lower.data() + static_cast<std::size_t>(first) * SymmetricBand::kRows;
-        for (std::size_t entry = 0; entry < ElementMatrix::kLowerPositions.size(); ++entry) {
-            const auto [row, column] = ElementMatrix::kLowerPositions[entry];
-            columns[column * SymmetricBand::kRows + (row - column)] += k.Lower()[entry];
+        for (std::size_t entry = 0; entry < kBandOffsets.size(); ++entry) {
+            columns[kBandOffsets[entry]] += k.Lower()[entry];
         }
+    }
+}
+
+}  // namespace
+
+void AssembleElements(GroupFlexStructure& model, FlexWorkingSystem& system)
+{
+    if (system.soilStiffness.size() != static_cast<std::size_t>(model.iNumElements)) {
+        throw SubscriptOutOfRange("soil stiffness does not match the elements");
+    }
+    SymmetricBand& band = system.stiffness;
+    ClearBand(band, StoreCount(2 * static_cast<int64_t>(model.iNumNodes)));
+    try {
+        AddElements(model, system);
+    } catch (...) {
+        band.order = 0;  // a band assembled in part is no band: the next case must not solve it
+        throw;
     }
 }
 

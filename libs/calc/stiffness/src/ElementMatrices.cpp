@@ -5,12 +5,14 @@
 // The double-precision matrix, with the element's soil stiffness added, is
 // what the system is assembled from and the end moments are taken from; the
 // single-precision copy of the beam matrix is what the stored records show.
+// The records hold it 0..4 x 0..4 by rows, row and column 0 left at 0.
 
 #include "ModelSteps.h"
 #include "SingleCopies.h"
 
+#include <algorithm>
 #include <array>
-#include <vector>
+#include <cstddef>
 
 namespace fundara::lateral {
 
@@ -38,30 +40,24 @@ ElementMatrix BeamStiffnessOf(const ElementStructure& element)
     return BeamStiffness(element.rModulusOfElasticity, element.rMomentOfInertia, element.rLength);
 }
 
-void BuildElementMatrices(const GroupFlexStructure& model, FlexWorkingSystem& system)
+void StoreMemberSingles(const ElementMatrix& beam, BoundedArray2D<float>& stored)
 {
-    const std::size_t count = static_cast<std::size_t>(model.iNumElements);
-    if (system.soilStiffness.size() != count) {
-        throw SubscriptOutOfRange("soil stiffness does not match the elements");
-    }
-    std::vector<ElementMatrix>& combined = system.elementStiffness;
-    std::vector<std::array<float, 25>>& singles = system.memberSingles;
-    combined.resize(count);
-    singles.resize(count);
-    const auto elements = ElementRecords(model);
-    for (std::size_t i = 0; i < count; ++i) {
-        const ElementMatrix k = BeamStiffnessOf(elements[static_cast<std::ptrdiff_t>(i) + 1]);
-        // Every other entry is one of these, its negative or half the first.
-        RequireSingleRange(std::array{k(0, 0), k(1, 0), k(1, 1)});
-        std::array<float, 25>& stored = singles[i];
-        stored = {};
-        for (std::size_t entry = 0; entry < ElementMatrix::kLowerPositions.size(); ++entry) {
-            const auto [row, column] = ElementMatrix::kLowerPositions[entry];
-            const float single = static_cast<float>(k.Lower()[entry]);
-            stored[static_cast<std::size_t>(5 * (row + 1) + column + 1)] = single;
-            stored[static_cast<std::size_t>(5 * (column + 1) + row + 1)] = single;
-        }
-        combined[i] = k + system.soilStiffness[i];
+    // Every other entry is one of these, its negative or half the first.
+    RequireSingleRange(std::array{beam(0, 0), beam(1, 0), beam(1, 1)});
+    const float twiceC = static_cast<float>(beam(0, 0));
+    const float c = static_cast<float>(beam(2, 0));
+    const float rotationDeflection = static_cast<float>(beam(1, 0));
+    const float deflection = static_cast<float>(beam(1, 1));
+    stored.Redim(kStoredMatrixUpper, kStoredMatrixUpper);
+    float* row1 = &stored(1, 0);
+    constexpr std::ptrdiff_t kRow = kStoredMatrixUpper + 1;
+    const std::array<std::array<float, 4>, 4> rows{{{twiceC, rotationDeflection, c, -rotationDeflection},
+                                                     {rotationDeflection, deflection, rotationDeflection, -deflection},
+                                                     {c, rotationDeflection, twiceC, -rotationDeflection},
+                                                     {-rotationDeflection, -deflection, -rotationDeflection, deflection}}};
+    for (std::ptrdiff_t row = 0; row < 4; ++row) {
+        std::copy(rows[static_cast<std::size_t>(row)].begin(), rows[static_cast<std::size_t>(row)].end(),
+                  row1 + kRow * row + 1);
     }
 }
 

@@ -208,13 +208,7 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
         Step{StiffnessStatus::ElementMatricesFailed,
              [&] {
                  if (!assembled) {
-                     BuildElementMatrices(model_, working_);
-                 }
-             }},
-        Step{StiffnessStatus::AssemblyFailed,
-             [&] {
-                 if (!assembled) {
-                     AssembleBand(model_, working_);
+                     AssembleElements(model_, working_);
                  }
              }},
         Step{StiffnessStatus::LoadVectorFailed,

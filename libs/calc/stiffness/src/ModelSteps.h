@@ -105,6 +105,9 @@ public:
     // The supported parts of [top, bottom], split at the layer boundaries,
     // into `pieces` (cleared first).
     void PiecesAlong(double top, double bottom, std::vector<SoilPiece>& pieces) const;
+    // True when the modulus is constant along each piece (layers); false
+    // under the equation, where it varies with depth.
+    bool ConstantAlongPieces() const { return !equation_; }
     // The modulus at a depth inside a piece.
     double Within(const SoilPiece& piece, double depth) const
     {
@@ -136,9 +139,14 @@ void BuildSoilStiffness(GroupFlexStructure& model, const SubgradeProfile& profil
 // --- stiffness and solution (ElementMatrices.cpp, Assembly.cpp, Solution.cpp) ---
 ElementMatrix BeamStiffness(double elasticModulus, double momentOfInertia, double length);
 ElementMatrix BeamStiffnessOf(const ElementStructure& element);
-// The beam matrices as the records show them, and beam plus soil for the solution.
-void BuildElementMatrices(const GroupFlexStructure& model, FlexWorkingSystem& system);
-void AssembleBand(const GroupFlexStructure& model, FlexWorkingSystem& system);
+// The beam matrix as the stored records show it: single precision, 0..4 x 0..4
+// by rows with row and column 0 left at 0.
+inline constexpr int32_t kStoredMatrixUpper = 4;
+void StoreMemberSingles(const ElementMatrix& beam, BoundedArray2D<float>& stored);
+// Beam plus soil of every element added straight into system.stiffness and
+// kept per element for the end moments; the model's element records receive
+// the beam matrices as the stored records show them.
+void AssembleElements(GroupFlexStructure& model, FlexWorkingSystem& system);
 // Degree of freedom held at 0 by a head restraint, 0 for none.
 int32_t RestrainedDof(int16_t supportCondition);
 // The assembled band with the restrained degree of freedom reduced to x = 0,

@@ -41,7 +41,7 @@ std::size_t CheckedElementCount(const GroupFlexStructure& model, const FlexWorki
     const std::size_t elements = static_cast<std::size_t>(model.iNumElements);
     if (model.iNumNodes != model.iNumElements + 1 || system.solution.size() != 2 * elements + 3 ||
         system.soilStiffness.size() != elements || system.elementStiffness.size() != elements ||
-        system.memberSingles.size() != elements || model.udtElement.LBound() != 0 ||
+        model.udtElement.LBound() != 0 ||
         model.udtElement.UBound() != model.iNumElements || model.udtNode.LBound() != 0 ||
         model.udtNode.UBound() != model.iNumNodes) {
         throw SubscriptOutOfRange("solution does not match the model");
@@ -78,6 +78,14 @@ std::vector<double>& Cleared(std::vector<double>& values, std::size_t count)
     return values;
 }
 
+// Entries 0..count with entry 0 at 0, for a caller that writes every other.
+std::vector<double>& Sized(std::vector<double>& values, std::size_t count)
+{
+    values.resize(count + 1);
+    values[0] = 0.0;
+    return values;
+}
+
 // Makes `array` 0..upper, keeping its storage when it has those bounds already.
 template <class T>
 void Shape(BoundedArray<T>& array, int32_t upper)
@@ -94,10 +102,6 @@ void StoreSingles(const std::vector<double>& values, BoundedArray<float>& target
     std::transform(values.begin(), values.end(), target.begin(),
                    [](double value) { return static_cast<float>(value); });
 }
-
-// The member matrix as the records store it: 0..4 x 0..4, row by row in one
-// block, so that entry (0, 0) starts all 25.
-constexpr int32_t kStoredMatrixUpper = 4;
 
 bool HasStoredShape(const BoundedArray2D<float>& matrix)
 {
@@ -124,23 +128,20 @@ bool SameModelFields(const ElementStructure& a, const ElementStructure& b)
            SameBits(a.rMomOfInertiaX, b.rMomOfInertiaX) && SameBits(a.rMomOfInertiaZ, b.rMomOfInertiaZ);
 }
 
-// Makes `target` the model's element record with the member matrix `stored`,
-// writing only when it does not hold exactly that already (a record kept from
-// the load case before does); the shear is the caller's.
-void StoreElement(const ElementStructure& model, const std::array<float, 25>& stored, ElementStructure& target)
+// Makes `target` the model's element record, writing only when it does not
+// hold exactly that already (a record kept from the load case before does);
+// the shear is the caller's.
+void StoreElement(const ElementStructure& model, ElementStructure& target)
 {
     if (!SameModelFields(model, target)) {
-        BoundedArray2D<float> matrix = std::move(target.rMemberStiffnessMatrix);  // keeps its storage
         target = model;
-        target.rMemberStiffnessMatrix = std::move(matrix);
+        return;
     }
-    BoundedArray2D<float>& matrix = target.rMemberStiffnessMatrix;
-    if (!HasStoredShape(matrix)) {
-        matrix.Redim(kStoredMatrixUpper, kStoredMatrixUpper);
-    }
-    float* entries = &matrix(0, 0);
-    if (std::memcmp(entries, stored.data(), sizeof stored) != 0) {
-        std::memcpy(entries, stored.data(), sizeof stored);
+    const BoundedArray2D<float>& matrix = model.rMemberStiffnessMatrix;
+    BoundedArray2D<float>& stored = target.rMemberStiffnessMatrix;
+    constexpr std::size_t kEntries = (kStoredMatrixUpper + 1) * (kStoredMatrixUpper + 1);
+    if (!HasStoredShape(stored) || std::memcmp(&stored(0, 0), &matrix(0, 0), kEntries * sizeof(float)) != 0) {
+        stored = matrix;
     }
 }
 
@@ -155,8 +156,8 @@ void ComputeResults(const GroupFlexStructure& model, FlexWorkingSystem& system, 
     // top of the element below it.
     const std::size_t elements = CheckedElementCount(model, system);
     std::vector<double>& forces = Cleared(system.springForces, elements + 1);
-    std::vector<double>& moments = Cleared(system.bendingMoments, elements + 1);
-    std::vector<double>& shears = Cleared(system.shearForces, elements);
+    std::vector<double>& moments = Sized(system.bendingMoments, elements + 1);
+    std::vector<double>& shears = Sized(system.shearForces, elements);
     const auto records = model.udtElement.begin();
     for (std::size_t e = 1; e <= elements; ++e) {
         const std::array<double, 4> d = ElementDisplacements(e, system.solution);
@@ -204,14 +205,24 @@ void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& syst
         nodeRecords[node] = record;
     }
 
-    // The element records change with the load case only in their shear.
-    Shape(results.udtElement, model.iNumElements);
+    // The element records change with the load case only in their shear: a
+    // fresh record is one copy of the model's, a kept one is compared.
+    BoundedArray<ElementStructure>& elementArray = results.udtElement;
+    const bool fresh = !(elementArray.IsAllocated() && elementArray.LBound() == 0 &&
+                         elementArray.UBound() == model.iNumElements);
+    if (fresh) {
+        elementArray = model.udtElement;
+    }
     const auto modelElements = model.udtElement.begin();
-    const auto elementRecords = results.udtElement.begin();
-    elementRecords[0] = ElementStructure{};
+    const auto elementRecords = elementArray.begin();
+    if (!fresh) {
+        elementRecords[0] = ElementStructure{};
+    }
     for (std::size_t e = 1; e <= elements; ++e) {
         ElementStructure& target = elementRecords[static_cast<std::ptrdiff_t>(e)];
-        StoreElement(modelElements[static_cast<std::ptrdiff_t>(e)], system.memberSingles[e - 1], target);
+        if (!fresh) {
+            StoreElement(modelElements[static_cast<std::ptrdiff_t>(e)], target);
+        }
         target.rShearForce = static_cast<float>(system.shearForces[e]);
     }
 

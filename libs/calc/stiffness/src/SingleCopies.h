@@ -10,6 +10,24 @@
 
 namespace fundara::lateral {
 
+// The largest magnitude of values computed one by one, NaN once one of them
+// is NaN.
+class LargestMagnitude {
+public:
+    void Add(double value)
+    {
+        const double magnitude = std::fabs(value);
+        if (!(magnitude <= largest_) && !std::isnan(largest_)) {
+            largest_ = magnitude;
+        }
+    }
+    // Throws RuntimeError(Overflow) unless every value fits single precision.
+    void Require() const { SingleOrOverflow(largest_); }
+
+private:
+    double largest_ = 0.0;
+};
+
 template <class Values>
 void RequireSingleRange(const Values& values)
 {

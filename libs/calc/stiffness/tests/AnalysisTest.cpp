@@ -221,6 +221,8 @@ TEST(Analysis, ValuesBeyondSinglePrecisionFailTheirStep)
         FlexResults results;
         shaft.SetElemLateralForce(c.lateralForce);
         EXPECT_EQ(shaft.CompleteFlexAnalysis(results), c.status) << c.elasticModulus;
+        // Again: a model that failed part way must not be solved half built.
+        EXPECT_EQ(shaft.CompleteFlexAnalysis(results), c.status) << c.elasticModulus;
         EXPECT_EQ(results, FlexResults{});
     }
 }

@@ -23,9 +23,9 @@ struct SoilProfile {
 
 // The model: the node and element records every solution of it shares. Their
 // per-load-case fields (moments, shears) stay 0 here: each solution writes its
-// own values straight into the caller's records. The element records hold no
-// member matrix: its single-precision copy lives in FlexWorkingSystem, one
-// array for the whole model.
+// own values straight into the caller's records. The element records receive
+// their single-precision member matrix with the first solution of the model,
+// so that a fresh result record is one copy of them.
 struct GroupFlexStructure {
     int16_t iNumElements = 0;
     int16_t iNumNodes = 0;
@@ -43,6 +43,7 @@ public:
     double& operator()(int row, int column) { return lower_[Index(row, column)]; }
     // The ten distinct entries, row by row: (0, 0), (1, 0), (1, 1), (2, 0), ...
     const std::array<double, 10>& Lower() const { return lower_; }
+    std::array<double, 10>& Lower() { return lower_; }
     // Row and column of each of them.
     struct Position {
         int row;
@@ -92,10 +93,6 @@ struct FlexWorkingSystem {
     std::vector<ElementMatrix> soilStiffness;
     // Beam and soil together, made with the band and kept for the end moments.
     std::vector<ElementMatrix> elementStiffness;
-    // The beam matrix of each element as its stored record shows it: single
-    // precision, 0..4 x 0..4 by rows with row and column 0 left at 0 (index
-    // e - 1 for element e).
-    std::vector<std::array<float, 25>> memberSingles;
     // Beam and soil assembled, without a head restraint; order 0 until the
     // first solution of the model assembles it.
     SymmetricBand stiffness;
@@ -119,7 +116,6 @@ struct FlexWorkingSystem {
     {
         soilStiffness.clear();
         elementStiffness.clear();
-        memberSingles.clear();
         stiffness.order = 0;
         factorised.fill(false);
     }
