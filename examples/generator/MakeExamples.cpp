@@ -39,9 +39,14 @@ void Summarise(const std::string& name, const fundara::ProjectState& project)
     const fundara::ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
     for (int i = 1; i <= design.iNumAllLoadComb; ++i) {
         const auto& c = design.udtAllLoadCombs[i];
-        std::cout << "\n  " << c.sComb << ": P " << c.rAxialload << ", M " << c.rMomZ << ", FS overturning "
-                  << c.rFSOverturningX << ", max moment " << c.rMaxMomentX << ", soil " << c.rMaxSoilPressureX
-                  << " of " << c.rAllSoilPressure << (c.bBearingExceededX ? " EXCEEDED" : "");
+        // The rigid results of each moment sit with the axis it turns about:
+        // a moment about Z (from a shear along X) in the Z fields.
+        std::cout << "\n  " << c.sComb << ": P " << c.rAxialload << "; about Z: M " << c.rMomZ
+                  << ", FS overturning " << c.rFSOverturningZ << ", max moment " << c.rMaxMomentZ << ", soil "
+                  << c.rMaxSoilPressureZ << (c.bBearingExceededZ ? " EXCEEDED" : "") << "; about X: M " << c.rMomX
+                  << ", FS overturning " << c.rFSOverturningX << ", max moment " << c.rMaxMomentX << ", soil "
+                  << c.rMaxSoilPressureX << (c.bBearingExceededX ? " EXCEEDED" : "") << "; allowed "
+                  << c.rAllSoilPressure;
     }
     const auto chosen = [](const fundara::DesignResultRecord& result) -> const fundara::RebarDesignRecord& {
         const int option = result.iSelectedOption + 1;
