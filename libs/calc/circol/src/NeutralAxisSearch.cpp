@@ -193,7 +193,11 @@ void TrialRecord::Locate(double diameter, double width)
         if (!(next > lo && next < hi)) {
             next = (lo + hi) / 2;
         }
-        const double depth = logarithmic ? std::exp(next) : next;
+        // An estimate within half the width of an end has converged from that
+        // side, while the far end may stay put for several trials: half the
+        // width past it closes the bracket in one.
+        const double depth =
+            std::clamp(logarithmic ? std::exp(next) : next, shallow + width / 2, deep - width / 2);
         if (!(depth > shallow && depth < deep)) {
             break;  // the bracket is down to rounding
         }
