@@ -91,16 +91,21 @@ bool FactoriseBand(SymmetricBand& band)
     return true;
 }
 
-void SolveWithFactor(const SymmetricBand& factor, std::vector<double>& b)
+void CheckSolveShapes(const SymmetricBand& factor, const std::vector<double>& b)
 {
     CheckStorage(factor);
     if (b.size() != static_cast<std::size_t>(factor.order) + 1) {
         throw SubscriptOutOfRange("right-hand side does not match the factor");
     }
+}
+
+void ForwardSubstitute(const SymmetricBand& factor, std::vector<double>& b)
+{
+    CheckSolveShapes(factor, b);
     const int32_t n = factor.order;
     const double* const l = factor.lower.data();
     double* const x = b.data() + 1;
-    // L y = b, column by column.
+    // Column by column.
     for (int32_t j = 0; j < n; ++j) {
         if (x[j] != 0.0) {
             const double* const column = l + static_cast<std::size_t>(j) * kRows;
@@ -111,15 +116,6 @@ void SolveWithFactor(const SymmetricBand& factor, std::vector<double>& b)
                 x[i] = x[i] - value * column[i - j];
             }
         }
-    }
-    // L^T x = y, from the last unknown up.
-    for (int32_t j = n - 1; j >= 0; --j) {
-        const double* const column = l + static_cast<std::size_t>(j) * kRows;
-        double value = x[j];
-        for (int32_t i = std::min(n - 1, j + kWidth); i > j; --i) {
-            value = value - column[i - j] * x[i];
-        }
-        x[j] = value / column[0];
     }
 }
 

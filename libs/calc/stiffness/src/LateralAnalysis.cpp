@@ -3,7 +3,6 @@
 
 #include "BandedCholesky.h"
 #include "ModelSteps.h"
-#include "SingleCopies.h"
 #include "core/RuntimeError.h"
 
 #include "stiffness/StiffnessStatus.h"
@@ -204,6 +203,7 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
     const std::size_t restraint = static_cast<std::size_t>(restrained);
     SymmetricBand& factor = working_.factors.at(restraint);
     bool& factorised = working_.factorised.at(restraint);
+    ResultMagnitudes magnitudes;
     return RunSteps(
         Step{StiffnessStatus::ElementMatricesFailed,
              [&] {
@@ -219,6 +219,8 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
                      RestrainBand(working_.stiffness, restrained, factor);
                  }
              }},
+        // The results are computed with the solution; each step then holds
+        // its own values to single precision.
         Step{StiffnessStatus::SolutionFailed,
              [&]() -> int16_t {
                  if (!factorised) {
@@ -227,19 +229,14 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
                      }
                      factorised = true;
                  }
-                 SolveDisplacements(working_, factor);
+                 SolveDisplacements(model_, working_, factor, erosiveZoneDepth_, magnitudes);
+                 magnitudes.displacements.Require();
                  return StiffnessStatus::Success;
              }},
-        // The results are computed together; each step then holds its own
-        // values to single precision.
-        Step{StiffnessStatus::SpringForcesFailed,
-             [this] {
-                 ComputeResults(model_, working_, erosiveZoneDepth_);
-                 RequireSingleRange(working_.springForces);
-             }},
-        Step{StiffnessStatus::SoilPressuresFailed, [this] { RequireSingleRange(working_.soilPressures); }},
-        Step{StiffnessStatus::BendingMomentsFailed, [this] { RequireSingleRange(working_.bendingMoments); }},
-        Step{StiffnessStatus::ShearForcesFailed, [this] { RequireSingleRange(working_.shearForces); }},
+        Step{StiffnessStatus::SpringForcesFailed, [&] { magnitudes.springForces.Require(); }},
+        Step{StiffnessStatus::SoilPressuresFailed, [&] { magnitudes.soilPressures.Require(); }},
+        Step{StiffnessStatus::BendingMomentsFailed, [&] { magnitudes.bendingMoments.Require(); }},
+        Step{StiffnessStatus::ShearForcesFailed, [&] { magnitudes.shearForces.Require(); }},
         Step{StiffnessStatus::ResultCopyFailed, [&] { WriteResults(model_, working_, udtFlexResults); }});
 }
 

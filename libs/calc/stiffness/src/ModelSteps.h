@@ -3,6 +3,7 @@
 // failure inside it (a RuntimeError or an index outside an array); the drivers
 // in LateralAnalysis.cpp turn that into the step's status with StepStatus.
 
+#include "SingleCopies.h"
 #include "stiffness/FlexModel.h"
 
 #include <cstdint>
@@ -155,13 +156,24 @@ void RestrainBand(const SymmetricBand& stiffness, int32_t restrainedDof, Symmetr
 // The head loads into system.solution, which the solution then overwrites.
 void BuildLoadVector(const GroupFlexStructure& model, FlexWorkingSystem& system, double lateralForce,
                      double moment, int32_t restrainedDof);
-void SolveDisplacements(FlexWorkingSystem& system, const SymmetricBand& factor);
+
+// The largest magnitude of the displacements and of each result of the
+// current load case, gathered as they are computed; the step that owns each
+// holds it to single precision (Require) before anything is stored.
+struct ResultMagnitudes {
+    LargestMagnitude displacements;
+    LargestMagnitude springForces;
+    LargestMagnitude soilPressures;
+    LargestMagnitude bendingMoments;
+    LargestMagnitude shearForces;
+};
+// The displacements for the head loads in system.solution, and from them the
+// spring forces, soil pressures, bending moments and shears in double
+// precision into `system`.
+void SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, const SymmetricBand& factor,
+                        float erosiveZoneDepth, ResultMagnitudes& magnitudes);
 
 // --- results (Results.cpp) ---
-// Spring forces, soil pressures, bending moments and shears of the current
-// solution, in double precision into `system`; the caller checks each array
-// against single precision (RequireSingleRange) before storing it.
-void ComputeResults(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth);
 // The solution and its results into the caller's records, whose storage is
 // kept wherever it has the model's bounds already.
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results);
