@@ -38,10 +38,13 @@ inline double BandEntry(const SymmetricBand& band, int32_t row, int32_t column)
     return band.lower[BandOffset(band, row, column)];
 }
 
-// Replaces the band by its Cholesky factor. False when the matrix is not
+// Replaces the band by its Cholesky factor and, with each column of the
+// factor, takes the step of the forward substitution L y = b
+// (ForwardSubstitute) that needs it, so that the substitution's divisions
+// overlap the factorisation's square roots. False when the matrix is not
 // positive definite, or so nearly singular that a pivot is rounding noise
-// (a mechanism: a shaft without soil support); the band is then spoilt.
-bool FactoriseBand(SymmetricBand& band);
+// (a mechanism: a shaft without soil support); band and b are then spoilt.
+bool FactoriseAndForwardSubstitute(SymmetricBand& band, std::vector<double>& b);
 
 // Throws SubscriptOutOfRange unless the factor's storage matches its order
 // and b holds entries 0..order.

@@ -1,7 +1,6 @@
 // The two computing methods. Each runs its steps in order under their own
 // status codes and stops at the first failure.
 
-#include "BandedCholesky.h"
 #include "ModelSteps.h"
 #include "core/RuntimeError.h"
 
@@ -223,13 +222,9 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
         // its own values to single precision.
         Step{StiffnessStatus::SolutionFailed,
              [&]() -> int16_t {
-                 if (!factorised) {
-                     if (!FactoriseBand(factor)) {
-                         return StiffnessStatus::SolutionFailed;  // not positive definite: a mechanism
-                     }
-                     factorised = true;
+                 if (!SolveDisplacements(model_, working_, factor, factorised, erosiveZoneDepth_, magnitudes)) {
+                     return StiffnessStatus::SolutionFailed;  // not positive definite: a mechanism
                  }
-                 SolveDisplacements(model_, working_, factor, erosiveZoneDepth_, magnitudes);
                  magnitudes.displacements.Require();
                  return StiffnessStatus::Success;
              }},

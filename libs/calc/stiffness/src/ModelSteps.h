@@ -169,9 +169,11 @@ struct ResultMagnitudes {
 };
 // The displacements for the head loads in system.solution, and from them the
 // spring forces, soil pressures, bending moments and shears in double
-// precision into `system`.
-void SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, const SymmetricBand& factor,
-                        float erosiveZoneDepth, ResultMagnitudes& magnitudes);
+// precision into `system`. `factor` is the restrained band, factorised first
+// unless `factorised` says it is already; false when it is not positive
+// definite (a mechanism).
+bool SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, SymmetricBand& factor,
+                        bool& factorised, float erosiveZoneDepth, ResultMagnitudes& magnitudes);
 
 // --- results (Results.cpp) ---
 // The solution and its results into the caller's records, whose storage is

@@ -1,6 +1,7 @@
 // Deflections and rotations of every node for the current head loads (one
 // forward and one back-substitution with the factor of the restrained band,
-// in place), and the results of the solution: spring forces, soil pressures,
+// in place; the first load case under a restraint makes the factor with its
+// forward substitution), and the results of the solution: spring forces, soil pressures,
 // bending moments and shears, all from the double-precision displacements
 // (the float copies would lose the curvature of a stiff shaft).
 // Sign convention: M = -EI v'' and V = -EI v''' with v the deflection and the
@@ -164,13 +165,21 @@ private:
 
 }  // namespace
 
-void SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, const SymmetricBand& factor,
-                        float erosiveZoneDepth, ResultMagnitudes& magnitudes)
+bool SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, SymmetricBand& factor,
+                        bool& factorised, float erosiveZoneDepth, ResultMagnitudes& magnitudes)
 {
     ResultRecovery recovery(model, system, erosiveZoneDepth, magnitudes);
-    ForwardSubstitute(factor, system.solution);
+    if (factorised) {
+        ForwardSubstitute(factor, system.solution);
+    } else {
+        if (!FactoriseAndForwardSubstitute(factor, system.solution)) {
+            return false;
+        }
+        factorised = true;
+    }
     BackSubstitute(factor, system.solution, [&](int32_t dof) { recovery.UnknownFinal(dof); });
     recovery.Finish();
+    return true;
 }
 
 }  // namespace fundara::lateral
