@@ -103,7 +103,7 @@ int16_t clsStiffness::BuildMesh()
                      return StiffnessStatus::Success;
                  }
                  int16_t readErr = 0;
-                 GetSoilLayerDepths(readErr);
+                 ReadSoilLayerDepths(readErr);
                  if (readErr != 0) {
                      return readErr;
                  }
@@ -142,7 +142,7 @@ int16_t clsStiffness::BuildMesh()
 int16_t clsStiffness::AssignElementProperties()
 {
     int16_t iErr = 0;
-    GetMomentOfInertia(iErr);
+    ReadMomentOfInertia(iErr);
     if (iErr != 0) {
         return iErr;
     }
@@ -175,7 +175,7 @@ int16_t clsStiffness::ReadSubgradeProfile(SubgradeProfile& profile)
                                             erosiveZoneDepth_);
     } else {
         int16_t iErr = 0;
-        GetSubgradeModulus(iErr);
+        ReadSubgradeModulus(iErr);
         if (iErr != 0) {
             return iErr;
         }

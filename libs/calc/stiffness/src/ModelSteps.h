@@ -13,10 +13,11 @@
 namespace fundara::lateral {
 
 // Node depths and element lengths while the mesh is being built, both indexed
-// from 1 (element e joins nodes e and e + 1); index 0 holds nothing.
+// from 1 (element e joins nodes e and e + 1); index 0 holds nothing. Empty
+// until StartingMesh lays the first line.
 struct NodeLine {
-    std::vector<float> depths{0.0f};
-    std::vector<float> lengths{0.0f};
+    std::vector<float> depths;
+    std::vector<float> lengths;
     int32_t LastNode() const { return static_cast<int32_t>(depths.size()) - 1; }
 };
 
