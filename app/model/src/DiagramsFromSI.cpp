@@ -29,23 +29,6 @@ void SpringConstantFromSI(float& value, const DiagramFactors& factors)
                              factors.lengthUnitsPerMetre);
 }
 
-// Subscripts of the result arrays: checked, throwing SubscriptOutOfRange where
-// an array ends, and unchecked, for the nodes every array was found to cover.
-struct CheckedAt {
-    template <class T>
-    T& operator()(BoundedArray<T>& array, int32_t i) const
-    {
-        return array[i];
-    }
-};
-struct UncheckedAt {
-    template <class T>
-    T& operator()(BoundedArray<T>& array, int32_t i) const
-    {
-        return array.begin()[i - array.LBound()];
-    }
-};
-
 // The rotations (odd entries of the displacement vector) have no unit; the
 // node fields the solver leaves unfilled keep their SI values.
 template <class At>
