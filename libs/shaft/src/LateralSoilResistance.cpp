@@ -23,7 +23,7 @@ int16_t SoilMomentInLayer(const LateralSoil& soil, int16_t layer, float depth, f
 {
     return StepStatus(-1, [&]() -> int16_t {
         const double d = depth;
-        const double above = UpperLayersMomentAbout(soil.profile, layer - 1, d);
+        const double above = soil.lines.UpperLayersMomentAbout(layer - 1, d);
         const LayerLine line = soil.Line(layer);
         const double start = soil.StartOf(line, layer);
         // Only the part of the layer between its start and d resists; the
@@ -43,13 +43,13 @@ int16_t SoilMomentAtDepth(const LateralSoil& soil, float depth, float& moment)
 {
     return StepStatus(-1, [&]() -> int16_t {
         // Below the profile the resistance line of the last layer continues.
-        const int32_t holding = std::min<int32_t>(LayerHolding(soil.profile, depth), soil.LayerCount());
+        const int32_t holding = std::min<int32_t>(soil.lines.LayerHolding(depth), soil.LayerCount());
         if (holding <= 0) {
             moment = 0;  // no soil above the depth, no resistance
             return 0;
         }
         if (InsideNeglectedZone(soil, holding)) {
-            moment = SingleOrOverflow(UpperLayersMomentAbout(soil.profile, holding - 1, depth));
+            moment = SingleOrOverflow(soil.lines.UpperLayersMomentAbout(holding - 1, depth));
             return 0;
         }
         return SoilMomentInLayer(soil, static_cast<int16_t>(holding), depth, moment);

@@ -5,20 +5,30 @@
 // layers wholly inside the zone resist nothing.
 
 #include "LayerResistance.h"
+#include "ProfileLines.h"
 #include "shaft/GroupSoilProfileStruct.h"
 
 #include <cstdint>
 
 namespace fundara {
 
+// The soil of a derived profile as the rigid analyses see it. It keeps the
+// lines of the profile as they stand when it is made (ProfileLines.h): make
+// it after the lateral resistance is derived, for one step at a time.
 struct LateralSoil {
+    LateralSoil(const GroupSoilProfileStruct& profile, const LateralSoilInputs& inputs, int16_t zoneLayer)
+        : profile(profile), inputs(inputs), zoneLayer(zoneLayer), lines(profile, inputs)
+    {
+    }
+
     const GroupSoilProfileStruct& profile;
     LateralSoilInputs inputs;
     int16_t zoneLayer = 0;  // layer holding the bottom of the zone (see DeriveLateralResistance)
+    ProfileLines lines;
 
     const SoilProfileStruct& Layer(int32_t j) const { return profile.udtSoilProfile[j]; }
     int16_t LayerCount() const { return profile.iNumLayers; }
-    LayerLine Line(int32_t j) const { return LineOfLayer(profile, inputs, j); }
+    LayerLine Line(int32_t j) const { return lines.Line(j); }
     // Depth where the resistance of layer j starts: its top, or the bottom of
     // the neglected zone in the zone layer.
     double StartOf(const LayerLine& line, int32_t j) const;

@@ -93,10 +93,15 @@ LayerLine LineOfLayer(const GroupSoilProfileStruct& profile, const LateralSoilIn
     }
 }
 
+LayerResultants ResultantsOf(const SoilProfileStruct& layer)
+{
+    return {layer.rLatPassiveForce, layer.rLatPassiveResultant, layer.rLatCohesiveForce,
+            layer.rLatCohesiveResultant};
+}
+
 double LayerMomentAbout(const SoilProfileStruct& layer, double depth)
 {
-    return (depth - layer.rLatPassiveResultant) * layer.rLatPassiveForce +
-           (depth - layer.rLatCohesiveResultant) * layer.rLatCohesiveForce;
+    return ResultantsOf(layer).MomentAbout(depth);
 }
 
 double UpperLayersMomentAbout(const GroupSoilProfileStruct& profile, int32_t last, double depth)

@@ -85,6 +85,20 @@ private:
 // Throws SubscriptOutOfRange for a layer that is not in the array.
 LayerLine LineOfLayer(const GroupSoilProfileStruct& profile, const LateralSoilInputs& inputs, int32_t j);
 
+// The derived lateral forces of one layer and the depths where they act.
+struct LayerResultants {
+    float passiveForce;       // kN
+    float passiveResultant;   // depth below grade, m
+    float cohesiveForce;      // kN
+    float cohesiveResultant;  // depth below grade, m
+    // Moment of the forces about `depth`, positive for forces above it, kN·m.
+    double MomentAbout(double depth) const
+    {
+        return (depth - passiveResultant) * passiveForce + (depth - cohesiveResultant) * cohesiveForce;
+    }
+};
+LayerResultants ResultantsOf(const SoilProfileStruct& layer);
+
 // Moment about `depth` of the derived forces of one layer, positive for forces
 // above that depth; and the sum of it over layers 1 … last.
 double LayerMomentAbout(const SoilProfileStruct& layer, double depth);

@@ -137,12 +137,28 @@ void SectionCheck::SelectCount(int16_t count)
 bool SectionCheck::IsCountAdequate(int16_t count)
 {
     if (selectedCount_ != count) SelectCount(count);
-    order_.clear();
-    for (int16_t i = 1; i <= loads_.iNumCombs; ++i) order_.push_back(i);
+    if (order_.empty()) order_ = OrderOfDemand();
     std::stable_sort(order_.begin(), order_.end(), [&](int16_t a, int16_t b) {
         return margin_[static_cast<std::size_t>(a)] < margin_[static_cast<std::size_t>(b)];
     });
     return std::all_of(order_.begin(), order_.end(), [&](int16_t i) { return IsCombinationAdequate(i); });
+}
+
+std::vector<int16_t> SectionCheck::OrderOfDemand() const
+{
+    // A linear interaction P / P0 + M / M0 with M0 = P0 D / 8, about what a
+    // circular section carries in bending alone.
+    std::vector<double> demand(static_cast<std::size_t>(std::max<int16_t>(loads_.iNumCombs, 0)) + 1);
+    std::vector<int16_t> order;
+    for (int16_t i = 1; i <= loads_.iNumCombs; ++i) {
+        demand[static_cast<std::size_t>(i)] =
+            std::fabs(double{loads_.rAxialLoad[i]}) + 8 * std::fabs(double{loads_.rMoment[i]}) / loads_.rShaftDia;
+        order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int16_t a, int16_t b) {
+        return demand[static_cast<std::size_t>(a)] > demand[static_cast<std::size_t>(b)];
+    });
+    return order;
 }
 
 bool SectionCheck::IsCombinationAdequate(int16_t combination)

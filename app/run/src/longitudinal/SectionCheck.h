@@ -76,8 +76,9 @@ public:
 
     // Whether every combination is adequate with `count` bars of the size set
     // up. The combinations with the least margin at the counts evaluated
-    // before are tried first, and the first that is not adequate ends the
-    // check: an inadequate count mostly costs one evaluation. The capacities
+    // before are tried first (before any, those of the largest demand), and
+    // the first that is not adequate ends the check: an inadequate count
+    // mostly costs one evaluation. The capacities
     // evaluated at one count are kept until another count or size is set up:
     // an evaluation depends on the arrangement and the combination alone, so
     // a kept capacity is the exact evaluation again.
@@ -103,6 +104,8 @@ private:
     };
 
     void SelectCount(int16_t count);
+    // The combinations from the largest estimated demand on the section to the least.
+    std::vector<int16_t> OrderOfDemand() const;
     bool IsCombinationAdequate(int16_t combination);
     Capacity CapacityOf(int16_t combination);
     Capacity Evaluate(float axialLoad, float moment);
@@ -118,7 +121,7 @@ private:
     // Per combination, the least ratio of capacity to load at the last count
     // that evaluated it (1 before any): the order in which a count is checked.
     std::vector<double> margin_;
-    std::vector<int16_t> order_;
+    std::vector<int16_t> order_;  // of the last check, empty before the first
 };
 
 }  // namespace fundara::longitudinal

@@ -77,33 +77,19 @@ public:
 
     void Locate(double diameter, double width);
 
-    // The side of a bisection trial depth, read or evaluated.
-    Side SideOf(double depth)
-    {
-        const Point* above = std::lower_bound(points_.begin(), points_.begin() + count_, depth,
-                                              [](const Point& p, double d) { return p.depth < d; });
-        if (above != points_.begin() + count_ && above->depth == depth) {
-            return {IsDeep(above->value), above->value == 0};
-        }
-        if (!(depth > bandLo_ && depth < bandHi_)) {
-            // Within one stretch without a jump the side changes at most once,
-            // from shallow to deep.
-            const Point* end = points_.begin() + count_;
-            if (above != points_.begin() && IsDeep((above - 1)->value) && !JumpBetween((above - 1)->depth, depth)) {
-                return {true, false};
-            }
-            if (above != end && !IsDeep(above->value) && !JumpBetween(depth, above->depth)) {
-                return {false, false};
-            }
-        }
-        const double value = Evaluate(depth);
-        return {IsDeep(value), value == 0};
-    }
+    // The bisection of [lo, hi] down to the tolerance, each trial depth's
+    // side read or evaluated.
+    SearchResult Bisect(double lo, double hi, double tolerance);
 
 private:
     struct Point {
         double depth;
         double value;  // e P - M
+        // The nearest jumps that count as lying between this depth and a
+        // shallower or deeper one: the first at or past depth (1 - margin)
+        // and the last at or before depth (1 + margin), infinite when none.
+        double firstJumpFrom;
+        double lastJumpTo;
     };
     // A fixed trial depth is one that every search of the section may try,
     // whatever the eccentricity: its trial is kept for the next search.
@@ -114,11 +100,9 @@ private:
     // Positive on the deep side, negative (or 0) on the shallow side.
     double Oriented(double value) const { return deepPositive_ ? value : -value; }
 
-    bool JumpBetween(double lo, double hi) const
-    {
-        const auto first = std::lower_bound(jumps_.begin(), jumps_.end(), lo * (1 - kJumpMargin));
-        return first != jumps_.end() && *first <= hi * (1 + kJumpMargin);
-    }
+    // The side of a bisection trial depth strictly between points_[above - 1]
+    // (if any) and points_[above], read or evaluated.
+    Side SideBetween(double depth, int above);
 
     double Evaluate(double depth, Trial trial = Trial::Own)
     {
@@ -128,7 +112,10 @@ private:
             Point* at = std::lower_bound(points_.begin(), points_.begin() + count_, depth,
                                          [](const Point& p, double d) { return p.depth < d; });
             std::move_backward(at, points_.begin() + count_, points_.begin() + count_ + 1);
-            *at = {depth, value};
+            const auto first = std::lower_bound(jumps_.begin(), jumps_.end(), depth * (1 - kJumpMargin));
+            const auto last = std::upper_bound(jumps_.begin(), jumps_.end(), depth * (1 + kJumpMargin));
+            *at = {depth, value, first != jumps_.end() ? *first : INFINITY,
+                   last != jumps_.begin() ? *(last - 1) : -INFINITY};
             ++count_;
         } else {
             bandLo_ = 0;  // no room to remember: every further trial is evaluated
@@ -235,6 +222,67 @@ void TrialRecord::Locate(double diameter, double width)
     bandHi_ = deep + band;
 }
 
+// The bracket only narrows, so the points strictly inside it, points_[from,
+// to), are the only ones a trial depth can fall between; the bisection
+// narrows mostly from the deep end, where few points lie between a trial
+// depth and the deep end of the bracket.
+SearchResult TrialRecord::Bisect(double lo, double hi, double tolerance)
+{
+    int from = 0;
+    int to = count_;
+    while (from < to && !(points_[from].depth > lo)) ++from;
+    while (to > from && !(points_[to - 1].depth < hi)) --to;
+    const int passes = PassesFor(hi - lo, tolerance);
+    for (int pass = 0; pass < passes; ++pass) {
+        const double mid = (hi + lo) / 2;
+        int above = to;  // the first point at or past mid
+        while (above > from && points_[above - 1].depth >= mid) --above;
+        const int before = count_;
+        const bool known = above < count_ && points_[above].depth == mid;
+        const Side side = known ? Side{IsDeep(points_[above].value), points_[above].value == 0}
+                                : SideBetween(mid, above);
+        // When mid is evaluated and kept, or was known, it is points_[above].
+        const bool kept = known || count_ > before;
+        if (side.root) {
+            return {SearchEnd::Converged, mid};
+        }
+        if (side.deep) {
+            hi = mid;
+            to = above;
+        } else {
+            lo = mid;
+            to += count_ - before;
+            from = kept ? above + 1 : above;
+        }
+        if (hi - lo < tolerance) {
+            return {SearchEnd::Converged, (hi + lo) / 2};
+        }
+    }
+    return {SearchEnd::NotConverged, (hi + lo) / 2};
+}
+
+Side TrialRecord::SideBetween(double depth, int above)
+{
+    if (!(depth > bandLo_ && depth < bandHi_)) {
+        // Within one stretch without a jump the side changes at most once,
+        // from shallow to deep.
+        if (above > 0) {
+            const Point& below = points_[above - 1];
+            if (IsDeep(below.value) && !(below.firstJumpFrom <= depth * (1 + kJumpMargin))) {
+                return {true, false};
+            }
+        }
+        if (above < count_) {
+            const Point& next = points_[above];
+            if (!IsDeep(next.value) && !(next.lastJumpTo >= depth * (1 - kJumpMargin))) {
+                return {false, false};
+            }
+        }
+    }
+    const double value = Evaluate(depth);
+    return {IsDeep(value), value == 0};
+}
+
 }  // namespace
 
 TrialPoint SectionTrials::At(const TrialEvaluator& evaluate, double depth)
@@ -250,8 +298,7 @@ TrialPoint SectionTrials::At(const TrialEvaluator& evaluate, double depth)
 SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, double e, double diameter,
                              std::span<const double> jumps, SectionTrials* known)
 {
-    double lo = 0;
-    double hi = kDeepestAxis * diameter;
+    const double hi = kDeepestAxis * diameter;
     const double tolerance = kRelativeTolerance * diameter;
     SectionTrials own;
     TrialRecord trials(evaluate, known != nullptr ? *known : own, e, jumps, hi);
@@ -261,24 +308,7 @@ SearchResult FindNeutralAxis(const TrialEvaluator& evaluate, double e, double di
         return {SearchEnd::UniformCompression, hi};
     }
     trials.Locate(diameter, tolerance * kLocatedFraction);
-
-    const int passes = PassesFor(hi - lo, tolerance);
-    for (int pass = 0; pass < passes; ++pass) {
-        const double mid = (hi + lo) / 2;
-        const Side side = trials.SideOf(mid);
-        if (side.root) {
-            return {SearchEnd::Converged, mid};
-        }
-        if (side.deep) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-        if (hi - lo < tolerance) {
-            return {SearchEnd::Converged, (hi + lo) / 2};
-        }
-    }
-    return {SearchEnd::NotConverged, (hi + lo) / 2};
+    return trials.Bisect(0, hi, tolerance);
 }
 
 }  // namespace fundara
