@@ -86,8 +86,10 @@ private:
         double depth;
         double value;  // e P - M
         // The nearest jumps that count as lying between this depth and a
-        // shallower or deeper one: the first at or past depth (1 - margin)
+        // deeper or shallower one: the first at or past depth (1 - margin)
         // and the last at or before depth (1 + margin), infinite when none.
+        // Found when first asked for (NaN until then): most points never
+        // neighbour a bisection trial.
         double firstJumpFrom;
         double lastJumpTo;
     };
@@ -104,6 +106,23 @@ private:
     // (if any) and points_[above], read or evaluated.
     Side SideBetween(double depth, int above);
 
+    double FirstJumpFrom(Point& point) const
+    {
+        if (std::isnan(point.firstJumpFrom)) {
+            const auto first = std::lower_bound(jumps_.begin(), jumps_.end(), point.depth * (1 - kJumpMargin));
+            point.firstJumpFrom = first != jumps_.end() ? *first : INFINITY;
+        }
+        return point.firstJumpFrom;
+    }
+    double LastJumpTo(Point& point) const
+    {
+        if (std::isnan(point.lastJumpTo)) {
+            const auto last = std::upper_bound(jumps_.begin(), jumps_.end(), point.depth * (1 + kJumpMargin));
+            point.lastJumpTo = last != jumps_.begin() ? *(last - 1) : -INFINITY;
+        }
+        return point.lastJumpTo;
+    }
+
     double Evaluate(double depth, Trial trial = Trial::Own)
     {
         const double value =
@@ -112,10 +131,7 @@ private:
             Point* at = std::lower_bound(points_.begin(), points_.begin() + count_, depth,
                                          [](const Point& p, double d) { return p.depth < d; });
             std::move_backward(at, points_.begin() + count_, points_.begin() + count_ + 1);
-            const auto first = std::lower_bound(jumps_.begin(), jumps_.end(), depth * (1 - kJumpMargin));
-            const auto last = std::upper_bound(jumps_.begin(), jumps_.end(), depth * (1 + kJumpMargin));
-            *at = {depth, value, first != jumps_.end() ? *first : INFINITY,
-                   last != jumps_.begin() ? *(last - 1) : -INFINITY};
+            *at = {depth, value, NAN, NAN};
             ++count_;
         } else {
             bandLo_ = 0;  // no room to remember: every further trial is evaluated
@@ -193,7 +209,11 @@ void TrialRecord::Locate(double diameter, double width)
         if (!(next > lo && next < hi)) {
             next = (lo + hi) / 2;
         }
-        const double depth = logarithmic ? std::exp(next) : next;
+        // An estimate within half the width of an end has converged from that
+        // side, while the far end may stay put for several trials: half the
+        // width past it closes the bracket in one.
+        const double depth =
+            std::clamp(logarithmic ? std::exp(next) : next, shallow + width / 2, deep - width / 2);
         if (!(depth > shallow && depth < deep)) {
             break;  // the bracket is down to rounding
         }
@@ -267,14 +287,14 @@ Side TrialRecord::SideBetween(double depth, int above)
         // Within one stretch without a jump the side changes at most once,
         // from shallow to deep.
         if (above > 0) {
-            const Point& below = points_[above - 1];
-            if (IsDeep(below.value) && !(below.firstJumpFrom <= depth * (1 + kJumpMargin))) {
+            Point& below = points_[above - 1];
+            if (IsDeep(below.value) && !(FirstJumpFrom(below) <= depth * (1 + kJumpMargin))) {
                 return {true, false};
             }
         }
         if (above < count_) {
-            const Point& next = points_[above];
-            if (!IsDeep(next.value) && !(next.lastJumpTo >= depth * (1 - kJumpMargin))) {
+            Point& next = points_[above];
+            if (!IsDeep(next.value) && !(LastJumpTo(next) >= depth * (1 - kJumpMargin))) {
                 return {false, false};
             }
         }

@@ -52,15 +52,19 @@ void AddElements(GroupFlexStructure& model, FlexWorkingSystem& system)
             beam = BeamStiffnessOf(element);
             StoreMemberSingles(beam, element.rMemberStiffnessMatrix);
         }
-        ElementMatrix& k = system.elementStiffness[i];
-        k = beam + system.soilStiffness[i];
         const int32_t first = 2 * element.iNode2 - 4;  // dof before the upper node's rotation
         // The element's lower triangle lies in columns first + 1 .. first + 4;
         // checked once here for the whole element.
         BandOffset(band, first + 4, first + 1);
         double* columns = band.lower.data() + static_cast<std::size_t>(first) * SymmetricBand::kRows;
+        // Each sum goes to the element's matrix and to the band at once: read
+        // back from the element's matrix it would wait on the store just made.
+        const std::array<double, 10>& soil = system.soilStiffness[i].Lower();
+        std::array<double, 10>& k = system.elementStiffness[i].Lower();
         for (std::size_t entry = 0; entry < kBandOffsets.size(); ++entry) {
-            columns[kBandOffsets[entry]] += k.Lower()[entry];
+            const double sum = beam.Lower()[entry] + soil[entry];
+            k[entry] = sum;
+            columns[kBandOffsets[entry]] += sum;
         }
     }
 }

@@ -39,18 +39,27 @@ void CheckStorage(const SymmetricBand& band)
     }
 }
 
-}  // namespace
-
-void ClearBand(SymmetricBand& band, int32_t order)
+// One step of L y = b: unknown j (0-based) of x = b + 1 is final, and its
+// share is taken from the at most three unknowns below it.
+void ForwardStep(const double* column, int32_t j, int32_t n, double* x)
 {
-    band.order = order;
-    band.lower.assign(static_cast<std::size_t>(order) * kRows, 0.0);
+    if (x[j] != 0.0) {
+        x[j] = x[j] / column[0];
+        const double value = x[j];
+        const int32_t last = std::min(n - 1, j + kWidth);
+        for (int32_t i = j + 1; i <= last; ++i) {
+            x[i] = x[i] - value * column[i - j];
+        }
+    }
 }
 
-bool FactoriseBand(SymmetricBand& band)
+}  // namespace
+
+bool FactoriseAndForwardSubstitute(SymmetricBand& band, std::vector<double>& b)
 {
-    CheckStorage(band);
+    CheckSolveShapes(band, b);
     const int32_t n = band.order;
+    double* const x = b.data() + 1;
     double* const ab = band.lower.data();
     // The diagonal entries as assembled, for the pivot check: column j is
     // first changed by the update of column j - 3, so four are held at a time.
@@ -77,6 +86,7 @@ bool FactoriseBand(SymmetricBand& band)
         for (int32_t i = 1; i <= below; ++i) {
             column[i] = reciprocal * column[i];
         }
+        ForwardStep(column, j, n, x);  // column j of the factor is final
         // Trailing block minus the outer product of the scaled column.
         for (int32_t c = 1; c <= below; ++c) {
             if (column[c] != 0.0) {
@@ -91,35 +101,28 @@ bool FactoriseBand(SymmetricBand& band)
     return true;
 }
 
-void SolveWithFactor(const SymmetricBand& factor, std::vector<double>& b)
+void ClearBand(SymmetricBand& band, int32_t order)
+{
+    band.order = order;
+    band.lower.assign(static_cast<std::size_t>(order) * kRows, 0.0);
+}
+
+void CheckSolveShapes(const SymmetricBand& factor, const std::vector<double>& b)
 {
     CheckStorage(factor);
     if (b.size() != static_cast<std::size_t>(factor.order) + 1) {
         throw SubscriptOutOfRange("right-hand side does not match the factor");
     }
+}
+
+void ForwardSubstitute(const SymmetricBand& factor, std::vector<double>& b)
+{
+    CheckSolveShapes(factor, b);
     const int32_t n = factor.order;
     const double* const l = factor.lower.data();
     double* const x = b.data() + 1;
-    // L y = b, column by column.
     for (int32_t j = 0; j < n; ++j) {
-        if (x[j] != 0.0) {
-            const double* const column = l + static_cast<std::size_t>(j) * kRows;
-            x[j] = x[j] / column[0];
-            const double value = x[j];
-            const int32_t last = std::min(n - 1, j + kWidth);
-            for (int32_t i = j + 1; i <= last; ++i) {
-                x[i] = x[i] - value * column[i - j];
-            }
-        }
-    }
-    // L^T x = y, from the last unknown up.
-    for (int32_t j = n - 1; j >= 0; --j) {
-        const double* const column = l + static_cast<std::size_t>(j) * kRows;
-        double value = x[j];
-        for (int32_t i = std::min(n - 1, j + kWidth); i > j; --i) {
-            value = value - column[i - j] * x[i];
-        }
-        x[j] = value / column[0];
+        ForwardStep(l + static_cast<std::size_t>(j) * kRows, j, n, x);
     }
 }
 

@@ -8,7 +8,9 @@
 
 #include "core/BoundedArray.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace fundara::lateral {
@@ -36,12 +38,50 @@ inline double BandEntry(const SymmetricBand& band, int32_t row, int32_t column)
     return band.lower[BandOffset(band, row, column)];
 }
 
-// Replaces the band by its Cholesky factor. False when the matrix is not
+// Replaces the band by its Cholesky factor and, with each column of the
+// factor, takes the step of the forward substitution L y = b
+// (ForwardSubstitute) that needs it, so that the substitution's divisions
+// overlap the factorisation's square roots. False when the matrix is not
 // positive definite, or so nearly singular that a pivot is rounding noise
-// (a mechanism: a shaft without soil support); the band is then spoilt.
-bool FactoriseBand(SymmetricBand& band);
+// (a mechanism: a shaft without soil support); band and b are then spoilt.
+bool FactoriseAndForwardSubstitute(SymmetricBand& band, std::vector<double>& b);
+
+// Throws SubscriptOutOfRange unless the factor's storage matches its order
+// and b holds entries 0..order.
+void CheckSolveShapes(const SymmetricBand& factor, const std::vector<double>& b);
+
+// The two halves of solving A x = b with the factor of A, in place over
+// b[1..order] (b[0] unused): L y = b, then L^T x = y.
+void ForwardSubstitute(const SymmetricBand& factor, std::vector<double>& b);
+
+// L^T x = y from the last unknown up; calls onFinal(i) as soon as unknown i
+// (1-based) is final. Every step of the substitution waits on the division
+// of the step before, so work handed to onFinal that depends only on the
+// unknowns already final runs in the time the processor would spend waiting.
+template <class OnFinal>
+void BackSubstitute(const SymmetricBand& factor, std::vector<double>& b, OnFinal onFinal)
+{
+    CheckSolveShapes(factor, b);
+    constexpr int32_t kWidth = SymmetricBand::kHalfBandwidth;
+    const int32_t n = factor.order;
+    const double* const l = factor.lower.data();
+    double* const x = b.data() + 1;
+    for (int32_t j = n - 1; j >= 0; --j) {
+        const double* const column = l + static_cast<std::size_t>(j) * SymmetricBand::kRows;
+        double value = x[j];
+        for (int32_t i = std::min(n - 1, j + kWidth); i > j; --i) {
+            value = value - column[i - j] * x[i];
+        }
+        x[j] = value / column[0];
+        onFinal(j + 1);
+    }
+}
 
 // Solves A x = b with the factor of A; b[1..order] becomes x (b[0] unused).
-void SolveWithFactor(const SymmetricBand& factor, std::vector<double>& b);
+inline void SolveWithFactor(const SymmetricBand& factor, std::vector<double>& b)
+{
+    ForwardSubstitute(factor, b);
+    BackSubstitute(factor, b, [](int32_t) {});
+}
 
 }  // namespace fundara::lateral

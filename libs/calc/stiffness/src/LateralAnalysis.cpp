@@ -1,9 +1,7 @@
 // The two computing methods. Each runs its steps in order under their own
 // status codes and stops at the first failure.
 
-#include "BandedCholesky.h"
 #include "ModelSteps.h"
-#include "SingleCopies.h"
 #include "core/RuntimeError.h"
 
 #include "stiffness/StiffnessStatus.h"
@@ -105,7 +103,7 @@ int16_t clsStiffness::BuildMesh()
                      return StiffnessStatus::Success;
                  }
                  int16_t readErr = 0;
-                 GetSoilLayerDepths(readErr);
+                 ReadSoilLayerDepths(readErr);
                  if (readErr != 0) {
                      return readErr;
                  }
@@ -144,7 +142,7 @@ int16_t clsStiffness::BuildMesh()
 int16_t clsStiffness::AssignElementProperties()
 {
     int16_t iErr = 0;
-    GetMomentOfInertia(iErr);
+    ReadMomentOfInertia(iErr);
     if (iErr != 0) {
         return iErr;
     }
@@ -177,7 +175,7 @@ int16_t clsStiffness::ReadSubgradeProfile(SubgradeProfile& profile)
                                             erosiveZoneDepth_);
     } else {
         int16_t iErr = 0;
-        GetSubgradeModulus(iErr);
+        ReadSubgradeModulus(iErr);
         if (iErr != 0) {
             return iErr;
         }
@@ -204,6 +202,7 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
     const std::size_t restraint = static_cast<std::size_t>(restrained);
     SymmetricBand& factor = working_.factors.at(restraint);
     bool& factorised = working_.factorised.at(restraint);
+    ResultMagnitudes magnitudes;
     return RunSteps(
         Step{StiffnessStatus::ElementMatricesFailed,
              [&] {
@@ -219,27 +218,20 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
                      RestrainBand(working_.stiffness, restrained, factor);
                  }
              }},
+        // The results are computed with the solution; each step then holds
+        // its own values to single precision.
         Step{StiffnessStatus::SolutionFailed,
              [&]() -> int16_t {
-                 if (!factorised) {
-                     if (!FactoriseBand(factor)) {
-                         return StiffnessStatus::SolutionFailed;  // not positive definite: a mechanism
-                     }
-                     factorised = true;
+                 if (!SolveDisplacements(model_, working_, factor, factorised, erosiveZoneDepth_, magnitudes)) {
+                     return StiffnessStatus::SolutionFailed;  // not positive definite: a mechanism
                  }
-                 SolveDisplacements(working_, factor);
+                 magnitudes.displacements.Require();
                  return StiffnessStatus::Success;
              }},
-        // The results are computed together; each step then holds its own
-        // values to single precision.
-        Step{StiffnessStatus::SpringForcesFailed,
-             [this] {
-                 ComputeResults(model_, working_, erosiveZoneDepth_);
-                 RequireSingleRange(working_.springForces);
-             }},
-        Step{StiffnessStatus::SoilPressuresFailed, [this] { RequireSingleRange(working_.soilPressures); }},
-        Step{StiffnessStatus::BendingMomentsFailed, [this] { RequireSingleRange(working_.bendingMoments); }},
-        Step{StiffnessStatus::ShearForcesFailed, [this] { RequireSingleRange(working_.shearForces); }},
+        Step{StiffnessStatus::SpringForcesFailed, [&] { magnitudes.springForces.Require(); }},
+        Step{StiffnessStatus::SoilPressuresFailed, [&] { magnitudes.soilPressures.Require(); }},
+        Step{StiffnessStatus::BendingMomentsFailed, [&] { magnitudes.bendingMoments.Require(); }},
+        Step{StiffnessStatus::ShearForcesFailed, [&] { magnitudes.shearForces.Require(); }},
         Step{StiffnessStatus::ResultCopyFailed, [&] { WriteResults(model_, working_, udtFlexResults); }});
 }
 

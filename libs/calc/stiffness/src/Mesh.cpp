@@ -16,6 +16,7 @@ namespace {
 
 void RecomputeLengths(NodeLine& line)
 {
+    line.lengths.reserve(line.depths.size());
     line.lengths.assign(1, 0.0f);
     for (int32_t node = 1; node < line.LastNode(); ++node) {
         line.lengths.push_back(line.depths.at(node + 1) - line.depths.at(node));
@@ -39,8 +40,9 @@ double DepthTolerance(float totalLength)
 
 std::vector<float> LayerBottomDepths(const SoilProfile& soil)
 {
-    std::vector<float> bottoms{0.0f};
+    std::vector<float> bottoms;
     bottoms.reserve(static_cast<std::size_t>(std::max<int32_t>(soil.iNumLayers, 0)) + 1);
+    bottoms.push_back(0.0f);
     for (int32_t layer = 1; layer <= soil.iNumLayers; ++layer) {
         bottoms.push_back(SingleOrOverflow(bottoms.back() + soil.rDepth[layer]));
     }
@@ -58,7 +60,9 @@ NodeLine StartingMesh(float supportedLength)
     // seldom grows its storage.
     line.depths.reserve(2 * kElements);
     line.lengths.reserve(2 * kElements);
-    line.depths.push_back(0.0f);
+    line.depths.push_back(0.0f);  // index 0
+    line.lengths.push_back(0.0f);
+    line.depths.push_back(0.0f);  // node 1, at the top of the supported length
     for (int32_t element = 1; element <= kElements; ++element) {
         const float length = element <= 4 ? h : element <= 10 ? 2.0f * h : 4.0f * h;
         line.lengths.push_back(length);
@@ -140,7 +144,10 @@ void PrependUpperZone(NodeLine& line, float lenAboveGrade, float erosiveZoneDept
     const double zoneLength = static_cast<double>(lenAboveGrade) + erosiveZoneDepth;
     const float step = SingleOrOverflow(zoneLength / count);
 
-    std::vector<float> depths{0.0f, -lenAboveGrade};
+    std::vector<float> depths;
+    depths.reserve(static_cast<std::size_t>(count) + line.depths.size());
+    depths.push_back(0.0f);
+    depths.push_back(-lenAboveGrade);
     for (int32_t node = 2; node <= count; ++node) {
         depths.push_back(depths.back() + step);
     }

@@ -3,6 +3,7 @@
 // failure inside it (a RuntimeError or an index outside an array); the drivers
 // in LateralAnalysis.cpp turn that into the step's status with StepStatus.
 
+#include "SingleCopies.h"
 #include "stiffness/FlexModel.h"
 
 #include <cstdint>
@@ -12,10 +13,11 @@
 namespace fundara::lateral {
 
 // Node depths and element lengths while the mesh is being built, both indexed
-// from 1 (element e joins nodes e and e + 1); index 0 holds nothing.
+// from 1 (element e joins nodes e and e + 1); index 0 holds nothing. Empty
+// until StartingMesh lays the first line.
 struct NodeLine {
-    std::vector<float> depths{0.0f};
-    std::vector<float> lengths{0.0f};
+    std::vector<float> depths;
+    std::vector<float> lengths;
     int32_t LastNode() const { return static_cast<int32_t>(depths.size()) - 1; }
 };
 
@@ -155,13 +157,26 @@ void RestrainBand(const SymmetricBand& stiffness, int32_t restrainedDof, Symmetr
 // The head loads into system.solution, which the solution then overwrites.
 void BuildLoadVector(const GroupFlexStructure& model, FlexWorkingSystem& system, double lateralForce,
                      double moment, int32_t restrainedDof);
-void SolveDisplacements(FlexWorkingSystem& system, const SymmetricBand& factor);
+
+// The largest magnitude of the displacements and of each result of the
+// current load case, gathered as they are computed; the step that owns each
+// holds it to single precision (Require) before anything is stored.
+struct ResultMagnitudes {
+    LargestMagnitude displacements;
+    LargestMagnitude springForces;
+    LargestMagnitude soilPressures;
+    LargestMagnitude bendingMoments;
+    LargestMagnitude shearForces;
+};
+// The displacements for the head loads in system.solution, and from them the
+// spring forces, soil pressures, bending moments and shears in double
+// precision into `system`. `factor` is the restrained band, factorised first
+// unless `factorised` says it is already; false when it is not positive
+// definite (a mechanism).
+bool SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, SymmetricBand& factor,
+                        bool& factorised, float erosiveZoneDepth, ResultMagnitudes& magnitudes);
 
 // --- results (Results.cpp) ---
-// Spring forces, soil pressures, bending moments and shears of the current
-// solution, in double precision into `system`; the caller checks each array
-// against single precision (RequireSingleRange) before storing it.
-void ComputeResults(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth);
 // The solution and its results into the caller's records, whose storage is
 // kept wherever it has the model's bounds already.
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results);

@@ -93,15 +93,17 @@ bool LayerArrayFits(int16_t& iErr, int16_t numLayers, const LayerArray& values, 
     return iErr == 0;
 }
 
-// Layer thicknesses are held in single precision like the node depths.
-BoundedArray<float> SingleCopy(const LayerArray& values)
+// Layer thicknesses are held in single precision like the node depths; the
+// copy keeps the storage it has when its bounds fit already.
+void CopyAsSingles(const LayerArray& values, BoundedArray<float>& copy)
 {
     RequireStartAtZero(values);
-    BoundedArray<float> copy(0, values.UBound());
+    if (!(copy.IsAllocated() && copy.LBound() == 0 && copy.UBound() == values.UBound())) {
+        copy.Redim(0, values.UBound());
+    }
     for (int32_t i = 0; i <= values.UBound(); ++i) {
         copy[i] = SingleOrOverflow(values[i]);
     }
-    return copy;
 }
 
 }  // namespace
@@ -180,14 +182,18 @@ void clsStiffness::SetNumSoilLayers(int16_t& iErr, int16_t value)
     StoreIfPositive(iErr, numSoilLayers_, value, StiffnessStatus::NoSoilLayers);
 }
 
-LayerArray clsStiffness::GetSoilLayerDepths(int16_t& iErr)
+bool clsStiffness::ReadSoilLayerDepths(int16_t& iErr)
 {
     if (!LayerArrayFits(iErr, numSoilLayers_, soilLayerDepths_, kThicknessRule)) {
-        return {};
+        return false;
     }
     soilProfile_.iNumLayers = numSoilLayers_;
-    soilProfile_.rDepth = SingleCopy(soilLayerDepths_);
-    return soilLayerDepths_;
+    CopyAsSingles(soilLayerDepths_, soilProfile_.rDepth);
+    return true;
+}
+LayerArray clsStiffness::GetSoilLayerDepths(int16_t& iErr)
+{
+    return ReadSoilLayerDepths(iErr) ? soilLayerDepths_ : LayerArray{};
 }
 void clsStiffness::SetGetSoilLayerDepths(int16_t& iErr, const LayerArray& value)
 {
@@ -195,15 +201,19 @@ void clsStiffness::SetGetSoilLayerDepths(int16_t& iErr, const LayerArray& value)
         soilLayerDepths_ = value;
     }
 }
-LayerArray clsStiffness::GetSubgradeModulus(int16_t& iErr)
+bool clsStiffness::ReadSubgradeModulus(int16_t& iErr)
 {
     if (!LayerArrayFits(iErr, numSoilLayers_, subgradeModulus_, kModulusRule)) {
-        return {};
+        return false;
     }
     soilProfile_.iNumLayers = numSoilLayers_;
     RequireStartAtZero(subgradeModulus_);
     soilProfile_.rSubgradeModulus = subgradeModulus_;
-    return subgradeModulus_;
+    return true;
+}
+LayerArray clsStiffness::GetSubgradeModulus(int16_t& iErr)
+{
+    return ReadSubgradeModulus(iErr) ? subgradeModulus_ : LayerArray{};
 }
 void clsStiffness::SetGetSubgradeModulus(int16_t& iErr, const LayerArray& value)
 {
@@ -211,15 +221,19 @@ void clsStiffness::SetGetSubgradeModulus(int16_t& iErr, const LayerArray& value)
         subgradeModulus_ = value;
     }
 }
-LayerArray clsStiffness::GetMomentOfInertia(int16_t& iErr)
+bool clsStiffness::ReadMomentOfInertia(int16_t& iErr)
 {
     if (!LayerArrayFits(iErr, numSoilLayers_, momentOfInertia_, kInertiaRule)) {
-        return {};
+        return false;
     }
     soilProfile_.iNumLayers = numSoilLayers_;
     RequireStartAtZero(momentOfInertia_);
     soilProfile_.rMomOfInertia = momentOfInertia_;
-    return momentOfInertia_;
+    return true;
+}
+LayerArray clsStiffness::GetMomentOfInertia(int16_t& iErr)
+{
+    return ReadMomentOfInertia(iErr) ? momentOfInertia_ : LayerArray{};
 }
 void clsStiffness::SetGetMomentOfInertia(int16_t& iErr, const LayerArray& value)
 {

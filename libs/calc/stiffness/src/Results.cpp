@@ -1,16 +1,5 @@
-// Results of one solution: spring forces, soil pressures, bending moments and
-// shears, all from the double-precision displacements (the float copies would
-// lose the curvature of a stiff shaft), then written into the caller's
-// records in single precision.
-// Sign convention: M = -EI v'' and V = -EI v''' with v the deflection and the
-// derivatives taken with depth.
-//
-// The node moments are the element end moments, the element's beam and soil
-// stiffness times its displacements: they keep the equilibrium of every node
-// exactly (the applied moment at a free head, 0 at the free tip), where the
-// curvature of the cubic would miss the moment of the soil reaction along the
-// element. The element shear, plotted at mid-element, is the constant
-// -EI v''' of the cubic: the mean shear over the element.
+// The results of one solution, computed in double precision with it
+// (Solution.cpp), written into the caller's records in single precision.
 
 #include "ModelSteps.h"
 
@@ -26,64 +15,18 @@ namespace fundara::lateral {
 
 namespace {
 
-// Rotation and deflection of the upper node of element e (1-based), then of
-// its lower node; the caller has checked the solution's length once.
-std::array<double, 4> ElementDisplacements(std::size_t e, const std::vector<double>& solution)
-{
-    const double* first = solution.data() + 2 * e - 1;  // the upper node's rotation
-    return {first[0], first[1], first[2], first[3]};
-}
-
-// The number of elements after checking that the solution and the element
-// matrices cover them all (element e joins nodes e and e + 1).
+// The number of elements after checking that the solution covers them all
+// and the records hold the model's counts.
 std::size_t CheckedElementCount(const GroupFlexStructure& model, const FlexWorkingSystem& system)
 {
+    CheckRecordCounts(model);
     const std::size_t elements = static_cast<std::size_t>(model.iNumElements);
-    if (model.iNumNodes != model.iNumElements + 1 || system.solution.size() != 2 * elements + 3 ||
-        system.soilStiffness.size() != elements || system.elementStiffness.size() != elements ||
-        model.udtElement.LBound() != 0 ||
-        model.udtElement.UBound() != model.iNumElements || model.udtNode.LBound() != 0 ||
-        model.udtNode.UBound() != model.iNumNodes) {
-        throw SubscriptOutOfRange("solution does not match the model");
+    if (system.solution.size() != 2 * elements + 3 || system.springForces.size() != elements + 2 ||
+        system.soilPressures.size() != elements + 2 || system.bendingMoments.size() != elements + 2 ||
+        system.shearForces.size() != elements + 1) {
+        throw SubscriptOutOfRange("results do not match the model");
     }
     return elements;
-}
-
-double FlexuralRigidity(const ElementStructure& element)
-{
-    return static_cast<double>(element.rModulusOfElasticity) * element.rMomentOfInertia;
-}
-
-// Row `row` of an element matrix times the element's displacements.
-double RowTimes(const ElementMatrix& matrix, int row, const std::array<double, 4>& d)
-{
-    double sum = 0.0;
-    for (int j = 0; j < 4; ++j) {
-        sum += matrix(row, j) * d[j];
-    }
-    return sum;
-}
-
-double ShearOf(const ElementStructure& element, const std::array<double, 4>& d)
-{
-    const double length = element.rLength;
-    return -FlexuralRigidity(element) / (length * length * length) *
-           (6.0 * length * d[0] + 12.0 * d[1] + 6.0 * length * d[2] - 12.0 * d[3]);
-}
-
-// Zeros over 0..count, in storage kept from the load case before.
-std::vector<double>& Cleared(std::vector<double>& values, std::size_t count)
-{
-    values.assign(count + 1, 0.0);
-    return values;
-}
-
-// Entries 0..count with entry 0 at 0, for a caller that writes every other.
-std::vector<double>& Sized(std::vector<double>& values, std::size_t count)
-{
-    values.resize(count + 1);
-    values[0] = 0.0;
-    return values;
 }
 
 // Makes `array` 0..upper, keeping its storage when it has those bounds already.
@@ -146,39 +89,6 @@ void StoreElement(const ElementStructure& model, ElementStructure& target)
 }
 
 }  // namespace
-
-void ComputeResults(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth)
-{
-    // One pass over the elements. The spring force at a node is the force the
-    // soil along the elements beside it puts on it: its consistent share of
-    // the reaction k D v; together they balance the head force exactly. Taken
-    // from the head down, every node but the tip ends with the moment at the
-    // top of the element below it.
-    const std::size_t elements = CheckedElementCount(model, system);
-    std::vector<double>& forces = Cleared(system.springForces, elements + 1);
-    std::vector<double>& moments = Sized(system.bendingMoments, elements + 1);
-    std::vector<double>& shears = Sized(system.shearForces, elements);
-    const auto records = model.udtElement.begin();
-    for (std::size_t e = 1; e <= elements; ++e) {
-        const std::array<double, 4> d = ElementDisplacements(e, system.solution);
-        const ElementMatrix& soil = system.soilStiffness[e - 1];
-        forces[e] += RowTimes(soil, 1, d);
-        forces[e + 1] += RowTimes(soil, 3, d);
-        const ElementMatrix& k = system.elementStiffness[e - 1];
-        moments[e] = RowTimes(k, 0, d);
-        moments[e + 1] = -RowTimes(k, 2, d);
-        shears[e] = ShearOf(records[static_cast<std::ptrdiff_t>(e)], d);
-    }
-
-    std::vector<double>& pressures = Cleared(system.soilPressures, elements + 1);
-    const auto nodes = model.udtNode.begin();
-    for (std::size_t node = 1; node <= elements + 1; ++node) {
-        const NodeStructure& record = nodes[static_cast<std::ptrdiff_t>(node)];
-        if (HasSoilSupport(record.rDepth, erosiveZoneDepth)) {
-            pressures[node] = system.solution[2 * node] * record.rSoilSubgradeModulus;
-        }
-    }
-}
 
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results)
 {

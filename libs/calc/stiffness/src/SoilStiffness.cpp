@@ -135,14 +135,21 @@ double AddConstantPiece(const SoilPiece& piece, double top, double length, doubl
     const double scale = piece.layerModulus * width * length;
     std::array<double, 10>& lower = stiffness.Lower();
     if (piece.top == top && pieceLength == length) {
-        // The classical matrix times k D L / 420, for the order (rotation, deflection).
+        // The classical matrix times k D L / 420, for the order (rotation,
+        // deflection). Written out entry by entry: a table of the entries in
+        // memory, read back at once, stalls on the stores that just made it.
         const double l = length;
-        const std::array<double, 10> whole{4.0 * l * l, 22.0 * l, 156.0, -3.0 * l * l, -13.0 * l,
-                                           4.0 * l * l, 13.0 * l, 54.0,  -22.0 * l,   156.0};
         const double factor = scale / 420.0;
-        for (std::size_t entry = 0; entry < lower.size(); ++entry) {
-            lower[entry] += whole[entry] * factor;
-        }
+        lower[0] += 4.0 * l * l * factor;
+        lower[1] += 22.0 * l * factor;
+        lower[2] += 156.0 * factor;
+        lower[3] += -3.0 * l * l * factor;
+        lower[4] += -13.0 * l * factor;
+        lower[5] += 4.0 * l * l * factor;
+        lower[6] += 13.0 * l * factor;
+        lower[7] += 54.0 * factor;
+        lower[8] += -22.0 * l * factor;
+        lower[9] += 156.0 * factor;
     } else {
         const std::array<double, 10> integrals =
             ShapeProductIntegrals((piece.top - top) / length, (piece.bottom - top) / length, length);

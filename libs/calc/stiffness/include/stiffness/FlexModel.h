@@ -52,15 +52,6 @@ public:
     static constexpr std::array<Position, 10> kLowerPositions{
         {{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}, {3, 3}}};
 
-    friend ElementMatrix operator+(const ElementMatrix& a, const ElementMatrix& b)
-    {
-        ElementMatrix sum;
-        for (std::size_t i = 0; i < sum.lower_.size(); ++i) {
-            sum.lower_[i] = a.lower_[i] + b.lower_[i];
-        }
-        return sum;
-    }
-
 private:
     static constexpr std::size_t Index(int row, int column)
     {

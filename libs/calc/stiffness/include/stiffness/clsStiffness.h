@@ -115,6 +115,11 @@ public:
     int16_t CompleteFlexAnalysis(FlexResults& udtFlexResults);
 
 private:
+    // The validating reads behind the layer gets, without the copy they
+    // return: false with iErr set when the array is refused.
+    bool ReadSoilLayerDepths(int16_t& iErr);
+    bool ReadSubgradeModulus(int16_t& iErr);
+    bool ReadMomentOfInertia(int16_t& iErr);
     int16_t BuildModel();
     int16_t BuildMesh();
     int16_t AssignElementProperties();
