@@ -162,7 +162,14 @@ void BuildNodesAndElements(GroupFlexStructure& model, const NodeLine& line)
     model.iNumNodes = numNodes;
     model.udtNode.Redim(0, numNodes);
     model.iNumElements = StoreCount(numNodes - 1);
-    model.udtElement.Redim(0, model.iNumElements);
+    // Element records of the count the last model had keep their storage:
+    // the steps that build the model and assemble its band write every field
+    // a model sets, in every record, before a load case reads one, and no
+    // step writes the others.
+    if (!(model.udtElement.IsAllocated() && model.udtElement.LBound() == 0 &&
+          model.udtElement.UBound() == model.iNumElements)) {
+        model.udtElement.Redim(0, model.iNumElements);
+    }
     const auto nodes = NodeRecords(model);
     const auto elements = ElementRecords(model);
     for (int32_t node = 1; node <= numNodes; ++node) {
