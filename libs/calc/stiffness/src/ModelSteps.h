@@ -13,11 +13,12 @@
 namespace fundara::lateral {
 
 // Node depths and element lengths while the mesh is being built, both indexed
-// from 1 (element e joins nodes e and e + 1); index 0 holds nothing. Empty
-// until StartingMesh lays the first line.
+// from 1 (element e joins nodes e and e + 1); index 0 holds nothing. The
+// vectors are the working storage kept from model to model; StartingMesh
+// lays the first line in them.
 struct NodeLine {
-    std::vector<float> depths;
-    std::vector<float> lengths;
+    std::vector<float>& depths;
+    std::vector<float>& lengths;
     int32_t LastNode() const { return static_cast<int32_t>(depths.size()) - 1; }
 };
 
@@ -34,8 +35,9 @@ struct LayerSpan {
 // far below any thickness that means something.
 double DepthTolerance(float totalLength);
 
-// Depth below grade of the bottom of each layer, [0] = 0 (grade).
-std::vector<float> LayerBottomDepths(const SoilProfile& soil);
+// Depth below grade of the bottom of each layer, [0] = 0 (grade), into
+// `bottoms` (whose storage is reused).
+void LayerBottomDepths(const SoilProfile& soil, std::vector<float>& bottoms);
 
 // The storage of the node records 0..N and of the element records 0..E, for
 // loops that index them by number without a check per access; throws
@@ -61,7 +63,7 @@ auto ElementRecords(Model& model)
 }
 
 // --- mesh (Mesh.cpp) ---
-NodeLine StartingMesh(float supportedLength);
+void StartingMesh(float supportedLength, NodeLine& line);
 // Stops placing nodes once the line holds more than maxNodes; the caller
 // refuses such a mesh.
 std::vector<LayerSpan> SnapNodesToLayerBottoms(NodeLine& line, const std::vector<float>& layerBottoms,
@@ -75,7 +77,8 @@ void PrependUpperZone(NodeLine& line, float lenAboveGrade, float erosiveZoneDept
 void BuildNodesAndElements(GroupFlexStructure& model, const NodeLine& line);
 
 // --- element properties (SectionProperties.cpp) ---
-void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil, double elasticModulus,
+void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
+                             const std::vector<float>& layerBottoms, double elasticModulus,
                              double defaultMomOfInertia, float diameter, double tolerance);
 
 // --- soil (SubgradeModulus.cpp, SoilStiffness.cpp) ---
@@ -97,7 +100,8 @@ struct SoilPiece {
 // k = A + B z^n, in kN/m3 with depths in m below grade.
 class SubgradeProfile {
 public:
-    static SubgradeProfile Layered(const SoilProfile& soil, float erosiveZoneDepth, double tolerance);
+    static SubgradeProfile Layered(const SoilProfile& soil, const std::vector<float>& layerBottoms,
+                                   float erosiveZoneDepth, double tolerance);
     // Throws RuntimeError(InvalidArgument) for an unknown unit system.
     static SubgradeProfile Equation(float a, float b, float n, int16_t inputUnit, float erosiveZoneDepth);
 

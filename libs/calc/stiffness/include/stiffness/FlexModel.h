@@ -92,6 +92,11 @@ struct FlexWorkingSystem {
     // reused by every later load case; valid only where `factorised` says so.
     std::array<SymmetricBand, 3> factors;
     std::array<bool, 3> factorised{};
+    // The depth below grade of each layer's bottom ([0] = grade), and the
+    // node line while the mesh is laid: made by each model's mesh step.
+    std::vector<float> layerBottoms;
+    std::vector<float> nodeDepths;
+    std::vector<float> elementLengths;
     // The head loads over the degrees of freedom 1..2N (entry 0 unused), which
     // the back-substitution turns into the displacements in place.
     std::vector<double> solution;
