@@ -224,7 +224,8 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
         // its own values to single precision.
         Step{StiffnessStatus::SolutionFailed,
              [&]() -> int16_t {
-                 if (!SolveDisplacements(model_, working_, factor, factorised, erosiveZoneDepth_, magnitudes)) {
+                 if (!SolveDisplacements(model_, working_, factor, factorised, erosiveZoneDepth_, udtFlexResults,
+                                         magnitudes)) {
                      return StiffnessStatus::SolutionFailed;  // not positive definite: a mechanism
                  }
                  magnitudes.displacements.Require();

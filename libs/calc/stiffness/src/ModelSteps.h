@@ -176,11 +176,20 @@ struct ResultMagnitudes {
 // spring forces, soil pressures, bending moments and shears in double
 // precision into `system`. `factor` is the restrained band, factorised first
 // unless `factorised` says it is already; false when it is not positive
-// definite (a mechanism).
+// definite (a mechanism). The element records of `target`, when it is kept
+// from the case before, are compared with the model's on the way
+// (system.keptElementHoldsModel).
 bool SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, SymmetricBand& factor,
-                        bool& factorised, float erosiveZoneDepth, ResultMagnitudes& magnitudes);
+                        bool& factorised, float erosiveZoneDepth, const FlexResults& target,
+                        ResultMagnitudes& magnitudes);
 
 // --- results (Results.cpp) ---
+// True when `records` has the bounds of the model's element records: a result
+// record kept from the case before.
+bool HasModelBounds(const BoundedArray<ElementStructure>& records, const GroupFlexStructure& model);
+// True when a kept element record holds the model's fields bit for bit (its
+// shear aside, which belongs to the load case).
+bool ElementHoldsModel(const ElementStructure& model, const ElementStructure& kept);
 // The solution and its results into the caller's records, whose storage is
 // kept wherever it has the model's bounds already.
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results);

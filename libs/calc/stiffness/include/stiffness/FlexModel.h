@@ -106,6 +106,10 @@ struct FlexWorkingSystem {
     std::vector<double> soilPressures;
     std::vector<double> bendingMoments;
     std::vector<double> shearForces;
+    // For each element record of a result record kept from the case before:
+    // 1 where it holds the model's fields already, 0 where they must be
+    // written; found with the results while the solution is computed.
+    std::vector<uint8_t> keptElementHoldsModel;
 
     // Forgets the model, keeping the storage for the next one.
     void ForgetModel()
