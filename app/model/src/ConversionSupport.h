@@ -19,4 +19,22 @@ namespace fundara {
 inline void FromSI(float& value, std::string_view unit) { value = ConvertValueFromSI(value, unit); }
 inline void FromSI(float& value, float factor) { value = ConvertFromSI(value, factor); }
 
+// Subscripts for converting runs of array entries: the checked one throws
+// SubscriptOutOfRange where an array ends, the unchecked one serves the
+// entries every array of the run was found to hold.
+struct CheckedAt {
+    template <class Array>
+    auto& operator()(Array& array, int32_t i) const
+    {
+        return array[i];
+    }
+};
+struct UncheckedAt {
+    template <class Array>
+    auto& operator()(Array& array, int32_t i) const
+    {
+        return array.begin()[i - array.LBound()];
+    }
+};
+
 }  // namespace fundara

@@ -102,21 +102,20 @@ void FieldsToSI(Record& record, const Fields& fields, UnitSystem system)
     for (const auto& row : fields) ToSI(record.*row.field, row.unit, system);
 }
 
-template <class Record>
-void LoadTotalsToSI(Record& record, UnitSystem system)
-{
-    for (float Record::*force : {&Record::rAxialload, &Record::rShearX, &Record::rShearZ}) {
-        ToSI(record.*force, {kForceUnits}, system);
-    }
-    for (float Record::*moment : {&Record::rMomX, &Record::rMomZ}) {
-        ToSI(record.*moment, {kMomentUnits}, system);
-    }
-}
-
+// The load totals of every record, with the force and moment factors looked
+// up once: these units are entered as they are named, with no scale first.
 template <class Record>
 void EachLoadTotalsToSI(BoundedArray<Record>& records, int16_t count, UnitSystem system)
 {
-    for (int32_t i = 1; i <= count; ++i) LoadTotalsToSI(records[i], system);
+    const float force = UnitFactor(kForceUnits.For(system));
+    const float moment = UnitFactor(kMomentUnits.For(system));
+    for (int32_t i = 1; i <= count; ++i) {
+        Record& record = records[i];
+        for (float Record::*total : {&Record::rAxialload, &Record::rShearX, &Record::rShearZ}) {
+            record.*total = ConvertToSI(record.*total, force);
+        }
+        for (float Record::*total : {&Record::rMomX, &Record::rMomZ}) record.*total = ConvertToSI(record.*total, moment);
+    }
 }
 
 // Moments of inertia are entered in ft⁴ or m⁴.

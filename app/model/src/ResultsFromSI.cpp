@@ -2,10 +2,11 @@
 
 #include "ConversionSupport.h"
 
+#include <algorithm>
+
 namespace fundara {
 
 namespace {
-
 
 template <class Record>
 void FieldFromSI(const Record& source, Record& target, float Record::*field, float factor)
@@ -51,19 +52,42 @@ void StabilityFromSI(const UnfactoredCombRecord& source, UnfactoredCombRecord& t
     target.rFSOverturningZ = source.rFSOverturningZ;
 }
 
+// The stations from 0 that an array holds, up to the last one.
+int32_t LastStationHeld(const BoundedArray<float>& stations)
+{
+    return stations.LBound() <= 0 ? std::min(stations.UBound(), kLastMomentStation) : -1;
+}
+
+template <class Record, class At>
+void StationFromSI(const Record& source, Record& target, int32_t b, const UnitFactorsOf& units, bool withXStations,
+                   At at)
+{
+    if (withXStations) at(target.rLocMomentsX, b) = ConvertFromSI(at(source.rLocMomentsX, b), units.length);
+    at(target.rLocMomentsZ, b) = ConvertFromSI(at(source.rLocMomentsZ, b), units.length);
+    if (withXStations) at(target.rMomentsX, b) = ConvertFromSI(at(source.rMomentsX, b), units.moment);
+    at(target.rMomentsZ, b) = ConvertFromSI(at(source.rMomentsZ, b), units.moment);
+}
+
 // The moment diagram along the shaft. The design factored combinations carry
-// the resultant of both directions in their Z stations only.
+// the resultant of both directions in their Z stations only. The stations
+// every array holds are converted without a subscript check each; from the
+// first one that an array lacks on, the checked subscripts throw where the
+// array ends, after the same conversions as a check at every subscript.
 template <class Record>
 void MomentDiagramFromSI(const Record& source, Record& target, const UnitFactorsOf& units, bool withXStations)
 {
+    int32_t held = std::min({LastStationHeld(source.rLocMomentsZ), LastStationHeld(source.rMomentsZ),
+                             LastStationHeld(target.rLocMomentsZ), LastStationHeld(target.rMomentsZ)});
+    if (withXStations) {
+        held = std::min({held, LastStationHeld(source.rLocMomentsX), LastStationHeld(source.rMomentsX),
+                         LastStationHeld(target.rLocMomentsX), LastStationHeld(target.rMomentsX)});
+    }
+    for (int32_t b = 0; b <= held; ++b) StationFromSI(source, target, b, units, withXStations, UncheckedAt{});
+    for (int32_t b = held + 1; b <= kLastMomentStation; ++b) {
+        StationFromSI(source, target, b, units, withXStations, CheckedAt{});
+    }
     const float length = units.length;
     const float moment = units.moment;
-    for (int32_t b = 0; b <= kLastMomentStation; ++b) {
-        if (withXStations) target.rLocMomentsX[b] = ConvertFromSI(source.rLocMomentsX[b], length);
-        target.rLocMomentsZ[b] = ConvertFromSI(source.rLocMomentsZ[b], length);
-        if (withXStations) target.rMomentsX[b] = ConvertFromSI(source.rMomentsX[b], moment);
-        target.rMomentsZ[b] = ConvertFromSI(source.rMomentsZ[b], moment);
-    }
     for (float Record::*extreme : {&Record::rMaxMomentX, &Record::rMaxMomentZ, &Record::rMinMomentX,
                                    &Record::rMinMomentZ}) {
         FieldFromSI(source, target, extreme, moment);

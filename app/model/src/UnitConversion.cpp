@@ -115,7 +115,7 @@ float UnitFactor(std::string_view unitName)
 float GetConversionFactor(float value, std::string_view unitName, float& factor)
 {
     factor = UnitFactor(unitName);
-    return SingleOrOverflow(static_cast<double>(value) * factor);
+    return ConvertToSI(value, factor);
 }
 
 float ConvertValueFromSI(float value, std::string_view unitName) { return ConvertFromSI(value, UnitFactor(unitName)); }

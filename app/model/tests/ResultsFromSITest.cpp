@@ -513,6 +513,24 @@ TEST(ResultsFromSI, NodeCountBeyondTheArraysStopsTheLateralResults)
     EXPECT_THROW(ConvertAllDiagramsFromSI(project), SubscriptOutOfRange);
 }
 
+TEST(ResultsFromSI, AnyNodeOrElementArrayShorterThanItsCountStopsTheLateralResults)
+{
+    const std::function<void(FlexResults&)> shorten[] = {
+        [](FlexResults& r) { r.udtNode.Redim(0, r.iNumNodes - 1); },
+        [](FlexResults& r) { r.rSpringForceVector.Redim(0, r.iNumNodes / 2); },
+        [](FlexResults& r) { r.rDisplacementVector.Redim(0, 2 * r.iNumNodes - 1); },
+        [](FlexResults& r) { r.udtOutResults.rBendingMoment.Redim(2, r.iNumNodes); },
+        [](FlexResults& r) { r.udtOutResults.rElementShearForce.Redim(0, r.iNumElements - 1); },
+    };
+    for (const auto& change : shorten) {
+        ProjectState project = RunProject(UnitSystem::Metric);
+        FlexResults& result = project.udtUltFlexResultsZSI[2];
+        ASSERT_GT(result.iNumNodes, 2);
+        change(result);
+        EXPECT_THROW(ConvertAllDiagramsFromSI(project), SubscriptOutOfRange);
+    }
+}
+
 TEST(ResultsFromSI, ShortSettlementArrayIsReportedAndKeepsWhatWasConverted)
 {
     ProjectState project = RunProject(UnitSystem::English);

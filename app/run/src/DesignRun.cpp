@@ -100,65 +100,63 @@ void WarnOfFHWABaseWithoutCohesion(DesignRunContext& run)
     ++flags.iTipCohesionWarnings;
 }
 
-// The lateral results are the bulk of a project. The conversion only reads
-// those in SI and rebuilds those in output units whole from them, so neither
-// needs to be copied with the rest of the project.
+// The conversion only reads the SI results and rebuilds the output ones whole
+// from them, so neither needs to be copied with the rest of the project: the
+// SI designs and axial record, and the lateral results, the bulk of a project.
 constexpr std::array kLateralResultsSI{&ProjectState::udtAllFlexResultsXSI, &ProjectState::udtUltFlexResultsXSI,
                                        &ProjectState::udtAllFlexResultsZSI, &ProjectState::udtUltFlexResultsZSI};
 constexpr std::array kLateralResultsOut{&ProjectState::udtAllFlexResultsX, &ProjectState::udtUltFlexResultsX,
                                         &ProjectState::udtAllFlexResultsZ, &ProjectState::udtUltFlexResultsZ};
 
-// A copy of the project whose lateral results are empty.
-ProjectState CopyWithoutLateralResults(ProjectState& project)
+// Exchanges the SI results the conversion reads; the lateral ones only where
+// the run has them.
+void SwapResultsSI(ProjectState& a, ProjectState& b, bool lateral)
+{
+    std::swap(a.udtShaftsSI, b.udtShaftsSI);
+    std::swap(a.udtAxialSI, b.udtAxialSI);
+    if (lateral) {
+        for (const auto results : kLateralResultsSI) std::swap(a.*results, b.*results);
+    }
+}
+
+// A copy of the project without the SI results and, where the run has them,
+// without the lateral results in either units.
+ProjectState CopyWithoutResults(ProjectState& project, bool lateral)
 {
     // Held aside while the rest is copied, and given back however the copy ends.
     struct Held {
         ProjectState& project;
-        std::array<BoundedArray<FlexResults>, 8> arrays;
-        FlexResultSet set;
-        explicit Held(ProjectState& from) : project(from), set(std::move(from.udtFlexResultSet))
+        bool lateral;
+        ProjectState aside;
+        Held(ProjectState& from, bool withLateral) : project(from), lateral(withLateral) { Exchange(); }
+        ~Held() { Exchange(); }
+        void Exchange()
         {
-            for (std::size_t k = 0; k < 4; ++k) {
-                arrays[k] = std::move(project.*kLateralResultsSI[k]);
-                arrays[k + 4] = std::move(project.*kLateralResultsOut[k]);
-            }
-        }
-        ~Held()
-        {
-            for (std::size_t k = 0; k < 4; ++k) {
-                project.*kLateralResultsSI[k] = std::move(arrays[k]);
-                project.*kLateralResultsOut[k] = std::move(arrays[k + 4]);
-            }
-            project.udtFlexResultSet = std::move(set);
+            SwapResultsSI(project, aside, lateral);
+            if (!lateral) return;
+            for (const auto results : kLateralResultsOut) std::swap(project.*results, aside.*results);
+            std::swap(project.udtFlexResultSet, aside.udtFlexResultSet);
         }
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
-    } held(project);
+    } held(project, lateral);
     return project;
-}
-
-void SwapLateralResultsSI(ProjectState& a, ProjectState& b)
-{
-    for (const auto results : kLateralResultsSI) std::swap(a.*results, b.*results);
 }
 
 // Brings the results into the output units on a copy of the project and
 // keeps them only when every conversion succeeded, so that no half-converted
-// result is ever shown as current. Where the lateral diagrams are converted
-// the copy borrows the SI lateral results instead of copying them, and a
-// failed conversion gives them back.
+// result is ever shown as current. The copy borrows the SI results instead
+// of copying them, and a failed conversion gives them back.
 bool ConvertResultsToOutputUnits(DesignRunContext& run)
 {
     // Lateral diagrams exist only where the lateral run is part of the build.
     const bool lateral = static_cast<bool>(run.steps.runLateralFEAnalysis);
     ProjectState converted;
-    bool borrowed = false;  // converted holds the SI lateral results of the project
+    bool borrowed = false;  // converted holds the SI results of the project
     try {
-        converted = lateral ? CopyWithoutLateralResults(run.project) : run.project;
-        if (lateral) {
-            SwapLateralResultsSI(run.project, converted);
-            borrowed = true;
-        }
+        converted = CopyWithoutResults(run.project, lateral);
+        SwapResultsSI(run.project, converted, lateral);
+        borrowed = true;
         ConvertResultsFromSI(converted);
         if (lateral) ConvertAllDiagramsFromSI(converted);
         if (const int16_t status = ConvertDesignRecordFromSI(converted, converted.udtAxialOut)) {
@@ -168,7 +166,7 @@ bool ConvertResultsToOutputUnits(DesignRunContext& run)
         run.project = std::move(converted);
         return true;
     } catch (const std::exception& error) {
-        if (borrowed) SwapLateralResultsSI(run.project, converted);
+        if (borrowed) SwapResultsSI(run.project, converted, lateral);
         ShowProgramMessage(run.messages,
                            UnknownErrorText("There was an error converting the results into the output units.", error));
         return false;

@@ -378,7 +378,8 @@ TEST_F(DesignRun, ResultsThatCannotBeConvertedAreNeitherKeptNorFlagged)
     EXPECT_EQ(MessageTexts()[0].rfind("There was an error converting the results into the output units.\nError - 6", 0),
               0u);
     EXPECT_FLOAT_EQ(Design().udtAllLoadCombs[1].rMaxMomentX, 123);
-    // The lateral results in SI, lent to the conversion, are handed back.
+    // The results in SI, lent to the conversion, are handed back.
+    EXPECT_EQ(DesignSI().udtAllLoadCombs[1].rMaxMomentX, 3e38f);
     for (const BoundedArray<FlexResults>* si : {&project.udtAllFlexResultsXSI, &project.udtUltFlexResultsZSI}) {
         ASSERT_TRUE(si->Contains(1));
         EXPECT_GT((*si)[1].iNumNodes, 0);

@@ -85,12 +85,14 @@ private:
 // Throws SubscriptOutOfRange for a layer that is not in the array.
 LayerLine LineOfLayer(const GroupSoilProfileStruct& profile, const LateralSoilInputs& inputs, int32_t j);
 
-// The derived lateral forces of one layer and the depths where they act.
+// The derived lateral forces of one layer and the depths where they act,
+// widened once from the singles the layer stores (exactly, so the moments
+// are those of the singles).
 struct LayerResultants {
-    float passiveForce;       // kN
-    float passiveResultant;   // depth below grade, m
-    float cohesiveForce;      // kN
-    float cohesiveResultant;  // depth below grade, m
+    double passiveForce;       // kN
+    double passiveResultant;   // depth below grade, m
+    double cohesiveForce;      // kN
+    double cohesiveResultant;  // depth below grade, m
     // Moment of the forces about `depth`, positive for forces above it, kN·m.
     double MomentAbout(double depth) const
     {

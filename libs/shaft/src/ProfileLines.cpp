@@ -28,9 +28,9 @@ ProfileLines::ProfileLines(const GroupSoilProfileStruct& profile, const LateralS
     }
 }
 
-LayerLine ProfileLines::Line(int32_t j) const
+LayerLine ProfileLines::WalkedLine(int32_t j) const
 {
-    return Built(j) ? built_[static_cast<std::size_t>(j - 1)].line : LineOfLayer(profile_, inputs_, j);
+    return LineOfLayer(profile_, inputs_, j);
 }
 
 int32_t ProfileLines::LayerHolding(float depth) const

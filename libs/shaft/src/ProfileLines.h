@@ -23,7 +23,7 @@ public:
     // on the profile, failures included: a layer that cannot be read, or whose
     // bottom a single cannot hold, is not built, and a question that reaches
     // it is handed to those functions, which fail on it as they always do.
-    LayerLine Line(int32_t j) const;
+    LayerLine Line(int32_t j) const { return Built(j) ? built_[static_cast<std::size_t>(j - 1)].line : WalkedLine(j); }
     int32_t LayerHolding(float depth) const;
     double UpperLayersMomentAbout(int32_t last, double depth) const;
 
@@ -36,6 +36,7 @@ private:
     };
     // Layers 1..built_.size() of the profile, in order.
     bool Built(int32_t j) const { return j >= 1 && j <= static_cast<int32_t>(built_.size()); }
+    LayerLine WalkedLine(int32_t j) const;
 
     const GroupSoilProfileStruct& profile_;
     LateralSoilInputs inputs_;

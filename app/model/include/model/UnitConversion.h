@@ -71,6 +71,10 @@ float ConvertValueFromSI(float value, std::string_view unitName);
 // converts many values looks the factors up once and converts with them.
 float UnitFactor(std::string_view unitName);
 
+// value x factor, rounded once to single precision, as GetConversionFactor
+// gives it for the unit of that factor.
+inline float ConvertToSI(float value, float factor) { return SingleOrOverflow(static_cast<double>(value) * factor); }
+
 // value / factor, rounded once to single precision, as ConvertValueFromSI
 // gives it for the unit of that factor.
 inline float ConvertFromSI(float value, float factor)

@@ -64,6 +64,23 @@ int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
     return 0;
 }
 
+// A fresh pattern in the storage of a replaced one: a bar design lays out
+// one pattern after another, and would otherwise allocate each one's arrays anew.
+CircColCapacity::Pattern& CircColCapacity::Renew(Pattern& replaced)
+{
+    Pattern fresh;
+    fresh.bars.udtBarCoord = std::move(replaced.bars.udtBarCoord);
+    fresh.bars.udtBarCoord.Erase();
+    fresh.rBarX = std::move(replaced.rBarX);
+    fresh.rBarX.clear();
+    fresh.rJumpDepths = std::move(replaced.rJumpDepths);
+    fresh.rJumpDepths.clear();
+    fresh.trials = std::move(replaced.trials);
+    fresh.trials.Clear();
+    replaced = std::move(fresh);
+    return replaced;
+}
+
 CircColCapacity::Pattern& CircColCapacity::PatternOf(const BarCircle& circle)
 {
     const PatternKey key{circle, iNumBars_, Section(), code_};
@@ -74,8 +91,7 @@ CircColCapacity::Pattern& CircColCapacity::PatternOf(const BarCircle& circle)
     }
     std::optional<Pattern>& slot = patterns_[iNextPattern_];
     iNextPattern_ = (iNextPattern_ + 1) % kKeptPatterns;
-    slot.emplace();
-    Pattern& pattern = *slot;
+    Pattern& pattern = slot ? Renew(*slot) : slot.emplace();
     pattern.key = key;
     PlaceBars(pattern);
     if (pattern.iPlaceStatus == 0) {
@@ -135,6 +151,8 @@ void CircColCapacity::PlaceBars(Pattern& pattern)
     if (pattern.iPlaceStatus != 0 || !code_) {
         return;
     }
+    pattern.rBarX.reserve(static_cast<std::size_t>(bars.iNumBars));
+    pattern.rJumpDepths.reserve(static_cast<std::size_t>(bars.iNumBars));
     for (int32_t i = 1; i <= bars.iNumBars; ++i) {
         const double x = bars.udtBarCoord[i].rXcoord;
         pattern.rBarX.push_back(x);

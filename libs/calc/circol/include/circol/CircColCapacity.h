@@ -120,6 +120,7 @@ private:
 
     void SetCodeStressBlock();
     Pattern& PatternOf(const BarCircle& circle);
+    static Pattern& Renew(Pattern& replaced);
     void PlaceBars(Pattern& pattern);
     int16_t CalcMaxAxialCapacity();
     int16_t FindFarthestTensionBar(Pattern& pattern);

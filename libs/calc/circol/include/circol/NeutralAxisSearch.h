@@ -32,6 +32,7 @@ using TrialEvaluator = std::function<TrialPoint(double depth)>;
 class SectionTrials {
 public:
     TrialPoint At(const TrialEvaluator& evaluate, double depth);
+    void Clear() { trials_.clear(); }
 
 private:
     std::vector<std::pair<double, TrialPoint>> trials_;
