@@ -46,10 +46,17 @@ int16_t ComputeMinMoments(BoundedArray<Comb>& combinations, int16_t count, Plane
     });
 }
 
-// Stations 0..totalUnits into a fresh array of the caller's results.
+// Stations 0..totalUnits into a fresh array of the caller's results. A
+// source that lacks some of them fails at the first one missing, with the
+// stations before it copied.
 inline void CopyStationArray(const BoundedArray<float>& from, BoundedArray<float>& to, int16_t totalUnits)
 {
     to.Redim(0, totalUnits);
+    if (totalUnits >= 0 && from.Contains(0) && from.Contains(totalUnits)) {
+        const auto first = from.begin() + (0 - from.LBound());
+        std::copy(first, first + totalUnits + 1, to.begin());
+        return;
+    }
     for (int32_t k = 0; k <= totalUnits; ++k) {
         to[k] = from[k];
     }

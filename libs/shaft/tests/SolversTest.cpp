@@ -4,6 +4,7 @@
 #include "ShearResistanceCheck.h"
 #include "SoilProfilePopulation.h"
 #include "SoilTestProfiles.h"
+#include "StationMomentSteps.h"
 #include "ZeroShearLocation.h"
 #include "shaft/AllLoadCombStruct.h"
 #include "shaft/ShaftErrorCodes.h"
@@ -71,6 +72,21 @@ TEST(FindMinIndex, MissingElementGivesItsCode)
     EXPECT_EQ(FindMinIndex(Stations({0}), -1, 1, 1, index), ShaftError::MinIndexFailed);
     EXPECT_EQ(index, 0);
     EXPECT_EQ(FindMinIndex(Stations({0, 1}), 1, 1, 0, index), ShaftError::MinIndexFailed);
+}
+
+// The stations go into a fresh array; a source short of them fails at the
+// first one missing, with the stations before it copied and the rest 0.
+TEST(CopyStationArray, WholeOrUpToTheFirstMissingStation)
+{
+    BoundedArray<float> to(0, 7);
+    to[7] = 9;
+    CopyStationArray(Stations({1, 2, 3}), to, 2);
+    EXPECT_EQ(to, Stations({1, 2, 3}));
+    EXPECT_THROW(CopyStationArray(Stations({1, 2}), to, 3), SubscriptOutOfRange);
+    EXPECT_EQ(to, Stations({1, 2, 0, 0}));
+    BoundedArray<float> fromOne(1, 3);
+    EXPECT_THROW(CopyStationArray(fromOne, to, 3), SubscriptOutOfRange);
+    EXPECT_EQ(to, Stations({0, 0, 0, 0}));
 }
 
 // A 1.2 m shaft, shape factor 1, cohesion safety factor 2, no water.
