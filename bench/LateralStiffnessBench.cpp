@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -129,21 +130,25 @@ void SolveByDpbtrs(const std::vector<double>& factor, std::vector<double>& load,
     dpbtrs_("L", &order, &kd, &nrhs, factor.data(), &ldab, load.data(), &order, &info, 1);
 }
 
-// Mean time per run of the fastest of 31 batches, in microseconds: on a
-// machine shared with other work the fastest batch is the one least disturbed.
-// Every run works in memory the runs before it have freed and touched, as
-// the design run does model after model.
-template <class Run>
-double MicrosecondsPerRun(int runsPerBatch, Run run)
+// Mean time per run of the fastest of 61 batches, in microseconds, of each of
+// two computations. Their batches alternate, so that on a machine shared with
+// other work both meet the same disturbances, and the fastest batch of each
+// is the one least disturbed. Every run works in memory the runs before it
+// have freed and touched, as the design run does model after model.
+template <class RunA, class RunB>
+std::pair<double, double> MicrosecondsPerRun(int runsPerBatch, RunA runA, RunB runB)
 {
-    double fastest = INFINITY;
-    for (int batch = 0; batch < 31; ++batch) {
+    const auto batch = [runsPerBatch](auto& run) {
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < runsPerBatch; ++i) {
             run();
         }
-        const double elapsed = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        fastest = std::min(fastest, elapsed / runsPerBatch);
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / runsPerBatch;
+    };
+    std::pair<double, double> fastest{INFINITY, INFINITY};
+    for (int round = 0; round < 61; ++round) {
+        fastest.first = std::min(fastest.first, batch(runA));
+        fastest.second = std::min(fastest.second, batch(runB));
     }
     return fastest;
 }
@@ -174,24 +179,27 @@ int main()
 
         const int runs = std::max(20, 20000 / elements);
         clsStiffness shaft = prepared;
-        const double library = MicrosecondsPerRun(runs, [&] {
-            FlexResults out;
-            shaft.ComputeLateralDeflections();
-            shaft.CompleteFlexAnalysis(out);
-        });
         std::vector<double> work;
-        const double bare = MicrosecondsPerRun(runs, [&] {
-            work = band;
-            SetHeadLoad(load, order);
-            HeadDeflectionByDpbsv(work, load, order);
-        });
-        const double bareCase = MicrosecondsPerRun(runs, [&] {
-            SetHeadLoad(load, order);
-            SolveByDpbtrs(factorised, load, order);
-        });
+        const auto [library, bare] = MicrosecondsPerRun(
+            runs,
+            [&] {
+                FlexResults out;
+                shaft.ComputeLateralDeflections();
+                shaft.CompleteFlexAnalysis(out);
+            },
+            [&] {
+                work = band;
+                SetHeadLoad(load, order);
+                HeadDeflectionByDpbsv(work, load, order);
+            });
         // A further case writes into the record of the case before, whose
         // element records already have their storage.
-        const double further = MicrosecondsPerRun(runs, [&] { solved.CompleteFlexAnalysis(results); });
+        const auto [further, bareCase] = MicrosecondsPerRun(
+            runs, [&] { solved.CompleteFlexAnalysis(results); },
+            [&] {
+                SetHeadLoad(load, order);
+                SolveByDpbtrs(factorised, load, order);
+            });
         std::printf("%8d %20.2f %12.2f %7.2f %14.2f %12.2f %7.2f %11.1e\n", elements, library, bare, library / bare,
                     further, bareCase, further / bareCase, check);
     }

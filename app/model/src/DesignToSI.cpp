@@ -2,6 +2,7 @@
 
 #include "ConversionSupport.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -89,17 +90,42 @@ UnitSystem InputSystemOf(const ShaftRecord& design)
     return *system;
 }
 
-void ToSI(float& value, const EnteredUnit& unit, UnitSystem system)
-{
-    const float scaled = SingleOrOverflow(static_cast<double>(value) * unit.preScale.For(system));
+// An entered unit of one unit system with its factor looked up, for the
+// conversion of many values.
+struct SystemUnit {
+    static SystemUnit Of(const EnteredUnit& unit, UnitSystem system)
+    {
+        return {unit.preScale.For(system), UnitFactor(unit.names.For(system))};
+    }
+    float preScale = 1;
     float factor = 0;
-    value = GetConversionFactor(scaled, unit.names.For(system), factor);
+};
+
+void ToSI(float& value, const SystemUnit& unit)
+{
+    const float scaled = SingleOrOverflow(static_cast<double>(value) * unit.preScale);
+    value = ConvertToSI(scaled, unit.factor);
 }
+
+void ToSI(float& value, const EnteredUnit& unit, UnitSystem system) { ToSI(value, SystemUnit::Of(unit, system)); }
 
 template <class Record, class Fields>
 void FieldsToSI(Record& record, const Fields& fields, UnitSystem system)
 {
     for (const auto& row : fields) ToSI(record.*row.field, row.unit, system);
+}
+
+// The fields of records 1 to count, record by record, with the units of the
+// fields looked up once.
+template <class Record, std::size_t N>
+void EachRecordFieldsToSI(BoundedArray<Record>& records, int32_t count, const EnteredField<Record> (&fields)[N],
+                          UnitSystem system)
+{
+    std::array<SystemUnit, N> units;
+    for (std::size_t f = 0; f < N; ++f) units[f] = SystemUnit::Of(fields[f].unit, system);
+    for (int32_t i = 1; i <= count; ++i) {
+        for (std::size_t f = 0; f < N; ++f) ToSI(records[i].*fields[f].field, units[f]);
+    }
 }
 
 // The load totals of every record, with the force and moment factors looked
@@ -118,13 +144,16 @@ void EachLoadTotalsToSI(BoundedArray<Record>& records, int16_t count, UnitSystem
     }
 }
 
-// Moments of inertia are entered in ft⁴ or m⁴.
-void InertiaToSI(float& value, UnitSystem system)
+// Moments of inertia are entered in ft⁴ or m⁴: the SI value of one, in
+// double precision.
+double InertiaFactor(UnitSystem system)
 {
     float factor = 0;
     const double length = GetConversionFactor(1.0f, kLengthUnits.For(system), factor);
-    value = SingleOrOverflow(value * std::pow(length, 4));
+    return std::pow(length, 4);
 }
+
+void InertiaToSI(float& value, double inertiaFactor) { value = SingleOrOverflow(value * inertiaFactor); }
 
 void SpreadEndBearingOverBase(ShaftRecord& designSI, const AxialCapacityRecord& axialSI)
 {
@@ -148,9 +177,7 @@ int16_t ConvertShaftRecordToSI(ShaftListRecord& shafts, int16_t current, float& 
     for (float ShaftRecord::*length : kGeometryFields) ToSI(design.*length, {kLengthUnits}, system);
     rLastTotalLengthSI = design.rTotalLength;
 
-    for (int32_t i = 1; i <= design.udtSoil.iNumLayers; ++i) {
-        FieldsToSI(design.udtSoil.udtSoilProfile[i], kLayerFields, system);
-    }
+    EachRecordFieldsToSI(design.udtSoil.udtSoilProfile, design.udtSoil.iNumLayers, kLayerFields, system);
     EachLoadTotalsToSI(design.udtLoads, design.iNumLoadCase, system);
     EachLoadTotalsToSI(design.udtAllLoadCombs, design.iNumAllLoadComb, system);
     EachLoadTotalsToSI(design.udtUltLoadCombs, design.iNumUltLoadComb, system);
@@ -161,12 +188,14 @@ int16_t ConvertFlexInputToSI(FlexInputRecord& flexInput, const ShaftRecord& desi
 {
     return TrapRunTimeErrors([&] {
         const UnitSystem system = InputSystemOf(design);
+        const SystemUnit subgradeModulus = SystemUnit::Of(kSubgradeModulus, system);
+        const double inertia = InertiaFactor(system);
         ToSI(flexInput.rConcElasModulus, kConcreteModulus, system);
-        ToSI(flexInput.rConstSubgradeModulus, kSubgradeModulus, system);
-        InertiaToSI(flexInput.rDefaultMomOfInertia, system);
+        ToSI(flexInput.rConstSubgradeModulus, subgradeModulus);
+        InertiaToSI(flexInput.rDefaultMomOfInertia, inertia);
         for (int32_t i = 1; i <= design.udtSoil.iNumLayers; ++i) {
-            ToSI(flexInput.rLayerSubgradeModulus[i], kSubgradeModulus, system);
-            InertiaToSI(flexInput.rLayerMomOfInertia[i], system);
+            ToSI(flexInput.rLayerSubgradeModulus[i], subgradeModulus);
+            InertiaToSI(flexInput.rLayerMomOfInertia[i], inertia);
         }
     });
 }
@@ -177,14 +206,12 @@ int16_t ConvertAxialRecordToSI(AxialCapacityRecord& axial, const ShaftRecord& de
         const UnitSystem system = InputSystemOf(design);
         ToSI(axial.rPullOutCapacity, {kForceUnits}, system);
         ToSI(axial.rTotalAxialCapacity, {kForceUnits}, system);
-        for (int32_t k = 1; k <= design.iNumAllLoadComb; ++k) {
-            ToSI(axial.rSettlement[k], {kSmallLengthUnits}, system);
-        }
+        const SystemUnit settlement = SystemUnit::Of({kSmallLengthUnits}, system);
+        for (int32_t k = 1; k <= design.iNumAllLoadComb; ++k) ToSI(axial.rSettlement[k], settlement);
         FieldsToSI(axial.udtAxialParams, kAxialParamFields, system);
+        const SystemUnit effectiveStress = SystemUnit::Of({kEffectiveStressUnits}, system);
         for (BoundedArray<LayerSkinFactor>* factors : {&axial.udtComputedSkinFactors, &axial.udtUserSkinFactors}) {
-            for (int32_t i = 1; i <= factors->UBound(); ++i) {
-                ToSI((*factors)[i].rEffStress, {kEffectiveStressUnits}, system);
-            }
+            for (int32_t i = 1; i <= factors->UBound(); ++i) ToSI((*factors)[i].rEffStress, effectiveStress);
         }
     });
 }

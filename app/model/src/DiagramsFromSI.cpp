@@ -9,11 +9,15 @@ namespace fundara {
 namespace {
 
 // The factors of the lateral results, with the length units in a metre that
-// the spring constants divide by.
+// the spring constants divide by; a length unit without one throws
+// RuntimeError(DivisionByZero).
 struct DiagramFactors {
     explicit DiagramFactors(const UnitFactorsOf& of)
         : units(of), lengthUnitsPerMetre(ConvertFromSI(1.0f, of.length))
     {
+        if (lengthUnitsPerMetre == 0) {
+            throw RuntimeError(RuntimeErrorNumber::DivisionByZero, "no factor for the length unit");
+        }
     }
     UnitFactorsOf units;
     float lengthUnitsPerMetre;
@@ -22,28 +26,24 @@ struct DiagramFactors {
 // A spring constant is a force per length: kip/ft, kgf/m or kN/m.
 void SpringConstantFromSI(float& value, const DiagramFactors& factors)
 {
-    if (factors.lengthUnitsPerMetre == 0) {
-        throw RuntimeError(RuntimeErrorNumber::DivisionByZero, "no factor for the length unit");
-    }
     value = SingleOrOverflow(static_cast<double>(ConvertFromSI(value, factors.units.force)) /
                              factors.lengthUnitsPerMetre);
 }
 
 // The rotations (odd entries of the displacement vector) have no unit; the
 // node fields the solver leaves unfilled keep their SI values.
-template <class At>
-void NodeFromSI(FlexResults& result, int32_t l, const DiagramFactors& factors, At at)
+void NodeFromSI(FlexResults& result, int32_t l, const DiagramFactors& factors)
 {
     const UnitFactorsOf& units = factors.units;
-    NodeStructure& node = at(result.udtNode, l);
+    NodeStructure& node = result.udtNode[l];
     FromSI(node.rDepth, units.length);
     FromSI(node.rSoilSubgradeModulus, units.unitWeight);  // pcf, kgf/m³, kN/m³
     SpringConstantFromSI(node.rNodeSpringConstant, factors);
-    FromSI(at(result.rSpringForceVector, l), units.force);
-    FromSI(at(result.rDisplacementVector, 2 * l), units.length);
-    FromSI(at(result.udtOutResults.rDisplacement, l), units.length);
-    FromSI(at(result.udtOutResults.rSoilPressure, l), units.reportedSoilPressure);
-    FromSI(at(result.udtOutResults.rBendingMoment, l), units.moment);
+    FromSI(result.rSpringForceVector[l], units.force);
+    FromSI(result.rDisplacementVector[2 * l], units.length);
+    FromSI(result.udtOutResults.rDisplacement[l], units.length);
+    FromSI(result.udtOutResults.rSoilPressure[l], units.reportedSoilPressure);
+    FromSI(result.udtOutResults.rBendingMoment[l], units.moment);
 }
 
 // The last of the entries 1, 2, ... that an array holds, counting entry i at
@@ -55,26 +55,46 @@ int32_t LastHeld(const BoundedArray<T>& array, int32_t step)
     return array.UBound() / step;
 }
 
+// Converts entries 1 to `last` of an array that holds them, at subscripts
+// step, 2 step, ...
+void HeldEntriesFromSI(BoundedArray<float>& array, int32_t last, int32_t step, float factor)
+{
+    float* const first = &UncheckedAt{}(array, step);
+    for (int32_t i = 0; i < last; ++i) FromSI(first[i * step], factor);
+}
+
 // Converts the nodes and elements of one solution; the element records keep
 // their SI values. The nodes and elements that every array holds are
-// converted without a subscript check each; from the first one that an array
-// lacks on, the checked subscripts throw where the array ends, after the
-// same conversions as a check at every subscript.
+// converted array by array without a subscript check each; from the first
+// one that an array lacks on, the checked subscripts throw where the array
+// ends, after the conversions of the nodes before it.
 void FlexResultFromSI(FlexResults& result, const DiagramFactors& factors)
 {
+    const UnitFactorsOf& units = factors.units;
     FlexAnaResultStructure& out = result.udtOutResults;
     const int32_t heldNodes =
         std::min({LastHeld(result.udtNode, 1), LastHeld(result.rSpringForceVector, 1),
                   LastHeld(result.rDisplacementVector, 2), LastHeld(out.rDisplacement, 1),
                   LastHeld(out.rSoilPressure, 1), LastHeld(out.rBendingMoment, 1), int32_t{result.iNumNodes}});
-    for (int32_t l = 1; l <= heldNodes; ++l) NodeFromSI(result, l, factors, UncheckedAt{});
-    for (int32_t l = std::max(heldNodes, 0) + 1; l <= result.iNumNodes; ++l) NodeFromSI(result, l, factors, CheckedAt{});
+    if (heldNodes > 0) {
+        NodeStructure* const nodes = &UncheckedAt{}(result.udtNode, 1);
+        for (int32_t l = 0; l < heldNodes; ++l) {
+            FromSI(nodes[l].rDepth, units.length);
+            FromSI(nodes[l].rSoilSubgradeModulus, units.unitWeight);  // pcf, kgf/m³, kN/m³
+            SpringConstantFromSI(nodes[l].rNodeSpringConstant, factors);
+        }
+        HeldEntriesFromSI(result.rSpringForceVector, heldNodes, 1, units.force);
+        HeldEntriesFromSI(result.rDisplacementVector, heldNodes, 2, units.length);
+        HeldEntriesFromSI(out.rDisplacement, heldNodes, 1, units.length);
+        HeldEntriesFromSI(out.rSoilPressure, heldNodes, 1, units.reportedSoilPressure);
+        HeldEntriesFromSI(out.rBendingMoment, heldNodes, 1, units.moment);
+    }
+    for (int32_t l = std::max(heldNodes, 0) + 1; l <= result.iNumNodes; ++l) NodeFromSI(result, l, factors);
 
-    const float force = factors.units.force;
     const int32_t heldElements = std::min(LastHeld(out.rElementShearForce, 1), int32_t{result.iNumElements});
-    for (int32_t l = 1; l <= heldElements; ++l) FromSI(UncheckedAt{}(out.rElementShearForce, l), force);
+    if (heldElements > 0) HeldEntriesFromSI(out.rElementShearForce, heldElements, 1, units.force);
     for (int32_t l = std::max(heldElements, 0) + 1; l <= result.iNumElements; ++l) {
-        FromSI(out.rElementShearForce[l], force);
+        FromSI(out.rElementShearForce[l], units.force);
     }
 }
 

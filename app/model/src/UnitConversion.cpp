@@ -5,6 +5,7 @@
 #include "core/UnitDefinitions.h"
 
 #include <string>
+#include <unordered_map>
 
 namespace fundara {
 
@@ -74,15 +75,6 @@ constexpr std::array<UnitDefinition, kNumUnits> kUnits{{
     {"KNMeterPerMeter", kKilonewton * kMetre / kMetre / kWorkMomentPerLength},
 }};
 
-int UnitPosition(std::string_view unitName)
-{
-    for (int k = 0; k < kNumUnits; ++k) {
-        if (kUnits[static_cast<std::size_t>(k)].name == unitName) return k;
-    }
-    throw RuntimeError(RuntimeErrorNumber::InvalidArgument,
-                       "unknown unit name \"" + std::string(unitName) + "\"");
-}
-
 }  // namespace
 
 const std::array<std::string_view, kNumUnits>& UnitNames()
@@ -104,12 +96,20 @@ void clsUnitConversion::GetConversionFactors(udtConversionFactors& factors) cons
 
 float UnitFactor(std::string_view unitName)
 {
-    static const udtConversionFactors factors = [] {
+    // The factor of every unit by its name, built once: code that converts
+    // value by value by name finds it by a hash rather than a search.
+    static const std::unordered_map<std::string_view, float> factors = [] {
         udtConversionFactors all;
         clsUnitConversion().GetConversionFactors(all);
-        return all;
+        std::unordered_map<std::string_view, float> byName;
+        for (std::size_t k = 0; k < kUnits.size(); ++k) byName.emplace(kUnits[k].name, all.rFactor[k]);
+        return byName;
     }();
-    return factors.rFactor[static_cast<std::size_t>(UnitPosition(unitName))];
+    const auto found = factors.find(unitName);
+    if (found == factors.end()) {
+        throw RuntimeError(RuntimeErrorNumber::InvalidArgument, "unknown unit name \"" + std::string(unitName) + "\"");
+    }
+    return found->second;
 }
 
 float GetConversionFactor(float value, std::string_view unitName, float& factor)

@@ -41,7 +41,7 @@ void CheckStorage(const SymmetricBand& band)
 
 // One step of L y = b: unknown j (0-based) of x = b + 1 is final, and its
 // share is taken from the at most three unknowns below it.
-void ForwardStep(const double* column, int32_t j, int32_t n, double* x)
+inline void ForwardStep(const double* column, int32_t j, int32_t n, double* x)
 {
     if (x[j] != 0.0) {
         x[j] = x[j] / column[0];

@@ -90,13 +90,13 @@ int16_t clsStiffness::BuildMesh()
         return StiffnessStatus::MeshFailed;  // no length left below the neglected zone to mesh
     }
 
-    NodeLine line;
+    NodeLine line{working_.nodeDepths, working_.elementLengths};
     std::vector<LayerSpan> spans;
     const bool hasLayers = numSoilLayers_ >= 1;
     const bool hasUpperZone = elemLenAboveGrade_ + erosiveZoneDepth_ > 0.0f;
     const int32_t maxNodes = MaxElements + 1;
     return RunSteps(
-        Step{StiffnessStatus::StartingMeshFailed, [&] { line = StartingMesh(supportedLength); }},
+        Step{StiffnessStatus::StartingMeshFailed, [&] { StartingMesh(supportedLength, line); }},
         Step{StiffnessStatus::LayerBoundariesFailed,
              [&]() -> int16_t {
                  if (!hasLayers) {
@@ -107,7 +107,8 @@ int16_t clsStiffness::BuildMesh()
                  if (readErr != 0) {
                      return readErr;
                  }
-                 spans = SnapNodesToLayerBottoms(line, LayerBottomDepths(soilProfile_), erosiveZoneDepth_,
+                 LayerBottomDepths(soilProfile_, working_.layerBottoms);
+                 spans = SnapNodesToLayerBottoms(line, working_.layerBottoms, erosiveZoneDepth_,
                                                  DepthTolerance(total), maxNodes);
                  return line.LastNode() > maxNodes ? StiffnessStatus::TooManyElements : StiffnessStatus::Success;
              }},
@@ -154,7 +155,7 @@ int16_t clsStiffness::AssignElementProperties()
     if (iErr != 0) {
         return iErr;
     }
-    AssignSectionProperties(model_, soilProfile_, elasticModulus, defaultInertia, elemDiameter_,
+    AssignSectionProperties(model_, soilProfile_, working_.layerBottoms, elasticModulus, defaultInertia, elemDiameter_,
                             DepthTolerance(totalElemLength_));
     return StiffnessStatus::Success;
 }
@@ -179,7 +180,8 @@ int16_t clsStiffness::ReadSubgradeProfile(SubgradeProfile& profile)
         if (iErr != 0) {
             return iErr;
         }
-        profile = SubgradeProfile::Layered(soilProfile_, erosiveZoneDepth_, DepthTolerance(totalElemLength_));
+        profile = SubgradeProfile::Layered(soilProfile_, working_.layerBottoms, erosiveZoneDepth_,
+                                           DepthTolerance(totalElemLength_));
     }
     return AssignNodeModuli(model_, profile) ? StiffnessStatus::Success : StiffnessStatus::SubgradeModulusInvalid;
 }
@@ -222,7 +224,8 @@ int16_t clsStiffness::SolveCurrentLoadCase(FlexResults& udtFlexResults)
         // its own values to single precision.
         Step{StiffnessStatus::SolutionFailed,
              [&]() -> int16_t {
-                 if (!SolveDisplacements(model_, working_, factor, factorised, erosiveZoneDepth_, magnitudes)) {
+                 if (!SolveDisplacements(model_, working_, factor, factorised, erosiveZoneDepth_, udtFlexResults,
+                                         magnitudes)) {
                      return StiffnessStatus::SolutionFailed;  // not positive definite: a mechanism
                  }
                  magnitudes.displacements.Require();

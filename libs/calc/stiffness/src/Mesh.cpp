@@ -38,37 +38,27 @@ double DepthTolerance(float totalLength)
     return 1e-5 * static_cast<double>(totalLength);
 }
 
-std::vector<float> LayerBottomDepths(const SoilProfile& soil)
+void LayerBottomDepths(const SoilProfile& soil, std::vector<float>& bottoms)
 {
-    std::vector<float> bottoms;
-    bottoms.reserve(static_cast<std::size_t>(std::max<int32_t>(soil.iNumLayers, 0)) + 1);
-    bottoms.push_back(0.0f);
+    bottoms.assign(1, 0.0f);
     for (int32_t layer = 1; layer <= soil.iNumLayers; ++layer) {
         bottoms.push_back(SingleOrOverflow(bottoms.back() + soil.rDepth[layer]));
     }
-    return bottoms;
 }
 
-NodeLine StartingMesh(float supportedLength)
+void StartingMesh(float supportedLength, NodeLine& line)
 {
     // Four elements of Ls/32, six of Ls/16, four of Ls/8: fine where the
     // moments change fast, coarse towards the tip.
     const float h = supportedLength / 32.0f;
     constexpr int32_t kElements = 14;
-    NodeLine line;
-    // Room for the nodes that layer bottoms usually add, so that the line
-    // seldom grows its storage.
-    line.depths.reserve(2 * kElements);
-    line.lengths.reserve(2 * kElements);
-    line.depths.push_back(0.0f);  // index 0
-    line.lengths.push_back(0.0f);
-    line.depths.push_back(0.0f);  // node 1, at the top of the supported length
+    line.depths.assign(2, 0.0f);  // index 0, and node 1 at the top of the supported length
+    line.lengths.assign(1, 0.0f);
     for (int32_t element = 1; element <= kElements; ++element) {
         const float length = element <= 4 ? h : element <= 10 ? 2.0f * h : 4.0f * h;
         line.lengths.push_back(length);
         line.depths.push_back(line.depths.back() + length);
     }
-    return line;
 }
 
 std::vector<LayerSpan> SnapNodesToLayerBottoms(NodeLine& line, const std::vector<float>& layerBottoms,
@@ -144,15 +134,12 @@ void PrependUpperZone(NodeLine& line, float lenAboveGrade, float erosiveZoneDept
     const double zoneLength = static_cast<double>(lenAboveGrade) + erosiveZoneDepth;
     const float step = SingleOrOverflow(zoneLength / count);
 
-    std::vector<float> depths;
-    depths.reserve(static_cast<std::size_t>(count) + line.depths.size());
-    depths.push_back(0.0f);
-    depths.push_back(-lenAboveGrade);
-    for (int32_t node = 2; node <= count; ++node) {
-        depths.push_back(depths.back() + step);
+    // The zone's nodes 1..count go in front of the line's.
+    line.depths.insert(line.depths.begin() + 1, static_cast<std::size_t>(count), 0.0f);
+    line.depths[1] = -lenAboveGrade;
+    for (std::size_t node = 2; node <= static_cast<std::size_t>(count); ++node) {
+        line.depths[node] = line.depths[node - 1] + step;
     }
-    depths.insert(depths.end(), line.depths.begin() + 1, line.depths.end());
-    line.depths = std::move(depths);
     RecomputeLengths(line);
 }
 
@@ -162,7 +149,14 @@ void BuildNodesAndElements(GroupFlexStructure& model, const NodeLine& line)
     model.iNumNodes = numNodes;
     model.udtNode.Redim(0, numNodes);
     model.iNumElements = StoreCount(numNodes - 1);
-    model.udtElement.Redim(0, model.iNumElements);
+    // Element records of the count the last model had keep their storage:
+    // the steps that build the model and assemble its band write every field
+    // a model sets, in every record, before a load case reads one, and no
+    // step writes the others.
+    if (!(model.udtElement.IsAllocated() && model.udtElement.LBound() == 0 &&
+          model.udtElement.UBound() == model.iNumElements)) {
+        model.udtElement.Redim(0, model.iNumElements);
+    }
     const auto nodes = NodeRecords(model);
     const auto elements = ElementRecords(model);
     for (int32_t node = 1; node <= numNodes; ++node) {

@@ -13,11 +13,12 @@
 namespace fundara::lateral {
 
 // Node depths and element lengths while the mesh is being built, both indexed
-// from 1 (element e joins nodes e and e + 1); index 0 holds nothing. Empty
-// until StartingMesh lays the first line.
+// from 1 (element e joins nodes e and e + 1); index 0 holds nothing. The
+// vectors are the working storage kept from model to model; StartingMesh
+// lays the first line in them.
 struct NodeLine {
-    std::vector<float> depths;
-    std::vector<float> lengths;
+    std::vector<float>& depths;
+    std::vector<float>& lengths;
     int32_t LastNode() const { return static_cast<int32_t>(depths.size()) - 1; }
 };
 
@@ -34,8 +35,9 @@ struct LayerSpan {
 // far below any thickness that means something.
 double DepthTolerance(float totalLength);
 
-// Depth below grade of the bottom of each layer, [0] = 0 (grade).
-std::vector<float> LayerBottomDepths(const SoilProfile& soil);
+// Depth below grade of the bottom of each layer, [0] = 0 (grade), into
+// `bottoms` (whose storage is reused).
+void LayerBottomDepths(const SoilProfile& soil, std::vector<float>& bottoms);
 
 // The storage of the node records 0..N and of the element records 0..E, for
 // loops that index them by number without a check per access; throws
@@ -61,7 +63,7 @@ auto ElementRecords(Model& model)
 }
 
 // --- mesh (Mesh.cpp) ---
-NodeLine StartingMesh(float supportedLength);
+void StartingMesh(float supportedLength, NodeLine& line);
 // Stops placing nodes once the line holds more than maxNodes; the caller
 // refuses such a mesh.
 std::vector<LayerSpan> SnapNodesToLayerBottoms(NodeLine& line, const std::vector<float>& layerBottoms,
@@ -75,7 +77,8 @@ void PrependUpperZone(NodeLine& line, float lenAboveGrade, float erosiveZoneDept
 void BuildNodesAndElements(GroupFlexStructure& model, const NodeLine& line);
 
 // --- element properties (SectionProperties.cpp) ---
-void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil, double elasticModulus,
+void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
+                             const std::vector<float>& layerBottoms, double elasticModulus,
                              double defaultMomOfInertia, float diameter, double tolerance);
 
 // --- soil (SubgradeModulus.cpp, SoilStiffness.cpp) ---
@@ -97,7 +100,8 @@ struct SoilPiece {
 // k = A + B z^n, in kN/m3 with depths in m below grade.
 class SubgradeProfile {
 public:
-    static SubgradeProfile Layered(const SoilProfile& soil, float erosiveZoneDepth, double tolerance);
+    static SubgradeProfile Layered(const SoilProfile& soil, const std::vector<float>& layerBottoms,
+                                   float erosiveZoneDepth, double tolerance);
     // Throws RuntimeError(InvalidArgument) for an unknown unit system.
     static SubgradeProfile Equation(float a, float b, float n, int16_t inputUnit, float erosiveZoneDepth);
 
@@ -172,11 +176,20 @@ struct ResultMagnitudes {
 // spring forces, soil pressures, bending moments and shears in double
 // precision into `system`. `factor` is the restrained band, factorised first
 // unless `factorised` says it is already; false when it is not positive
-// definite (a mechanism).
+// definite (a mechanism). The element records of `target`, when it is kept
+// from the case before, are compared with the model's on the way
+// (system.keptElementHoldsModel).
 bool SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, SymmetricBand& factor,
-                        bool& factorised, float erosiveZoneDepth, ResultMagnitudes& magnitudes);
+                        bool& factorised, float erosiveZoneDepth, const FlexResults& target,
+                        ResultMagnitudes& magnitudes);
 
 // --- results (Results.cpp) ---
+// True when `records` has the bounds of the model's element records: a result
+// record kept from the case before.
+bool HasModelBounds(const BoundedArray<ElementStructure>& records, const GroupFlexStructure& model);
+// True when a kept element record holds the model's fields bit for bit (its
+// shear aside, which belongs to the load case).
+bool ElementHoldsModel(const ElementStructure& model, const ElementStructure& kept);
 // The solution and its results into the caller's records, whose storage is
 // kept wherever it has the model's bounds already.
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results);

@@ -71,24 +71,28 @@ bool SameModelFields(const ElementStructure& a, const ElementStructure& b)
            SameBits(a.rMomOfInertiaX, b.rMomOfInertiaX) && SameBits(a.rMomOfInertiaZ, b.rMomOfInertiaZ);
 }
 
-// Makes `target` the model's element record, writing only when it does not
-// hold exactly that already (a record kept from the load case before does);
-// the shear is the caller's.
-void StoreElement(const ElementStructure& model, ElementStructure& target)
+// Record 0 belongs to no element: it holds what the model's does, nothing,
+// its matrices unallocated and its shear 0.
+bool HoldsRecordZero(const ElementStructure& model, const ElementStructure& kept)
 {
-    if (!SameModelFields(model, target)) {
-        target = model;
-        return;
-    }
-    const BoundedArray2D<float>& matrix = model.rMemberStiffnessMatrix;
-    BoundedArray2D<float>& stored = target.rMemberStiffnessMatrix;
-    constexpr std::size_t kEntries = (kStoredMatrixUpper + 1) * (kStoredMatrixUpper + 1);
-    if (!HasStoredShape(stored) || std::memcmp(&stored(0, 0), &matrix(0, 0), kEntries * sizeof(float)) != 0) {
-        stored = matrix;
-    }
+    return SameModelFields(model, kept) && !model.rMemberStiffnessMatrix.IsAllocated() &&
+           !kept.rMemberStiffnessMatrix.IsAllocated() && SameBits(model.rShearForce, kept.rShearForce);
 }
 
 }  // namespace
+
+bool ElementHoldsModel(const ElementStructure& model, const ElementStructure& kept)
+{
+    constexpr std::size_t kEntries = (kStoredMatrixUpper + 1) * (kStoredMatrixUpper + 1);
+    const BoundedArray2D<float>& stored = kept.rMemberStiffnessMatrix;
+    return SameModelFields(model, kept) && HasStoredShape(stored) &&
+           std::memcmp(&stored(0, 0), &model.rMemberStiffnessMatrix(0, 0), kEntries * sizeof(float)) == 0;
+}
+
+bool HasModelBounds(const BoundedArray<ElementStructure>& records, const GroupFlexStructure& model)
+{
+    return records.IsAllocated() && records.LBound() == 0 && records.UBound() == model.iNumElements;
+}
 
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results)
 {
@@ -116,22 +120,25 @@ void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& syst
     }
 
     // The element records change with the load case only in their shear: a
-    // fresh record is one copy of the model's, a kept one is compared.
+    // fresh record is one copy of the model's; a kept one was compared with
+    // the model's while the solution was computed and is written only where
+    // it differs.
     BoundedArray<ElementStructure>& elementArray = results.udtElement;
-    const bool fresh = !(elementArray.IsAllocated() && elementArray.LBound() == 0 &&
-                         elementArray.UBound() == model.iNumElements);
+    const bool fresh = !HasModelBounds(elementArray, model);
     if (fresh) {
         elementArray = model.udtElement;
+    } else if (system.keptElementHoldsModel.size() != elements + 1) {
+        throw SubscriptOutOfRange("the kept element records were not compared");
     }
     const auto modelElements = model.udtElement.begin();
     const auto elementRecords = elementArray.begin();
-    if (!fresh) {
-        elementRecords[0] = ElementStructure{};
+    if (!fresh && !HoldsRecordZero(modelElements[0], elementRecords[0])) {
+        elementRecords[0] = modelElements[0];
     }
     for (std::size_t e = 1; e <= elements; ++e) {
         ElementStructure& target = elementRecords[static_cast<std::ptrdiff_t>(e)];
-        if (!fresh) {
-            StoreElement(modelElements[static_cast<std::ptrdiff_t>(e)], target);
+        if (!fresh && system.keptElementHoldsModel[e] == 0) {
+            target = modelElements[static_cast<std::ptrdiff_t>(e)];
         }
         target.rShearForce = static_cast<float>(system.shearForces[e]);
     }

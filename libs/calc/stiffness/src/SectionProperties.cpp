@@ -8,7 +8,8 @@
 
 namespace fundara::lateral {
 
-void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil, double elasticModulus,
+void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
+                             const std::vector<float>& bottoms, double elasticModulus,
                              double defaultMomOfInertia, float diameter, double tolerance)
 {
     const float modulus = SingleOrOverflow(elasticModulus);
@@ -24,7 +25,6 @@ void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
         element.iNode2 = StoreCount(e + 1);
     }
 
-    const std::vector<float> bottoms = LayerBottomDepths(soil);
     for (std::size_t layer = 1; layer < bottoms.size(); ++layer) {
         const float layerInertia = SingleOrOverflow(soil.rMomOfInertia[static_cast<int32_t>(layer)]);
         for (int32_t e = 1; e <= model.iNumElements; ++e) {

@@ -17,13 +17,17 @@
 // Each element's results are taken as soon as the back-substitution has
 // passed its upper node: they then fill the time the substitution waits on
 // its divisions. The arithmetic of every value is the same as in a separate
-// pass after the solution, so are its bits.
+// pass after the solution, so are its bits. For the same reason the element
+// records of a result record kept from the case before are compared with the
+// model's in the same pass; they are written later, only where they differ,
+// once every result has been found to fit single precision.
 
 #include "BandedCholesky.h"
 #include "ModelSteps.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace fundara::lateral {
@@ -80,6 +84,18 @@ double* Sized(std::vector<double>& values, std::size_t count)
     return values.data();
 }
 
+// One flag per element record 0..count of a kept result record; none for a
+// fresh one.
+uint8_t* Flags(std::vector<uint8_t>& flags, bool kept, std::size_t count)
+{
+    if (!kept) {
+        flags.clear();
+        return nullptr;
+    }
+    flags.assign(count + 1, 0);
+    return flags.data();
+}
+
 // The results of one element from its final displacements, and of its upper
 // node. The elements come from the tip up: every node but the tip ends with
 // the moment at the top of the element below it, and the spring force at a
@@ -89,7 +105,7 @@ double* Sized(std::vector<double>& values, std::size_t count)
 class ResultRecovery {
 public:
     ResultRecovery(const GroupFlexStructure& model, FlexWorkingSystem& system, float erosiveZoneDepth,
-                   ResultMagnitudes& magnitudes)
+                   const BoundedArray<ElementStructure>& keptElements, ResultMagnitudes& magnitudes)
         : elements_(CheckedElementCount(model, system)),
           erosiveZoneDepth_(erosiveZoneDepth),
           solution_(system.solution.data()),
@@ -101,6 +117,8 @@ public:
           pressures_(Cleared(system.soilPressures, elements_ + 1)),
           moments_(Sized(system.bendingMoments, elements_ + 1)),
           shears_(Sized(system.shearForces, elements_)),
+          keptElements_(HasModelBounds(keptElements, model) ? &*keptElements.begin() : nullptr),
+          keptHoldsModel_(Flags(system.keptElementHoldsModel, keptElements_ != nullptr, elements_)),
           magnitudes_(magnitudes)
     {
     }
@@ -138,6 +156,9 @@ private:
         shears_[e] = ShearOf(elementRecords_[e], d);
         magnitudes_.shearForces.Add(shears_[e]);
         Pressure(e);
+        if (keptElements_ != nullptr) {
+            keptHoldsModel_[e] = ElementHoldsModel(elementRecords_[e], keptElements_[e]) ? 1 : 0;
+        }
     }
 
     void Pressure(std::size_t node)
@@ -160,15 +181,18 @@ private:
     double* pressures_;
     double* moments_;
     double* shears_;
+    const ElementStructure* keptElements_;  // null for a fresh result record
+    uint8_t* keptHoldsModel_;
     ResultMagnitudes& magnitudes_;
 };
 
 }  // namespace
 
 bool SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& system, SymmetricBand& factor,
-                        bool& factorised, float erosiveZoneDepth, ResultMagnitudes& magnitudes)
+                        bool& factorised, float erosiveZoneDepth, const FlexResults& target,
+                        ResultMagnitudes& magnitudes)
 {
-    ResultRecovery recovery(model, system, erosiveZoneDepth, magnitudes);
+    ResultRecovery recovery(model, system, erosiveZoneDepth, target.udtElement, magnitudes);
     if (factorised) {
         ForwardSubstitute(factor, system.solution);
     } else {

@@ -50,12 +50,12 @@ EquationUnits UnitsOf(int16_t inputUnit)
 
 }  // namespace
 
-SubgradeProfile SubgradeProfile::Layered(const SoilProfile& soil, float erosiveZoneDepth, double tolerance)
+SubgradeProfile SubgradeProfile::Layered(const SoilProfile& soil, const std::vector<float>& bottoms,
+                                         float erosiveZoneDepth, double tolerance)
 {
     SubgradeProfile profile;
     profile.supportTop_ = std::max(0.0f, erosiveZoneDepth);
     profile.tolerance_ = tolerance;
-    const std::vector<float> bottoms = LayerBottomDepths(soil);
     profile.layerBottoms_.assign(bottoms.begin(), bottoms.end());
     profile.layerModuli_.reserve(bottoms.size());
     profile.layerModuli_.push_back(0.0);

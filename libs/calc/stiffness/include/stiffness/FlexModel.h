@@ -92,6 +92,11 @@ struct FlexWorkingSystem {
     // reused by every later load case; valid only where `factorised` says so.
     std::array<SymmetricBand, 3> factors;
     std::array<bool, 3> factorised{};
+    // The depth below grade of each layer's bottom ([0] = grade), and the
+    // node line while the mesh is laid: made by each model's mesh step.
+    std::vector<float> layerBottoms;
+    std::vector<float> nodeDepths;
+    std::vector<float> elementLengths;
     // The head loads over the degrees of freedom 1..2N (entry 0 unused), which
     // the back-substitution turns into the displacements in place.
     std::vector<double> solution;
@@ -101,6 +106,10 @@ struct FlexWorkingSystem {
     std::vector<double> soilPressures;
     std::vector<double> bendingMoments;
     std::vector<double> shearForces;
+    // For each element record of a result record kept from the case before:
+    // 1 where it holds the model's fields already, 0 where they must be
+    // written; found with the results while the solution is computed.
+    std::vector<uint8_t> keptElementHoldsModel;
 
     // Forgets the model, keeping the storage for the next one.
     void ForgetModel()
