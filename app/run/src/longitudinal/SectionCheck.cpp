@@ -91,6 +91,12 @@ bool IsAdequate(int16_t mode, float axialLoad, float moment, bool computed, floa
     return axialHolds && momentHolds;
 }
 
+SectionCheck::SectionCheck(const SectionLoads& loads) : loads_(loads)
+{
+    const OutputUnitNames& units = UnitNamesFor(loads_.outUnits);
+    outFactors_ = {UnitFactor(units.length), UnitFactor(units.force), UnitFactor(units.moment)};
+}
+
 int16_t SectionCheck::SetUpSection(const DesignParameterRecord& params, float coverToCage, float yieldStrength,
                                    const clsSpecialFactors* euroFactors)
 {
@@ -243,9 +249,8 @@ void SectionCheck::RecordBar(const RebarData& bar, int16_t count, RebarDesignRec
     // Design mode: each count tried starts from a cleared list, so that no
     // combination counts as adequate on the strength of another count.
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) target.udtUltCapacity[i] = UltCapacityCheck{};
-    const std::string_view length = UnitNamesFor(loads_.outUnits).length;
-    const double circle = ConvertValueFromSI(loads_.rCircleDia, length);
-    const double diameter = ConvertValueFromSI(loads_.rShaftDia, length);
+    const double circle = ConvertFromSI(loads_.rCircleDia, outFactors_.length);
+    const double diameter = ConvertFromSI(loads_.rShaftDia, outFactors_.length);
     // Centre-to-centre distance of the bars along the bar circle, cut to
     // whole inches or millimetres.
     target.rLongBarSpacing = SingleOrOverflow(std::floor(kPi * circle / count));
@@ -255,12 +260,11 @@ void SectionCheck::RecordBar(const RebarData& bar, int16_t count, RebarDesignRec
 void SectionCheck::RecordCombination(int16_t combination, const Capacity& capacity, bool adequate,
                                      RebarDesignRecord& target) const
 {
-    const OutputUnitNames& units = UnitNamesFor(loads_.outUnits);
     UltCapacityCheck& check = target.udtUltCapacity[combination];
-    check.rAppliedAxialLoad = ConvertValueFromSI(loads_.rAxialLoad[combination], units.force);
-    check.rAllowedAxialLoad = ConvertValueFromSI(capacity.rAxial, units.force);
-    check.rAppliedMoment = ConvertValueFromSI(loads_.rMoment[combination], units.moment);
-    check.rAllowedMoment = ConvertValueFromSI(capacity.rMoment, units.moment);
+    check.rAppliedAxialLoad = ConvertFromSI(loads_.rAxialLoad[combination], outFactors_.force);
+    check.rAllowedAxialLoad = ConvertFromSI(capacity.rAxial, outFactors_.force);
+    check.rAppliedMoment = ConvertFromSI(loads_.rMoment[combination], outFactors_.moment);
+    check.rAllowedMoment = ConvertFromSI(capacity.rMoment, outFactors_.moment);
     check.iStatus = adequate ? kAdequate : kNotAdequate;
 }
 

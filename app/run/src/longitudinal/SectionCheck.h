@@ -64,7 +64,7 @@ bool IsAdequate(int16_t mode, float axialLoad, float moment, bool computed, floa
 
 class SectionCheck {
 public:
-    explicit SectionCheck(const SectionLoads& loads) : loads_(loads) {}
+    explicit SectionCheck(const SectionLoads& loads);
 
     // Code, Eurocode factors (euroFactors, for the Eurocode family only),
     // diameter, cover to the bar cage, concrete and steel. Returns 0 or the
@@ -113,7 +113,15 @@ private:
     void RecordCombination(int16_t combination, const Capacity& capacity, bool adequate,
                            RebarDesignRecord& target) const;
 
+    // The factors of the output units, looked up once.
+    struct OutputFactors {
+        float length = 0;
+        float force = 0;
+        float moment = 0;
+    };
+
     const SectionLoads& loads_;
+    OutputFactors outFactors_;
     CircColCapacity column_;
     int16_t iCountRefused_ = 0;  // the library's code when it refused the number of bars
     std::optional<int16_t> selectedCount_;  // empty until a count of the size set up is selected

@@ -71,6 +71,14 @@ bool SameModelFields(const ElementStructure& a, const ElementStructure& b)
            SameBits(a.rMomOfInertiaX, b.rMomOfInertiaX) && SameBits(a.rMomOfInertiaZ, b.rMomOfInertiaZ);
 }
 
+// Record 0 belongs to no element: it holds what the model's does, nothing,
+// its matrices unallocated and its shear 0.
+bool HoldsRecordZero(const ElementStructure& model, const ElementStructure& kept)
+{
+    return SameModelFields(model, kept) && !model.rMemberStiffnessMatrix.IsAllocated() &&
+           !kept.rMemberStiffnessMatrix.IsAllocated() && SameBits(model.rShearForce, kept.rShearForce);
+}
+
 }  // namespace
 
 bool ElementHoldsModel(const ElementStructure& model, const ElementStructure& kept)
@@ -124,8 +132,8 @@ void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& syst
     }
     const auto modelElements = model.udtElement.begin();
     const auto elementRecords = elementArray.begin();
-    if (!fresh) {
-        elementRecords[0] = ElementStructure{};
+    if (!fresh && !HoldsRecordZero(modelElements[0], elementRecords[0])) {
+        elementRecords[0] = modelElements[0];
     }
     for (std::size_t e = 1; e <= elements; ++e) {
         ElementStructure& target = elementRecords[static_cast<std::ptrdiff_t>(e)];

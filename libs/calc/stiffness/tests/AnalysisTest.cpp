@@ -125,6 +125,7 @@ TEST_F(DefaultShaft, ARecordKeptFromBeforeEndsAsAFreshOne)
     kept.udtElement[1].rMemberStiffnessMatrix(0, 0) = -0.0f;  // equal to 0 but not the same bits
     kept.udtElement[4].rLength = 0.0f;
     kept.udtElement[5].rSoilStiffnessMatrix.Redim(2, 2);
+    kept.udtElement[0].rShearAtNode1 = 2.0f;  // record 0 belongs to no element
     kept.udtNode[2].rDepth = 9.0f;
     kept.udtOutResults.rNodeShearForce.Redim(0, 2);
     shaft.SetElemLateralForce(-40);
@@ -145,6 +146,23 @@ TEST_F(DefaultShaft, RebuildingTheModelDropsTheOldFactor)
     ShaftInput stiff;
     stiff.moduli = {80000};
     EXPECT_EQ(Solve(shaft, 100, 0), BuildAndSolve(stiff, 100, 0));
+}
+
+TEST_F(DefaultShaft, AModelRebuiltWithAsManyElementsKeepsNothingOfTheOldOne)
+{
+    // The element records of a model of the same size are rewritten in
+    // place: every field a model sets must come from the new one.
+    clsStiffness shaft = MakeShaft(LongFlexibleShaft());
+    ASSERT_EQ(shaft.ComputeLateralDeflections(), 0);
+    Solve(shaft, 100, 0);
+    ShaftInput other = RigidShortShaft();
+    other.diameter = 2;
+    other.moduli = {40000};
+    SetInputs(shaft, other);
+    ASSERT_EQ(shaft.ComputeLateralDeflections(), 0);
+    const FlexResults rebuilt = Solve(shaft, 100, 0);
+    ASSERT_EQ(rebuilt.iNumElements, 14);
+    EXPECT_EQ(rebuilt, BuildAndSolve(other, 100, 0));
 }
 
 TEST_F(DefaultShaft, ShearIsKeptAtTheTipNodeOnly)

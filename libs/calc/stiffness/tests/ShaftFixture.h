@@ -58,9 +58,9 @@ inline ShaftInput RigidShortShaft()
     return in;
 }
 
-inline clsStiffness MakeShaft(const ShaftInput& in)
+// Sets every input of `shaft` from `in`.
+inline void SetInputs(clsStiffness& shaft, const ShaftInput& in)
 {
-    clsStiffness shaft;
     int16_t iErr = 0;
     auto expectAccepted = [&iErr](const char* what) { EXPECT_EQ(iErr, 0) << what; };
     shaft.SetTotalElemLength(iErr, in.totalLength);
@@ -82,6 +82,12 @@ inline clsStiffness MakeShaft(const ShaftInput& in)
     shaft.SetGetMomentOfInertia(iErr, Layers(in.layerInertias));
     expectAccepted("GetMomentOfInertia");
     shaft.SetSupportCondition(in.supportCondition);
+}
+
+inline clsStiffness MakeShaft(const ShaftInput& in)
+{
+    clsStiffness shaft;
+    SetInputs(shaft, in);
     return shaft;
 }
 
