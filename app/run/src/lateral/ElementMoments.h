@@ -15,8 +15,9 @@
 #include "stiffness/FlexResults.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace fundara::lateral_moments {
 
@@ -30,19 +31,28 @@ struct ElementPeak {
     double depth = 0;   // below grade
 };
 
-// x⁴ and x⁵ (std::pow) at the sample points x = L i / kSamples, i = 0 ..
-// kSamples, of elements of length L. Every load case of one mesh has the
-// same element lengths, so the powers are worked out once per length.
+// The sample points x = L i / kSamples, i = 0 .. kSamples, of elements of
+// length L, with x⁴ and x⁵ (std::pow). Every load case of one mesh has the
+// same element lengths, and the elements of one layer share theirs, so the
+// powers are worked out once per length and the lengths are few: a list
+// searched from the last one asked for finds them in a step or two.
 class SamplePowers {
 public:
     struct Powers {
+        std::array<double, kSamples + 1> x;
         std::array<double, kSamples + 1> fourth;
         std::array<double, kSamples + 1> fifth;
     };
+    // Valid until the next call.
     const Powers& For(double length);
 
 private:
-    std::unordered_map<double, Powers> byLength_;
+    struct Entry {
+        double length;
+        Powers powers;
+    };
+    std::vector<Entry> byLength_;
+    std::size_t last_ = 0;
 };
 
 // The moment of the largest magnitude along element e (ends included);

@@ -27,11 +27,18 @@ struct ShaftLengths {
     float totalLength = 0;
 };
 
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowNotFinite(int32_t node)
+{
+    throw RuntimeError(RuntimeErrorNumber::Overflow, "bending moment at node " + std::to_string(node));
+}
+
+// The failure is raised out of line, so that this check is inlined in the
+// loops over the nodes.
 float MomentAt(const FlexResults& result, int32_t node)
 {
     const float moment = result.udtOutResults.rBendingMoment[node];
-    if (!std::isfinite(moment)) {
-        throw RuntimeError(RuntimeErrorNumber::Overflow, "bending moment at node " + std::to_string(node));
+    if (!std::isfinite(moment)) [[unlikely]] {
+        ThrowNotFinite(node);
     }
     return moment;
 }
