@@ -30,15 +30,19 @@ void SpringConstantFromSI(float& value, const DiagramFactors& factors)
                              factors.lengthUnitsPerMetre);
 }
 
-// The rotations (odd entries of the displacement vector) have no unit; the
-// node fields the solver leaves unfilled keep their SI values.
+// The node fields the solver leaves unfilled keep their SI values.
+void NodeFieldsFromSI(NodeStructure& node, const DiagramFactors& factors)
+{
+    FromSI(node.rDepth, factors.units.length);
+    FromSI(node.rSoilSubgradeModulus, factors.units.unitWeight);  // pcf, kgf/m³, kN/m³
+    SpringConstantFromSI(node.rNodeSpringConstant, factors);
+}
+
+// The rotations (odd entries of the displacement vector) have no unit.
 void NodeFromSI(FlexResults& result, int32_t l, const DiagramFactors& factors)
 {
     const UnitFactorsOf& units = factors.units;
-    NodeStructure& node = result.udtNode[l];
-    FromSI(node.rDepth, units.length);
-    FromSI(node.rSoilSubgradeModulus, units.unitWeight);  // pcf, kgf/m³, kN/m³
-    SpringConstantFromSI(node.rNodeSpringConstant, factors);
+    NodeFieldsFromSI(result.udtNode[l], factors);
     FromSI(result.rSpringForceVector[l], units.force);
     FromSI(result.rDisplacementVector[2 * l], units.length);
     FromSI(result.udtOutResults.rDisplacement[l], units.length);
@@ -78,11 +82,7 @@ void FlexResultFromSI(FlexResults& result, const DiagramFactors& factors)
                   LastHeld(out.rSoilPressure, 1), LastHeld(out.rBendingMoment, 1), int32_t{result.iNumNodes}});
     if (heldNodes > 0) {
         NodeStructure* const nodes = &UncheckedAt{}(result.udtNode, 1);
-        for (int32_t l = 0; l < heldNodes; ++l) {
-            FromSI(nodes[l].rDepth, units.length);
-            FromSI(nodes[l].rSoilSubgradeModulus, units.unitWeight);  // pcf, kgf/m³, kN/m³
-            SpringConstantFromSI(nodes[l].rNodeSpringConstant, factors);
-        }
+        for (int32_t l = 0; l < heldNodes; ++l) NodeFieldsFromSI(nodes[l], factors);
         HeldEntriesFromSI(result.rSpringForceVector, heldNodes, 1, units.force);
         HeldEntriesFromSI(result.rDisplacementVector, heldNodes, 2, units.length);
         HeldEntriesFromSI(out.rDisplacement, heldNodes, 1, units.length);

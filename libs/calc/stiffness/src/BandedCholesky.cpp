@@ -39,20 +39,6 @@ void CheckStorage(const SymmetricBand& band)
     }
 }
 
-// One step of L y = b: unknown j (0-based) of x = b + 1 is final, and its
-// share is taken from the at most three unknowns below it.
-inline void ForwardStep(const double* column, int32_t j, int32_t n, double* x)
-{
-    if (x[j] != 0.0) {
-        x[j] = x[j] / column[0];
-        const double value = x[j];
-        const int32_t last = std::min(n - 1, j + kWidth);
-        for (int32_t i = j + 1; i <= last; ++i) {
-            x[i] = x[i] - value * column[i - j];
-        }
-    }
-}
-
 }  // namespace
 
 bool FactoriseAndForwardSubstitute(SymmetricBand& band, std::vector<double>& b)
@@ -112,17 +98,6 @@ void CheckSolveShapes(const SymmetricBand& factor, const std::vector<double>& b)
     CheckStorage(factor);
     if (b.size() != static_cast<std::size_t>(factor.order) + 1) {
         throw SubscriptOutOfRange("right-hand side does not match the factor");
-    }
-}
-
-void ForwardSubstitute(const SymmetricBand& factor, std::vector<double>& b)
-{
-    CheckSolveShapes(factor, b);
-    const int32_t n = factor.order;
-    const double* const l = factor.lower.data();
-    double* const x = b.data() + 1;
-    for (int32_t j = 0; j < n; ++j) {
-        ForwardStep(l + static_cast<std::size_t>(j) * kRows, j, n, x);
     }
 }
 

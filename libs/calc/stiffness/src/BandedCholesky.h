@@ -50,9 +50,38 @@ bool FactoriseAndForwardSubstitute(SymmetricBand& band, std::vector<double>& b);
 // and b holds entries 0..order.
 void CheckSolveShapes(const SymmetricBand& factor, const std::vector<double>& b);
 
+// One step of L y = b: unknown j (0-based) of x is final with column j of
+// the factor, and its share is taken from the at most three unknowns below.
+inline void ForwardStep(const double* column, int32_t j, int32_t n, double* x)
+{
+    if (x[j] != 0.0) {
+        x[j] = x[j] / column[0];
+        const double value = x[j];
+        const int32_t last = std::min(n - 1, j + SymmetricBand::kHalfBandwidth);
+        for (int32_t i = j + 1; i <= last; ++i) {
+            x[i] = x[i] - value * column[i - j];
+        }
+    }
+}
+
 // The two halves of solving A x = b with the factor of A, in place over
 // b[1..order] (b[0] unused): L y = b, then L^T x = y.
-void ForwardSubstitute(const SymmetricBand& factor, std::vector<double>& b);
+//
+// L y = b from the first unknown down; calls afterStep(i) after the step of
+// unknown i (1-based). Each step waits on the division of the step before:
+// work handed to afterStep that does not depend on y runs in that time.
+template <class AfterStep>
+void ForwardSubstitute(const SymmetricBand& factor, std::vector<double>& b, AfterStep afterStep)
+{
+    CheckSolveShapes(factor, b);
+    const int32_t n = factor.order;
+    const double* const l = factor.lower.data();
+    double* const x = b.data() + 1;
+    for (int32_t j = 0; j < n; ++j) {
+        ForwardStep(l + static_cast<std::size_t>(j) * SymmetricBand::kRows, j, n, x);
+        afterStep(j + 1);
+    }
+}
 
 // L^T x = y from the last unknown up; calls onFinal(i) as soon as unknown i
 // (1-based) is final. Every step of the substitution waits on the division
@@ -80,7 +109,7 @@ void BackSubstitute(const SymmetricBand& factor, std::vector<double>& b, OnFinal
 // Solves A x = b with the factor of A; b[1..order] becomes x (b[0] unused).
 inline void SolveWithFactor(const SymmetricBand& factor, std::vector<double>& b)
 {
-    ForwardSubstitute(factor, b);
+    ForwardSubstitute(factor, b, [](int32_t) {});
     BackSubstitute(factor, b, [](int32_t) {});
 }
 

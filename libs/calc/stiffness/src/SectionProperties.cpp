@@ -3,7 +3,6 @@
 // (a lower end within the depth tolerance of a layer's bottom lies in it).
 
 #include "ModelSteps.h"
-#include "StoredCount.h"
 #include "core/Numbers.h"
 
 namespace fundara::lateral {
@@ -14,6 +13,8 @@ void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
 {
     const float modulus = SingleOrOverflow(elasticModulus);
     const float inertia = SingleOrOverflow(defaultMomOfInertia);
+    // The record checks hold the node count to iNumElements + 1, itself a
+    // 16-bit count: every node number below fits the records' field.
     const auto nodes = NodeRecords(model);
     const auto elements = ElementRecords(model);
     for (int32_t e = 1; e <= model.iNumElements; ++e) {
@@ -21,8 +22,8 @@ void AssignSectionProperties(GroupFlexStructure& model, const SoilProfile& soil,
         element.rModulusOfElasticity = modulus;
         element.rMomentOfInertia = inertia;
         element.rShaftDiameter = diameter;
-        element.iNode1 = StoreCount(e);
-        element.iNode2 = StoreCount(e + 1);
+        element.iNode1 = static_cast<int16_t>(e);
+        element.iNode2 = static_cast<int16_t>(e + 1);
     }
 
     for (std::size_t layer = 1; layer < bottoms.size(); ++layer) {

@@ -19,8 +19,8 @@
 // its divisions. The arithmetic of every value is the same as in a separate
 // pass after the solution, so are its bits. For the same reason the element
 // records of a result record kept from the case before are compared with the
-// model's in the same pass; they are written later, only where they differ,
-// once every result has been found to fit single precision.
+// model's during the forward substitution; they are written later, only where
+// they differ, once every result has been found to fit single precision.
 
 #include "BandedCholesky.h"
 #include "ModelSteps.h"
@@ -123,6 +123,22 @@ public:
     {
     }
 
+    // The forward substitution has passed unknown `dof` (1-based): time for
+    // one kept element record, which depends on no unknown.
+    void UnknownForwarded(int32_t dof)
+    {
+        if (dof % 2 == 0 && static_cast<std::size_t>(dof) <= 2 * elements_) {
+            CompareKeptElement(static_cast<std::size_t>(dof) / 2);
+        }
+    }
+
+    void CompareKeptElements()
+    {
+        for (std::size_t e = 1; e <= elements_; ++e) {
+            CompareKeptElement(e);
+        }
+    }
+
     // Unknown `dof` (1-based) of the solution is final, and so is every one
     // after it.
     void UnknownFinal(int32_t dof)
@@ -156,6 +172,10 @@ private:
         shears_[e] = ShearOf(elementRecords_[e], d);
         magnitudes_.shearForces.Add(shears_[e]);
         Pressure(e);
+    }
+
+    void CompareKeptElement(std::size_t e)
+    {
         if (keptElements_ != nullptr) {
             keptHoldsModel_[e] = ElementHoldsModel(elementRecords_[e], keptElements_[e]) ? 1 : 0;
         }
@@ -194,12 +214,13 @@ bool SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& syst
 {
     ResultRecovery recovery(model, system, erosiveZoneDepth, target.udtElement, magnitudes);
     if (factorised) {
-        ForwardSubstitute(factor, system.solution);
+        ForwardSubstitute(factor, system.solution, [&](int32_t unknown) { recovery.UnknownForwarded(unknown); });
     } else {
         if (!FactoriseAndForwardSubstitute(factor, system.solution)) {
             return false;
         }
         factorised = true;
+        recovery.CompareKeptElements();  // the factorisation leaves no time to spare
     }
     BackSubstitute(factor, system.solution, [&](int32_t dof) { recovery.UnknownFinal(dof); });
     recovery.Finish();
