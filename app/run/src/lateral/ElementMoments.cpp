@@ -65,23 +65,27 @@ const SamplePowers::Powers& SamplePowers::For(double length)
     return powers;
 }
 
-bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, float atMost, ElementPeak& peak)
+ResultPeaks::ResultPeaks(const FlexResults& result)
+    : result_(result), elements_(result.udtElement), nodes_(result.udtNode),
+      moments_(result.udtOutResults.rBendingMoment), dofs_(result.rDisplacementVector)
+{
+}
+
+bool ResultPeaks::InElement(int32_t e, SamplePowers& powers, float atMost, ElementPeak& peak) const
 {
     const int32_t top = e;
     const int32_t bottom = e + 1;
-    const BoundedArray<float>& dofs = result.rDisplacementVector;
-    const BoundedArray<float>& moments = result.udtOutResults.rBendingMoment;
-    if (!result.udtElement.Contains(e) || !result.udtNode.Contains(bottom) || !moments.Contains(bottom) ||
-        !dofs.Contains(2 * top - 1) || !dofs.Contains(2 * bottom)) {
+    if (!elements_.Hold(e, e) || !nodes_.Hold(bottom, bottom) || !moments_.Hold(top, bottom) ||
+        !dofs_.Hold(2 * top - 1, 2 * bottom)) {
         return false;
     }
-    const ElementStructure& element = result.udtElement[e];
+    const ElementStructure& element = *elements_.At(e);
     const double length = element.rLength;
     if (!(length > 0)) return false;
     // Both end moments, and the element's degrees of freedom (rotation and
-    // deflection of each end), lie next to each other in their arrays.
-    const float* endMoments = &moments[top];
-    const float* endDofs = &dofs[2 * top - 1];
+    // deflection of each end), lie next to each other.
+    const float* endMoments = moments_.At(top);
+    const float* endDofs = dofs_.At(2 * top - 1);
     const double m1 = endMoments[0];
     const double m2 = endMoments[1];
     const double t1 = endDofs[0];
@@ -133,7 +137,7 @@ bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, f
         }
         if (k + 1 < kStretches) consider((k + 1) * kStretch);
     }
-    const double depth = result.udtNode[top].rDepth;
+    const double depth = result_.udtNode[top].rDepth;
     if (std::fabs(m2) >= largestMagnitude) {
         peak = {m2, depth + power.x[kSamples]};
     } else {

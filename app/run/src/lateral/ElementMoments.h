@@ -55,11 +55,43 @@ private:
     std::size_t last_ = 0;
 };
 
-// The moment of the largest magnitude along element e (ends included);
-// nothing when the results hold no element data or displacements for it, or
-// when a bound of the moment along the element shows that its magnitude, in
-// single precision, stays at or below `atMost`: a caller after the largest
-// moment of many elements need not sample those that cannot exceed it.
-bool PeakInElement(const FlexResults& result, int32_t e, SamplePowers& powers, float atMost, ElementPeak& peak);
+// The element peaks of one result. The arrays they read are bounded once
+// here, so that the elements, visited one after another, read their data
+// without a check of every value.
+class ResultPeaks {
+public:
+    explicit ResultPeaks(const FlexResults& result);
+
+    // The moment of the largest magnitude along element e (ends included);
+    // nothing when the result holds no element data, end moments or
+    // displacements for it, or when a bound of the moment along the element
+    // shows that its magnitude, in single precision, stays at or below
+    // `atMost`: a caller after the largest moment of many elements need not
+    // sample those that cannot exceed it.
+    bool InElement(int32_t e, SamplePowers& powers, float atMost, ElementPeak& peak) const;
+
+private:
+    // Items lower..upper of an array, from its first.
+    template <class T>
+    struct Items {
+        explicit Items(const BoundedArray<T>& array)
+            : first(array.Count() > 0 ? &array[array.LBound()] : nullptr), lower(array.LBound()),
+              upper(array.UBound())
+        {
+        }
+        bool Hold(int32_t from, int32_t to) const { return from >= lower && to <= upper; }
+        const T* At(int32_t i) const { return first + (i - lower); }
+
+        const T* first;
+        int32_t lower;
+        int32_t upper;
+    };
+
+    const FlexResults& result_;
+    Items<ElementStructure> elements_;
+    Items<NodeStructure> nodes_;
+    Items<float> moments_;
+    Items<float> dofs_;
+};
 
 }  // namespace fundara::lateral_moments

@@ -65,9 +65,10 @@ MomentPoint LargestMoment(const FlexResults& result, const ShaftLengths& shaft,
         }
     }
     MomentPoint point{largest, DepthBelowTop(result, largestNode, shaft)};
+    const lateral_moments::ResultPeaks peaks(result);
     for (int32_t e = 1; e < result.iNumNodes; ++e) {
         lateral_moments::ElementPeak peak;
-        if (!lateral_moments::PeakInElement(result, e, powers, point.rMoment, peak)) continue;
+        if (!peaks.InElement(e, powers, point.rMoment, peak)) continue;
         const float magnitude = SingleOrOverflow(std::fabs(peak.moment));
         if (magnitude > point.rMoment) point = {magnitude, SingleOrOverflow(peak.depth + shaft.heightAboveGrade)};
     }
