@@ -34,7 +34,7 @@ struct ShaftLengths {
 
 // The failure is raised out of line, so that this check is inlined in the
 // loops over the nodes.
-float MomentAt(const FlexResults& result, int32_t node)
+inline float MomentAt(const FlexResults& result, int32_t node)
 {
     const float moment = result.udtOutResults.rBendingMoment[node];
     if (!std::isfinite(moment)) [[unlikely]] {

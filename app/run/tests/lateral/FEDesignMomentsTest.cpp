@@ -97,6 +97,27 @@ TEST(FEDesignMoments, DesignMomentAddsBothDirections)
     EXPECT_FLOAT_EQ(moments.rFECageLength, 4);  // the deeper cross-over, of Z
 }
 
+// One element of 1 m with k D = 100 kN/m² whose moment runs from 2 kN-m at
+// the top to 1 kN-m at the bottom through two swings: the deeper reaches
+// -2.0511 kN-m at 0.3125 m (sample 20 of 64), between points a sixteenth of
+// the element either side where it stays below 1.93 kN-m, past the top.
+TEST(FEDesignMoments, PeakInsideAnElementBetweenSmallerMoments)
+{
+    FlexResults x = Result({0, 1}, {2, 1});
+    x.udtElement.Redim(1);
+    x.udtElement[1].rLength = 1;
+    x.udtElement[1].rShaftDiameter = 1;
+    x.udtElement[1].rSoilSubgradeModulus = 100;
+    x.rDisplacementVector.Redim(4);
+    const float rotationAndDeflection[] = {0, 1, -2, -1};  // top, then bottom
+    for (int32_t k = 1; k <= 4; ++k) x.rDisplacementVector[k] = rotationAndDeflection[k - 1];
+    ScriptedMessageService messages;
+    FEDesignMoments moments;
+    ASSERT_EQ(ComputeFEDesignMoments(Project(x, kUnloaded), moments, messages), 0);
+    EXPECT_NEAR(moments.udtFEMaxMomentZ[1].rMoment, 2.05111f, 1e-5f);
+    EXPECT_FLOAT_EQ(moments.udtFEMaxMomentZ[1].rLocation, 0.3125f);
+}
+
 TEST(FEDesignMoments, FailuresShowTheirMessageAndNumber)
 {
     const FlexResults broken = Result(kDepths, {0, 1, std::numeric_limits<float>::infinity(), 0, 0, 0});
