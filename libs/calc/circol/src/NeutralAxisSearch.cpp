@@ -103,8 +103,9 @@ private:
     double Oriented(double value) const { return deepPositive_ ? value : -value; }
 
     // The side of a bisection trial depth strictly between points_[above - 1]
-    // (if any) and points_[above], read or evaluated.
-    Side SideBetween(double depth, int above);
+    // (if any) and points_[above], read or evaluated; `trial` Fixed when every
+    // search of the section may try that depth.
+    Side SideBetween(double depth, int above, Trial trial);
 
     double FirstJumpFrom(Point& point) const
     {
@@ -245,7 +246,10 @@ void TrialRecord::Locate(double diameter, double width)
 // The bracket only narrows, so the points strictly inside it, points_[from,
 // to), are the only ones a trial depth can fall between; the bisection
 // narrows mostly from the deep end, where few points lie between a trial
-// depth and the deep end of the bracket.
+// depth and the deep end of the bracket. Until a trial depth falls on the
+// shallow side the trial depths are the deepest axis halved again and again,
+// the same for every eccentricity: where one of them lies among the jumps and
+// cannot be read, its trial is kept for the searches after.
 SearchResult TrialRecord::Bisect(double lo, double hi, double tolerance)
 {
     int from = 0;
@@ -260,7 +264,7 @@ SearchResult TrialRecord::Bisect(double lo, double hi, double tolerance)
         const int before = count_;
         const bool known = above < count_ && points_[above].depth == mid;
         const Side side = known ? Side{IsDeep(points_[above].value), points_[above].value == 0}
-                                : SideBetween(mid, above);
+                                : SideBetween(mid, above, lo == 0 ? Trial::Fixed : Trial::Own);
         // When mid is evaluated and kept, or was known, it is points_[above].
         const bool kept = known || count_ > before;
         if (side.root) {
@@ -281,7 +285,7 @@ SearchResult TrialRecord::Bisect(double lo, double hi, double tolerance)
     return {SearchEnd::NotConverged, (hi + lo) / 2};
 }
 
-Side TrialRecord::SideBetween(double depth, int above)
+Side TrialRecord::SideBetween(double depth, int above, Trial trial)
 {
     if (!(depth > bandLo_ && depth < bandHi_)) {
         // Within one stretch without a jump the side changes at most once,
@@ -299,7 +303,7 @@ Side TrialRecord::SideBetween(double depth, int above)
             }
         }
     }
-    const double value = Evaluate(depth);
+    const double value = Evaluate(depth, trial);
     return {IsDeep(value), value == 0};
 }
 
