@@ -2,6 +2,7 @@
 #include "input/NumericKeyFilter.h"
 
 #include "input/BoxNumbers.h"
+#include "model/FieldMessages.h"
 #include "input/GeometryUnits.h"
 #include "input/InputApply.h"
 
@@ -421,7 +422,7 @@ void frmShaftGeometry::UpdateCasingList()
 {
     const auto items = CasingLengthItems(lengths_.Text(txtScourZone_), lengths_.Text(txtDepthBelowScour_));
     if (!items) return;
-    const std::optional<double> remembered = BoxNumber(lengths_.Text(cboCasingLength_));
+    const std::optional<double> remembered = FieldNumber(lengths_.Text(cboCasingLength_));
     FillList(cboCasingLength_, *items);
     lengths_.Show(cboCasingLength_, SingleToText(static_cast<float>(remembered.value_or(0))), Decimals());
 }
@@ -429,7 +430,7 @@ void frmShaftGeometry::UpdateCasingList()
 bool frmShaftGeometry::PreviewGeometry(ShaftPreviewGeometry& g) const
 {
     const GeometryBoxes boxes = CurrentBoxes();
-    auto value = [](const std::string& text) { return BoxNumber(text); };
+    auto value = [](const std::string& text) { return FieldNumber(text); };
     const auto diameter = value(boxes.shaftDiameter);
     const auto below = value(boxes.lengthBelowZone);
     if (boxes.shaftDiameter.empty() || boxes.lengthBelowZone.empty() || !diameter || !below || *diameter == 0 ||
