@@ -424,7 +424,7 @@ void frmShaftGeometry::UpdateCasingList()
     if (!items) return;
     const std::optional<double> remembered = FieldNumber(lengths_.Text(cboCasingLength_));
     FillList(cboCasingLength_, *items);
-    lengths_.Show(cboCasingLength_, SingleToText(static_cast<float>(remembered.value_or(0))), Decimals());
+    lengths_.Show(cboCasingLength_, SingleToRoundTripText(static_cast<float>(remembered.value_or(0))), Decimals());
 }
 
 bool frmShaftGeometry::PreviewGeometry(ShaftPreviewGeometry& g) const
