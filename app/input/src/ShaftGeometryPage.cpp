@@ -430,19 +430,18 @@ void frmShaftGeometry::UpdateCasingList()
 bool frmShaftGeometry::PreviewGeometry(ShaftPreviewGeometry& g) const
 {
     const GeometryBoxes boxes = CurrentBoxes();
-    auto value = [](const std::string& text) { return FieldNumber(text); };
-    const auto diameter = value(boxes.shaftDiameter);
-    const auto below = value(boxes.lengthBelowZone);
+    const auto diameter = FieldNumber(boxes.shaftDiameter);
+    const auto below = FieldNumber(boxes.lengthBelowZone);
     if (boxes.shaftDiameter.empty() || boxes.lengthBelowZone.empty() || !diameter || !below || *diameter == 0 ||
         *below == 0)
         return false;
-    const auto zone = value(boxes.neglectedZone);
-    const auto top = value(boxes.topAboveGrade);
-    const auto bellHeight = value(boxes.bellHeight);
-    const auto bell = value(boxes.bellDiameter);
-    const auto water = value(boxes.waterTable);
-    const auto grade = value(boxes.gradeElevation);
-    const auto casing = value(boxes.casingLength);
+    const auto zone = FieldNumber(boxes.neglectedZone);
+    const auto top = FieldNumber(boxes.topAboveGrade);
+    const auto bellHeight = FieldNumber(boxes.bellHeight);
+    const auto bell = FieldNumber(boxes.bellDiameter);
+    const auto water = FieldNumber(boxes.waterTable);
+    const auto grade = FieldNumber(boxes.gradeElevation);
+    const auto casing = FieldNumber(boxes.casingLength);
     if (!zone || !top || !bellHeight || !bell || !water || !grade || !casing) return false;
     const double total = *below + (*zone + *top);
     const bool steelCasing = context_.project.udtAxial.udtAxialParams.bSteelCasing != 0;
