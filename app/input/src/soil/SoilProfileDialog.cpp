@@ -384,12 +384,15 @@ void SoilProfileDialog::SaveLayerProperties(const LayerInput& in, const LayerVal
     const auto fill = [](auto* box, const std::string& text, float value) {
         if (text.empty()) SetText(box, SingleToText(value));
     };
+    const auto fillQuantity = [this](QComboBox* box, const std::string& text, float value) {
+        if (text.empty()) quantities_.Show(box, SingleToRoundTripText(value), Decimals());
+    };
     fill(cboPercEndBearing_, Text(cboPercEndBearing_), values.percEndBearing);
     if (FieldNumber(Text(cboPercSkinResistance_)).value_or(0) > 100) SetText(cboPercSkinResistance_, "100");
     fill(cboPercSkinResistance_, Text(cboPercSkinResistance_), values.percSkinResistance);
-    fill(cboCohesion_, in.cohesion, values.cohesion);
+    fillQuantity(cboCohesion_, in.cohesion, values.cohesion);
     fill(cboIntAngle_, in.frictionAngle, values.frictionAngle);
-    fill(cboModSubReac_, in.subgradeModulus, values.subgradeModulus);
+    fillQuantity(cboModSubReac_, in.subgradeModulus, values.subgradeModulus);
     fill(txtMomOfInert_, in.inertia, values.inertia);
     fill(cboNValue_, in.blowCount, values.blowCount);
     if (!in.programFactors) {
