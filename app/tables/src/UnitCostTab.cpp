@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "input/NumericKeyFilter.h"
 #include "model/FieldMessages.h"
+#include "model/NumberFormat.h"
 #include "model/UnitConversion.h"
 #include "settings/ProgramMessage.h"
 #include "settings/TemplateFolders.h"
@@ -196,8 +197,9 @@ void UnitCostTab::LoadShaftCostControls()
     if (costs.iCostMethod == 0) {
         UnitCostRecord shown = costs.udtUnitCosts;
         const auto fields = UnitCostFields(shown);
+        const int decimals = ShownDecimals(CurrentDesignParameters(project_).iDecimalDisplay);
         for (size_t i = 0; i < boxes_.size(); ++i)
-            boxes_[i]->setText(QString::fromStdString(SingleToText(*fields[i])));
+            shownCosts_.Show(boxes_[i], SingleToRoundTripText(*fields[i]), decimals);
         return;
     }
     // The grid shows exactly the table: no row of an earlier table stays
@@ -248,7 +250,7 @@ bool UnitCostTab::StoreCostOptions()
     const auto fields = UnitCostFields(read);
     int16_t entered = 0;
     for (size_t i = 0; i < boxes_.size(); ++i) {
-        const std::string text = boxes_[i]->text().toStdString();
+        const std::string text = shownCosts_.Text(boxes_[i]);
         // A cost is never negative.
         if (const std::string_view refusal = FieldRefusal(text, false); !refusal.empty()) {
             ShowProgramMessage(messages_, MessageNamingField(labels_[i]->text().toStdString(), refusal));

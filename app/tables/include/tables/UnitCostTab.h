@@ -8,6 +8,7 @@
 //
 // A plain widget for the dialog to host; every edit raises `changed()`.
 
+#include "input/RoundedBoxes.h"
 #include "model/FileDialog.h"
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
@@ -74,6 +75,8 @@ private:
     QGroupBox* fraUnitLengthCost_;
     std::array<QLabel*, 6> labels_;
     std::array<QLineEdit*, 6> boxes_;
+    // The unit costs show the design's decimals (a converted $/m³ carries more).
+    RoundedBoxes shownCosts_;
     TableGrid* grid_;
     QPushButton* cmdLoadCostTemplate_;
     QPushButton* cmdSaveCostTemplate_;
