@@ -31,17 +31,11 @@ private:
 template <class Values>
 void RequireSingleRange(const Values& values)
 {
-    double largest = 0.0;
+    LargestMagnitude largest;
     for (const double value : values) {
-        const double magnitude = std::fabs(value);
-        if (!(magnitude <= largest)) {
-            largest = magnitude;
-            if (std::isnan(largest)) {
-                break;
-            }
-        }
+        largest.Add(value);
     }
-    SingleOrOverflow(largest);
+    largest.Require();
 }
 
 }  // namespace fundara::lateral
