@@ -2,10 +2,10 @@
 // (Solution.cpp), written into the caller's records in single precision.
 
 #include "ModelSteps.h"
+#include "SingleCopies.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -51,8 +51,6 @@ bool HasStoredShape(const BoundedArray2D<float>& matrix)
     return matrix.IsAllocated() && matrix.LBound(1) == 0 && matrix.UBound(1) == kStoredMatrixUpper &&
            matrix.LBound(2) == 0 && matrix.UBound(2) == kStoredMatrixUpper;
 }
-
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // The fields of an element record that belong to the model, not to the load
 // case; a field added to the record must join them.
