@@ -33,7 +33,7 @@ std::size_t CheckedElementCount(const GroupFlexStructure& model, const FlexWorki
 template <class T>
 void Shape(BoundedArray<T>& array, int32_t upper)
 {
-    if (!(array.IsAllocated() && array.LBound() == 0 && array.UBound() == upper)) {
+    if (!array.HasBounds(0, upper)) {
         array.Redim(0, upper);
     }
 }
@@ -89,7 +89,7 @@ bool ElementHoldsModel(const ElementStructure& model, const ElementStructure& ke
 
 bool HasModelBounds(const BoundedArray<ElementStructure>& records, const GroupFlexStructure& model)
 {
-    return records.IsAllocated() && records.LBound() == 0 && records.UBound() == model.iNumElements;
+    return records.HasBounds(0, model.iNumElements);
 }
 
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results)
