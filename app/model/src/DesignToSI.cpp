@@ -77,6 +77,13 @@ const EnteredField<AxialParamRecord> kAxialParamFields[] = {
     {&AxialParamRecord::rCasingLength, {kLengthUnits}},
 };
 
+// The load totals of the load cases and of both kinds of combination.
+template <class Record>
+const EnteredField<Record> kLoadTotalFields[] = {
+    {&Record::rAxialload, {kForceUnits}}, {&Record::rShearX, {kForceUnits}}, {&Record::rShearZ, {kForceUnits}},
+    {&Record::rMomX, {kMomentUnits}},     {&Record::rMomZ, {kMomentUnits}},
+};
+
 // π as every formula of the design run takes it.
 constexpr float kPi = 3.14159f;
 
@@ -128,22 +135,6 @@ void EachRecordFieldsToSI(BoundedArray<Record>& records, int32_t count, const En
     }
 }
 
-// The load totals of every record, with the force and moment factors looked
-// up once: these units are entered as they are named, with no scale first.
-template <class Record>
-void EachLoadTotalsToSI(BoundedArray<Record>& records, int16_t count, UnitSystem system)
-{
-    const float force = UnitFactor(kForceUnits.For(system));
-    const float moment = UnitFactor(kMomentUnits.For(system));
-    for (int32_t i = 1; i <= count; ++i) {
-        Record& record = records[i];
-        for (float Record::*total : {&Record::rAxialload, &Record::rShearX, &Record::rShearZ}) {
-            record.*total = ConvertToSI(record.*total, force);
-        }
-        for (float Record::*total : {&Record::rMomX, &Record::rMomZ}) record.*total = ConvertToSI(record.*total, moment);
-    }
-}
-
 // Moments of inertia are entered in ft⁴ or m⁴: the SI value of one, in
 // double precision.
 double InertiaFactor(UnitSystem system)
@@ -178,9 +169,11 @@ int16_t ConvertShaftRecordToSI(ShaftListRecord& shafts, int16_t current, float& 
     rLastTotalLengthSI = design.rTotalLength;
 
     EachRecordFieldsToSI(design.udtSoil.udtSoilProfile, design.udtSoil.iNumLayers, kLayerFields, system);
-    EachLoadTotalsToSI(design.udtLoads, design.iNumLoadCase, system);
-    EachLoadTotalsToSI(design.udtAllLoadCombs, design.iNumAllLoadComb, system);
-    EachLoadTotalsToSI(design.udtUltLoadCombs, design.iNumUltLoadComb, system);
+    EachRecordFieldsToSI(design.udtLoads, design.iNumLoadCase, kLoadTotalFields<LoadCaseRecord>, system);
+    EachRecordFieldsToSI(design.udtAllLoadCombs, design.iNumAllLoadComb, kLoadTotalFields<UnfactoredCombRecord>,
+                         system);
+    EachRecordFieldsToSI(design.udtUltLoadCombs, design.iNumUltLoadComb, kLoadTotalFields<FactoredCombRecord>,
+                         system);
     return 0;
 }
 
