@@ -6,11 +6,9 @@
 
 namespace fundara {
 
-std::optional<double> BoxNumber(std::string_view text) { return FieldNumber(text); }
-
 double ReadBox(std::string_view text)
 {
-    const std::optional<double> value = BoxNumber(text);
+    const std::optional<double> value = FieldNumber(text);
     if (!value) throw UnreadableBox{};
     return *value;
 }

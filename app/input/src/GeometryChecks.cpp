@@ -211,12 +211,12 @@ bool ConfirmShaftGeometry(const GeometryBoxes& boxes, const GeometryCheckContext
 std::optional<std::string> ComputeMomentOfInertia(const GeometryBoxes& boxes, int16_t inputUnits)
 {
     if (boxes.shaftDiameter.empty() || !boxes.typeDependentInertia) return std::nullopt;
-    const std::optional<double> outside = BoxNumber(boxes.shaftDiameter);
+    const std::optional<double> outside = FieldNumber(boxes.shaftDiameter);
     if (!outside) return std::nullopt;
     // The caisson's wall stands in the second diameter box.
     double wall = 0;
     if (boxes.shaftType == kSteelCaisson) {
-        const std::optional<double> entered = boxes.bellDiameter.empty() ? std::nullopt : BoxNumber(boxes.bellDiameter);
+        const std::optional<double> entered = boxes.bellDiameter.empty() ? std::nullopt : FieldNumber(boxes.bellDiameter);
         if (!entered) return std::nullopt;
         wall = *entered;
     }

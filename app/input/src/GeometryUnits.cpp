@@ -1,6 +1,7 @@
 #include "input/GeometryUnits.h"
 
 #include "input/BoxNumbers.h"
+#include "model/FieldMessages.h"
 
 #include "core/Numbers.h"
 
@@ -84,8 +85,8 @@ std::optional<std::vector<std::string>> CasingLengthItems(std::string_view negle
                                                           std::string_view lengthBelowZone)
 {
     if (neglectedZone.empty()) return std::nullopt;
-    const std::optional<double> zone = BoxNumber(neglectedZone);
-    const std::optional<double> below = BoxNumber(lengthBelowZone);
+    const std::optional<double> zone = FieldNumber(neglectedZone);
+    const std::optional<double> below = FieldNumber(lengthBelowZone);
     if (!zone || !below) return std::nullopt;
     const double length = *below + *zone;
     if (length == 0) return std::nullopt;

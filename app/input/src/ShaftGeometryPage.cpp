@@ -2,6 +2,7 @@
 #include "input/NumericKeyFilter.h"
 
 #include "input/BoxNumbers.h"
+#include "model/FieldMessages.h"
 #include "input/GeometryUnits.h"
 #include "input/InputApply.h"
 
@@ -421,27 +422,26 @@ void frmShaftGeometry::UpdateCasingList()
 {
     const auto items = CasingLengthItems(lengths_.Text(txtScourZone_), lengths_.Text(txtDepthBelowScour_));
     if (!items) return;
-    const std::optional<double> remembered = BoxNumber(lengths_.Text(cboCasingLength_));
+    const std::optional<double> remembered = FieldNumber(lengths_.Text(cboCasingLength_));
     FillList(cboCasingLength_, *items);
-    lengths_.Show(cboCasingLength_, SingleToText(static_cast<float>(remembered.value_or(0))), Decimals());
+    lengths_.Show(cboCasingLength_, SingleToRoundTripText(static_cast<float>(remembered.value_or(0))), Decimals());
 }
 
 bool frmShaftGeometry::PreviewGeometry(ShaftPreviewGeometry& g) const
 {
     const GeometryBoxes boxes = CurrentBoxes();
-    auto value = [](const std::string& text) { return BoxNumber(text); };
-    const auto diameter = value(boxes.shaftDiameter);
-    const auto below = value(boxes.lengthBelowZone);
+    const auto diameter = FieldNumber(boxes.shaftDiameter);
+    const auto below = FieldNumber(boxes.lengthBelowZone);
     if (boxes.shaftDiameter.empty() || boxes.lengthBelowZone.empty() || !diameter || !below || *diameter == 0 ||
         *below == 0)
         return false;
-    const auto zone = value(boxes.neglectedZone);
-    const auto top = value(boxes.topAboveGrade);
-    const auto bellHeight = value(boxes.bellHeight);
-    const auto bell = value(boxes.bellDiameter);
-    const auto water = value(boxes.waterTable);
-    const auto grade = value(boxes.gradeElevation);
-    const auto casing = value(boxes.casingLength);
+    const auto zone = FieldNumber(boxes.neglectedZone);
+    const auto top = FieldNumber(boxes.topAboveGrade);
+    const auto bellHeight = FieldNumber(boxes.bellHeight);
+    const auto bell = FieldNumber(boxes.bellDiameter);
+    const auto water = FieldNumber(boxes.waterTable);
+    const auto grade = FieldNumber(boxes.gradeElevation);
+    const auto casing = FieldNumber(boxes.casingLength);
     if (!zone || !top || !bellHeight || !bell || !water || !grade || !casing) return false;
     const double total = *below + (*zone + *top);
     const bool steelCasing = context_.project.udtAxial.udtAxialParams.bSteelCasing != 0;

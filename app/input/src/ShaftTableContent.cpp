@@ -1,6 +1,7 @@
 #include "input/ShaftTableContent.h"
 
 #include "input/BoxNumbers.h"
+#include "model/FieldMessages.h"
 
 #include "core/Numbers.h"
 #include "core/Text.h"
@@ -139,7 +140,7 @@ std::optional<ShaftTableCell> ApplyShaftTable(const std::vector<ShaftTableRowTex
     for (size_t r = 0; r < stored; ++r) {
         for (int c = 1; c < kShaftTableColumns; ++c) {
             const std::string& text = rows[r][static_cast<size_t>(c)];
-            const std::optional<double> value = BoxNumber(TrimBlanks(text));
+            const std::optional<double> value = FieldNumber(TrimBlanks(text));
             if (!value) {
                 messages.Show(RefusalMessage(text, int(r), c));
                 return ShaftTableCell{int(r), c};

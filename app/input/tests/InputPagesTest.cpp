@@ -207,6 +207,20 @@ TEST_F(InputPages, GeometryCasingListFollowsTheLengthBelowGrade)
     EXPECT_EQ(casing->currentText(), QStringLiteral("10"));  // keeps its value
 }
 
+// A casing length that needs nine digits (16/3 ft) shows rounded and keeps its
+// full value when a new length below the zone fills the casing list again.
+TEST_F(InputPages, TheCasingListKeepsTheFullCasingLength)
+{
+    StoreBelledShaft();
+    const float casing = 16.0F / 3.0F;
+    project.udtAxial.udtAxialParams.rCasingLength = casing;
+    frmShaftGeometry page(Context(DesignPage::ShaftGeometry));
+    Find<QLineEdit>(page, "txtDepthBelowScour")->setText(QStringLiteral("18"));
+    EXPECT_EQ(Find<QComboBox>(page, "cboCasingLength")->currentText(), QStringLiteral("5.33"));
+    ASSERT_TRUE(page.Apply());
+    EXPECT_EQ(project.udtAxial.udtAxialParams.rCasingLength, casing);
+}
+
 // A grade below the datum can be typed: the minus sign reaches the box.
 TEST_F(InputPages, NumberBoxesTakeDigitsThePointAndTheMinusSignOnly)
 {

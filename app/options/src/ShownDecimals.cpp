@@ -11,9 +11,10 @@ namespace fundara::options {
 int ShownDecimals(const OptionEntries& entries)
 {
     const std::optional<double> decimals = ReadWholeNumber(entries[Box::DecimalDisplay]);
-    // Anything but a whole number the design can hold gives the usual decimals.
-    const bool whole = decimals && *decimals >= 0 && *decimals <= 5 && *decimals == std::trunc(*decimals);
-    return fundara::ShownDecimals(whole ? static_cast<int16_t>(*decimals) : int16_t{-1});
+    // A fraction or a number beyond the design's field gives the usual decimals.
+    const std::optional<int16_t> field =
+        decimals && *decimals == std::trunc(*decimals) ? ToInt16(*decimals) : std::nullopt;
+    return fundara::ShownDecimals(field.value_or(int16_t{-1}));
 }
 
 }  // namespace fundara::options

@@ -3,6 +3,7 @@
 #include "options/DesignCodes.h"
 #include "options/EurocodeFactors.h"
 #include "options/OptionDefaults.h"
+#include "options/ShownDecimals.h"
 #include "options/SizeLimits.h"
 
 #include "model/ScriptedMessageService.h"
@@ -158,6 +159,20 @@ TEST(SizeLimits, EquivalenceIsAskedOnceAndNoGoesOn)
     EXPECT_FALSE(AskBarEquivalence(params, tables, messages, again));
     EXPECT_EQ(messages.Messages().back().text, "Click \"Show Metric Rebar Table\" to change the Metric bar size.");
     EXPECT_FALSE(again);
+}
+
+
+// The decimals box gives the decimals the converted values show: a whole
+// number from 0 to 5, else the usual 2.
+TEST(ShownDecimalsOfEntries, AWholeNumberFromZeroToFiveElseTwo)
+{
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"3", 3}, {" 5 ", 5}, {"", 2},     {"2.5", 2},
+                                                 {"6", 2}, {"-1", 2}, {"abc", 2}, {"70000", 2}, {"1E+30", 2}};
+    for (const auto& [text, decimals] : cases) {
+        OptionEntries entries;
+        entries[Box::DecimalDisplay] = text;
+        EXPECT_EQ(ShownDecimals(entries), decimals) << text;
+    }
 }
 
 }  // namespace

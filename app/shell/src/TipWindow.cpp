@@ -2,7 +2,6 @@
 
 #include "settings/SettingsKeys.h"
 
-
 #include <QCheckBox>
 #include <QFile>
 #include <QGridLayout>

@@ -175,7 +175,9 @@ TableGrid::TableGrid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    view_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // A caption wider than its column wraps onto the next line of a tall header
+    // row instead of being cut off at both ends.
+    view_->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 8);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->verticalHeader()->setHighlightSections(false);

@@ -5,6 +5,7 @@
 #include "tables/TableGrid.h"
 #include "tables/UnitCostTab.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +169,19 @@ TEST_F(UnitCostTabTest, TheTabAsTheEngineerSeesIt)
     EXPECT_GT(PointsOfColour(picture, *tab, Grid(), QColor(0, 0, 128)), 20 * 200);
     EXPECT_GT(PointsOfColour(picture, *tab, Grid(), Qt::black), 50);
     EXPECT_GT(PointsOfColour(picture, *tab, Grid(), Qt::white), 100 * 200);
+    // Every caption shows whole: wrapped at its column's width ("Include
+    // Casing" on two lines) it fits the header row, borders and padding
+    // aside, rather than being cut off at both ends.
+    const QHeaderView& header = *Grid().View().horizontalHeader();
+    EXPECT_TRUE(header.defaultAlignment().testFlag(static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap)));
+    for (int col = 1; col <= Grid().MaxCols(); ++col) {
+        const QString caption = Grid().Text(col, 0);
+        const int width = Grid().View().columnWidth(col - 1) - 6;
+        const QRect wrapped =
+            header.fontMetrics().boundingRect(QRect(0, 0, width, 1000), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        EXPECT_LE(wrapped.width(), width) << caption.toStdString();
+        EXPECT_LE(wrapped.height(), header.height() - 6) << caption.toStdString();
+    }
 }
 
 }  // namespace

@@ -3,22 +3,16 @@
 // the shortest text of its value; it is read back as a 64-bit float and stored
 // as a 32-bit float. Texts use the decimal point whatever the user's locale.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace fundara {
 
-// The value of a box: an empty box reads 0; a text that is not one whole number
-// (a lone point, two points, "12A") or lies beyond the range of a 32-bit float
-// reads nothing.
-std::optional<double> BoxNumber(std::string_view text);
-
 // Raised by ReadBox for a box that holds no usable number: the reader ends its
 // checks or its store, tells the user and stores nothing.
 struct UnreadableBox {};
 
-// BoxNumber, or UnreadableBox.
+// The value of a box (FieldNumber of model/FieldMessages.h), or UnreadableBox.
 double ReadBox(std::string_view text);
 
 // The shortest text of a 64-bit value with at most 15 significant digits,

@@ -309,11 +309,11 @@ bool SoilProfileDialog::ValidateLayerInput(const LayerInput& in)
     };
     if (in.soilType.empty()) return refuse(kEnterSoilType);
     if (!CheckLayerNumbers(in)) return false;
-    if (BoxNumber(in.depth).value_or(0) == 0) return refuse(kNonZeroDepth);
-    if (BoxNumber(in.unitWeight).value_or(0) == 0) return refuse(kNonZeroUnitWeight);
+    if (FieldNumber(in.depth).value_or(0) == 0) return refuse(kNonZeroDepth);
+    if (FieldNumber(in.unitWeight).value_or(0) == 0) return refuse(kNonZeroUnitWeight);
     if (!in.programFactors) {
-        if (BoxNumber(in.alpha).value_or(0) > 2) return refuse(kAlphaAboveTwo);
-        if (BoxNumber(in.beta).value_or(0) > 1) return refuse(kBetaAboveOne);
+        if (FieldNumber(in.alpha).value_or(0) > 2) return refuse(kAlphaAboveTwo);
+        if (FieldNumber(in.beta).value_or(0) > 1) return refuse(kBetaAboveOne);
     }
     return true;
 }
@@ -335,11 +335,11 @@ std::optional<LayerValues> SoilProfileDialog::ReadLayerValues(const LayerInput& 
         ReadWholeNumber(in.unitWeight),
         orDefault(in.subgradeModulus, context_.project.udtFlexInput.rConstSubgradeModulus),
         in.inertia.empty() ? sectionInertia : ReadWholeNumber(in.inertia),
-        in.programFactors ? 0.0 : BoxNumber(in.alpha),
-        in.programFactors ? 0.0 : BoxNumber(in.beta),
+        in.programFactors ? 0.0 : FieldNumber(in.alpha),
+        in.programFactors ? 0.0 : FieldNumber(in.beta),
         orDefault(in.blowCount, 0),
-        BoxNumber(in.percEndBearing),
-        BoxNumber(in.percSkinResistance),
+        FieldNumber(in.percEndBearing),
+        FieldNumber(in.percSkinResistance),
     };
     float single[std::size(read)];
     for (std::size_t k = 0; k < std::size(read); ++k) {
@@ -384,12 +384,15 @@ void SoilProfileDialog::SaveLayerProperties(const LayerInput& in, const LayerVal
     const auto fill = [](auto* box, const std::string& text, float value) {
         if (text.empty()) SetText(box, SingleToText(value));
     };
+    const auto fillQuantity = [this](QComboBox* box, const std::string& text, float value) {
+        if (text.empty()) quantities_.Show(box, SingleToRoundTripText(value), Decimals());
+    };
     fill(cboPercEndBearing_, Text(cboPercEndBearing_), values.percEndBearing);
-    if (BoxNumber(Text(cboPercSkinResistance_)).value_or(0) > 100) SetText(cboPercSkinResistance_, "100");
+    if (FieldNumber(Text(cboPercSkinResistance_)).value_or(0) > 100) SetText(cboPercSkinResistance_, "100");
     fill(cboPercSkinResistance_, Text(cboPercSkinResistance_), values.percSkinResistance);
-    fill(cboCohesion_, in.cohesion, values.cohesion);
+    fillQuantity(cboCohesion_, in.cohesion, values.cohesion);
     fill(cboIntAngle_, in.frictionAngle, values.frictionAngle);
-    fill(cboModSubReac_, in.subgradeModulus, values.subgradeModulus);
+    fillQuantity(cboModSubReac_, in.subgradeModulus, values.subgradeModulus);
     fill(txtMomOfInert_, in.inertia, values.inertia);
     fill(cboNValue_, in.blowCount, values.blowCount);
     if (!in.programFactors) {

@@ -201,6 +201,22 @@ TEST_F(SoilProfileDialogTest, TheMessagesOfApply)
     }
 }
 
+// An empty modulus takes the design's; the box then shows it with the design's
+// decimals, and a second Apply keeps it to the last bit.
+TEST_F(SoilProfileDialogTest, AnEmptyModulusShowsTheDesignsValueRoundedAndKeepsItWhole)
+{
+    project_ = DesignWithLayers(0, {{"Sand", 10}});
+    const float modulus = 80.0F / 3.0F;  // nine digits, as a unit switch leaves it
+    project_.udtFlexInput.rConstSubgradeModulus = modulus;
+    Open();
+    ClickLayer(1);
+    Type("cboModSubReac", "");
+    dialog_->Apply();
+    EXPECT_EQ(Find<QComboBox>("cboModSubReac")->currentText().toStdString(), "26.67");
+    dialog_->Apply();
+    EXPECT_EQ(project_.udtFlexInput.rLayerSubgradeModulus[1], modulus);
+}
+
 TEST_F(SoilProfileDialogTest, IgnoringBothResistancesIsRefusedBeforeAnythingIsStored)
 {
     project_ = DesignWithLayers(0, {{"Sand", 10}, {"Clay", 10}});
