@@ -31,6 +31,18 @@ TEST(BoundedArray, RedimPreserveKeepsElementZeroAndContents)
     EXPECT_EQ(a[0], 0);
 }
 
+TEST(BoundedArray, HasBoundsOnlyAsAllocated)
+{
+    BoundedArray<int> a;
+    EXPECT_FALSE(a.HasBounds(0, -1));  // unallocated is not an empty 0..-1
+    a.Redim(0, -1);
+    EXPECT_TRUE(a.HasBounds(0, -1));
+    a.Redim(1, 4);
+    EXPECT_TRUE(a.HasBounds(1, 4));
+    EXPECT_FALSE(a.HasBounds(0, 4));
+    EXPECT_FALSE(a.HasBounds(1, 3));
+}
+
 TEST(BoundedArray, LowerBoundOtherThanZero)
 {
     BoundedArray<int> a(1, 4);

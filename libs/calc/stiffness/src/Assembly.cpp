@@ -5,12 +5,12 @@
 
 #include "BandedCholesky.h"
 #include "ModelSteps.h"
+#include "SingleCopies.h"
 #include "StoredCount.h"
 #include "core/Numbers.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 
 namespace fundara::lateral {
@@ -21,9 +21,8 @@ namespace {
 // the mesh spaces its nodes evenly.
 bool SameBeam(const ElementStructure& a, const ElementStructure& b)
 {
-    return std::bit_cast<uint32_t>(a.rLength) == std::bit_cast<uint32_t>(b.rLength) &&
-           std::bit_cast<uint32_t>(a.rModulusOfElasticity) == std::bit_cast<uint32_t>(b.rModulusOfElasticity) &&
-           std::bit_cast<uint32_t>(a.rMomentOfInertia) == std::bit_cast<uint32_t>(b.rMomentOfInertia);
+    return SameBits(a.rLength, b.rLength) && SameBits(a.rModulusOfElasticity, b.rModulusOfElasticity) &&
+           SameBits(a.rMomentOfInertia, b.rMomentOfInertia);
 }
 
 // Where each entry of an element's lower triangle (ElementMatrix::Lower())

@@ -153,8 +153,7 @@ void BuildNodesAndElements(GroupFlexStructure& model, const NodeLine& line)
     // the steps that build the model and assemble its band write every field
     // a model sets, in every record, before a load case reads one, and no
     // step writes the others.
-    if (!(model.udtElement.IsAllocated() && model.udtElement.LBound() == 0 &&
-          model.udtElement.UBound() == model.iNumElements)) {
+    if (!HasModelBounds(model.udtElement, model)) {
         model.udtElement.Redim(0, model.iNumElements);
     }
     const auto nodes = NodeRecords(model);

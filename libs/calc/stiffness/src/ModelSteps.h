@@ -184,7 +184,8 @@ bool SolveDisplacements(const GroupFlexStructure& model, FlexWorkingSystem& syst
                         ResultMagnitudes& magnitudes);
 
 // --- results (Results.cpp) ---
-// True when `records` has the bounds of the model's element records: a result
+// True when `records` has the bounds of the model's element records,
+// 0..iNumElements: the model's own kept from the last model, or a result
 // record kept from the case before.
 bool HasModelBounds(const BoundedArray<ElementStructure>& records, const GroupFlexStructure& model);
 // True when a kept element record holds the model's fields bit for bit (its

@@ -98,7 +98,7 @@ bool LayerArrayFits(int16_t& iErr, int16_t numLayers, const LayerArray& values, 
 void CopyAsSingles(const LayerArray& values, BoundedArray<float>& copy)
 {
     RequireStartAtZero(values);
-    if (!(copy.IsAllocated() && copy.LBound() == 0 && copy.UBound() == values.UBound())) {
+    if (!copy.HasBounds(0, values.UBound())) {
         copy.Redim(0, values.UBound());
     }
     for (int32_t i = 0; i <= values.UBound(); ++i) {

@@ -2,10 +2,10 @@
 // (Solution.cpp), written into the caller's records in single precision.
 
 #include "ModelSteps.h"
+#include "SingleCopies.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -33,7 +33,7 @@ std::size_t CheckedElementCount(const GroupFlexStructure& model, const FlexWorki
 template <class T>
 void Shape(BoundedArray<T>& array, int32_t upper)
 {
-    if (!(array.IsAllocated() && array.LBound() == 0 && array.UBound() == upper)) {
+    if (!array.HasBounds(0, upper)) {
         array.Redim(0, upper);
     }
 }
@@ -51,8 +51,6 @@ bool HasStoredShape(const BoundedArray2D<float>& matrix)
     return matrix.IsAllocated() && matrix.LBound(1) == 0 && matrix.UBound(1) == kStoredMatrixUpper &&
            matrix.LBound(2) == 0 && matrix.UBound(2) == kStoredMatrixUpper;
 }
-
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // The fields of an element record that belong to the model, not to the load
 // case; a field added to the record must join them.
@@ -91,7 +89,7 @@ bool ElementHoldsModel(const ElementStructure& model, const ElementStructure& ke
 
 bool HasModelBounds(const BoundedArray<ElementStructure>& records, const GroupFlexStructure& model)
 {
-    return records.IsAllocated() && records.LBound() == 0 && records.UBound() == model.iNumElements;
+    return records.HasBounds(0, model.iNumElements);
 }
 
 void WriteResults(const GroupFlexStructure& model, const FlexWorkingSystem& system, FlexResults& results)

@@ -3,10 +3,13 @@
 // the largest magnitude (through SingleOrOverflow, which throws
 // RuntimeError(Overflow) for a value beyond single precision, an infinity or a
 // NaN) instead of one call per value; then each value is simply narrowed.
+// And the test of two stored singles for the same bits.
 
 #include "core/Numbers.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace fundara::lateral {
 
@@ -31,17 +34,15 @@ private:
 template <class Values>
 void RequireSingleRange(const Values& values)
 {
-    double largest = 0.0;
+    LargestMagnitude largest;
     for (const double value : values) {
-        const double magnitude = std::fabs(value);
-        if (!(magnitude <= largest)) {
-            largest = magnitude;
-            if (std::isnan(largest)) {
-                break;
-            }
-        }
+        largest.Add(value);
     }
-    SingleOrOverflow(largest);
+    largest.Require();
 }
+
+// True when a and b are one single bit for bit (unlike ==, -0 differs from
+// 0 and a NaN equals itself).
+inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 }  // namespace fundara::lateral

@@ -62,6 +62,8 @@ public:
     int32_t UBound() const { return lower_ + static_cast<int32_t>(items_.size()) - 1; }
     int32_t Count() const { return static_cast<int32_t>(items_.size()); }
     bool Contains(int32_t i) const { return i >= lower_ && i <= UBound(); }
+    // True when allocated as lower..upper, as Redim(lower, upper) leaves it.
+    bool HasBounds(int32_t lower, int32_t upper) const { return allocated_ && lower_ == lower && UBound() == upper; }
 
     T& operator[](int32_t i) { return items_[Offset(i)]; }
     const T& operator[](int32_t i) const { return items_[Offset(i)]; }
