@@ -79,22 +79,28 @@ void DrawPierElevation(DrawingSurface& s, const TieLayoutEditor& layout, const P
     const std::optional<double> remainSpacing = Value(layout, TieBox::RemainSpacing);
     const std::optional<double> total = Value(layout, TieBox::Total);
 
+    // A layout whose closer zones the cage cannot hold has no ties to draw:
+    // they would stand on one another or below the cage.
+    const bool buildable = layout.ShownZoneFault() == ties::CloserZoneFault::None;
     const double y0 = 0.1 * H + t2;
-    if (upperCount && total && *upperCount < *total)
+    if (buildable && upperCount && total && *upperCount < *total)
         tie(y0);
     double zoneTop = y0;
-    if (upperCount && upperSpacing && *upperCount >= 1 && *upperSpacing != 0) {
+    if (buildable && upperCount && upperSpacing && *upperCount >= 1 && *upperSpacing != 0) {
         for (int k = 1; k <= capped(*upperCount); ++k) tie(y0 + k * atScale(*upperSpacing));
         zoneTop = y0 + capped(*upperCount) * atScale(*upperSpacing);
     }
-    double zoneBottom = cageBottom - t2;
-    if (remainCount && remainSpacing && *remainCount > 1) {
+    // Without remaining ties drawn the lower zone follows the upper one, as
+    // the ties are counted.
+    double zoneBottom = zoneTop;
+    if (buildable && remainCount && remainSpacing && *remainCount > 1) {
         const double n = capped(*remainCount);
         if (*remainSpacing != 0) {
             for (int k = 1; k <= n - 1; ++k) tie(zoneTop + k * atScale(*remainSpacing));
             zoneBottom = zoneTop + (n - 1) * atScale(*remainSpacing);
         } else {
             for (int k = 1; k <= n; ++k) tie(zoneTop + k * (cageBottom - t2 - zoneTop) / (n + 1));
+            zoneBottom = cageBottom - t2;
         }
         s.SetDrawWidth(1);
         s.Line({0.5 * W - 0.1, zoneTop}, {0.5 * W - 0.4, zoneTop});
@@ -102,14 +108,14 @@ void DrawPierElevation(DrawingSurface& s, const TieLayoutEditor& layout, const P
         s.Line({0.5 * W - 0.175, zoneTop}, {0.5 * W - 0.175, zoneBottom});
         s.SetDrawWidth(2);
     }
-    if (lowerCount && lowerSpacing && *lowerCount >= 1 && *lowerSpacing != 0)
+    if (buildable && lowerCount && lowerSpacing && *lowerCount >= 1 && *lowerSpacing != 0)
         for (int k = 1; k <= capped(*lowerCount); ++k) tie(zoneBottom + k * atScale(*lowerSpacing));
 
     s.SetDrawWidth(1);
     s.SetFontName(QStringLiteral("Small Fonts"));
     s.SetFontSize(7);
     s.SetFontBold(false);
-    if (total && *total > 4 && remainCount) {
+    if (buildable && total && *total > 4 && remainCount) {
         const double labelY = zoneTop + 0.25 * (zoneBottom - zoneTop);
         Write(s, 0.5 * W - 0.675, labelY,
               SingleToText(static_cast<float>(*remainCount)) + " " + (english ? "#" : "-") +

@@ -1,6 +1,7 @@
 #include "detailing/TieLayoutRules.h"
 
 #include "core/Numbers.h"
+#include "model/FieldMessages.h"
 #include "run/longitudinal/LongitudinalRebar.h"
 #include "settings/ProgramMessage.h"
 
@@ -8,6 +9,37 @@
 #include <exception>
 
 namespace fundara {
+namespace {
+
+using ties::CloserZoneFault;
+
+std::string SpacingLimitMessage(const char* zone)
+{
+    return std::string("The tie spacing of the ") + zone +
+           " ties is either too small or too large.\rPlease change the spacing to an acceptable value.";
+}
+
+bool InUpperZone(TieBox box) { return box == TieBox::UpperCount || box == TieBox::UpperSpacing; }
+bool InLowerZone(TieBox box) { return box == TieBox::LowerCount || box == TieBox::LowerSpacing; }
+
+}  // namespace
+
+const char* TieBoxCaption(TieBox box)
+{
+    switch (box) {
+    case TieBox::Size: return "Tie Bar Size";
+    case TieBox::UpperCount: return "No. of Closer Upper Ties";
+    case TieBox::UpperSpacing: return "Closer Upper Tie Spacing";
+    case TieBox::LowerCount: return "No. of Closer Lower Ties";
+    case TieBox::LowerSpacing: return "Closer Lower Tie Spacing";
+    case TieBox::RemainCount: return "No. of Remaining Ties";
+    case TieBox::RemainSpacing: return "Remaining Tie Spacing";
+    case TieBox::Total: return "No. of Total Ties";
+    case TieBox::RequiredArea: return "Required Total Shear Tie Area";
+    case TieBox::ProvidedArea: return "Provided Total Shear Tie Area";
+    }
+    return "";
+}
 
 TieLayoutEditor::TieLayoutEditor(ProjectState& project, MessageService& messages, std::function<void()> redraw)
     : project_(project), messages_(messages), redraw_(std::move(redraw))
@@ -95,6 +127,7 @@ void TieLayoutEditor::AfterChange(TieBox box)
     case TieBox::UpperCount:
     case TieBox::LowerCount: {
         refreshed_ = false;
+        lastZoneBox_ = box;
         const std::optional<double> count = Number(box);
         if (count && *count > maxTies_)
             Ok(kTieCountMessage);
@@ -103,6 +136,7 @@ void TieLayoutEditor::AfterChange(TieBox box)
     case TieBox::UpperSpacing:
     case TieBox::LowerSpacing:
         refreshed_ = false;
+        lastZoneBox_ = box;
         break;
     case TieBox::RemainSpacing:
         RefreshTieLayout();
@@ -122,7 +156,8 @@ void TieLayoutEditor::AfterChange(TieBox box)
 void TieLayoutEditor::ChooseSize(const std::string& size)
 {
     texts_[static_cast<std::size_t>(TieBox::Size)] = size;
-    ShowProvidedTieArea(RoundHalfEven(LeadingNumber(Text(TieBox::Total))));
+    if (ShownZoneFault() == CloserZoneFault::None)
+        ShowProvidedTieArea(RoundHalfEven(LeadingNumber(Text(TieBox::Total))));
     StoreTieBars();
     if (redraw_)
         redraw_();
@@ -131,9 +166,14 @@ void TieLayoutEditor::ChooseSize(const std::string& size)
 void TieLayoutEditor::LeaveBox(TieBox box)
 {
     if (box == TieBox::UpperCount || box == TieBox::LowerCount) {
+        const std::optional<double> count = Number(box);
         const std::optional<double> spacing =
             Number(box == TieBox::UpperCount ? TieBox::UpperSpacing : TieBox::LowerSpacing);
-        if (spacing && *spacing != 0 && CheckCloserZones())
+        // Ties typed before their spacing wait for it: nothing is judged or
+        // stored until the spacing is left (or the dialog is).
+        if (count && *count > 0 && spacing && !(*spacing > 0))
+            return;
+        if (CheckCloserZones())
             return;
         if (!refreshed_)
             RefreshTieLayout();
@@ -145,6 +185,27 @@ void TieLayoutEditor::LeaveBox(TieBox box)
 
 bool TieLayoutEditor::EnterRemainSpacing() { return !CheckCloserZones(); }
 
+std::optional<ties::TieZones> TieLayoutEditor::ShownCloserZones() const
+{
+    const std::optional<int16_t> nu = Count(TieBox::UpperCount), nl = Count(TieBox::LowerCount);
+    const std::optional<double> su = Number(TieBox::UpperSpacing), sl = Number(TieBox::LowerSpacing);
+    const std::optional<float> upperSpacing = su ? ToSingle(*su) : std::nullopt;
+    const std::optional<float> lowerSpacing = sl ? ToSingle(*sl) : std::nullopt;
+    if (!nu || !nl || !upperSpacing || !lowerSpacing)
+        return std::nullopt;
+    ties::TieZones zones;
+    zones.upperCount = *nu;
+    zones.upperSpacing = *upperSpacing;
+    zones.lowerCount = *nl;
+    zones.lowerSpacing = *lowerSpacing;
+    return zones;
+}
+
+CloserZoneFault TieLayoutEditor::ShownZoneFault() const
+{
+    const std::optional<ties::TieZones> zones = ShownCloserZones();
+    return zones ? ties::FaultOfCloserZones(*zones, L_, units_) : CloserZoneFault::None;
+}
 int16_t TieLayoutEditor::MaxTieCount() const
 {
     return ToInt16(std::floor(L_ / units_.maxCountStep)).value_or(0);
@@ -227,6 +288,8 @@ bool TieLayoutEditor::StoreTieBars()
     };
     const std::optional<float> su = spacing(TieBox::UpperSpacing), sl = spacing(TieBox::LowerSpacing),
                                sr = spacing(TieBox::RemainSpacing);
+    if (CheckCloserZones())
+        return false;
     if (!size || !nu || !su || !nl || !sl || !nr || !sr || !total) {
         Ok(kTieStoreMessage);
         return false;
@@ -255,6 +318,11 @@ bool TieLayoutEditor::StoreTieBars()
 
 void TieLayoutEditor::RefreshTieLayout()
 {
+    // Zones that cannot be built were reported where they were typed.
+    if (ShownZoneFault() != CloserZoneFault::None) {
+        ShowNoCounts();
+        return;
+    }
     RemainCountRule();
     TotalRule();
     StoreTieBars();
@@ -262,25 +330,51 @@ void TieLayoutEditor::RefreshTieLayout()
         redraw_();
 }
 
+// A layout that cannot be built has no count and no area; the boxes typed
+// keep what was typed.
+void TieLayoutEditor::ShowNoCounts()
+{
+    Show(TieBox::RemainCount, "");
+    Show(TieBox::Total, "");
+    Show(TieBox::ProvidedArea, "");
+    if (redraw_)
+        redraw_();
+}
+
 bool TieLayoutEditor::CheckCloserZones()
 {
-    const auto tooLong = [this](TieBox countBox, TieBox spacingBox, const char* first) -> std::optional<bool> {
-        const std::optional<double> n = Number(countBox), s = Number(spacingBox);
-        if (!n || !s)
-            return std::nullopt;
-        if (*n == 0 || *s == 0 || !(static_cast<float>(*s * (*n - 1)) > L_))
-            return false;
-        Ok(std::string(first) + "\rcombination exceeds pier height.");
-        return true;
-    };
-    const std::optional<bool> upper =
-        tooLong(TieBox::UpperCount, TieBox::UpperSpacing, "The specified closer upper ties and spacing,");
-    if (!upper)
+    const std::optional<ties::TieZones> zones = ShownCloserZones();
+    if (!zones)
         return false;
-    if (*upper)
-        return true;
-    return tooLong(TieBox::LowerCount, TieBox::LowerSpacing, "The specified closer lower ties and spacing,")
-        .value_or(false);
+    const CloserZoneFault fault = ties::FaultOfCloserZones(*zones, L_, units_);
+    if (fault == CloserZoneFault::None)
+        return false;
+    Ok(CloserZoneMessage(fault, *zones));
+    ShowNoCounts();
+    return true;
+}
+
+std::string TieLayoutEditor::CloserZoneMessage(CloserZoneFault fault, const ties::TieZones& zones) const
+{
+    if (fault == CloserZoneFault::UpperWithoutSpacing)
+        return MessageNamingField(TieBoxCaption(TieBox::UpperSpacing), SpacingLimitMessage("closer upper"));
+    if (fault == CloserZoneFault::LowerWithoutSpacing)
+        return MessageNamingField(TieBoxCaption(TieBox::LowerSpacing), SpacingLimitMessage("closer lower"));
+    const bool upperAlone = fault == CloserZoneFault::UpperTooLong;
+    // The box the engineer last typed into, when its zone is at fault.
+    TieBox named = upperAlone ? TieBox::UpperCount : TieBox::LowerCount;
+    if (InUpperZone(lastZoneBox_) || (!upperAlone && InLowerZone(lastZoneBox_)))
+        named = lastZoneBox_;
+    const double length = ties::CloserZoneLength(zones.upperCount, zones.upperSpacing) +
+                          (upperAlone ? 0 : ties::CloserZoneLength(zones.lowerCount, zones.lowerSpacing));
+    const std::string unit = units_.english ? " in" : " mm";
+    const auto shown = [&unit](double value) { return FormatNumber(value, "#0.##") + unit; };
+    return MessageNamingField(
+        TieBoxCaption(named),
+        std::string(upperAlone ? "The specified closer upper ties and spacing,"
+                               : "The specified closer upper and lower ties and spacings,") +
+            "\rcombination exceeds pier height.\rThe closer ties take " + shown(length) + "; the " + shown(L_) +
+            " cage holds " + shown(L_ - units_.endAllowance) + " of ties within its end allowance.");
 }
 
 // A size that is no number fails both comparisons, so both questions are asked.
@@ -379,13 +473,12 @@ bool TieLayoutEditor::CheckTieBars()
         const float single = static_cast<float>(spacing);
         return single < smallest || single > largest;
     };
-    const std::string acceptable = "\rPlease change the spacing to an acceptable value.";
     if (*su > 0 && outside(*su))
-        Ok("The tie spacing of the closer upper ties is either too small or too large." + acceptable);
+        Ok(SpacingLimitMessage("closer upper"));
     if (*sl > 0 && outside(*sl))
-        Ok("The tie spacing of the closer lower ties is either too small or too large." + acceptable);
+        Ok(SpacingLimitMessage("closer lower"));
     if (outside(*sr))
-        Ok("The tie spacing of the remaining ties is either too small or too large." + acceptable);
+        Ok(SpacingLimitMessage("remaining"));
     return CheckTieAreaAndCage();
 }
 
@@ -412,6 +505,7 @@ bool TieLayoutEditor::Fill()
         units_ = ties::TieUnitsFor(DesignSI().udtDesignParams.iOutUnits);
         texts_ = {};
         refreshed_ = false;
+        lastZoneBox_ = TieBox::Size;
         L_ = udtDesign_.udtActualDesign.rCageLength * units_.toSmallUnit;
         return LoadTieBars();
     } catch (const std::exception&) {

@@ -45,21 +45,20 @@ protected:
 
 struct BoxRow {
     TieBox box;
-    const char* caption;
     const char* name;
 };
 
 constexpr BoxRow kRows[] = {
-    {TieBox::Size, "Tie Bar Size", "cboTieSize"},
-    {TieBox::UpperCount, "No. of Closer Upper Ties", "txtUpperTieNo"},
-    {TieBox::UpperSpacing, "Closer Upper Tie Spacing", "txtUpperSpac"},
-    {TieBox::LowerCount, "No. of Closer Lower Ties", "txtLowerTieNo"},
-    {TieBox::LowerSpacing, "Closer Lower Tie Spacing", "txtLowerTieSpac"},
-    {TieBox::RemainCount, "No. of Remaining Ties", "txtRemainTieNo"},
-    {TieBox::RemainSpacing, "Remaining Tie Spacing", "txtRemainSpac"},
-    {TieBox::Total, "No. of Total Ties", "txtTotalTies"},
-    {TieBox::RequiredArea, "Required Total Shear Tie Area", "txtShearTieArea"},
-    {TieBox::ProvidedArea, "Provided Total Shear Tie Area", "txtProvTieArea"},
+    {TieBox::Size, "cboTieSize"},
+    {TieBox::UpperCount, "txtUpperTieNo"},
+    {TieBox::UpperSpacing, "txtUpperSpac"},
+    {TieBox::LowerCount, "txtLowerTieNo"},
+    {TieBox::LowerSpacing, "txtLowerTieSpac"},
+    {TieBox::RemainCount, "txtRemainTieNo"},
+    {TieBox::RemainSpacing, "txtRemainSpac"},
+    {TieBox::Total, "txtTotalTies"},
+    {TieBox::RequiredArea, "txtShearTieArea"},
+    {TieBox::ProvidedArea, "txtProvTieArea"},
 };
 
 bool Computed(TieBox box)
@@ -100,7 +99,7 @@ void frmTieBars::BuildControls()
     auto* numbers = new NumericKeyFilter(this);
     int row = 0;
     for (const BoxRow& r : kRows) {
-        auto* caption = new QLabel(QString::fromLatin1(r.caption));
+        auto* caption = new QLabel(QString::fromLatin1(TieBoxCaption(r.box)));
         caption->setWordWrap(true);
         form->addWidget(caption, row, 0);
         QWidget* widget = nullptr;

@@ -130,6 +130,27 @@ TEST_F(PierElevationTest, NoZoneDrawsMoreTiesThanTheCageHolds)
     for (const DrawnPrimitive& p : s.Primitives()) EXPECT_EQ(p.type, Type::Clear);
 }
 
+// A lone remaining tie (no remaining spacing): the closer lower ties follow
+// the closer upper one, inside the 360 in cage, where they stood below the
+// cage's end; closer zones the cage cannot hold (200 + 200 in of 354 in)
+// draw no ties at all.
+TEST_F(PierElevationTest, TheLowerTiesStayInTheCage)
+{
+    Fill();
+    layout.SetText(B::LowerCount, "4");
+    layout.SetText(B::LowerSpacing, "3");
+    layout.SetText(B::RemainSpacing, "0");
+    const std::vector<double> expected{3, 5, 8, 11, 14, 17};
+    const std::vector<double> depths = TieDepths(Draw(), 480);
+    ASSERT_EQ(depths.size(), expected.size());
+    for (std::size_t k = 0; k < depths.size(); ++k) EXPECT_NEAR(depths[k], expected[k], 1e-5);
+
+    layout.SetText(B::UpperCount, "100");
+    layout.SetText(B::LowerCount, "50");
+    layout.SetText(B::LowerSpacing, "4");
+    EXPECT_TRUE(TieDepths(Draw(), 480).empty());
+}
+
 TEST_F(PierElevationTest, MetricTextsInMillimetres)
 {
     run.project = testing::TieProject(true);

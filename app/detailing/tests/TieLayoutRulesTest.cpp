@@ -266,8 +266,113 @@ TEST_F(TieLayoutRulesTest, ACloserZoneLongerThanTheCageIsTheOnlyReport)
     Layout("3", "300", "12");
     messages.Clear();
     EXPECT_FALSE(editor.CheckTieBars());
-    EXPECT_EQ(Shown(), std::vector<std::string>{"The specified closer upper ties and spacing,\rcombination exceeds "
-                                                "pier height."});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Closer Upper Tie Spacing:\nThe specified closer upper ties and "
+                                                "spacing,\rcombination exceeds pier height.\rThe closer ties take "
+                                                "900 in; the 480 in cage holds 474 in of ties within its end "
+                                                "allowance."});
+}
+
+// A 10 m cage (9850 mm within the 150 mm end allowance), remaining ties at
+// 400 mm. The remaining ties take (n - 1) x 400 mm of what the closer zones
+// leave: 5 @ 100 and 4 @ 150 leave 8750 mm, 21 spacings and the top tie, 22
+// ties; 4 @ 150 alone leaves 9250 mm, 23 spacings (9200 mm), 24 ties. Zones
+// the cage cannot hold, or ties at no spacing, are refused: the message names
+// the box, nothing is stored, the typed boxes stay and the counts are empty.
+TEST_F(TieLayoutRulesTest, LayoutsAlongATenMetreCage)
+{
+    struct Case {
+        const char* upperCount;
+        const char* upperSpacing;
+        const char* lowerCount;
+        const char* lowerSpacing;
+        const char* remaining;  // empty when refused
+        const char* total;
+        const char* refusedBox;
+    };
+    const Case cases[] = {
+        {"5", "100", "4", "150", "22", "31", ""},
+        {"0", "0", "4", "150", "24", "28", ""},
+        {"50", "100", "97", "50", "1", "148", ""},  // the zones fill the 9850 mm: the top tie alone
+        {"60", "100", "50", "150", "", "", "Closer Lower Tie Spacing"},  // 6000 + 7500 mm
+        {"99", "100", "4", "150", "", "", "No. of Closer Upper Ties"},   // 9900 mm
+        {"5", "0", "4", "150", "", "", "Closer Upper Tie Spacing"},
+        {"2", "25", "4", "0", "", "", "Closer Lower Tie Spacing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.upperCount) + " @ " + c.upperSpacing + ", " + c.lowerCount + " @ " + c.lowerSpacing);
+        SetUp();
+        Metric(10);
+        Fill();
+        editor.SetText(B::RemainSpacing, "400");
+        const RebarDesignRecord before = Stored();
+        project.flags.bProjectDirty = 0;
+        messages.Clear();
+        editor.SetText(B::UpperCount, c.upperCount);
+        editor.SetText(B::UpperSpacing, c.upperSpacing);
+        editor.SetText(B::LowerCount, c.lowerCount);
+        editor.SetText(B::LowerSpacing, c.lowerSpacing);
+        editor.LeaveBox(B::LowerSpacing);
+        EXPECT_EQ(editor.Text(B::RemainCount), c.remaining);
+        EXPECT_EQ(editor.Text(B::Total), c.total);
+        EXPECT_EQ(editor.Text(B::UpperCount), c.upperCount);
+        EXPECT_EQ(editor.Text(B::LowerSpacing), c.lowerSpacing);
+        if (*c.refusedBox) {
+            ASSERT_EQ(Shown().size(), 1U);
+            EXPECT_EQ(Shown()[0].rfind(std::string(c.refusedBox) + ":\n", 0), 0U) << Shown()[0];
+            EXPECT_EQ(Stored(), before);
+            EXPECT_EQ(project.flags.bProjectDirty, 0);
+            EXPECT_EQ(editor.Text(B::ProvidedArea), "");
+        } else {
+            EXPECT_TRUE(Shown().empty());
+            EXPECT_EQ(std::to_string(Stored().iRemainTieNo), c.remaining);
+            EXPECT_EQ(std::to_string(Stored().iNumTies), c.total);
+        }
+    }
+}
+
+// A refused layout stays unstored whatever stores next: the remaining
+// spacing, a size from the list; leaving reports it first and alone.
+TEST_F(TieLayoutRulesTest, ARefusedLayoutIsNeverStored)
+{
+    Metric(10);
+    Fill();
+    Layout("60", "100", "400");
+    editor.SetText(B::LowerCount, "50");
+    editor.SetText(B::LowerSpacing, "150");
+    messages.Clear();
+    const RebarDesignRecord before = Stored();
+    editor.LeaveBox(B::LowerSpacing);
+    const std::string refusal = "Closer Lower Tie Spacing:\nThe specified closer upper and lower ties and "
+                                "spacings,\rcombination exceeds pier height.\rThe closer ties take 13500 mm; the "
+                                "10000 mm cage holds 9850 mm of ties within its end allowance.";
+    EXPECT_EQ(Shown(), std::vector<std::string>{refusal});
+    messages.Clear();
+    editor.SetText(B::RemainSpacing, "300");
+    EXPECT_TRUE(Shown().empty());
+    editor.ChooseSize("15");
+    EXPECT_EQ(Shown(), std::vector<std::string>{refusal});
+    EXPECT_EQ(Stored(), before);
+    messages.Clear();
+    EXPECT_FALSE(editor.CheckTieBars());
+    EXPECT_EQ(Shown(), std::vector<std::string>{refusal});
+}
+
+// Ties typed before their spacing wait for it: leaving the count neither
+// reports nor stores; the spacing then stores the zone.
+TEST_F(TieLayoutRulesTest, CloserTiesWaitForTheirSpacing)
+{
+    Metric(10);
+    Fill();
+    const RebarDesignRecord before = Stored();
+    editor.SetText(B::LowerCount, "4");
+    editor.LeaveBox(B::LowerCount);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(Stored(), before);
+    editor.SetText(B::LowerSpacing, "150");
+    editor.LeaveBox(B::LowerSpacing);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(Stored().iLowerTieNo, 4);
+    EXPECT_EQ(Stored().iRemainTieNo, 31);  // (10000 - 50 - 600 - 150) / 300 = 30.7
 }
 
 TEST_F(TieLayoutRulesTest, SpacingLimits)

@@ -134,7 +134,51 @@ TEST_F(frmTieBarsTest, LeavingReportsAndCloses)
     EXPECT_TRUE(page->close());
     ASSERT_EQ(run.messages.Messages().size(), 1U);
     EXPECT_EQ(run.messages.Messages()[0].text,
-              "The specified closer upper ties and spacing,\rcombination exceeds pier height.");
+              "Closer Upper Tie Spacing:\nThe specified closer upper ties and spacing,\rcombination exceeds pier "
+              "height.\rThe closer ties take 900 in; the 360 in cage holds 354 in of ties within its end allowance.");
+}
+
+// The engineer types the layout of a 10 m cage box by box: closer ties wait
+// for their spacing; zones the cage cannot hold (60 @ 100 and 50 @ 150 mm)
+// and ties at no spacing are refused, naming the box, storing nothing and
+// keeping what was typed.
+TEST_F(frmTieBarsTest, ALayoutTheCageCannotHoldIsRefused)
+{
+    run.project = testing::TieProject(true);
+    Rigid().rCageLength = 10;
+    auto page = Open();
+    Type(*page, B::LowerCount, "4");
+    EXPECT_TRUE(run.messages.Messages().empty());
+    Type(*page, B::LowerSpacing, "150");
+    Type(*page, B::UpperSpacing, "100");
+    Type(*page, B::RemainSpacing, "400");
+    EXPECT_EQ(page->Edit(B::RemainCount)->text(), "23");  // (10000 - 200 - 600 - 150) / 400 = 22.6 spacings
+    Type(*page, B::LowerCount, "50");
+    ASSERT_EQ(Rigid().iLowerTieNo, 50);
+    ASSERT_TRUE(run.messages.Messages().empty());
+    const RebarDesignRecord stored = Rigid();
+
+    Type(*page, B::UpperCount, "60");
+    ASSERT_EQ(run.messages.Messages().size(), 1U);
+    EXPECT_EQ(run.messages.Messages()[0].text.rfind("No. of Closer Upper Ties:\nThe specified closer upper and lower",
+                                                    0),
+              0U);
+    EXPECT_EQ(Rigid(), stored);
+    EXPECT_EQ(page->Edit(B::UpperCount)->text(), "60");
+    EXPECT_EQ(page->Edit(B::RemainCount)->text(), "");
+    EXPECT_EQ(page->Edit(B::Total)->text(), "");
+    testing::SaveShot(*page, QStringLiteral("frmTieBars_refused"), {760, 560});
+
+    run.messages.Clear();
+    Type(*page, B::UpperCount, "5");
+    EXPECT_TRUE(run.messages.Messages().empty());
+    EXPECT_EQ(Rigid().iRemainTieNo, 5);  // (10000 - 500 - 7500 - 150) / 400 = 4.6 spacings
+    EXPECT_EQ(Rigid().iNumTies, 60);
+
+    Type(*page, B::UpperSpacing, "0");
+    ASSERT_EQ(run.messages.Messages().size(), 1U);
+    EXPECT_EQ(run.messages.Messages()[0].text.rfind("Closer Upper Tie Spacing:\n", 0), 0U);
+    EXPECT_FLOAT_EQ(Rigid().rUpperTieSpacing, 100);
 }
 
 TEST_F(frmTieBarsTest, MetricUnits)

@@ -14,7 +14,9 @@ namespace fundara {
 
 // Draws the layout the editor shows for the current design. A zone draws no
 // more ties than the practical maximum; a shaft without length shows the
-// cleared picture only. Boxes that are no number leave out what they size.
+// cleared picture only. Boxes that are no number leave out what they size;
+// closer zones that cannot be built (TieLayoutEditor::ShownZoneFault) leave
+// out every tie and the zone label.
 void DrawPierElevation(DrawingSurface& surface, const TieLayoutEditor& layout, const ProjectState& project);
 
 }  // namespace fundara

@@ -35,6 +35,9 @@ enum class TieBox { Size, UpperCount, UpperSpacing, LowerCount, LowerSpacing, Re
                     RequiredArea, ProvidedArea };
 inline constexpr int kTieBoxes = 10;
 
+// The caption of a box on the dialog, as a message names it.
+const char* TieBoxCaption(TieBox box);
+
 inline constexpr const char* kTieCountMessage = "Please enter a valid number of tie bars.";
 inline constexpr const char* kTieStoreMessage = "There was an unknown error saving pier tie bar values.";
 
@@ -62,6 +65,9 @@ public:
     void LeaveBox(TieBox box);
     // false when a closer zone is reported (the text is not to be selected).
     bool EnterRemainSpacing();
+    // What keeps the closer zones the boxes show from being built along the
+    // cage; None as well when a box holds no number (the store reports that).
+    ties::CloserZoneFault ShownZoneFault() const;
 
     // Takes the basis' record, empties the boxes, sets L and the maximum and
     // shows the stored layout (LoadTieBars). False after a failure.
@@ -75,8 +81,16 @@ public:
     void ShowRequiredTieArea();
     // Puts the program layout into the boxes without storing it.
     void DefaultTieLayout();
+    // Stores the layout the boxes show; refuses, with its message, one that
+    // cannot be built.
     bool StoreTieBars();
+    // Counts and stores the layout; a layout that cannot be built is counted
+    // as no layout (the counts and the provided area empty) and not stored.
     void RefreshTieLayout();
+    // Reports the first fault of the closer zones the boxes show (ties at no
+    // spacing, zones longer than the cage holds), naming a box of the zone at
+    // fault: the one last typed into when it is one; the counts and the
+    // provided area then show empty.
     bool CheckCloserZones();
     bool CheckTieSizeLimits();
     bool CheckSavedTieSize();
@@ -99,6 +113,9 @@ private:
     // Writes a box without its change rule: a layout shown as it stands.
     void Show(TieBox box, const std::string& text);
     void ShowLayout(int16_t size, const ties::TieZones& zones, int16_t total);
+    void ShowNoCounts();
+    std::optional<ties::TieZones> ShownCloserZones() const;
+    std::string CloserZoneMessage(ties::CloserZoneFault fault, const ties::TieZones& zones) const;
 
     ProjectState& project_;
     MessageService& messages_;
@@ -108,6 +125,7 @@ private:
     double L_ = 0;
     int16_t maxTies_ = 0;
     bool refreshed_ = false;  // the remaining spacing changed since a closer-zone box did
+    TieBox lastZoneBox_ = TieBox::Size;  // the closer-zone box last typed into, if any
     std::array<std::string, kTieBoxes> texts_{};
 };
 

@@ -21,6 +21,10 @@ bool AciWithAnchorTies(const DesignParameterRecord& params)
 // of its last place below the whole number it stands for.
 double WholeSpacings(double ratio) { return std::floor(ratio + 1e-6 * std::max(1.0, std::fabs(ratio))); }
 
+// A length computed through single-precision spacings may stand a few units
+// of its last place above the room it exactly fills.
+bool Exceeds(double length, double room) { return length > room + 1e-6 * std::max(1.0, std::fabs(room)); }
+
 }  // namespace
 
 TieUnits TieUnitsFor(int16_t outUnits)
@@ -40,6 +44,23 @@ int16_t RemainingTieCount(double cageLength, double upperZone, double lowerZone,
     return std::max<int16_t>(ToInt16(count).value_or(0), 0);
 }
 
+double CloserZoneLength(int16_t count, float spacing)
+{
+    return count > 0 ? count * static_cast<double>(spacing) : 0.0;
+}
+
+CloserZoneFault FaultOfCloserZones(const TieZones& zones, double cageLength, const TieUnits& units)
+{
+    const double room = cageLength - units.endAllowance;
+    const double upper = CloserZoneLength(zones.upperCount, zones.upperSpacing);
+    if (zones.upperCount > 0 && !(zones.upperSpacing > 0)) return CloserZoneFault::UpperWithoutSpacing;
+    if (Exceeds(upper, room)) return CloserZoneFault::UpperTooLong;
+    if (zones.lowerCount > 0 && !(zones.lowerSpacing > 0)) return CloserZoneFault::LowerWithoutSpacing;
+    if (Exceeds(upper + CloserZoneLength(zones.lowerCount, zones.lowerSpacing), room))
+        return CloserZoneFault::ZonesTooLong;
+    return CloserZoneFault::None;
+}
+
 int16_t TotalTies(const TieZones& zones)
 {
     const std::optional<int16_t> total =
@@ -55,25 +76,22 @@ TieZones ProgramTieZones(const RebarDesignRecord& program, float cageLength, con
     zones.remainSpacing = program.rTieSpacing;
     if (program.iNumTies <= 0) return zones;
     const double cage = static_cast<double>(cageLength) * units.toSmallUnit;
+    TieZones head = zones;
     if (AciWithAnchorTies(params)) {
         // Three #3 (10 mm) or two larger ties within 5 in (125 mm) of the top.
         const bool small = program.udtTieBar.iSize == (units.english ? 3 : 10);
-        const int16_t count = small ? 2 : 1;
-        const float spacing = units.english ? (small ? 1.0F : 2.0F) : (small ? 25.0F : 50.0F);
-        // Only where the cage holds them below the first tie.
-        if (count * static_cast<double>(spacing) <= cage - units.endAllowance) {
-            zones.upperCount = count;
-            zones.upperSpacing = spacing;
-        }
-    } else if (program.iUpperTieNo > 0 && program.rUpperTieSpacing > 0 &&
-               program.iUpperTieNo * static_cast<double>(program.rUpperTieSpacing) <= cage - units.endAllowance) {
+        head.upperCount = small ? 2 : 1;
+        head.upperSpacing = units.english ? (small ? 1.0F : 2.0F) : (small ? 25.0F : 50.0F);
+    } else {
         // The closer ties below the head that the code's spacing limit asks
         // for, as the run designed them (EN 1992-1-1 9.5.3(4)).
-        zones.upperCount = program.iUpperTieNo;
-        zones.upperSpacing = program.rUpperTieSpacing;
+        head.upperCount = program.iUpperTieNo;
+        head.upperSpacing = program.rUpperTieSpacing;
     }
-    zones.remainCount = RemainingTieCount(cage, static_cast<double>(zones.upperCount) * zones.upperSpacing, 0,
-                                          zones.remainSpacing, units);
+    // Only where the cage holds them below the first tie.
+    if (head.upperCount > 0 && FaultOfCloserZones(head, cage, units) == CloserZoneFault::None) zones = head;
+    zones.remainCount =
+        RemainingTieCount(cage, CloserZoneLength(zones.upperCount, zones.upperSpacing), 0, zones.remainSpacing, units);
     return zones;
 }
 
@@ -103,8 +121,8 @@ void RecountRemainingTies(const DesignParameterRecord& params, RebarDesignRecord
     TieZones zones{design.iUpperTieNo,   design.rUpperTieSpacing, design.iLowerTieNo,
                    design.rLowerTieSpacing, design.iRemainTieNo,  design.rTieSpacing};
     zones.remainCount = RemainingTieCount(design.rCageLength * units.toSmallUnit,
-                                          static_cast<double>(zones.upperCount) * zones.upperSpacing,
-                                          static_cast<double>(zones.lowerCount) * zones.lowerSpacing,
+                                          CloserZoneLength(zones.upperCount, zones.upperSpacing),
+                                          CloserZoneLength(zones.lowerCount, zones.lowerSpacing),
                                           zones.remainSpacing, units);
     StoreTieZones(zones, design);
 }

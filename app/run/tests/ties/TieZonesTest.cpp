@@ -88,6 +88,49 @@ TEST(TieZones, TheRemainingTiesAreTheLargestCountThatFits)
     EXPECT_EQ(RemainingTieCount(294, 0, 0, 18, english), 17);
 }
 
+// A 10 m cage with 4 closer lower ties at 150 mm leaves 10000 - 600 - 150 =
+// 9250 mm for ties at 400 mm: the top tie and 23 spacings (9200 mm) below
+// it, 24 ties; a 25th would need 9600 mm.
+TEST(TieZones, TheRemainingTiesOfATenMetreCage)
+{
+    const int16_t n = RemainingTieCount(10000, 0, 600, 400, TieUnitsFor(2));
+    EXPECT_EQ(n, 24);
+    EXPECT_LE((n - 1) * 400.0, 9250);
+    EXPECT_GT(n * 400.0, 9250);
+}
+
+// Closer zones along a 10 m cage (9850 mm within its end allowance) and a
+// 40 ft one (474 in).
+TEST(TieZones, CloserZonesTheCageCannotHold)
+{
+    using F = CloserZoneFault;
+    struct Case {
+        int16_t outUnits;
+        TieZones zones;
+        F fault;
+    };
+    const auto zones = [](int16_t nu, float su, int16_t nl, float sl) { return TieZones{nu, su, nl, sl, 0, 400}; };
+    const Case cases[] = {
+        {2, zones(5, 100, 4, 150), F::None},
+        {2, zones(0, 0, 0, 0), F::None},
+        {2, zones(50, 100, 97, 50), F::None},          // 9850 mm: room for the top tie alone
+        {0, zones(4740, 0.1F, 0, 0), F::None},         // 474 in through a single-precision spacing
+        {2, zones(99, 100, 0, 0), F::UpperTooLong},    // 9900 mm
+        {2, zones(60, 100, 50, 150), F::ZonesTooLong}, // 6000 and 7500 mm: each fits alone
+        {2, zones(5, 0, 4, 150), F::UpperWithoutSpacing},
+        {2, zones(1, -10, 0, 0), F::UpperWithoutSpacing},
+        {2, zones(0, 0, 4, 0), F::LowerWithoutSpacing},
+        {2, zones(99, 100, 4, 0), F::UpperTooLong},    // the upper zone is judged first
+        {0, zones(3, 300, 0, 0), F::UpperTooLong},     // 900 in
+    };
+    for (const Case& c : cases) {
+        const double cage = c.outUnits == 0 ? 480 : 10000;
+        EXPECT_EQ(FaultOfCloserZones(c.zones, cage, TieUnitsFor(c.outUnits)), c.fault)
+            << c.zones.upperCount << " @ " << c.zones.upperSpacing << ", " << c.zones.lowerCount << " @ "
+            << c.zones.lowerSpacing;
+    }
+}
+
 TEST(TieZones, CountsWithoutRoomOrSpacing)
 {
     const TieUnits metric = TieUnitsFor(2);

@@ -59,9 +59,24 @@ struct TieZones {
 // The remaining ties of a cage `cageLength` u long below closer zones of
 // `upperZone` and `lowerZone` u (count × spacing): one tie without a
 // remaining spacing (0 or less), none when the zones leave no room, 0 for a
-// count that 16 bits cannot hold.
+// count that 16 bits cannot hold. Counted as ⌊free / spacing⌋ + 1, the free
+// length being the cage less the zones and the end allowance: the first of
+// the remaining ties is the top tie of the layout, each further one stands a
+// spacing below the tie before it, so the remaining ties take (count − 1)
+// spacings, never more than the free length, and one more would not fit.
 int16_t RemainingTieCount(double cageLength, double upperZone, double lowerZone, double remainSpacing,
                           const TieUnits& units);
+
+// What keeps the closer zones of a layout from being built along a cage
+// `cageLength` u long, the upper zone judged first: ties at no spacing (a
+// spacing of 0 or less puts them on one another), or zones that take more
+// of the cage than the end allowance leaves, so that the first tie of the
+// layout has no room. A zone of no ties is no zone.
+enum class CloserZoneFault { None, UpperWithoutSpacing, UpperTooLong, LowerWithoutSpacing, ZonesTooLong };
+CloserZoneFault FaultOfCloserZones(const TieZones& zones, double cageLength, const TieUnits& units);
+
+// The length of a closer zone, count × spacing, u; 0 for no ties.
+double CloserZoneLength(int16_t count, float spacing);
 
 // The total of the three counts; throws RuntimeError(Overflow) beyond 16 bits.
 int16_t TotalTies(const TieZones& zones);
