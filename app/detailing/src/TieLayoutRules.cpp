@@ -206,6 +206,7 @@ CloserZoneFault TieLayoutEditor::ShownZoneFault() const
     const std::optional<ties::TieZones> zones = ShownCloserZones();
     return zones ? ties::FaultOfCloserZones(*zones, L_, units_) : CloserZoneFault::None;
 }
+
 int16_t TieLayoutEditor::MaxTieCount() const
 {
     return ToInt16(std::floor(L_ / units_.maxCountStep)).value_or(0);
