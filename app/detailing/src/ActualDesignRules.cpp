@@ -62,6 +62,27 @@ RebarDesignRecord& ActualDesignOfBasis(ProjectState& project)
     return project.iAnalysisBasis == 1 ? project.udtFEDesign.udtActualDesign : project.udtRigidDesign.udtActualDesign;
 }
 
+// A cage `cage` ft | m long must hold the closer tie zones of `design` within
+// its end allowance, or those ties could not be built (run/ties/TieZones.h).
+int16_t CheckCageHoldsCloserTies(const RebarDesignRecord& design, double cage, const ShaftRecord& si,
+                                 MessageService& messages)
+{
+    const ties::TieUnits units = ties::TieUnitsFor(si.udtDesignParams.iOutUnits);
+    const ties::TieZones zones{design.iUpperTieNo, design.rUpperTieSpacing, design.iLowerTieNo,
+                               design.rLowerTieSpacing, 0, 0};
+    const double length = cage * units.toSmallUnit;
+    const ties::CloserZoneFault fault = ties::FaultOfCloserZones(zones, length, units);
+    if (fault != ties::CloserZoneFault::UpperTooLong && fault != ties::CloserZoneFault::ZonesTooLong) return 0;
+    const std::string unit = units.english ? " in" : " mm";
+    const auto shown = [&unit](double value) { return FormatNumber(value, "#0.##") + unit; };
+    return Refuse(messages, "The rebar cage length entered cannot hold the closer ties of the tie bar design:\nthey "
+                            "take " +
+                                shown(ties::CloserZoneLength(zones.upperCount, zones.upperSpacing) +
+                                      ties::CloserZoneLength(zones.lowerCount, zones.lowerSpacing)) +
+                                " where a " + shown(length) + " cage holds " + shown(length - units.endAllowance) +
+                                " within its end allowance.\nPlease enter a longer cage or change the closer ties.");
+}
+
 }  // namespace
 
 CageLimits CageLimitsOf(const ProjectState& project, float rFECageLength)
@@ -133,6 +154,8 @@ int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries
     if (entries.cageLength.empty())
         entries.cageLength = SingleToText(ConvertValueFromSI(si.rRebarCageLength, LengthUnit(si)));
     if (ValidateCageLength(entries.cageLength, CageLimitsOf(project, rFECageLength), messages) != 0) return -1;
+    if (CheckCageHoldsCloserTies(ActualDesignOfBasis(project), *ReadWholeNumber(entries.cageLength), si, messages) != 0)
+        return -1;
 
     // Everything passed: the bar, its count and the cage go in together.
     RebarDesignRecord& actual = ActualDesignOfBasis(project);

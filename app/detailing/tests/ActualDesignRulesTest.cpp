@@ -111,6 +111,25 @@ TEST_F(ActualDesignRulesTest, RefusalsInOrderLeaveTheStoredDesign)
     }
 }
 
+// Closer ties of 2 in above and 30 x 6 in below take 182 in: a 15 ft cage
+// holds 180 - 6 = 174 in of ties, a 16 ft one 186 in.
+TEST_F(ActualDesignRulesTest, ACageThatCannotHoldTheCloserTiesIsRefused)
+{
+    stored.iUpperTieNo = 1;
+    stored.rUpperTieSpacing = 2;
+    stored.iLowerTieNo = 30;
+    stored.rLowerTieSpacing = 6;
+    project.udtRigidDesign.udtActualDesign = stored;
+    messages.QueueAnswer(MessageAnswer::Yes);  // shorter than the program's 20 ft
+    EXPECT_EQ(Validate("8", "10", "15"), -1);
+    EXPECT_EQ(LastMessage(), "The rebar cage length entered cannot hold the closer ties of the tie bar design:\nthey "
+                             "take 182 in where a 180 in cage holds 174 in within its end allowance.\nPlease enter a "
+                             "longer cage or change the closer ties.");
+    ExpectUnchanged();
+    messages.QueueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(Validate("8", "10", "16"), 0);
+}
+
 TEST_F(ActualDesignRulesTest, ExactlyEightPercentAndTheTotalLengthPass)
 {
     EXPECT_EQ(Validate("20", "10", "30"), 0);
