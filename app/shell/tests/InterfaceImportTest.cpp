@@ -118,7 +118,8 @@ TEST_F(InterfaceImport, PierOneBecomesDesignOneOfANewProjectThatIsSavedAndOpened
 TEST_F(InterfaceImport, TextsTheProjectFileCannotKeepAreAskedAboutBeforeTheSave)
 {
     InterfaceFile file;
-    file.foundations = {{FilePier{"桥墩 P1", "3", "20", {{"Dead", "1", "250", "2", "3", "4"}, {"风 Wind", "5", "0", "6", "7", "8"}}}}};
+    const std::vector<FileLoadCase> loads{{"Dead", "1", "250", "2", "3", "4"}, {"风 Wind", "5", "0", "6", "7", "8"}};
+    file.foundations = {{FilePier{"桥墩 P1", "3", "20", loads}}};
     const std::string question =
         "These texts hold characters that a project file cannot keep:\n\nShaft/Bell Geometry: Shaft Name\n"
         "Load Cases: Load Case, row 2\n\n" + std::string(kImportUnstorableTextsChoice);
