@@ -1,6 +1,7 @@
 #pragma once
 // Where a visitor stands in the records, as text for messages:
-// "udtShafts.udtShaft(1).udtLoads(2).sCase".
+// "udtShafts.udtShaft(1).udtLoads(2).sCase"; or apart, as the field names
+// ("udtShafts.udtShaft.udtLoads.sCase") and the subscripts ({1, 2}).
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,28 @@ public:
             }
         }
         return text;
+    }
+
+    std::string Names() const
+    {
+        std::string names;
+        for (const Segment& s : segments_) {
+            if (s.rank != 0) continue;
+            if (!names.empty()) names += '.';
+            names += s.name;
+        }
+        return names;
+    }
+
+    // The subscripts from the outermost list in; a two-dimensional element gives both.
+    std::vector<int32_t> Indices() const
+    {
+        std::vector<int32_t> indices;
+        for (const Segment& s : segments_) {
+            if (s.rank >= 1) indices.push_back(s.i);
+            if (s.rank == 2) indices.push_back(s.j);
+        }
+        return indices;
     }
 
 private:

@@ -67,14 +67,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Appends records to a byte buffer. Texts are converted to Windows-1252; the
-// paths of those that lost a character to '?' and of singles that were not
+// Appends records to a byte buffer. Texts are converted to Windows-1252, a
+// character the code page lacks becoming '?' (the user is asked about those
+// before a save: UnstorableTexts.h); the paths of singles that were not
 // finite (written as 0, so that the file stays readable) are collected.
 class RecordEncoder : public RecordWalk<RecordEncoder> {
 public:
     explicit RecordEncoder(std::vector<uint8_t>& out) : out_(out) {}
 
-    std::vector<std::string> replacedTexts;
     std::vector<std::string> replacedNumbers;
 
     void Value(int16_t value) { Bytes(&value, sizeof value); }
@@ -145,12 +145,10 @@ private:
         return fixed && *fixed == size;
     }
 
-    std::string Encoded(const std::string& text)
+    static std::string Encoded(const std::string& text)
     {
         bool replaced = false;
-        std::string bytes = Windows1252FromUtf8(text, replaced);
-        if (replaced) replacedTexts.push_back(PathText());
-        return bytes;
+        return Windows1252FromUtf8(text, replaced);
     }
 
     void Bytes(const void* data, std::size_t size)

@@ -1,4 +1,5 @@
 #include "FileEncoding.h"
+#include "MessageLines.h"
 #include "ProjectFileItems.h"
 #include "project/ProjectFile.h"
 #include "settings/SettingsKeys.h"
@@ -9,30 +10,13 @@ namespace fundara {
 
 namespace {
 
-// A list of field paths for a message, the first few in full.
-std::string FieldList(const std::vector<std::string>& fields)
+// A single that was not a number comes from a fault upstream, not from the
+// user: the message names its field for whoever traces it.
+void ReportReplacedNumbers(const EncodedProject& encoded, MessageService& messages)
 {
-    constexpr std::size_t kShown = 10;
-    std::string text;
-    for (std::size_t i = 0; i < fields.size() && i < kShown; ++i) text += "\n" + fields[i];
-    if (fields.size() > kShown) text += "\nand " + std::to_string(fields.size() - kShown) + " more";
-    return text;
-}
-
-void ReportReplacements(const EncodedProject& encoded, MessageService& messages)
-{
-    std::string text;
-    if (!encoded.replacedTexts.empty()) {
-        text += "These texts hold characters that a project file cannot store; they were saved with \"?\" in "
-                "their place:" + FieldList(encoded.replacedTexts);
-    }
-    if (!encoded.replacedNumbers.empty()) {
-        if (!text.empty()) text += "\n\n";
-        text += "These values were not numbers and were saved as 0:" + FieldList(encoded.replacedNumbers);
-    }
-    if (!text.empty()) {
-        messages.Show(text, MessageButtons::Ok, MessageIcon::Exclamation, std::string(settings::kApplicationName));
-    }
+    if (encoded.replacedNumbers.empty()) return;
+    messages.Show("These values were not numbers and were saved as 0:" + MessageLines(encoded.replacedNumbers),
+                  MessageButtons::Ok, MessageIcon::Exclamation, std::string(settings::kApplicationName));
 }
 
 }  // namespace
@@ -46,12 +30,11 @@ EncodedProject EncodeProjectFile(const ProjectState& project, const ProjectFileH
 {
     EncodedProject encoded;
     // The header's path is only a note of where the file was written: no
-    // reader uses it, so a character it loses is not worth a message.
+    // reader uses it, so nothing it loses is reported or asked about.
     RecordEncoder header(encoded.bytes);
     header.Walk(fileHeader);
     RecordEncoder items(encoded.bytes);
     VisitFileItems(items, project, kProgramFileVersion);
-    encoded.replacedTexts = std::move(items.replacedTexts);
     encoded.replacedNumbers = std::move(items.replacedNumbers);
     return encoded;
 }
@@ -78,7 +61,7 @@ std::string WriteProjectFile(ProjectState& project, const std::filesystem::path&
         return failure;
     }
     project.flags.bProjectDirty = 0;
-    ReportReplacements(encoded, messages);
+    ReportReplacedNumbers(encoded, messages);
     return {};
 }
 

@@ -83,6 +83,7 @@ public:
 
 protected:
     std::string PathText() const { return path_.Text(); }
+    const FieldPath& Path() const { return path_; }
 
 private:
     Derived& Self() { return static_cast<Derived&>(*this); }

@@ -211,7 +211,9 @@ TEST(SafeSave, AFailedBackupSaysWhyAndChangesNothing)
     EXPECT_EQ(project.flags.bProjectDirty, before.flags.bProjectDirty);
 }
 
-TEST(SafeSave, CharactersOutsideTheCodePageAreNamedAfterTheSave)
+// The question about such texts comes before the write, from the caller
+// (UnstorableTextsTest); the writer itself says nothing more afterwards.
+TEST(SafeSave, CharactersOutsideTheCodePageAreSavedAsQuestionMarks)
 {
     const fs::path folder = test::FreshFolder("code-page");
     ProjectState project = test::StartedProject();
@@ -219,10 +221,7 @@ TEST(SafeSave, CharactersOutsideTheCodePageAreNamedAfterTheSave)
     project.udtShafts.udtShaft[1].udtProjectInfo.sCoName = "Brücke & Co";
     ScriptedMessageService messages;
     ASSERT_EQ(SaveProjectFile(project, folder / "unicode.fdr", messages), 0);
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    const std::string& text = messages.Messages()[0].text;
-    EXPECT_NE(text.find("udtShafts.udtShaft(1).sShaftName"), std::string::npos) << text;
-    EXPECT_EQ(text.find("sCoName"), std::string::npos) << text;
+    EXPECT_TRUE(messages.Messages().empty());
 
     ProjectState read = test::StartedProject();
     ASSERT_EQ(ReadProjectFile(read, folder / "unicode.fdr", messages), 0);

@@ -4,6 +4,7 @@
 #include "interface/KorvanShaftInterface.h"
 #include "model/ObjectFactory.h"
 #include "project/ProjectFile.h"
+#include "project/UnstorableTexts.h"
 #include "settings/ProgramMessage.h"
 #include "settings/StoredNumber.h"
 #include "shell/InterfaceUnits.h"
@@ -206,6 +207,7 @@ std::optional<ImportedProject> ImportInterfaceFile(ProjectState& project, int16_
     project.bParametersSet = 0;
     bParametersSet = 0;
 
+    if (!AgreeToUnstorableTexts(project, {}, kImportUnstorableTextsChoice, messages)) return std::nullopt;
     std::error_code folderError;
     std::filesystem::create_directories(importFolder, folderError);  // a failure shows in the save
     imported.path = FreeImportProjectPath(importFolder);

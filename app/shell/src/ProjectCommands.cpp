@@ -2,6 +2,7 @@
 
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
+#include "project/UnstorableTexts.h"
 #include "settings/Installation.h"
 #include "settings/ProgramMessage.h"
 #include "settings/ProgramPlaces.h"
@@ -270,6 +271,13 @@ int16_t ProjectCommands::SaveProjectAs(std::string path)
 int16_t ProjectCommands::WriteProject(const std::string& path)
 {
     ProjectState& project = window_.Project();
+    // Texts the file cannot keep are named before a byte is written, so that
+    // the user can go back to them: the project then stays as it is, changed.
+    std::vector<std::string> designCaptions;
+    for (const DesignNode& design : window_.Designs().Designs())
+        designCaptions.push_back(design.text);
+    if (!AgreeToUnstorableTexts(project, designCaptions, kSaveUnstorableTextsChoice, messages_))
+        return -1;
     const std::string previousPath = ProjectPath();
     const fs::path lockedPath = lock_.Path();
     const bool wasReadOnly = openedReadOnly_;

@@ -112,6 +112,30 @@ TEST_F(InterfaceImport, PierOneBecomesDesignOneOfANewProjectThatIsSavedAndOpened
     EXPECT_EQ(project.flags.bDesignRunDone, 0);
 }
 
+// A pier and a load case named with characters the project file cannot keep:
+// the user is asked, in the captions' words, before the import writes a
+// byte. Cancel imports nothing; OK imports them with "?".
+TEST_F(InterfaceImport, TextsTheProjectFileCannotKeepAreAskedAboutBeforeTheSave)
+{
+    InterfaceFile file;
+    const std::vector<FileLoadCase> loads{{"Dead", "1", "250", "2", "3", "4"}, {"风 Wind", "5", "0", "6", "7", "8"}};
+    file.foundations = {{FilePier{"桥墩 P1", "3", "20", loads}}};
+    const std::string question =
+        "These texts hold characters that a project file cannot keep:\n\nShaft/Bell Geometry: Shaft Name\n"
+        "Load Cases: Load Case, row 2\n\n" + std::string(kImportUnstorableTextsChoice);
+    messages.QueueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(Import(file));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{question});
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(std::filesystem::exists(ImportFolder() / "ShaftImp1.fdr"));
+
+    messages.Clear();
+    ASSERT_TRUE(Import(file));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{question, "Interface file loaded successfully."}));
+    EXPECT_EQ(Design1().sShaftName, "?? P1");
+    EXPECT_EQ(Design1().udtLoads[2].sCase, "? Wind");
+}
+
 TEST_F(InterfaceImport, EveryImportGetsANewFileAndNoFileIsOverwritten)
 {
     std::filesystem::create_directories(ImportFolder());

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -354,6 +355,66 @@ TEST_F(ProjectCommandsTest, AFailureWhileAFileOpensLeavesTheProjectAsItWas)
     EXPECT_EQ(second.window->Project().udtFileHeader.sProjectPath, "");
     EXPECT_FALSE(second.files->Lock().Held());
     EXPECT_EQ(second.window->windowTitle().toStdString().find(Upper(path)), std::string::npos);
+}
+
+// A project name and a company name with characters the file cannot keep:
+// every way a save starts asks about them, by their captions, before a byte
+// is written. Going back leaves the file as it was (or absent), the lock
+// held and the project changed; OK writes them with "?" and the project is
+// saved.
+TEST_F(ProjectCommandsTest, TextsTheFileCannotKeepAreAskedAboutBeforeAnyByteIsWritten)
+{
+    const fs::path saved = SaveAs("kiln.fdr");
+    const std::string savedBytes = Bytes(saved);
+    ProjectInfoRecord& info = Project().udtShafts.udtShaft[1].udtProjectInfo;
+    info.sProjName = "中文 ℃";
+    info.sCoName = "Brücke ℃";
+    const fs::path copy = folder / "kiln copy.fdr";
+    const struct {
+        const char* route;
+        std::function<void()> start;
+        bool saveQuestion;  // the route first asks whether to save
+        bool choosesFile;
+    } routes[] = {
+        {"Save", [&] { program->window->MenuAction(menu_item::kFileSave)->trigger(); }, false, false},
+        {"Save As", [&] { program->window->MenuAction(menu_item::kFileSaveAs)->trigger(); }, false, true},
+        {"Close", [&] { program->window->MenuAction(menu_item::kFileClose)->trigger(); }, true, false},
+        {"New", [&] { program->window->MenuAction(menu_item::kFileNew)->trigger(); }, true, false},
+        {"Open", [&] { program->window->MenuAction(menu_item::kFileOpen)->trigger(); }, true, false},
+        {"Exit", [&] { EXPECT_FALSE(program->window->close()); }, true, false},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        Touch();
+        messages.Clear();
+        if (r.saveQuestion)
+            messages.QueueAnswer(MessageAnswer::Yes);
+        messages.QueueAnswer(MessageAnswer::Cancel);
+        if (r.choosesFile)
+            chooser.QueueFile(copy.string());
+        r.start();
+
+        ASSERT_FALSE(MessageTexts().empty());
+        const std::string asked = MessageTexts().back();
+        EXPECT_EQ(asked, "These texts hold characters that a project file cannot keep:\n\nCompany Name\nProject Name"
+                         "\n\n" + std::string(kSaveUnstorableTextsChoice));
+        EXPECT_EQ(Bytes(saved), savedBytes);
+        EXPECT_FALSE(fs::exists(copy));
+        EXPECT_EQ(Project().flags.bProjectDirty, -1);
+        EXPECT_EQ(Project().udtFileHeader.sProjectPath, saved.string());
+        EXPECT_EQ(info.sProjName, "中文 ℃");
+        EXPECT_TRUE(program->files->Lock().Held());
+        EXPECT_TRUE(program->window->DocumentFrame("KV 1")->isVisible());
+    }
+
+    messages.Clear();
+    messages.QueueAnswer(MessageAnswer::Ok);
+    program->window->MenuAction(menu_item::kFileSave)->trigger();
+    EXPECT_EQ(Project().flags.bProjectDirty, 0);
+    ProjectState fromFile = Project();  // the reader replaces every record it reads
+    ASSERT_EQ(ReadProjectFile(fromFile, saved, messages), 0);
+    EXPECT_EQ(fromFile.udtShafts.udtShaft[1].udtProjectInfo.sProjName, "?? ?");
+    EXPECT_EQ(fromFile.udtShafts.udtShaft[1].udtProjectInfo.sCoName, "Brücke ?");
 }
 
 TEST_F(ProjectCommandsTest, NewAndCloseStartAProjectWithoutAFile)

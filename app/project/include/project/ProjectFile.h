@@ -37,7 +37,6 @@ inline constexpr int16_t kOpenErrorNewerVersion = -2;
 // The bytes of the project as it stands, its header included as it is.
 struct EncodedProject {
     std::vector<uint8_t> bytes;
-    std::vector<std::string> replacedTexts;    // fields whose characters became '?'
     std::vector<std::string> replacedNumbers;  // singles that were not finite, written as 0
 };
 // Throws UnwritableProject (a std::runtime_error) for a text too long to store.
@@ -55,8 +54,9 @@ DecodeResult DecodeProjectFile(std::span<const uint8_t> bytes, ProjectState& pro
 // Writes the project to `path`, through a temporary file, so that a failure
 // leaves the previous file as it was. Sets the header (signature, program
 // version, path) and clears bProjectDirty; bDesignRunDone is not touched.
-// Texts that lost characters to '?' are named in a message after the save.
-// 0, or -1 after the failure's message (bProjectDirty set).
+// A character the file cannot hold is written as '?': the caller asks first
+// (AgreeToUnstorableTexts). 0, or -1 after the failure's message
+// (bProjectDirty set).
 int16_t SaveProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages,
                         FileSystemSteps& steps = CurrentFileSteps());
 

@@ -30,6 +30,9 @@ inline constexpr double kImportToAppVersion = 2.3;
 
 inline constexpr std::string_view kImportNeedsNewProjectMessage = "Please open a new project for file import.";
 inline constexpr std::string_view kImportSucceededMessage = "Interface file loaded successfully.";
+// Ends the list of imported texts a project file cannot keep.
+inline constexpr std::string_view kImportUnstorableTextsChoice =
+    "OK imports the design with \"?\" in place of each of those characters.\nCancel imports nothing.";
 inline constexpr std::string_view kImportFileFilter = "XML Files (*.xml)|*.xml|All files(*.*)|*.*";
 
 // The reports of one list of the reader's pier error record: "Pier(s) " and

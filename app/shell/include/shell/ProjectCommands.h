@@ -43,6 +43,10 @@ inline constexpr const char* kOpenProcessFailureMessage =
 inline constexpr const char* kSaveFailureMessage = "There was an error saving the file.";
 // Followed by the system's reason.
 inline constexpr const char* kLockFailureMessage = "There was an unknown error.  ";
+// Ends the list of texts a project file cannot keep, asked before a save.
+inline constexpr const char* kSaveUnstorableTextsChoice =
+    "OK saves the project with \"?\" in place of each of those characters.\n"
+    "Cancel saves nothing, so that you can change the texts first.";
 inline constexpr const char* kBackupFailureMessage = "The backup copy of the project could not be written.\n";
 inline constexpr const char* kNoServerMachineMessage =
     "Unable to locate Examples because server machine name is not available.";
