@@ -224,9 +224,9 @@ TEST_F(frmOptionTest, ApplyOfAEurocodeDesignFillsTheRunsSpecialFactors)
 
 // A design reported in metric units whose metric limit is below the
 // equivalent of its English one is asked about once everything is stored: a
-// Yes leaves the engineer on the bar sizes, the Apply done, and the question
-// is not asked again.
-TEST_F(frmOptionTest, YesToChangingABarSizeKeepsTheApplyAndShowsTheBarSizes)
+// Yes makes the metric limit the equivalent and shows it on the bar sizes,
+// the Apply done, and the question is not asked again.
+TEST_F(frmOptionTest, YesToChangingABarSizeTakesTheEquivalentAndShowsIt)
 {
     auto page = Page();
     Params().iLongMaxEngRebarSize = 9;
@@ -241,8 +241,8 @@ TEST_F(frmOptionTest, YesToChangingABarSizeKeepsTheApplyAndShowsTheBarSizes)
     messages_.QueueAnswer(MessageAnswer::Yes);
 
     EXPECT_TRUE(page->Apply());
-    ASSERT_EQ(messages_.Messages().size(), 2u) << messages_.Messages().back().text;
-    EXPECT_EQ(messages_.Messages()[1].text, "Click \"Show Metric Rebar Table\" to change the Metric bar size.");
+    ASSERT_EQ(messages_.Messages().size(), 1u) << messages_.Messages().back().text;
+    EXPECT_EQ(Params().iLongMaxMetRebarSize, 30);
     EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
     EXPECT_EQ(Stored(keys::ConcCompStrength.For(0)), "3000");
     EXPECT_EQ(Params().rConcStrength, 3000.0f);
@@ -251,7 +251,25 @@ TEST_F(frmOptionTest, YesToChangingABarSizeKeepsTheApplyAndShowsTheBarSizes)
     EXPECT_FALSE(page->bDirty());
 
     EXPECT_TRUE(page->Apply());
-    EXPECT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(Params().iLongMaxMetRebarSize, 30);
+}
+
+// A minimum above its maximum is refused on the bar sizes, and nothing is stored.
+TEST_F(frmOptionTest, AMinimumAboveTheMaximumIsRefusedOnTheBarSizes)
+{
+    auto page = Page();
+    Params().iLongMaxMetRebarSize = 35;
+    Params().iLongMinMetRebarSize = 45;
+    page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("5000"));
+    messages_.Clear();
+    EXPECT_FALSE(page->Apply());
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text,
+              "Min. Pier Long Rebar Size:\nThe Metric size 45 is larger than the Max. Pier Long Rebar Size, 35.\n"
+              "Please select a size no larger than the Max. Pier Long Rebar Size.");
+    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
+    EXPECT_EQ(Params().rConcStrength, 0.0f);
 }
 
 // A saved project whose English design was applied once.

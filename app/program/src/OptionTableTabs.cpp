@@ -210,11 +210,14 @@ public:
             boxes.texts[i] = TextOf(*limits[i]);
             for (int item = 0; item < limits[i]->count(); ++item)
                 boxes.items[i].push_back(limits[i]->itemText(item).toStdString());
+            boxes.captions[i] = CaptionOf(*limits[i]);
         }
         return boxes;
     }
 
     bool UseAnchorsAsRebars() const override { return tab_->chkUseABasRebars().isChecked(); }
+
+    void HighlightLimit(SizeLimit limit) override { Highlight(*LimitBoxes()[static_cast<size_t>(limit)]); }
 
     bool StoreTables() override
     {
@@ -264,13 +267,20 @@ private:
         return ConvertValueFromSI(si, kUnitWeightUnits.english);
     }
 
+    // The caption of the label that names the box; empty when none does.
+    std::string CaptionOf(const QComboBox& box) const
+    {
+        for (const QLabel* label : tab_->findChildren<QLabel*>())
+            if (label->buddy() == &box)
+                return label->text().toStdString();
+        return {};
+    }
+
     bool Refuse(QComboBox& box, std::string_view message)
     {
         Highlight(box);
-        for (const QLabel* label : tab_->findChildren<QLabel*>())
-            if (label->buddy() == &box)
-                return Say(MessageNamingField(label->text().toStdString(), message));
-        return Say(message);
+        const std::string caption = CaptionOf(box);
+        return Say(caption.empty() ? std::string(message) : MessageNamingField(caption, message));
     }
 
     bool Say(std::string_view message)

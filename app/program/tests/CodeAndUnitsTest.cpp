@@ -17,6 +17,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fundara {
 namespace {
@@ -79,8 +80,8 @@ TEST_F(CodeAndUnitsTest, ACodeAppliedWithAUnitSwitchIsTheCodeOfTheRun)
         page->ChoiceGroup(Choice::Code)->button(1)->click();  // British
         messages_.QueueAnswer(MessageAnswer::Yes);              // change the input units?
         page->ChoiceGroup(Choice::InpUnits)->button(UnitSystem::SI)->click();
-        // Yes ends the questions at the first; No goes through the four limits.
-        const size_t questions = barSizeAnswer == MessageAnswer::Yes ? 1 : 4;
+        // Each of the four limits is asked about, Yes or No.
+        const size_t questions = 4;
         for (size_t i = 0; i < questions; ++i)
             messages_.QueueAnswer(barSizeAnswer);
         messages_.Clear();
@@ -121,20 +122,13 @@ TEST_F(CodeAndUnitsTest, AnAnsweredBarSizeQuestionIsNotAskedAgain)
     messages_.Clear();
 
     messages_.QueueAnswer(MessageAnswer::Yes);  // the first: change it
-    ClickApply(*page);
-    ASSERT_EQ(QuestionsAsked().size(), 1u);
-    const std::string first = QuestionsAsked().front();
-    EXPECT_EQ(Messages().back().rfind("Click \"Show English Rebar Table\"", 0), 0u) << Messages().back();
-    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(options::OptionTab::RebarSizes));
-    EXPECT_FALSE(page->bDirty());  // everything is stored all the same
-    EXPECT_TRUE(SaveScreenshot(QStringLiteral("DesignOptions-ChangeTheEnglishBarSize")));
-
-    messages_.Clear();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         messages_.QueueAnswer(MessageAnswer::No);
     ClickApply(*page);
-    const std::vector<std::string> rest = QuestionsAsked();
-    EXPECT_EQ(std::count(rest.begin(), rest.end(), first), 0);
+    ASSERT_EQ(QuestionsAsked().size(), 4u);
+    EXPECT_EQ(Messages().size(), 4u) << Messages().back();  // nothing but the questions
+    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(options::OptionTab::RebarSizes));
+    EXPECT_FALSE(page->bDirty());
 
     messages_.Clear();
     ClickApply(*page);
@@ -143,6 +137,46 @@ TEST_F(CodeAndUnitsTest, AnAnsweredBarSizeQuestionIsNotAskedAgain)
     ASSERT_NE(page, nullptr);
     ClickApply(*page);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// An SI design reported in English units: the English maximum (#9, 645 mm²)
+// is far below the 35 mm bar (962 mm²). Yes to the offered equivalent (#11,
+// 1006 mm²) makes it the limit, shown on the bar sizes, and the English
+// design keeps the SI design's steel within one bar.
+TEST_F(CodeAndUnitsTest, YesToTheEquivalentSizeKeepsTheSteelOfTheDesign)
+{
+    constexpr double kSquareMillimetresPerSquareInch = 645.16;
+    Choose({"Examples", "Shaft without bell ~ SI Units"});
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")));
+    const RebarDesignRecord si = Project().udtRigidDesign.udtOptions[1];
+    ASSERT_EQ(si.udtLongBar.iSize, 35);
+
+    options::frmOption* page = Parameters();
+    ASSERT_NE(page, nullptr);
+    messages_.QueueAnswer(MessageAnswer::Yes);  // a question of the switch, if asked
+    page->ChoiceGroup(Choice::OutUnits)->button(UnitSystem::English)->click();
+    messages_.Clear();
+    for (int i = 0; i < 4; ++i)
+        messages_.QueueAnswer(MessageAnswer::Yes);
+    ClickApply(*page);
+    ASSERT_FALSE(QuestionsAsked().empty());
+    EXPECT_NE(QuestionsAsked().front().find("Metric Max Pier Long Rebar Size 35, the closest equivalent\r"
+                                            "English bar size with an area greater than that of the Metric bar size "
+                                            "is 11."),
+              std::string::npos)
+        << QuestionsAsked().front();
+    EXPECT_EQ(Design().udtDesignParams.iLongMaxEngRebarSize, 11);
+    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(options::OptionTab::RebarSizes));
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("DesignOptions-EquivalentEnglishBarSizeTaken")));
+
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")));
+    const RebarDesignRecord english = Project().udtRigidDesign.udtOptions[1];
+    EXPECT_EQ(english.udtLongBar.iSize, 11);
+    const double englishArea = english.rAreaProvided * kSquareMillimetresPerSquareInch;
+    EXPECT_LE(std::abs(englishArea - si.rAreaProvided), english.udtLongBar.rArea * kSquareMillimetresPerSquareInch)
+        << english.iNumLongBars << " #11 against " << si.iNumLongBars << " of 35 mm";
 }
 
 // Each code and edition the page offers, applied, is named in the status bar.

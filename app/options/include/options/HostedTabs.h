@@ -58,6 +58,8 @@ public:
     // boxes as they then stand, with their lists.
     virtual SizeLimitBoxes ShowBarTable(BarSystem system) = 0;
     virtual bool UseAnchorsAsRebars() const = 0;
+    // Highlights and focuses a size-limit box of the table shown.
+    virtual void HighlightLimit(SizeLimit limit) = 0;
     // After the limits are stored: the anchor yield strength and the
     // project's bar and anchor tables; false stops the store (after saying why).
     virtual bool StoreTables() = 0;
