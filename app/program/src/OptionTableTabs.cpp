@@ -47,9 +47,11 @@ void Highlight(QWidget& box)
     box.setStyleSheet(QString::fromLatin1(kHighlightStyle));
 }
 
+// A list is mended by choosing from it, a value box by typing.
 void ClearHighlightOnEdit(QComboBox& box)
 {
     QObject::connect(&box, &QComboBox::editTextChanged, &box, [&box] { box.setStyleSheet(QString()); });
+    QObject::connect(&box, &QComboBox::activated, &box, [&box] { box.setStyleSheet(QString()); });
 }
 
 void ClearHighlightOnEdit(QLineEdit& box)
