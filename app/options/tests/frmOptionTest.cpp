@@ -85,6 +85,30 @@ TEST_F(frmOptionTest, NumericBoxesTakeDigitsThePointAndTheMinusSign)
     EXPECT_EQ(project_.bParametersSet, 0);
 }
 
+// f'c typed as -30 and then as 0: one rule, greater than 0, in one message
+// naming the box, and nothing stored either time.
+TEST_F(frmOptionTest, ConcreteStrengthStatesItsOneRule)
+{
+    auto page = Page();
+    page->show();
+    QLineEdit* edit = page->BoxControl(Box::ConcStr)->lineEdit();
+    std::vector<std::string> shown;
+    for (const char* typed : {"-30", "0"}) {
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        messages_.Clear();
+        EXPECT_FALSE(page->Apply()) << typed;
+        ASSERT_EQ(messages_.Messages().size(), 1u) << typed;
+        shown.push_back(messages_.Messages()[0].text);
+        EXPECT_TRUE(page->IsHighlighted(page->BoxControl(Box::ConcStr))) << typed;
+        EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::ConcreteCasing)) << typed;
+        EXPECT_EQ(project_.bParametersSet, 0) << typed;
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(shown[0].substr(shown[0].find('\n') + 1), kPositiveValueMessage);
+    EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-ConcreteStrengthRule")));
+}
+
 // Ec = 33 wc^1.5 √f'c (ACI 318-05 8.5.1), entered in each system.
 TEST_F(frmOptionTest, TickedModulusFollowsStrengthAndUnitWeight)
 {

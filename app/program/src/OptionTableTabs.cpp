@@ -188,14 +188,15 @@ public:
         return true;
     }
 
+    // The size limits have their one rule, a size of the list, which Apply
+    // checks on both tables; the anchors' strength must be above 0.
     bool CheckNonZero() override
     {
-        for (QComboBox* box : {&tab_->cboRebarmax(), &tab_->cboRebarmin(), &tab_->cboABYieldStrength()}) {
-            const std::string text = TextOf(*box);
-            const std::optional<double> value = ReadWholeNumber(text);
-            if (!text.empty() && (!value || *value == 0))
-                return Refuse(*box, kNonZeroMessage);
-        }
+        QComboBox& strength = tab_->cboABYieldStrength();
+        const std::string text = TextOf(strength);
+        const std::optional<double> value = ReadWholeNumber(text);
+        if (!text.empty() && (!value || *value <= 0))
+            return Refuse(strength, kPositiveValueMessage);
         if (CountOf(tab_->Tables().eng.Anchors()) == 0)
             return Say(kEnglishAnchorsMessage);
         if (CountOf(tab_->Tables().met.Anchors()) == 0)

@@ -50,8 +50,8 @@ public:
 
 class RebarSizesTab : public HostedOptionTab {
 public:
-    // The empty entries and, with anchors as bars, the zero entries and the
-    // empty anchor tables: false after highlighting and saying why.
+    // The empty entries and, with anchors as bars, a yield strength not above
+    // 0 and the empty anchor tables: false after highlighting and saying why.
     virtual bool CheckRequired() = 0;
     virtual bool CheckNonZero() = 0;
     // Shows the English or the Metric table and answers the four size-limit
