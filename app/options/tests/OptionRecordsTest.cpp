@@ -166,22 +166,37 @@ TEST(SizeLimits, AMinimumAboveItsMaximumIsRefused)
     }
 }
 
-// English #9 (area 1.00 in²) has the metric 30 (700 mm² = 1.085 in²) as its
-// closest larger equivalent: a metric limit of 25 is asked about. Yes makes
-// it 30, No keeps 25; an answered question is not asked again while the
-// limits and the tables stay, and another metric limit makes another question.
-TEST(SizeLimits, YesTakesTheEquivalentSizeAndAnAnswerIsNotAskedAgain)
+// An English design (largest bar #9) reported in metric units, its metric
+// maximum 25.
+DesignParameterRecord EnglishDesignReportedInMetric()
 {
     DesignParameterRecord params;
     params.iInpUnits = 0;
     params.iOutUnits = 1;
     params.iLongMaxEngRebarSize = 9;
     params.iLongMaxMetRebarSize = 25;
+    return params;
+}
+
+// The English #9 with the metric 30 as its equivalent.
+RebarTablesRecord NineWithThirtyAsItsEquivalent()
+{
     RebarTablesRecord tables;
     tables.udtEngBars.Redim(0, 1);
     tables.udtEngBars[1] = {1, 9, 1.128f, 1.0f, 3.4f};
     tables.udtEngToMetBar.Redim(0, 1);
     tables.udtEngToMetBar[1] = {7, 30, 29.9f, 700.0f, 0.054f};
+    return tables;
+}
+
+// English #9 (area 1.00 in²) has the metric 30 (700 mm² = 1.085 in²) as its
+// closest larger equivalent: a metric limit of 25 is asked about. Yes makes
+// it 30, No keeps 25; an answered question is not asked again while the
+// limits and the tables stay, and another metric limit makes another question.
+TEST(SizeLimits, YesTakesTheEquivalentSizeAndAnAnswerIsNotAskedAgain)
+{
+    const DesignParameterRecord params = EnglishDesignReportedInMetric();
+    const RebarTablesRecord tables = NineWithThirtyAsItsEquivalent();
     const std::string question =
         "For the specified English Max Pier Long Rebar Size 9, the closest equivalent\r"
         "Metric bar size with an area greater than that of the English bar size is 30.\r"
@@ -213,18 +228,10 @@ TEST(SizeLimits, YesTakesTheEquivalentSizeAndAnAnswerIsNotAskedAgain)
 // metric maximum left at 25, the minimum's equivalent 30 would leave no size.
 TEST(SizeLimits, NoMinimumIsOfferedAboveTheMaximumKept)
 {
-    DesignParameterRecord params;
-    params.iInpUnits = 0;
-    params.iOutUnits = 2;
-    params.iLongMaxEngRebarSize = 9;
+    DesignParameterRecord params = EnglishDesignReportedInMetric();
     params.iLongMinEngRebarSize = 9;
-    params.iLongMaxMetRebarSize = 25;
     params.iLongMinMetRebarSize = 10;
-    RebarTablesRecord tables;
-    tables.udtEngBars.Redim(0, 1);
-    tables.udtEngBars[1] = {1, 9, 1.128f, 1.0f, 3.4f};
-    tables.udtEngToMetBar.Redim(0, 1);
-    tables.udtEngToMetBar[1] = {7, 30, 29.9f, 700.0f, 0.054f};
+    const RebarTablesRecord tables = NineWithThirtyAsItsEquivalent();
     ScriptedMessageService messages;
     std::set<std::string> answered;
     messages.QueueAnswer(MessageAnswer::No);

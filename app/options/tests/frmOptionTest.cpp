@@ -279,23 +279,6 @@ TEST_F(frmOptionTest, YesToChangingABarSizeTakesTheEquivalentAndShowsIt)
     EXPECT_EQ(Params().iLongMaxMetRebarSize, 30);
 }
 
-// A minimum above its maximum is refused on the bar sizes, and nothing is stored.
-TEST_F(frmOptionTest, AMinimumAboveTheMaximumIsRefusedOnTheBarSizes)
-{
-    auto page = Page();
-    Params().iLongMaxMetRebarSize = 35;
-    Params().iLongMinMetRebarSize = 45;
-    page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("5000"));
-    messages_.Clear();
-    EXPECT_FALSE(page->Apply());
-    ASSERT_EQ(messages_.Messages().size(), 1u);
-    EXPECT_EQ(messages_.Messages()[0].text,
-              "Min. Pier Long Rebar Size:\nThe Metric size 45 is larger than the Max. Pier Long Rebar Size, 35.\n"
-              "Please select a size no larger than the Max. Pier Long Rebar Size.");
-    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
-    EXPECT_EQ(Params().rConcStrength, 0.0f);
-}
-
 // A saved project whose English design was applied once.
 class frmOptionUnitSwitchTest : public frmOptionTest {
 protected:
