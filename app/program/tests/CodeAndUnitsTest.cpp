@@ -4,14 +4,18 @@
 
 #include "ProgramTest.h"
 
+#include "detailing/frmDesign.h"
 #include "detailing/frmUltCapacity.h"
 #include "model/UnitConversion.h"
 #include "options/DesignCodes.h"
 #include "options/frmOption.h"
+#include "tables/RebarSizesTab.h"
 #include "widgets/TableGrid.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -177,6 +181,49 @@ TEST_F(CodeAndUnitsTest, YesToTheEquivalentSizeKeepsTheSteelOfTheDesign)
     const double englishArea = english.rAreaProvided * kSquareMillimetresPerSquareInch;
     EXPECT_LE(std::abs(englishArea - si.rAreaProvided), english.udtLongBar.rArea * kSquareMillimetresPerSquareInch)
         << english.iNumLongBars << " #11 against " << si.iNumLongBars << " of 35 mm";
+}
+
+// The SI example with Min Pier Long Rebar Size 32 and Max 35 chosen on the
+// bar sizes, under ACI 318 and EN 1992: the suggested designs are 35 and
+// 32 mm bars, and no third one below the minimum.
+TEST_F(CodeAndUnitsTest, TheSuggestedDesignsKeepToTheSmallestSize)
+{
+    for (const int family : {options::kAmericanFamily, options::kEuroFamily}) {
+        Choose({"Examples", "Shaft without bell ~ SI Units"});
+        options::frmOption* page = Parameters();
+        ASSERT_NE(page, nullptr);
+        page->ChoiceGroup(Choice::Code)->button(family)->click();
+        page->Tabs()->setCurrentIndex(static_cast<int>(options::OptionTab::RebarSizes));
+        auto* rebarSizes = page->findChild<RebarSizesTab*>();
+        ASSERT_NE(rebarSizes, nullptr);
+        QComboBox& longMin = rebarSizes->cboRebarmin();
+        const int thirtyTwo = longMin.findText(QStringLiteral("32"));
+        ASSERT_GE(thirtyTwo, 0);
+        longMin.setCurrentIndex(thirtyTwo);
+        emit longMin.activated(thirtyTwo);
+        ASSERT_EQ(rebarSizes->cboRebarmax().currentText(), QStringLiteral("35"));
+        ClickApply(*page);
+        ASSERT_FALSE(page->bDirty()) << (Messages().empty() ? "" : Messages().back());
+        messages_.Clear();
+        Choose({"Run"});
+        EXPECT_EQ(Messages(), std::vector<std::string>{}) << family;
+
+        SelectNode("Suggested Rebar Design");
+        auto* suggested = dynamic_cast<frmDesign*>(Page());
+        ASSERT_NE(suggested, nullptr);
+        const char* sizes[] = {"35", "32"};
+        for (int k = 0; k < 3; ++k) {
+            const RebarDesignRecord& option = Project().udtRigidDesign.udtOptions[k + 1];
+            EXPECT_EQ(option.iNumLongBars > 0, k < 2) << family << " option " << k + 1;
+            if (k < 2)
+                EXPECT_EQ(suggested->Boxes(k).txtLongBarSize->text(), QString::fromLatin1(sizes[k])) << family;
+        }
+        if (family == options::kAmericanFamily)
+            EXPECT_TRUE(SaveScreenshot(QStringLiteral("SuggestedRebarDesign-Minimum32")));
+        messages_.QueueAnswer(MessageAnswer::No);  // save the project?
+        Choose({"File", "Close"});
+        messages_.Clear();
+    }
 }
 
 // Each code and edition the page offers, applied, is named in the status bar.
