@@ -191,6 +191,14 @@ TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
     EXPECT_EQ(messages_.Messages().back().text, "Yield Strength (ksi):\n" + std::string(kEnterDataMessage));
     EXPECT_EQ(Params().rConcStrength, 0.0f);
 
+    // Its one rule: above 0, for 0 and a negative strength alike.
+    for (const char* strength : {"0", "-60"}) {
+        rebarSizes->cboABYieldStrength().setEditText(QString::fromLatin1(strength));
+        EXPECT_FALSE(page->Apply()) << strength;
+        EXPECT_EQ(messages_.Messages().back().text, "Yield Strength (ksi):\n" + std::string(kPositiveValueMessage));
+    }
+    EXPECT_EQ(Params().rConcStrength, 0.0f);
+
     rebarSizes->cboABYieldStrength().setEditText(QStringLiteral("60"));
     ASSERT_TRUE(page->Apply());
     EXPECT_EQ(project_.udtAnchorTables.rAnchorYieldStrength, 60.0f);
