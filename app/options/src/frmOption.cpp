@@ -306,8 +306,8 @@ void frmOption::MarkExplorer()
 }
 
 // Closing with changes asks whether to apply them; a refused Apply keeps the
-// page open on the refused entry. Parameters never stored are applied as shown when the page closes
-// unchanged, so that the project has them.
+// page open on the refused entry. Parameters never stored are applied as
+// shown when the page closes unchanged, so that the project has them.
 void frmOption::closeEvent(QCloseEvent* event)
 {
     bool keepOpen = false;
