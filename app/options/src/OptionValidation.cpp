@@ -5,6 +5,8 @@
 #include "core/Numbers.h"
 #include "model/FieldMessages.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace fundara::options {
@@ -16,9 +18,49 @@ constexpr std::string_view kDefaultFrictionAngle = "0";
 constexpr std::string_view kDefaultSafetyFactor = "1.5";
 constexpr double kFullSkinReduction = 100;
 
+// The boxes that must hold more than 0: a strength, unit weight, cover,
+// modulus, spacing, ratio, count, bearing pressure or factor of safety of 0
+// describes no design. Such a box has that one rule, and one message for 0
+// and below alike. Grouped by tab, in the order Apply refuses them.
+constexpr std::array kPositiveConcrete{Box::ConcStr, Box::Concwt, Box::Rebcover};
+constexpr std::array kPositiveSteel{Box::SteelStr, Box::Steelwt, Box::Steelelas,
+                                    Box::Rebsp,    Box::MinReinf, Box::Maxbars};
+constexpr std::array kPositiveSoil{Box::Soilwt,     Box::AllBearing, Box::FSLatStability,
+                                   Box::FSOverturning, Box::FSCohesion, Box::FSUplift};
+// Positive only while the tip values are used: the unit weight under a
+// computed end bearing, n with the bearing capacity factors.
+constexpr std::array kPositiveTipUnitWt{Box::TipUnitWt};
+constexpr std::array kPositiveNFactor{Box::nFactor};
+
+bool UsesTipValues(const OptionEntries& entries, int16_t iAxialCapMethod)
+{
+    return iAxialCapMethod == 1 && entries[Check::ConsiderEndBearing];
+}
+
+bool UsesBearingFactors(const OptionEntries& entries, int16_t iAxialCapMethod)
+{
+    return UsesTipValues(entries, iAxialCapMethod) && entries[Choice::EndBearingMethod] == 1;
+}
+
+template <size_t N>
+bool IsOneOf(Box box, const std::array<Box, N>& boxes)
+{
+    return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+}
+
+bool MustBePositive(Box box, const OptionEntries& entries, int16_t iAxialCapMethod)
+{
+    return IsOneOf(box, kPositiveConcrete) || IsOneOf(box, kPositiveSteel) || IsOneOf(box, kPositiveSoil) ||
+           (UsesTipValues(entries, iAxialCapMethod) && IsOneOf(box, kPositiveTipUnitWt)) ||
+           (UsesBearingFactors(entries, iAxialCapMethod) && IsOneOf(box, kPositiveNFactor));
+}
+
 class Checks {
 public:
-    explicit Checks(OptionEntries& entries) : entries_(entries) {}
+    explicit Checks(OptionEntries& entries, int16_t iAxialCapMethod = -1)
+        : entries_(entries), iAxialCapMethod_(iAxialCapMethod)
+    {
+    }
 
     std::optional<Refusal> Required(std::initializer_list<Box> boxes) const
     {
@@ -30,11 +72,12 @@ public:
 
     // An empty box passes here (the required checks come first); a text that
     // is no number counts as 0.
-    std::optional<Refusal> NonZero(std::initializer_list<Box> boxes) const
+    template <size_t N>
+    std::optional<Refusal> NonZero(const std::array<Box, N>& boxes) const
     {
         for (Box box : boxes)
             if (!entries_[box].empty() && Number(box).value_or(0) == 0)
-                return Refuse(box, kNonZeroMessage);
+                return Refuse(box, kPositiveValueMessage);
         return std::nullopt;
     }
 
@@ -51,7 +94,8 @@ public:
             // No parameter of the dialog is negative: a strength, weight,
             // length, modulus, factor or ratio below 0 describes no design.
             if (*Number(box) < 0)
-                return Refuse(box, kNegativeValueMessage);
+                return Refuse(box, MustBePositive(box, entries_, iAxialCapMethod_) ? kPositiveValueMessage
+                                                                                   : kNegativeValueMessage);
         }
         if (entries_[Choice::Code] != kEuroFamily)
             return std::nullopt;
@@ -87,6 +131,7 @@ public:
 
 private:
     OptionEntries& entries_;
+    int16_t iAxialCapMethod_;
 };
 
 Refusal Reported(OptionTab tab)
@@ -148,13 +193,11 @@ std::optional<Refusal> FirstPass(OptionEntries& entries, int16_t& iAxialCapMetho
 std::optional<Refusal> SecondPass(OptionEntries& entries, int16_t iAxialCapMethod, const HostedTabChecks& hosted)
 {
     const Checks check(entries);
-    if (auto refused = check.NonZero({Box::ConcStr, Box::Concwt, Box::Rebcover}))
+    if (auto refused = check.NonZero(kPositiveConcrete))
         return refused;
-    if (auto refused = check.NonZero({Box::SteelStr, Box::Steelwt, Box::Steelelas, Box::Rebsp, Box::MinReinf,
-                                      Box::Maxbars}))
+    if (auto refused = check.NonZero(kPositiveSteel))
         return refused;
-    if (auto refused = check.NonZero({Box::Soilwt, Box::AllBearing, Box::FSLatStability, Box::FSOverturning,
-                                      Box::FSCohesion, Box::FSUplift}))
+    if (auto refused = check.NonZero(kPositiveSoil))
         return refused;
     if (hosted.rebarSizesNonZero && !hosted.rebarSizesNonZero())
         return Reported(OptionTab::RebarSizes);
@@ -163,16 +206,16 @@ std::optional<Refusal> SecondPass(OptionEntries& entries, int16_t iAxialCapMetho
         if (check.Number(Box::UltEndBearingCapa).value_or(0) == 0 &&
             check.Number(Box::UltSkinResistance).value_or(0) == 0)
             return Refusal{OptionTab::SoilAxial, std::nullopt, std::nullopt, std::string(kUltimateValuesMessage)};
-    } else if (iAxialCapMethod == 1 && entries[Check::ConsiderEndBearing]) {
-        if (auto refused = check.NonZero({Box::TipUnitWt}))
+    } else if (UsesTipValues(entries, iAxialCapMethod)) {
+        if (auto refused = check.NonZero(kPositiveTipUnitWt))
             return refused;
-        if (entries[Choice::EndBearingMethod] == 1) {
+        if (UsesBearingFactors(entries, iAxialCapMethod)) {
             if (check.Number(Box::BearCapFactorNc).value_or(0) == 0 &&
                 check.Number(Box::BearCapFactorNq).value_or(0) == 0 &&
                 check.Number(Box::BearCapFactorNy).value_or(0) == 0)
                 return Refusal{OptionTab::SoilAxial, std::nullopt, std::nullopt,
                                std::string(kBearingFactorsMessage)};
-            return check.NonZero({Box::nFactor});
+            return check.NonZero(kPositiveNFactor);
         }
     }
     return std::nullopt;
@@ -185,7 +228,7 @@ std::optional<Refusal> ValidateDesignParameters(OptionEntries& entries, int16_t&
 {
     if (auto refused = FirstPass(entries, iAxialCapMethod, hosted))
         return refused;
-    if (auto refused = Checks(entries).Numbers())
+    if (auto refused = Checks(entries, iAxialCapMethod).Numbers())
         return refused;
     if (hosted.rebarSizesNumbers && !hosted.rebarSizesNumbers())
         return Reported(OptionTab::RebarSizes);

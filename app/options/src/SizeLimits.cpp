@@ -4,6 +4,8 @@
 
 #include "settings/ProgramMessage.h"
 
+#include "model/FieldMessages.h"
+
 #include "core/Numbers.h"
 
 #include <string_view>
@@ -44,32 +46,45 @@ std::string LongLimitMessage(bool maximum, BarSystem system, bool anchorsAsBars)
            " size from the available list.";
 }
 
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Sizes are numbered as they grow, so the minimum must not exceed the maximum.
+std::string MinimumAboveMaximumMessage(const SizeLimitBoxes& boxes, SizeLimit min, SizeLimit max, BarSystem system)
+{
+    const std::string maxName = FieldName(boxes.captions[static_cast<size_t>(max)]);
+    return MessageNamingField(boxes.captions[static_cast<size_t>(min)],
+                              std::string("The ") + (system == BarSystem::English ? "English" : "Metric") +
+                                  " size " + Trimmed(boxes.texts[static_cast<size_t>(min)]) +
+                                  " is larger than the " + maxName + ", " +
+                                  Trimmed(boxes.texts[static_cast<size_t>(max)]) +
+                                  ".\nPlease select a size no larger than the " + maxName + ".");
+}
+
 // The wording of one equivalence question, by input system and limit.
 struct EquivalenceQuestion {
     std::string_view firstLine;
     std::string_view question;
-    std::string_view followUp;
 };
 
 constexpr std::array<EquivalenceQuestion, 4> kFromEnglish{{
     {"For the specified English Max Pier Long Rebar Size ",
-     "Would you like to change the Max Metric Pier Long Rebar size?", " to change the Metric bar size."},
+     "Would you like to change the Max Metric Pier Long Rebar size?"},
     {"For the specified English Min Pier Long Rebar Size ",
-     "Would you like to change the Min Metric Pier Long Rebar size?", " to change the Metric bar size."},
-    {"For the specified English Max Pier Tie Rebar Size ",
-     "Would you like to change the Max Metric Pier Tie Rebar size?", " to change the Max Metric Tie Rebar size."},
-    {"For the specified English Min Pier Tie Rebar Size ",
-     "Would you like to change the Min Metric Pier Tie Rebar size?", " to change the Min Metric Tie Rebar size."},
+     "Would you like to change the Min Metric Pier Long Rebar size?"},
+    {"For the specified English Max Pier Tie Rebar Size ", "Would you like to change the Max Metric Pier Tie Rebar size?"},
+    {"For the specified English Min Pier Tie Rebar Size ", "Would you like to change the Min Metric Pier Tie Rebar size?"},
 }};
 constexpr std::array<EquivalenceQuestion, 4> kFromMetric{{
     {"For the specified Metric Max Pier Long Rebar Size ",
-     "Would you like to change the Max English Pier Long Rebar Size?", " to change the English bar size."},
+     "Would you like to change the Max English Pier Long Rebar Size?"},
     {"For the specified Metric Min Pier Long Rebar size ",
-     "Would you like to change the Min English Pier Long Rebar size?", " to change the English bar size."},
-    {"For the specified Metric Max Pier Tie Rebar Size ",
-     "Would you like to change the Max English Pier Tie Rebar size?", " to change the Max English Tie Rebar size."},
-    {"For the specified Metric Min Pier Tie Rebar Size ",
-     "Would you like to change the Min English Pier Tie Rebar size?", " to change the Min English Tie Rebar size."},
+     "Would you like to change the Min English Pier Long Rebar size?"},
+    {"For the specified Metric Max Pier Tie Rebar Size ", "Would you like to change the Max English Pier Tie Rebar size?"},
+    {"For the specified Metric Min Pier Tie Rebar Size ", "Would you like to change the Min English Pier Tie Rebar size?"},
 }};
 
 // The row id of the first bar of `size` in a table of rows 1..upper; 0 when none.
@@ -83,12 +98,22 @@ int16_t BarIdOfSize(const BoundedArray<RebarData>& bars, int16_t size)
 
 }  // namespace
 
-std::optional<std::string> CheckSizeLimits(const SizeLimitBoxes& boxes, BarSystem system, bool anchorsAsBars)
+std::optional<SizeLimitRefusal> CheckSizeLimits(const SizeLimitBoxes& boxes, BarSystem system, bool anchorsAsBars)
 {
-    for (const bool maximum : {true, false}) {
-        const size_t limit = static_cast<size_t>(maximum ? SizeLimit::LongMax : SizeLimit::LongMin);
-        if (!IsListed(boxes.texts[limit], boxes.items[limit]))
-            return LongLimitMessage(maximum, system, anchorsAsBars);
+    for (const SizeLimit limit : {SizeLimit::LongMax, SizeLimit::LongMin}) {
+        const size_t i = static_cast<size_t>(limit);
+        if (!IsListed(boxes.texts[i], boxes.items[i]))
+            return SizeLimitRefusal{limit, LongLimitMessage(limit == SizeLimit::LongMax, system, anchorsAsBars)};
+    }
+    const std::pair<SizeLimit, SizeLimit> ranges[] = {{SizeLimit::LongMin, SizeLimit::LongMax},
+                                                      {SizeLimit::TieMin, SizeLimit::TieMax}};
+    for (const auto& [min, max] : ranges) {
+        const std::string& minText = boxes.texts[static_cast<size_t>(min)];
+        const std::string& maxText = boxes.texts[static_cast<size_t>(max)];
+        const std::optional<double> minimum = ReadWholeNumber(minText);
+        const std::optional<double> maximum = ReadWholeNumber(maxText);
+        if (minimum && maximum && *minimum > *maximum)
+            return SizeLimitRefusal{min, MinimumAboveMaximumMessage(boxes, min, max, system)};
     }
     return std::nullopt;
 }
@@ -108,11 +133,11 @@ void StoreChosenSizeLimit(SizeLimit limit, const std::string& text, BarSystem sy
         params.*LimitsOf(system)[static_cast<size_t>(limit)] = *size;
 }
 
-bool AskBarEquivalence(const DesignParameterRecord& params, const RebarTablesRecord& tables,
-                       MessageService& messages, std::set<std::string>& answered)
+bool AskBarEquivalence(DesignParameterRecord& params, const RebarTablesRecord& tables, MessageService& messages,
+                       std::set<std::string>& answered)
 {
     if (params.iInpUnits == params.iOutUnits || params.iInpUnits < 0 || params.iInpUnits > 2)
-        return true;
+        return false;
     const bool english = params.iInpUnits == 0;
     const std::array<LimitField, 4>& own = english ? kEnglishLimits : kMetricLimits;
     const std::array<LimitField, 4>& other = english ? kMetricLimits : kEnglishLimits;
@@ -122,12 +147,17 @@ bool AskBarEquivalence(const DesignParameterRecord& params, const RebarTablesRec
     const std::string_view secondLine =
         english ? "Metric bar size with an area greater than that of the English bar size is "
                 : "English bar size with an area greater than that of the Metric bar size is ";
-    const std::string_view button = english ? "Show Metric Rebar Table" : "Show English Rebar Table";
 
+    bool changed = false;
     for (size_t i = 0; i < own.size(); ++i) {
         const int16_t id = BarIdOfSize(bars, params.*own[i]);
         const int16_t equivalent = equivalents.Contains(id) ? equivalents[id].iSize : 0;
         if (params.*other[i] >= equivalent)
+            continue;
+        // The limits run maximum, minimum: a minimum stays within the maximum
+        // just kept, or no size would lie between them.
+        const bool minimum = i % 2 == 1;
+        if (minimum && equivalent > params.*other[i - 1])
             continue;
         const std::string text = std::string(questions[i].firstLine) + std::to_string(params.*own[i]) +
                                  ", the closest equivalent\r" + std::string(secondLine) +
@@ -137,11 +167,11 @@ bool AskBarEquivalence(const DesignParameterRecord& params, const RebarTablesRec
             continue;
         if (messages.Show(text, MessageButtons::YesNo, MessageIcon::None, std::string(settings::kApplicationName)) ==
             MessageAnswer::Yes) {
-            ShowProgramMessage(messages, "Click \"" + std::string(button) + "\"" + std::string(questions[i].followUp));
-            return false;
+            params.*other[i] = equivalent;
+            changed = true;
         }
     }
-    return true;
+    return changed;
 }
 
 }  // namespace fundara::options

@@ -183,12 +183,16 @@ std::string frmOption::CaptionOf(const QWidget* entry) const
     return entry->accessibleName().toStdString();
 }
 
+// A refused limit is shown where it is mended: its table on the "Rebar
+// Sizes" tab, the box highlighted.
 bool frmOption::SizeLimitsOfBothTablesAccepted()
 {
     for (const BarSystem system : {BarSystem::English, BarSystem::Metric}) {
-        if (const std::optional<std::string> refused =
+        if (const std::optional<SizeLimitRefusal> refused =
                 CheckSizeLimits(rebarSizes_->ShowBarTable(system), system, rebarSizes_->UseAnchorsAsRebars())) {
-            ShowProgramMessage(context_.messages, *refused);
+            SSTab1_->setCurrentIndex(static_cast<int>(OptionTab::RebarSizes));
+            rebarSizes_->HighlightLimit(refused->box);
+            ShowProgramMessage(context_.messages, refused->message);
             return false;
         }
     }
@@ -267,26 +271,24 @@ bool frmOption::Apply()
     state_.bApplied = true;
     context_.project.flags.bProjectDirty = -1;
     context_.project.bParametersSet = -1;
-    barSizeToChange_ = !BarEquivalenceAccepted();
+    TakeEquivalentBarSizes();
     return true;
 }
 
 // A design reported in the other unit system is asked whether its bar size
-// limits there are at least the equivalents of its own, each question once
-// for the same tables. Everything is stored by then: a Yes (change the limit)
-// leaves the engineer on the "Rebar Sizes" tab showing the other system's
-// table, where the limit is chosen and applied.
-bool frmOption::BarEquivalenceAccepted()
+// limits there should be the equivalents of its own, each question once for
+// the same tables. Everything is stored by then; a Yes changes the limit in
+// the design at once, and the "Rebar Sizes" tab shows the other system's
+// table with it.
+void frmOption::TakeEquivalentBarSizes()
 {
-    const DesignParameterRecord& params = Params();
-    if (AskBarEquivalence(params, context_.project.udtRebarTables, context_.messages,
-                          state_.answeredEquivalenceQuestions))
-        return true;
-    if (rebarSizes_) {
-        SSTab1_->setCurrentIndex(static_cast<int>(OptionTab::RebarSizes));
-        rebarSizes_->ShowBarTable(params.iInpUnits == 0 ? BarSystem::Metric : BarSystem::English);
-    }
-    return false;
+    DesignParameterRecord& params = Params();
+    if (!AskBarEquivalence(params, context_.project.udtRebarTables, context_.messages,
+                           state_.answeredEquivalenceQuestions) ||
+        !rebarSizes_)
+        return;
+    SSTab1_->setCurrentIndex(static_cast<int>(OptionTab::RebarSizes));
+    rebarSizes_->ShowBarTable(params.iInpUnits == 0 ? BarSystem::Metric : BarSystem::English);
 }
 
 void frmOption::MarkExplorer()
@@ -304,18 +306,17 @@ void frmOption::MarkExplorer()
 }
 
 // Closing with changes asks whether to apply them; a refused Apply keeps the
-// page open on the refused entry, as does a Yes to changing a bar size limit.
-// Parameters never stored are applied as shown when the page closes
-// unchanged, so that the project has them.
+// page open on the refused entry. Parameters never stored are applied as
+// shown when the page closes unchanged, so that the project has them.
 void frmOption::closeEvent(QCloseEvent* event)
 {
     bool keepOpen = false;
     if (dirty_) {
         if (context_.messages.Show(SaveQuestion(), MessageButtons::YesNo, MessageIcon::None,
                                    std::string(settings::kApplicationName)) == MessageAnswer::Yes)
-            keepOpen = !Apply() || barSizeToChange_;
+            keepOpen = !Apply();
     } else if (context_.project.bParametersSet == 0) {
-        keepOpen = !Apply() || barSizeToChange_;
+        keepOpen = !Apply();
     }
     if (keepOpen)
         event->ignore();

@@ -121,57 +121,131 @@ TEST(SizeLimits, LongLimitsMustBeListed)
     boxes.texts = {"9", "3", "99", ""};
     EXPECT_FALSE(CheckSizeLimits(boxes, BarSystem::English, false));
     boxes.texts[1] = "4";
-    EXPECT_EQ(CheckSizeLimits(boxes, BarSystem::English, false),
-              "Please select a valid minimum English rebar size from the available list.");
+    std::optional<SizeLimitRefusal> refused = CheckSizeLimits(boxes, BarSystem::English, false);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->box, SizeLimit::LongMin);
+    EXPECT_EQ(refused->message, "Please select a valid minimum English rebar size from the available list.");
     boxes.texts[0] = "";
-    EXPECT_EQ(CheckSizeLimits(boxes, BarSystem::Metric, true),
-              "Please select a valid maximum Metric anchor size from the available list.");
+    refused = CheckSizeLimits(boxes, BarSystem::Metric, true);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->box, SizeLimit::LongMax);
+    EXPECT_EQ(refused->message, "Please select a valid maximum Metric anchor size from the available list.");
 }
 
-// English #9 (area 1.00 in²) has the metric 30 (700 mm² = 1.085 in²) as its
-// closest larger equivalent: a metric limit of 25 is asked about, and an
-// answered question, Yes or No, is not asked again while the limits and the
-// tables stay; another metric limit makes another question.
-TEST(SizeLimits, AnAnsweredEquivalenceQuestionIsNotAskedAgain)
+// A minimum above its maximum leaves no size to design with: refused on the
+// minimum, the message naming both boxes; equal limits are one size.
+TEST(SizeLimits, AMinimumAboveItsMaximumIsRefused)
+{
+    struct Case {
+        BarSystem system;
+        std::array<std::string, 4> texts;  // long max, long min, tie max, tie min
+        std::optional<SizeLimit> refused;
+        std::string message;
+    };
+    const Case cases[] = {
+        {BarSystem::Metric, {"35", "50", "15", "10"}, SizeLimit::LongMin,
+         "Min. Pier Long Rebar Size:\nThe Metric size 50 is larger than the Max. Pier Long Rebar Size, 35.\n"
+         "Please select a size no larger than the Max. Pier Long Rebar Size."},
+        {BarSystem::English, {"9", "4", "4", "5"}, SizeLimit::TieMin,
+         "Min. Pier Tie Rebar Size:\nThe English size 5 is larger than the Max. Pier Tie Rebar Size, 4.\n"
+         "Please select a size no larger than the Max. Pier Tie Rebar Size."},
+        {BarSystem::Metric, {"35", "35", "10", "10"}, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SizeLimitBoxes boxes;
+        boxes.texts = c.texts;
+        boxes.items = {std::vector<std::string>{"4", "9", "35", "50"}, {"4", "9", "35", "50"}, {}, {}};
+        boxes.captions = {"Max. Pier Long Rebar Size:", "Min. Pier Long Rebar Size:", "Max. Pier Tie Rebar Size:",
+                          "Min. Pier Tie Rebar Size:"};
+        const std::optional<SizeLimitRefusal> refusal = CheckSizeLimits(boxes, c.system, false);
+        ASSERT_EQ(refusal.has_value(), c.refused.has_value()) << c.texts[1];
+        if (!refusal)
+            continue;
+        EXPECT_EQ(refusal->box, *c.refused);
+        EXPECT_EQ(refusal->message, c.message);
+    }
+}
+
+// An English design (largest bar #9) reported in metric units, its metric
+// maximum 25.
+DesignParameterRecord EnglishDesignReportedInMetric()
 {
     DesignParameterRecord params;
     params.iInpUnits = 0;
     params.iOutUnits = 1;
     params.iLongMaxEngRebarSize = 9;
     params.iLongMaxMetRebarSize = 25;
+    return params;
+}
+
+// The English #9 with the metric 30 as its equivalent.
+RebarTablesRecord NineWithThirtyAsItsEquivalent()
+{
     RebarTablesRecord tables;
     tables.udtEngBars.Redim(0, 1);
     tables.udtEngBars[1] = {1, 9, 1.128f, 1.0f, 3.4f};
     tables.udtEngToMetBar.Redim(0, 1);
     tables.udtEngToMetBar[1] = {7, 30, 29.9f, 700.0f, 0.054f};
+    return tables;
+}
+
+// English #9 (area 1.00 in²) has the metric 30 (700 mm² = 1.085 in²) as its
+// closest larger equivalent: a metric limit of 25 is asked about. Yes makes
+// it 30, No keeps 25; an answered question is not asked again while the
+// limits and the tables stay, and another metric limit makes another question.
+TEST(SizeLimits, YesTakesTheEquivalentSizeAndAnAnswerIsNotAskedAgain)
+{
+    const DesignParameterRecord params = EnglishDesignReportedInMetric();
+    const RebarTablesRecord tables = NineWithThirtyAsItsEquivalent();
     const std::string question =
         "For the specified English Max Pier Long Rebar Size 9, the closest equivalent\r"
         "Metric bar size with an area greater than that of the English bar size is 30.\r"
         "Would you like to change the Max Metric Pier Long Rebar size?";
 
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        const bool yes = answer == MessageAnswer::Yes;
+        DesignParameterRecord asked = params;
         ScriptedMessageService messages;
         std::set<std::string> answered;
         messages.QueueAnswer(answer);
-        EXPECT_EQ(AskBarEquivalence(params, tables, messages, answered), answer == MessageAnswer::No);
-        ASSERT_FALSE(messages.Messages().empty());
+        EXPECT_EQ(AskBarEquivalence(asked, tables, messages, answered), yes);
+        ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].text, question);
-        if (answer == MessageAnswer::Yes)
-            EXPECT_EQ(messages.Messages().back().text,
-                      "Click \"Show Metric Rebar Table\" to change the Metric bar size.");
-        const size_t shown = messages.Messages().size();
-        EXPECT_TRUE(AskBarEquivalence(params, tables, messages, answered));
-        EXPECT_EQ(messages.Messages().size(), shown);
+        EXPECT_EQ(asked.iLongMaxMetRebarSize, yes ? 30 : 25);
+        EXPECT_FALSE(AskBarEquivalence(asked, tables, messages, answered));
+        EXPECT_EQ(messages.Messages().size(), 1u);
 
         DesignParameterRecord changed = params;
         changed.iLongMaxMetRebarSize = 20;
         messages.QueueAnswer(MessageAnswer::No);
-        EXPECT_TRUE(AskBarEquivalence(changed, tables, messages, answered));
-        EXPECT_EQ(messages.Messages().size(), shown + 1);
-        changed.iLongMaxMetRebarSize = 30;  // the equivalent: nothing to ask
-        EXPECT_TRUE(AskBarEquivalence(changed, tables, messages, answered));
-        EXPECT_EQ(messages.Messages().size(), shown + 1);
+        EXPECT_FALSE(AskBarEquivalence(changed, tables, messages, answered));
+        EXPECT_EQ(messages.Messages().size(), 2u);
+        EXPECT_EQ(changed.iLongMaxMetRebarSize, 20);
     }
+}
+
+// A minimum is not offered above the maximum the engineer kept: with the
+// metric maximum left at 25, the minimum's equivalent 30 would leave no size.
+TEST(SizeLimits, NoMinimumIsOfferedAboveTheMaximumKept)
+{
+    DesignParameterRecord params = EnglishDesignReportedInMetric();
+    params.iLongMinEngRebarSize = 9;
+    params.iLongMinMetRebarSize = 10;
+    const RebarTablesRecord tables = NineWithThirtyAsItsEquivalent();
+    ScriptedMessageService messages;
+    std::set<std::string> answered;
+    messages.QueueAnswer(MessageAnswer::No);
+    EXPECT_FALSE(AskBarEquivalence(params, tables, messages, answered));
+    EXPECT_EQ(messages.Messages().size(), 1u);  // the maximum only
+    EXPECT_EQ(params.iLongMinMetRebarSize, 10);
+
+    messages.QueueAnswer(MessageAnswer::Yes);
+    messages.QueueAnswer(MessageAnswer::Yes);
+    answered.clear();
+    EXPECT_TRUE(AskBarEquivalence(params, tables, messages, answered));
+    EXPECT_EQ(messages.Messages().size(), 3u);
+    EXPECT_EQ(params.iLongMaxMetRebarSize, 30);
+    EXPECT_EQ(params.iLongMinMetRebarSize, 30);
 }
 
 // The decimals box gives the decimals the converted values show: a whole

@@ -2,6 +2,8 @@
 
 #include "options/DesignCodes.h"
 
+#include "model/FieldMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,9 +68,9 @@ TEST(OptionValidation, RefusesInTheOrderOfTheTabs)
         {"bar count beyond 16 bits", [](OptionEntries& e) { e[Box::Maxbars] = "40000"; },
          OptionTab::ReinforcingSteel, Box::Maxbars, kEnterDataMessage},
         {"zero strength", [](OptionEntries& e) { e[Box::ConcStr] = "0"; }, OptionTab::ConcreteCasing, Box::ConcStr,
-         kNonZeroMessage},
+         kPositiveValueMessage},
         {"zero uplift factor", [](OptionEntries& e) { e[Box::FSUplift] = "0"; }, OptionTab::SoilGeneral,
-         Box::FSUplift, kNonZeroMessage},
+         Box::FSUplift, kPositiveValueMessage},
         {"both direct values zero",
          [](OptionEntries& e) {
              e[Box::UltEndBearingCapa] = "0";
@@ -100,6 +102,40 @@ TEST(OptionValidation, RefusesInTheOrderOfTheTabs)
         EXPECT_EQ(refusal->tab, c.tab) << c.name;
         EXPECT_EQ(refusal->box, c.box) << c.name;
         EXPECT_EQ(refusal->message, c.message) << c.name;
+    }
+}
+
+// A box has one rule and one message for whatever breaks it: a box that
+// must hold more than 0 says so for 0 and for a negative value alike, one
+// that may hold 0 refuses only a negative value. The tip unit weight is
+// above 0 only while a computed end bearing uses it.
+TEST(OptionValidation, EachBoxStatesItsOneRule)
+{
+    struct RuleCase {
+        Box box;
+        bool tipValuesUsed;
+        const char* text;
+        std::optional<std::string_view> message;
+    };
+    const RuleCase cases[] = {
+        {Box::ConcStr, false, "-30", kPositiveValueMessage},  {Box::ConcStr, false, "0", kPositiveValueMessage},
+        {Box::Rebsp, false, "-3", kPositiveValueMessage},     {Box::FSUplift, false, "-1", kPositiveValueMessage},
+        {Box::Cohesion, false, "-1", kNegativeValueMessage},  {Box::Cohesion, false, "0", std::nullopt},
+        {Box::TipUnitWt, true, "-120", kPositiveValueMessage}, {Box::TipUnitWt, true, "0", kPositiveValueMessage},
+        {Box::TipUnitWt, false, "-120", kNegativeValueMessage}, {Box::TipUnitWt, false, "0", std::nullopt},
+    };
+    for (const RuleCase& c : cases) {
+        OptionEntries entries = ValidEntries();
+        entries[Choice::AxialCapMethod] = c.tipValuesUsed ? 1 : 0;
+        entries[Check::ConsiderEndBearing] = c.tipValuesUsed;
+        entries[c.box] = c.text;
+        int16_t method = 0;
+        const std::optional<Refusal> refusal = ValidateDesignParameters(entries, method, {});
+        ASSERT_EQ(refusal.has_value(), c.message.has_value()) << c.text << " in box " << static_cast<int>(c.box);
+        if (!refusal)
+            continue;
+        EXPECT_EQ(refusal->box, c.box) << c.text;
+        EXPECT_EQ(refusal->message, *c.message) << c.text << " in box " << static_cast<int>(c.box);
     }
 }
 

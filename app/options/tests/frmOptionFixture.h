@@ -41,6 +41,7 @@ public:
     bool CheckRequired() override { return true; }
     bool CheckNonZero() override { return true; }
     bool UseAnchorsAsRebars() const override { return false; }
+    void HighlightLimit(SizeLimit) override {}
     bool StoreTables() override { return true; }
     SizeLimitBoxes ShowBarTable(BarSystem system) override
     {
@@ -59,10 +60,13 @@ public:
         const std::vector<std::string> sizes =
             english ? std::vector<std::string>{"3", "4", "5", "6", "7", "8", "9", "10", "11", "14", "18"}
                     : std::vector<std::string>{"10", "15", "20", "25", "30", "35", "45", "55"};
+        const char* captions[] = {"Max. Pier Long Rebar Size:", "Min. Pier Long Rebar Size:",
+                                  "Max. Pier Tie Rebar Size:", "Min. Pier Tie Rebar Size:"};
         SizeLimitBoxes boxes;
         for (size_t i = 0; i < 4; ++i) {
             boxes.texts[i] = design[i] != 0 ? std::to_string(design[i]) : context_.store.GetSetting(*stored[i]);
             boxes.items[i] = sizes;
+            boxes.captions[i] = captions[i];
         }
         return boxes;
     }

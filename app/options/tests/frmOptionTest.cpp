@@ -85,6 +85,30 @@ TEST_F(frmOptionTest, NumericBoxesTakeDigitsThePointAndTheMinusSign)
     EXPECT_EQ(project_.bParametersSet, 0);
 }
 
+// f'c typed as -30 and then as 0: one rule, greater than 0, in one message
+// naming the box, and nothing stored either time.
+TEST_F(frmOptionTest, ConcreteStrengthStatesItsOneRule)
+{
+    auto page = Page();
+    page->show();
+    QLineEdit* edit = page->BoxControl(Box::ConcStr)->lineEdit();
+    std::vector<std::string> shown;
+    for (const char* typed : {"-30", "0"}) {
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        messages_.Clear();
+        EXPECT_FALSE(page->Apply()) << typed;
+        ASSERT_EQ(messages_.Messages().size(), 1u) << typed;
+        shown.push_back(messages_.Messages()[0].text);
+        EXPECT_TRUE(page->IsHighlighted(page->BoxControl(Box::ConcStr))) << typed;
+        EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::ConcreteCasing)) << typed;
+        EXPECT_EQ(project_.bParametersSet, 0) << typed;
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(shown[0].substr(shown[0].find('\n') + 1), kPositiveValueMessage);
+    EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-ConcreteStrengthRule")));
+}
+
 // Ec = 33 wc^1.5 √f'c (ACI 318-05 8.5.1), entered in each system.
 TEST_F(frmOptionTest, TickedModulusFollowsStrengthAndUnitWeight)
 {
@@ -224,9 +248,9 @@ TEST_F(frmOptionTest, ApplyOfAEurocodeDesignFillsTheRunsSpecialFactors)
 
 // A design reported in metric units whose metric limit is below the
 // equivalent of its English one is asked about once everything is stored: a
-// Yes leaves the engineer on the bar sizes, the Apply done, and the question
-// is not asked again.
-TEST_F(frmOptionTest, YesToChangingABarSizeKeepsTheApplyAndShowsTheBarSizes)
+// Yes makes the metric limit the equivalent and shows it on the bar sizes,
+// the Apply done, and the question is not asked again.
+TEST_F(frmOptionTest, YesToChangingABarSizeTakesTheEquivalentAndShowsIt)
 {
     auto page = Page();
     Params().iLongMaxEngRebarSize = 9;
@@ -241,8 +265,8 @@ TEST_F(frmOptionTest, YesToChangingABarSizeKeepsTheApplyAndShowsTheBarSizes)
     messages_.QueueAnswer(MessageAnswer::Yes);
 
     EXPECT_TRUE(page->Apply());
-    ASSERT_EQ(messages_.Messages().size(), 2u) << messages_.Messages().back().text;
-    EXPECT_EQ(messages_.Messages()[1].text, "Click \"Show Metric Rebar Table\" to change the Metric bar size.");
+    ASSERT_EQ(messages_.Messages().size(), 1u) << messages_.Messages().back().text;
+    EXPECT_EQ(Params().iLongMaxMetRebarSize, 30);
     EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
     EXPECT_EQ(Stored(keys::ConcCompStrength.For(0)), "3000");
     EXPECT_EQ(Params().rConcStrength, 3000.0f);
@@ -251,7 +275,8 @@ TEST_F(frmOptionTest, YesToChangingABarSizeKeepsTheApplyAndShowsTheBarSizes)
     EXPECT_FALSE(page->bDirty());
 
     EXPECT_TRUE(page->Apply());
-    EXPECT_EQ(messages_.Messages().size(), 2u);
+    EXPECT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(Params().iLongMaxMetRebarSize, 30);
 }
 
 // A saved project whose English design was applied once.

@@ -47,9 +47,11 @@ void Highlight(QWidget& box)
     box.setStyleSheet(QString::fromLatin1(kHighlightStyle));
 }
 
+// A list is mended by choosing from it, a value box by typing.
 void ClearHighlightOnEdit(QComboBox& box)
 {
     QObject::connect(&box, &QComboBox::editTextChanged, &box, [&box] { box.setStyleSheet(QString()); });
+    QObject::connect(&box, &QComboBox::activated, &box, [&box] { box.setStyleSheet(QString()); });
 }
 
 void ClearHighlightOnEdit(QLineEdit& box)
@@ -186,14 +188,15 @@ public:
         return true;
     }
 
+    // The size limits have their one rule, a size of the list, which Apply
+    // checks on both tables; the anchors' strength must be above 0.
     bool CheckNonZero() override
     {
-        for (QComboBox* box : {&tab_->cboRebarmax(), &tab_->cboRebarmin(), &tab_->cboABYieldStrength()}) {
-            const std::string text = TextOf(*box);
-            const std::optional<double> value = ReadWholeNumber(text);
-            if (!text.empty() && (!value || *value == 0))
-                return Refuse(*box, kNonZeroMessage);
-        }
+        QComboBox& strength = tab_->cboABYieldStrength();
+        const std::string text = TextOf(strength);
+        const std::optional<double> value = ReadWholeNumber(text);
+        if (!text.empty() && (!value || *value <= 0))
+            return Refuse(strength, kPositiveValueMessage);
         if (CountOf(tab_->Tables().eng.Anchors()) == 0)
             return Say(kEnglishAnchorsMessage);
         if (CountOf(tab_->Tables().met.Anchors()) == 0)
@@ -210,11 +213,14 @@ public:
             boxes.texts[i] = TextOf(*limits[i]);
             for (int item = 0; item < limits[i]->count(); ++item)
                 boxes.items[i].push_back(limits[i]->itemText(item).toStdString());
+            boxes.captions[i] = CaptionOf(*limits[i]);
         }
         return boxes;
     }
 
     bool UseAnchorsAsRebars() const override { return tab_->chkUseABasRebars().isChecked(); }
+
+    void HighlightLimit(SizeLimit limit) override { Highlight(*LimitBoxes()[static_cast<size_t>(limit)]); }
 
     bool StoreTables() override
     {
@@ -264,13 +270,20 @@ private:
         return ConvertValueFromSI(si, kUnitWeightUnits.english);
     }
 
+    // The caption of the label that names the box; empty when none does.
+    std::string CaptionOf(const QComboBox& box) const
+    {
+        for (const QLabel* label : tab_->findChildren<QLabel*>())
+            if (label->buddy() == &box)
+                return label->text().toStdString();
+        return {};
+    }
+
     bool Refuse(QComboBox& box, std::string_view message)
     {
         Highlight(box);
-        for (const QLabel* label : tab_->findChildren<QLabel*>())
-            if (label->buddy() == &box)
-                return Say(MessageNamingField(label->text().toStdString(), message));
-        return Say(message);
+        const std::string caption = CaptionOf(box);
+        return Say(caption.empty() ? std::string(message) : MessageNamingField(caption, message));
     }
 
     bool Say(std::string_view message)

@@ -4,19 +4,24 @@
 
 #include "ProgramTest.h"
 
+#include "detailing/frmDesign.h"
 #include "detailing/frmUltCapacity.h"
 #include "model/UnitConversion.h"
 #include "options/DesignCodes.h"
 #include "options/frmOption.h"
+#include "tables/RebarSizesTab.h"
 #include "widgets/TableGrid.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fundara {
 namespace {
@@ -79,8 +84,8 @@ TEST_F(CodeAndUnitsTest, ACodeAppliedWithAUnitSwitchIsTheCodeOfTheRun)
         page->ChoiceGroup(Choice::Code)->button(1)->click();  // British
         messages_.QueueAnswer(MessageAnswer::Yes);              // change the input units?
         page->ChoiceGroup(Choice::InpUnits)->button(UnitSystem::SI)->click();
-        // Yes ends the questions at the first; No goes through the four limits.
-        const size_t questions = barSizeAnswer == MessageAnswer::Yes ? 1 : 4;
+        // Each of the four limits is asked about, Yes or No.
+        const size_t questions = 4;
         for (size_t i = 0; i < questions; ++i)
             messages_.QueueAnswer(barSizeAnswer);
         messages_.Clear();
@@ -121,20 +126,13 @@ TEST_F(CodeAndUnitsTest, AnAnsweredBarSizeQuestionIsNotAskedAgain)
     messages_.Clear();
 
     messages_.QueueAnswer(MessageAnswer::Yes);  // the first: change it
-    ClickApply(*page);
-    ASSERT_EQ(QuestionsAsked().size(), 1u);
-    const std::string first = QuestionsAsked().front();
-    EXPECT_EQ(Messages().back().rfind("Click \"Show English Rebar Table\"", 0), 0u) << Messages().back();
-    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(options::OptionTab::RebarSizes));
-    EXPECT_FALSE(page->bDirty());  // everything is stored all the same
-    EXPECT_TRUE(SaveScreenshot(QStringLiteral("DesignOptions-ChangeTheEnglishBarSize")));
-
-    messages_.Clear();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         messages_.QueueAnswer(MessageAnswer::No);
     ClickApply(*page);
-    const std::vector<std::string> rest = QuestionsAsked();
-    EXPECT_EQ(std::count(rest.begin(), rest.end(), first), 0);
+    ASSERT_EQ(QuestionsAsked().size(), 4u);
+    EXPECT_EQ(Messages().size(), 4u) << Messages().back();  // nothing but the questions
+    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(options::OptionTab::RebarSizes));
+    EXPECT_FALSE(page->bDirty());
 
     messages_.Clear();
     ClickApply(*page);
@@ -143,6 +141,89 @@ TEST_F(CodeAndUnitsTest, AnAnsweredBarSizeQuestionIsNotAskedAgain)
     ASSERT_NE(page, nullptr);
     ClickApply(*page);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// An SI design reported in English units: the English maximum (#9, 645 mm²)
+// is far below the 35 mm bar (962 mm²). Yes to the offered equivalent (#11,
+// 1006 mm²) makes it the limit, shown on the bar sizes, and the English
+// design keeps the SI design's steel within one bar.
+TEST_F(CodeAndUnitsTest, YesToTheEquivalentSizeKeepsTheSteelOfTheDesign)
+{
+    constexpr double kSquareMillimetresPerSquareInch = 645.16;
+    Choose({"Examples", "Shaft without bell ~ SI Units"});
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")));
+    const RebarDesignRecord si = Project().udtRigidDesign.udtOptions[1];
+    ASSERT_EQ(si.udtLongBar.iSize, 35);
+
+    options::frmOption* page = Parameters();
+    ASSERT_NE(page, nullptr);
+    messages_.QueueAnswer(MessageAnswer::Yes);  // a question of the switch, if asked
+    page->ChoiceGroup(Choice::OutUnits)->button(UnitSystem::English)->click();
+    messages_.Clear();
+    for (int i = 0; i < 4; ++i)
+        messages_.QueueAnswer(MessageAnswer::Yes);
+    ClickApply(*page);
+    ASSERT_FALSE(QuestionsAsked().empty());
+    EXPECT_NE(QuestionsAsked().front().find("Metric Max Pier Long Rebar Size 35, the closest equivalent\r"
+                                            "English bar size with an area greater than that of the Metric bar size "
+                                            "is 11."),
+              std::string::npos)
+        << QuestionsAsked().front();
+    EXPECT_EQ(Design().udtDesignParams.iLongMaxEngRebarSize, 11);
+    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(options::OptionTab::RebarSizes));
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("DesignOptions-EquivalentEnglishBarSizeTaken")));
+
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")));
+    const RebarDesignRecord english = Project().udtRigidDesign.udtOptions[1];
+    EXPECT_EQ(english.udtLongBar.iSize, 11);
+    const double englishArea = english.rAreaProvided * kSquareMillimetresPerSquareInch;
+    EXPECT_LE(std::abs(englishArea - si.rAreaProvided), english.udtLongBar.rArea * kSquareMillimetresPerSquareInch)
+        << english.iNumLongBars << " #11 against " << si.iNumLongBars << " of 35 mm";
+}
+
+// The SI example with Min Pier Long Rebar Size 32 and Max 35 chosen on the
+// bar sizes, under ACI 318 and EN 1992: the suggested designs are 35 and
+// 32 mm bars, and no third one below the minimum.
+TEST_F(CodeAndUnitsTest, TheSuggestedDesignsKeepToTheSmallestSize)
+{
+    for (const int family : {options::kAmericanFamily, options::kEuroFamily}) {
+        Choose({"Examples", "Shaft without bell ~ SI Units"});
+        options::frmOption* page = Parameters();
+        ASSERT_NE(page, nullptr);
+        page->ChoiceGroup(Choice::Code)->button(family)->click();
+        page->Tabs()->setCurrentIndex(static_cast<int>(options::OptionTab::RebarSizes));
+        auto* rebarSizes = page->findChild<RebarSizesTab*>();
+        ASSERT_NE(rebarSizes, nullptr);
+        QComboBox& longMin = rebarSizes->cboRebarmin();
+        const int thirtyTwo = longMin.findText(QStringLiteral("32"));
+        ASSERT_GE(thirtyTwo, 0);
+        longMin.setCurrentIndex(thirtyTwo);
+        emit longMin.activated(thirtyTwo);
+        ASSERT_EQ(rebarSizes->cboRebarmax().currentText(), QStringLiteral("35"));
+        ClickApply(*page);
+        ASSERT_FALSE(page->bDirty()) << (Messages().empty() ? "" : Messages().back());
+        messages_.Clear();
+        Choose({"Run"});
+        EXPECT_EQ(Messages(), std::vector<std::string>{}) << family;
+
+        SelectNode("Suggested Rebar Design");
+        auto* suggested = dynamic_cast<frmDesign*>(Page());
+        ASSERT_NE(suggested, nullptr);
+        const char* sizes[] = {"35", "32"};
+        for (int k = 0; k < 3; ++k) {
+            const RebarDesignRecord& option = Project().udtRigidDesign.udtOptions[k + 1];
+            EXPECT_EQ(option.iNumLongBars > 0, k < 2) << family << " option " << k + 1;
+            if (k < 2)
+                EXPECT_EQ(suggested->Boxes(k).txtLongBarSize->text(), QString::fromLatin1(sizes[k])) << family;
+        }
+        if (family == options::kAmericanFamily)
+            EXPECT_TRUE(SaveScreenshot(QStringLiteral("SuggestedRebarDesign-Minimum32")));
+        messages_.QueueAnswer(MessageAnswer::No);  // save the project?
+        Choose({"File", "Close"});
+        messages_.Clear();
+    }
 }
 
 // Each code and edition the page offers, applied, is named in the status bar.

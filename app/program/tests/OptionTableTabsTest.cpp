@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,48 @@ TEST_F(frmOptionTablesTest, ASizeLimitChosenFromItsListIsStoredAtOnce)
     EXPECT_EQ(Params().iLongMaxMetRebarSize, 0);
 }
 
+// Min 50 under Max 35 on the metric table, chosen as the engineer chooses
+// them: Apply refuses it on that table, the minimum highlighted and named
+// with the maximum, and stores nothing.
+TEST_F(frmOptionTablesTest, AMinimumAboveTheMaximumIsRefusedWhereItIsChosen)
+{
+    auto page = Page();
+    auto* rebarSizes = page->findChild<fundara::RebarSizesTab*>();
+    ASSERT_NE(rebarSizes, nullptr);
+    page->show();
+    page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::RebarSizes));
+    for (QPushButton* button : rebarSizes->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Show Metric Rebar Table"))
+            button->click();
+    QComboBox& longMin = rebarSizes->cboRebarmin();
+    const int fifty = longMin.findText(QStringLiteral("50"));
+    ASSERT_GE(fifty, 0);
+    longMin.setCurrentIndex(fifty);
+    emit longMin.activated(fifty);
+    ASSERT_EQ(rebarSizes->cboRebarmax().currentText(), QStringLiteral("35"));
+    page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::UnitsCodes));
+    messages_.Clear();
+
+    EXPECT_FALSE(page->Apply());
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text,
+              "Min. Pier Long Rebar Size:\nThe Metric size 50 is larger than the Max. Pier Long Rebar Size, 35.\n"
+              "Please select a size no larger than the Max. Pier Long Rebar Size.");
+    EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
+    EXPECT_EQ(rebarSizes->Shown(), ShownTable::Metric);
+    EXPECT_FALSE(longMin.styleSheet().isEmpty());
+    EXPECT_EQ(project_.bParametersSet, 0);
+    EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-MinimumAboveMaximum")));
+
+    const int thirtyTwo = longMin.findText(QStringLiteral("32"));
+    ASSERT_GE(thirtyTwo, 0);
+    longMin.setCurrentIndex(thirtyTwo);
+    emit longMin.activated(thirtyTwo);
+    EXPECT_TRUE(longMin.styleSheet().isEmpty());
+    EXPECT_TRUE(page->Apply()) << messages_.Messages().back().text;
+    EXPECT_EQ(Params().iLongMinMetRebarSize, 32);
+}
+
 TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
 {
     auto page = Page();
@@ -146,6 +189,14 @@ TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
     EXPECT_FALSE(page->Apply());
     EXPECT_EQ(page->Tabs()->currentIndex(), static_cast<int>(OptionTab::RebarSizes));
     EXPECT_EQ(messages_.Messages().back().text, "Yield Strength (ksi):\n" + std::string(kEnterDataMessage));
+    EXPECT_EQ(Params().rConcStrength, 0.0f);
+
+    // Its one rule: above 0, for 0 and a negative strength alike.
+    for (const char* strength : {"0", "-60"}) {
+        rebarSizes->cboABYieldStrength().setEditText(QString::fromLatin1(strength));
+        EXPECT_FALSE(page->Apply()) << strength;
+        EXPECT_EQ(messages_.Messages().back().text, "Yield Strength (ksi):\n" + std::string(kPositiveValueMessage));
+    }
     EXPECT_EQ(Params().rConcStrength, 0.0f);
 
     rebarSizes->cboABYieldStrength().setEditText(QStringLiteral("60"));

@@ -16,6 +16,8 @@ namespace fundara {
 inline constexpr std::string_view kNotANumberMessage = "The value entered is not a number.\nPlease enter a valid value.";
 inline constexpr std::string_view kNegativeValueMessage =
     "The value cannot be negative.\nPlease enter a value of 0 or more.";
+inline constexpr std::string_view kPositiveValueMessage =
+    "The value cannot be 0 or negative.\nPlease enter a value greater than 0.";
 inline constexpr std::string_view kEmptyValueMessage = "Please enter a value.";
 
 // The number a box or a grid cell holds: an empty text reads 0; a text that is

@@ -50,14 +50,16 @@ public:
 
 class RebarSizesTab : public HostedOptionTab {
 public:
-    // The empty entries and, with anchors as bars, the zero entries and the
-    // empty anchor tables: false after highlighting and saying why.
+    // The empty entries and, with anchors as bars, a yield strength not above
+    // 0 and the empty anchor tables: false after highlighting and saying why.
     virtual bool CheckRequired() = 0;
     virtual bool CheckNonZero() = 0;
     // Shows the English or the Metric table and answers the four size-limit
     // boxes as they then stand, with their lists.
     virtual SizeLimitBoxes ShowBarTable(BarSystem system) = 0;
     virtual bool UseAnchorsAsRebars() const = 0;
+    // Highlights and focuses a size-limit box of the table shown.
+    virtual void HighlightLimit(SizeLimit limit) = 0;
     // After the limits are stored: the anchor yield strength and the
     // project's bar and anchor tables; false stops the store (after saying why).
     virtual bool StoreTables() = 0;

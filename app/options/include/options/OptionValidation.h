@@ -16,7 +16,6 @@
 namespace fundara::options {
 
 inline constexpr std::string_view kEnterDataMessage = "Please enter appropriate data in the highlighted field.";
-inline constexpr std::string_view kNonZeroMessage = "Please enter a non-zero value in the highlighted field.";
 inline constexpr std::string_view kSelectCodeMessage = "Please select one of the design codes.";
 inline constexpr std::string_view kSkinReductionMessage =
     "Please enter an appropriate value for skin resistance reduction percent.";
@@ -49,7 +48,7 @@ struct Refusal {
 // reason given. An empty check passes.
 struct HostedTabChecks {
     std::function<bool()> rebarSizesRequired;  // the four size limits, the anchor strength
-    std::function<bool()> rebarSizesNonZero;   // with anchors as bars: limits, strength, anchor tables
+    std::function<bool()> rebarSizesNonZero;   // with anchors as bars: the strength above 0, the anchor tables
     std::function<bool()> rebarSizesNumbers;   // every value box of the tab holds one number
     std::function<bool()> unitCostNumbers;
 };

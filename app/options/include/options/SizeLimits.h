@@ -21,16 +21,24 @@ enum class BarSystem { English = 0, Metric = 1 };
 
 enum class SizeLimit { LongMax = 0, LongMin = 1, TieMax = 2, TieMin = 3 };
 
-// The four boxes of the shown table: their texts and their list items.
+// The four boxes of the shown table: their texts, their list items and their captions.
 struct SizeLimitBoxes {
     std::array<std::string, 4> texts;
     std::array<std::vector<std::string>, 4> items;
+    std::array<std::string, 4> captions;
 };
 
-// The message refusing the first longitudinal limit whose text is none of its
-// list's sizes (compared as numbers); nullopt when both are listed. The tie
-// limits are not looked at.
-std::optional<std::string> CheckSizeLimits(const SizeLimitBoxes& boxes, BarSystem system, bool anchorsAsBars);
+// A refused limit: the box to highlight and the message.
+struct SizeLimitRefusal {
+    SizeLimit box;
+    std::string message;
+};
+
+// The first refusal of the limits of one table: a longitudinal limit whose
+// text is none of its list's sizes (compared as numbers), then a minimum
+// above its maximum, longitudinal before tie, named with both boxes. nullopt
+// when the limits hold.
+std::optional<SizeLimitRefusal> CheckSizeLimits(const SizeLimitBoxes& boxes, BarSystem system, bool anchorsAsBars);
 
 // The four texts as the design's limits of the system. Throws RuntimeError for
 // a text that is no number.
@@ -46,9 +54,11 @@ void StoreChosenSizeLimit(SizeLimit limit, const std::string& text, BarSystem sy
 // than its equivalent bar, the user is asked whether to change it, unless
 // that very question (the same sizes of the same tables, the same limit in
 // the other system) was answered before: `answered` keeps every question
-// answered, Yes or No. Yes tells where the limit is changed and answers false
-// (the questions after it wait for the next call); No goes on.
-bool AskBarEquivalence(const DesignParameterRecord& params, const RebarTablesRecord& tables,
-                       MessageService& messages, std::set<std::string>& answered);
+// answered, Yes or No. Yes makes the counterpart the equivalent size; No
+// keeps it. A minimum is not raised above the maximum of its system (the
+// user kept a smaller maximum), so it is not asked about then. Answers
+// whether a limit changed.
+bool AskBarEquivalence(DesignParameterRecord& params, const RebarTablesRecord& tables, MessageService& messages,
+                       std::set<std::string>& answered);
 
 }  // namespace fundara::options

@@ -120,7 +120,7 @@ private:
 
     // Apply's steps.
     bool Validate(OptionEntries& entries);
-    bool BarEquivalenceAccepted();
+    void TakeEquivalentBarSizes();
     bool StoreAll(OptionEntries& entries);
     bool SizeLimitsOfBothTablesAccepted();
     void StoreSizeLimitsOfBothTables(DesignParameterRecord& params);
@@ -140,8 +140,6 @@ private:
     std::unique_ptr<UnitCostTab> unitCost_;
     bool dirty_ = false;
     bool soilParamsChanged_ = false;
-    // The last Apply ended on the engineer's wish to change a bar size limit.
-    bool barSizeToChange_ = false;
     int16_t shownUnits_ = 0;
 
     QTabWidget* SSTab1_ = nullptr;

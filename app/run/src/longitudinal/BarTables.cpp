@@ -44,6 +44,7 @@ BarTables PrepareBarTables(const ProjectState& project, const DesignParameterRec
     const int16_t tieRow = FirstRowOfSize(bars, tieSize);
     if (tieRow != 0) tables.rTieDiameter = SingleOrOverflow(bars[tieRow].rDiameter * metres);
     tables.iLongMaxSize = english ? params.iLongMaxEngRebarSize : params.iLongMaxMetRebarSize;
+    tables.iLongMinSize = english ? params.iLongMinEngRebarSize : params.iLongMinMetRebarSize;
     return tables;
 }
 

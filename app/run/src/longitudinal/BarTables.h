@@ -18,6 +18,7 @@ struct BarTables {
     BoundedArray<RebarData> working;  // the same rows in m and m²
     float rTieDiameter = 0;           // m; 0 when the smallest tie size is not in the bar table
     int16_t iLongMaxSize = 0;         // largest permitted longitudinal size of this table's system
+    int16_t iLongMinSize = 0;         // smallest permitted longitudinal size of this table's system
 };
 
 // The first row 1.. of the table whose iSize equals size; 0 when none.

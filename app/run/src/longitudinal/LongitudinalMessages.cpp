@@ -32,6 +32,14 @@ std::string MinimumBarsMessage(int16_t minimumBars, int16_t maximumBars)
            "." + kLineBreak + "Please change the shaft diameter, rebar parameters or min reinforcement ratio.";
 }
 
+std::string NoSizeWithinLimitsMessage(int16_t minimumSize, int16_t maximumSize)
+{
+    return "For the specified Min Pier Long Rebar Size " + std::to_string(minimumSize) +
+           " and Max Pier Long Rebar Size " + std::to_string(maximumSize) + "," + kLineBreak +
+           "no bar size of the table lies within the range, and no longitudinal bars can be designed." +
+           kLineBreak + "Please change the range of bar sizes in the Design Parameters dialog.";
+}
+
 std::string InadequateCapacityMessage()
 {
     return std::string("For the specified shaft diameter, the range of bar sizes and the applied loads, the ultimate "

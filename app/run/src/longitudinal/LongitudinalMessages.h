@@ -15,6 +15,8 @@ std::string ZeroSpacingMessage();
 std::string TooFewBarsMessage();
 // The minimum ratio needs more bars of a size than fit on the circle.
 std::string MinimumBarsMessage(int16_t minimumBars, int16_t maximumBars);
+// No row of the bar table lies between the smallest and the largest permitted size.
+std::string NoSizeWithinLimitsMessage(int16_t minimumSize, int16_t maximumSize);
 // Some combination is not adequate at any count of a bar size.
 std::string InadequateCapacityMessage();
 

@@ -51,6 +51,12 @@ int16_t CheckedCount(double value)
 int16_t EvenDown(int16_t count) { return count % 2 != 0 ? static_cast<int16_t>(count - 1) : count; }
 int16_t EvenUp(int16_t count) { return count % 2 != 0 ? static_cast<int16_t>(count + 1) : count; }
 
+// Sizes are numbered as they grow (#3 to #18, 10 to 60 mm, anchors 1 to 8).
+bool IsWithinSizeLimits(const RebarData& bar, const longitudinal::BarTables& tables)
+{
+    return bar.iSize >= tables.iLongMinSize && bar.iSize <= tables.iLongMaxSize;
+}
+
 // One call of the design or the check.
 class LongitudinalDesign {
 public:
@@ -143,6 +149,13 @@ int16_t LongitudinalDesign::Run()
     const int16_t sizeSought = mode_ == kRebarDesignMode ? tables.iLongMaxSize : result_.udtActualDesign.udtLongBar.iSize;
     const int16_t firstRow = tables.working[FindBarIndex(tables.working, sizeSought)].iId;
 
+    // Every alternative keeps to the user's range of sizes: a range that no
+    // row of the table falls in gives no design at all.
+    if (mode_ == kRebarDesignMode && !IsWithinSizeLimits(tables.working[firstRow], tables)) {
+        Show(longitudinal::NoSizeWithinLimitsMessage(tables.iLongMinSize, tables.iLongMaxSize));
+        return -1;
+    }
+
     longitudinal::SectionCheck check(loads_);
     int16_t status = SetUpSection(check, tables);
     if (status == 0) {
@@ -171,6 +184,9 @@ int16_t LongitudinalDesign::DesignAlternatives(longitudinal::SectionCheck& check
     for (int16_t alternative = 1; alternative <= kNumRebarAlternatives; ++alternative) {
         const int16_t row = static_cast<int16_t>(firstRow - alternative + 1);
         const RebarData& bar = tables.working[row];
+        // The rows below run to smaller sizes: below the smallest permitted
+        // size the alternatives left stay empty.
+        if (!IsWithinSizeLimits(bar, tables)) break;
         if (const int16_t refused = check.SetUpBar(bar)) return refused;
 
         const int16_t minimumBars = EvenUp(CheckedCount(std::ceil(rMinSteelArea_ / bar.rArea)));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace fundara {
 namespace {
 
@@ -102,6 +104,66 @@ TEST(LongitudinalRebar, LargestSizeInRowTwoDesignsTwoAlternativesThenStops)
     EXPECT_EQ(result.udtOptions[3].iNumLongBars, 0);
     EXPECT_EQ(result.udtOptions[3].udtUltCapacity, BoundedArray<UltCapacityCheck>(1));
     EXPECT_TRUE(run.messages.Messages().empty());
+}
+
+// The 36 in shaft reported in SI with the metric bars 25 to 40 mm (areas of
+// the round bar, mm²) and a 10 mm tie.
+DesignHarness MetricDesign(const char* codeType, int16_t minimumSize, int16_t maximumSize)
+{
+    DesignHarness run{EnglishShaftDesign(36, {{1000, 300}})};
+    BoundedArray<RebarData>& bars = run.project.udtRebarTables.udtMetBars;
+    const int16_t sizes[] = {10, 25, 28, 30, 32, 35, 40};
+    bars.Redim(7);
+    for (int16_t row = 1; row <= 7; ++row) {
+        const float d = sizes[row - 1];
+        bars[row] = {row, sizes[row - 1], d, 3.14159f * d * d / 4, 0};
+    }
+    DesignParameterRecord& params = DesignSI(run.project).udtDesignParams;
+    params.iOutUnits = UnitSystem::SI;
+    params.sCodeType = codeType;
+    params.iLongMinMetRebarSize = minimumSize;
+    params.iLongMaxMetRebarSize = maximumSize;
+    params.iTieMinMetRebarSize = 10;
+    run.project.udtShafts.udtShaft[1].udtDesignParams.iOutUnits = UnitSystem::SI;
+    run.objSpecialFactors = DefaultSpecialFactors();
+    return run;
+}
+
+// The alternatives run down the table from the largest permitted size and
+// stop at the smallest: a range of two sizes gives two designs and an empty
+// third, never a bar outside the range.
+TEST(LongitudinalRebar, EveryAlternativeKeepsToTheRangeOfSizes)
+{
+    struct Case {
+        int16_t minimum, maximum;
+        std::array<int16_t, 3> sizes;  // 0: no design
+    };
+    const Case cases[] = {{32, 35, {35, 32, 0}}, {35, 35, {35, 0, 0}}, {25, 35, {35, 32, 30}}};
+    for (const char* code : {"American", "Euro"}) {
+        for (const Case& c : cases) {
+            DesignHarness run = MetricDesign(code, c.minimum, c.maximum);
+            EXPECT_EQ(run.Design(), 0) << code << " " << c.minimum;
+            EXPECT_TRUE(run.messages.Messages().empty()) << code << " " << c.minimum;
+            for (int16_t k = 1; k <= 3; ++k) {
+                const RebarDesignRecord& option = run.project.udtRigidDesign.udtOptions[k];
+                EXPECT_EQ(option.udtLongBar.iSize, c.sizes[k - 1]) << code << " " << c.minimum << " option " << k;
+                EXPECT_EQ(option.iNumLongBars > 0, c.sizes[k - 1] != 0) << code << " " << c.minimum << " option " << k;
+            }
+        }
+    }
+}
+
+// A minimum above the maximum (a project written before the dialog refused
+// one) leaves nothing to design: the run says so and offers no alternative.
+TEST(LongitudinalRebar, ARangeWithoutASizeIsRefusedWithItsLimits)
+{
+    DesignHarness run = MetricDesign("American", 50, 35);
+    run.project.udtRigidDesign.iNumOptions = 3;
+    run.project.udtRigidDesign.udtOptions.Redim(3);
+    run.project.udtRigidDesign.udtOptions[1].iNumLongBars = 6;  // from an earlier run
+    EXPECT_EQ(run.Design(), -1);
+    EXPECT_EQ(Texts(run.messages), std::vector<std::string>{longitudinal::NoSizeWithinLimitsMessage(50, 35)});
+    for (int16_t k = 1; k <= 3; ++k) EXPECT_EQ(run.project.udtRigidDesign.udtOptions[k].iNumLongBars, 0) << k;
 }
 
 TEST(LongitudinalRebar, AFailedCapacityIsNotAdequateWhateverCameBefore)
