@@ -1,3 +1,4 @@
+#include "model/DesignList.h"
 #include "tables/SizeUses.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@ namespace {
 ProjectState PierWithAnchorBars()
 {
     ProjectState project;
-    project.udtShafts.iNumShafts = 1;
-    project.udtShafts.udtShaft.Redim(1);
+    ResizeShaftArray(project.udtShafts, 1);
     project.iCurrentShaft = 1;
     ShaftRecord& pier = project.udtShafts.udtShaft[1];
     pier.sShaftName = "Pier A";
