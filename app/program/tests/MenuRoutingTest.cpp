@@ -66,6 +66,51 @@ TEST_F(MenuRoutingTest, ReportsRefuseWithoutARunAndTheViewerShowsEachHtmlReportA
     EXPECT_TRUE(SaveScreenshot(QStringLiteral("HtmlReportViewer")));
 }
 
+// The viewer outlives the project it showed a report of, open or closed by
+// its close box: after File > Close and the project opened again, the next
+// report is on screen, not an empty frame.
+TEST_F(MenuRoutingTest, TheReportOfAReopenedProjectIsShown)
+{
+    const fs::path project = Folder() / "pier.fdr";
+    const fs::path report = Folder() / "pier.html";
+    for (const bool viewerClosed : {false, true}) {
+        SCOPED_TRACE(viewerClosed ? "viewer closed first" : "viewer left open");
+        Choose({"Examples", "Shaft with bell ~ Imperial Units"});
+        projectChooser_.QueueFile(project.string());
+        if (fs::exists(project))
+            messages_.QueueAnswer(MessageAnswer::Yes);  // should the project be written over
+        Choose({"File", "Save As..."});
+        Choose({"Run"});
+        Design().udtProjectInfo.sProjName = "First pier";
+        dialogChooser_.QueueFile(report.string());
+        if (fs::exists(report))
+            messages_.QueueAnswer(MessageAnswer::Yes);
+        Choose({"Reports", "Html Report"});
+        ReportViewer* viewer = Window().ReportViewerWindow();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(viewer->Browser().toPlainText().contains(QStringLiteral("First pier")));
+        if (viewerClosed)
+            viewer->parentWidget()->close();
+
+        messages_.QueueAnswer(MessageAnswer::No);  // no save on closing
+        Choose({"File", "Close"});
+        projectChooser_.QueueFile(project.string());
+        Choose({"File", "Open..."});
+        Choose({"Run"});
+        Design().udtProjectInfo.sProjName = "Reopened pier";
+        dialogChooser_.QueueFile(report.string());
+        messages_.QueueAnswer(MessageAnswer::Yes);
+        Choose({"Reports", "Html Report"});
+        EXPECT_EQ(Window().ReportViewerWindow(), viewer);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_TRUE(viewer->Browser().isVisible());
+        EXPECT_TRUE(viewer->Browser().toPlainText().contains(QStringLiteral("Reopened pier")));
+        EXPECT_FALSE(viewer->Browser().toPlainText().contains(QStringLiteral("First pier")));
+        messages_.Clear();
+    }
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("HtmlReportViewerReopened")));
+}
+
 // Each result view carries the name of its form, so that a reader of the
 // form's description finds its window (and an accessibility tool names it).
 TEST_F(MenuRoutingTest, ResultViewsCarryTheirFormNames)

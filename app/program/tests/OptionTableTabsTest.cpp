@@ -6,8 +6,10 @@
 #include "model/FieldMessages.h"
 #include "tables/RebarSizesTab.h"
 #include "tables/UnitCostTab.h"
+#include "widgets/TableGrid.h"
 
 #include "BoxTextFit.h"
+#include "GridTyping.h"
 #include "frmOptionFixture.h"
 
 #include <QAbstractButton>
@@ -202,6 +204,31 @@ TEST_F(frmOptionTablesTest, AnchorsAsBarsNeedTheirStrength)
     rebarSizes->cboABYieldStrength().setEditText(QStringLiteral("60"));
     ASSERT_TRUE(page->Apply());
     EXPECT_EQ(project_.udtAnchorTables.rAnchorYieldStrength, 60.0f);
+}
+
+// A new 45 mm bar typed without its weight: Apply offers the weight of its
+// area of steel, 1590.4 mm² × 76.97286 kN/m³ = 0.1224176 kN/m, and Yes
+// applies the table with it.
+TEST_F(frmOptionTablesTest, ApplyOffersTheWeightOfANewBar)
+{
+    auto page = Page();
+    auto* rebarSizes = page->findChild<fundara::RebarSizesTab*>();
+    ASSERT_NE(rebarSizes, nullptr);
+    rebarSizes->ShowRebarTable(1);
+    rebarSizes->vaSpreadRebar().SetActiveCell(3, 16);
+    ASSERT_TRUE(rebarSizes->AddRebar());
+    for (const auto& [col, text] : {std::pair{3, "45"}, {4, "45"}, {5, "1590.4"}})
+        fundara::test::TypeIntoCell(rebarSizes->vaSpreadRebar(), col, 16, text);
+    messages_.Clear();
+    messages_.QueueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(page->Apply()) << messages_.Messages().back().text;
+    ASSERT_FALSE(messages_.Messages().empty());
+    EXPECT_EQ(messages_.Messages().front().text,
+              "The weight of bar size 45 in the Metric bar table is missing.\rUse 0.1224176 kN/m, the weight of its "
+              "area of steel?");
+    ASSERT_EQ(project_.udtRebarTables.iNumMetBars, 16);
+    EXPECT_EQ(project_.udtRebarTables.udtMetBars[16].iSize, 45);
+    EXPECT_NEAR(project_.udtRebarTables.udtMetBars[16].rWeight, 0.1224176f, 1e-7f);
 }
 
 }  // namespace

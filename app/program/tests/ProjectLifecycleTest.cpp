@@ -333,5 +333,42 @@ TEST_F(ProjectLifecycleTest, AMovedRecentFileIsNamedAndTakenOffTheList)
     EXPECT_EQ(program_->Files().RecentFilePaths(), std::vector<std::string>{Example("Shaft_with_bell.fdr").string()});
 }
 
+// The platform's keys for Save, Open and New (Ctrl+S, Ctrl+O and Ctrl+N here)
+// reach the File menu's commands with the keyboard on a page's box: each is
+// bound once, or Qt would fire none.
+TEST_F(ProjectLifecycleTest, TheStandardKeysSaveOpenAndStartANewProject)
+{
+    const fs::path saved = Folder() / "pier.fdr";
+    Choose({"Examples", kBellExample});
+    projectChooser_.QueueFile(saved.string());
+    Choose({"File", "Save As..."});
+    EditProjectName("Bridge 12", true);
+    ASSERT_NE(Project().flags.bProjectDirty, 0);
+    const auto press = [this](QKeySequence::StandardKey key) {
+        Window().activateWindow();
+        SelectNode("Project Information");
+        QLineEdit* box = PageBox("txtProjname");
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QApplication::processEvents();
+        QTest::keySequence(box, QKeySequence(key));
+        QApplication::processEvents();
+    };
+
+    press(QKeySequence::Save);
+    EXPECT_EQ(Project().flags.bProjectDirty, 0);
+    EXPECT_NE(FileBytes(saved).find("Bridge 12"), std::string::npos);
+
+    const fs::path other = Example("Shaft_without_bell.fdr");
+    projectChooser_.QueueFile(other.string());
+    press(QKeySequence::Open);
+    EXPECT_EQ(Project().udtFileHeader.sProjectPath, other.string());
+
+    press(QKeySequence::New);
+    EXPECT_EQ(Project().udtFileHeader.sProjectPath, "");
+    EXPECT_TRUE(DesignWindowShown());
+    EXPECT_TRUE(Messages().empty());
+}
+
 }  // namespace
 }  // namespace fundara

@@ -113,15 +113,9 @@ public:
 
     float Weight(int row, float area) const
     {
-        switch (table_) {
-        case SizeTable::EngBars:
+        if (table_ == SizeTable::EngBars)
             if (const auto fixed = FixedEngBar(row)) return fixed->weight;
-            return area * kBuiltInSteelUnitWt / kSquareInchesPerSquareFoot;
-        case SizeTable::EngAnchors: return steelUnitWt_ * area / kSquareInchesPerSquareFoot;
-        case SizeTable::MetBars:
-        case SizeTable::MetAnchors: return area * kMetSteelUnitWt / kSquareMillimetresPerSquareMetre;
-        }
-        return 0;
+        return WeightOfArea(table_, area, steelUnitWt_);
     }
 
 private:
@@ -154,6 +148,17 @@ int16_t ReadCount(const SettingsStore& store, const SizeTableKeys& keys)
 }
 
 }  // namespace
+
+float WeightOfArea(SizeTable table, float area, float steelUnitWt)
+{
+    switch (table) {
+    case SizeTable::EngBars: return area * kBuiltInSteelUnitWt / kSquareInchesPerSquareFoot;
+    case SizeTable::EngAnchors: return steelUnitWt * area / kSquareInchesPerSquareFoot;
+    case SizeTable::MetBars:
+    case SizeTable::MetAnchors: break;
+    }
+    return area * kMetSteelUnitWt / kSquareMillimetresPerSquareMetre;
+}
 
 BoundedArray<RebarData> ReadSizeTable(const SettingsStore& store, SizeTable table, float steelUnitWt)
 {

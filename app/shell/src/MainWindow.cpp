@@ -46,11 +46,27 @@ constexpr int kChildMinimised = 1;
 constexpr int kChildMaximised = 2;
 constexpr int kClockIntervalMs = 1000;
 
+// A frame that outlives its closing. The frame's own close closes (hides) the
+// page inside it as well; a frame shown again shows its page, or it would
+// stay an empty frame.
+class KeptFrame : public QMdiSubWindow {
+public:
+    KeptFrame() { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (widget())
+            widget()->show();
+        QMdiSubWindow::showEvent(event);
+    }
+};
+
 // A design's document frame. Closing it hides it: the document stays with its
 // design and is shown again by View > Current Design. Every way the frame is
 // closed (its close box, maximised in the menu bar or not, Ctrl+F4, the
 // window menu) comes here, and `mayClose` may keep it open.
-class DesignFrame : public QMdiSubWindow {
+class DesignFrame : public KeptFrame {
 public:
     explicit DesignFrame(std::function<bool()> mayClose) : mayClose_(std::move(mayClose)) {}
 
@@ -62,15 +78,6 @@ protected:
             return;
         }
         QMdiSubWindow::closeEvent(event);
-    }
-
-    // The frame's own close closes (hides) the document inside it as well; a
-    // frame shown again shows its document, or it would stay an empty frame.
-    void showEvent(QShowEvent* event) override
-    {
-        if (widget())
-            widget()->show();
-        QMdiSubWindow::showEvent(event);
     }
 
 private:
@@ -600,10 +607,11 @@ void MainWindow::ShowReportViewer(const std::string& path)
 {
     shell_.sReportFilePath = path;
     if (!reportFrame_) {
-        reportViewer_ = new ReportViewer;
-        reportFrame_ = area_->addSubWindow(reportViewer_);
         // One viewer for the program's life: closing it hides it.
-        reportFrame_->setAttribute(Qt::WA_DeleteOnClose, false);
+        reportViewer_ = new ReportViewer;
+        reportFrame_ = new KeptFrame;
+        reportFrame_->setWidget(reportViewer_);
+        area_->addSubWindow(reportFrame_);
         reportFrame_->resize(743, 502);
     }
     reportViewer_->ShowReport(path);

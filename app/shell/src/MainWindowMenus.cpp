@@ -38,6 +38,19 @@ QString DesignCaption(const MainMenuItem& item)
     return item.number > 0 ? QString::number(item.number) : QString();
 }
 
+// Every binding the platform gives the key (some have two), so that the
+// command answers wherever the user's fingers expect it.
+QList<QKeySequence> KeysOf(MenuKey key)
+{
+    switch (key) {
+    case MenuKey::New: return QKeySequence::keyBindings(QKeySequence::New);
+    case MenuKey::Open: return QKeySequence::keyBindings(QKeySequence::Open);
+    case MenuKey::Save: return QKeySequence::keyBindings(QKeySequence::Save);
+    case MenuKey::None: break;
+    }
+    return {};
+}
+
 }  // namespace
 
 void MainWindow::BuildMenus()
@@ -55,7 +68,7 @@ void MainWindow::BuildMenus()
             action = parent->addSeparator();
         } else {
             action = parent ? parent->addAction(DesignCaption(item)) : menuBar()->addAction(DesignCaption(item));
-            action->setShortcut(QKeySequence(Text(item.shortcut)));
+            action->setShortcuts(KeysOf(item.key));
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
             const std::string name(item.name);

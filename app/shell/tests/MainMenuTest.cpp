@@ -32,7 +32,7 @@ const std::vector<ExpectedItem> kExpectedMenuBar = {
     {1, "mnuFileOpen", "&Open...", "Ctrl+O"},
     {1, "mnuFileClose", "&Close"},
     {1, "mnuFileBar0", "-"},
-    {1, "mnuFileSave", "&Save"},
+    {1, "mnuFileSave", "&Save", "Ctrl+S"},
     {1, "mnuFileSaveAs", "Save &As..."},
     {1, "mnuFileSaveAll", "Save A&ll", "", false},
     {1, "mnuFileBar1", "-"},

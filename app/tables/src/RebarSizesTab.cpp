@@ -5,6 +5,8 @@
 #include "widgets/NumericKeyFilter.h"
 #include "settings/ProgramMessage.h"
 #include "tables/CurrentDesign.h"
+#include "tables/MissingWeights.h"
+#include "tables/SizeUses.h"
 #include "widgets/TableGrid.h"
 
 #include <QCheckBox>
@@ -160,6 +162,7 @@ bool RebarSizesTab::LoadRebarAnchorTables(float engSteelUnitWt)
 {
     if (!fundara::LoadRebarAnchorTables(store_, engSteelUnitWt, tables_, storedFlags_, messages_))
         return false;
+    engSteelUnitWt_ = engSteelUnitWt;
     project_.udtAnchorTables.bEngAnchorInfo = storedFlags_.bEngAnchorInfo;
     project_.udtAnchorTables.bMetAnchorInfo = storedFlags_.bMetAnchorInfo;
     AnchorRowFlagsRecord& flags = project_.udtAnchorRowFlags;
@@ -187,8 +190,7 @@ void RebarSizesTab::ShowRebarTable(int16_t index)
         return;
     }
     shown_ = index == 0 ? ShownTable::English : ShownTable::Metric;
-    FillGrid();
-    AnchorsSwitched();
+    ShowTableAgain();
 }
 
 void RebarSizesTab::SetUseAnchorsAsRebars(bool use)
@@ -201,7 +203,7 @@ void RebarSizesTab::SetUseAnchorsAsRebars(bool use)
 
 // Every row of the shown table as it stands in the working list: the mark in
 // the table's check-box column, the four values at full precision (shown
-// rounded), the weight locked until the row is opened for a change.
+// rounded), each open to typing.
 void RebarSizesTab::FillGrid()
 {
     const BarTableRows* rows = ShownRows();
@@ -220,12 +222,11 @@ void RebarSizesTab::FormatRow(int row)
     grid_->SetFloatCell(kDiameterCol, row, 3);
     grid_->SetFloatCell(kAreaCol, row, 3);
     grid_->SetFloatCell(kWeightCol, row, 3);
-    for (int col = kSizeCol; col <= kColumns; ++col)
+    // A new bar's weight is typed like its size, diameter and area.
+    for (int col = kSizeCol; col <= kColumns; ++col) {
         grid_->SetAlignment(col, row, CellAlign::Right);
-    grid_->SetLocked(kSizeCol, row, false);
-    grid_->SetLocked(kDiameterCol, row, false);
-    grid_->SetLocked(kAreaCol, row, false);
-    grid_->SetLocked(kWeightCol, row, true);
+        grid_->SetLocked(col, row, false);
+    }
 }
 
 void RebarSizesTab::ShowRow(int row)
@@ -311,8 +312,7 @@ bool RebarSizesTab::ReadShownGrid()
         const std::optional<int16_t> size = ToInt16(value(kSizeCol));
         if (!size) {
             ShowProgramMessage(messages_, WithFailure("There was an error editing rebar/anchor.", "Overflow", 6));
-            FillGrid();
-            AnchorsSwitched();
+            ShowTableAgain();
             return false;
         }
         read.push_back({grid_->IsChecked(MarkColumn(), row), *size, static_cast<float>(value(kDiameterCol)),
@@ -388,8 +388,7 @@ bool RebarSizesTab::AddRebar()
     const int row = active >= 1 && active <= rows->Count() ? active : rows->Count() + 1;
     rows->InsertBarRow(row);
     WriteRowFlags();
-    FillGrid();
-    AnchorsSwitched();
+    ShowTableAgain();
     grid_->SetActiveCell(kSizeCol, row);
     emit changed();
     return true;
@@ -412,27 +411,58 @@ bool RebarSizesTab::DeleteRebar()
     const int row = grid_->ActiveRow();
     if (rows == nullptr || row < 1 || row > rows->Count())
         return false;
-    const MessageAnswer answer =
-        messages_.Show("Are you sure you want to delete the highlighted rebar/anchor?", MessageButtons::YesNo,
-                       MessageIcon::None, std::string(settings::kApplicationName));
+    const std::vector<std::string> uses = UsesOfDeletedSize(row);
+    const std::string question = uses.empty()
+                                     ? "Are you sure you want to delete the highlighted rebar/anchor?"
+                                     : DeleteSizeInUseQuestion(ShownSize(row), uses);
+    const MessageAnswer answer = messages_.Show(question, MessageButtons::YesNo,
+                                                uses.empty() ? MessageIcon::None : MessageIcon::Exclamation,
+                                                std::string(settings::kApplicationName));
     if (answer != MessageAnswer::Yes)
         return false;
     rows->DeleteRow(row);
     WriteRowFlags();
-    FillGrid();
-    AnchorsSwitched();
+    ShowTableAgain();
     emit changed();
     return true;
 }
 
+TableSize RebarSizesTab::ShownSize(int row)
+{
+    const GridRow& entry = ShownRows()->Row(row);
+    return {shown_, entry.anchor, entry.iSize};
+}
+
+// A size that another row of the same kind still offers stays available.
+std::vector<std::string> RebarSizesTab::UsesOfDeletedSize(int row)
+{
+    const BarTableRows& rows = *ShownRows();
+    const GridRow& deleted = rows.Row(row);
+    for (int other = 1; other <= rows.Count(); ++other)
+        if (other != row && rows.Row(other).anchor == deleted.anchor && rows.Row(other).iSize == deleted.iSize)
+            return {};
+    return UsesOfSize(project_, ShownSize(row));
+}
+
 bool RebarSizesTab::BuildRebarTables(RebarCollections& collections)
 {
+    if (OfferMissingWeights(tables_, TableEntries::Bars, engSteelUnitWt_, messages_))
+        ShowTableAgain();
     return fundara::BuildRebarTables(tables_, project_.udtRebarTables, collections, messages_);
 }
 
 bool RebarSizesTab::BuildAnchorTables()
 {
+    if (project_.udtAnchorTables.bUseAnchorsAsRebars != 0 &&
+        OfferMissingWeights(tables_, TableEntries::Anchors, engSteelUnitWt_, messages_))
+        ShowTableAgain();
     return fundara::BuildAnchorTables(tables_, project_.udtAnchorTables, messages_);
+}
+
+void RebarSizesTab::ShowTableAgain()
+{
+    FillGrid();
+    AnchorsSwitched();
 }
 
 }  // namespace fundara

@@ -19,6 +19,11 @@ enum class SizeTable { EngBars, MetBars, EngAnchors, MetAnchors };
 // design parameters show; the other tables use their own.
 inline constexpr float kBuiltInSteelUnitWt = 490.0f;
 
+// The weight per unit length of a bar or anchor of cross-section `area`, in
+// the table's units (lb/ft from in², kN/m from mm²): the table's own steel,
+// 490 pcf (76.97 kN/m³), except English anchors, which take `steelUnitWt` (pcf).
+float WeightOfArea(SizeTable table, float area, float steelUnitWt = kBuiltInSteelUnitWt);
+
 // Rows 0..count, row 0 empty; every row stored in the store is read.
 BoundedArray<RebarData> ReadSizeTable(const SettingsStore& store, SizeTable table,
                                       float steelUnitWt = kBuiltInSteelUnitWt);

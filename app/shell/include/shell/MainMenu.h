@@ -1,6 +1,6 @@
 #pragma once
 // The main window's menu bar as data: every menu, item and separator in its
-// order, with its name, the string-table number of its caption, its shortcut,
+// order, with its name, the string-table number of its caption, its key,
 // and whether it starts hidden, disabled or checked. Commands connect to an
 // item by its name. A hidden item stays hidden: nothing shows it (the recent
 // files, filled by the project commands, are the one exception). The four
@@ -14,12 +14,16 @@ namespace fundara {
 
 enum class MenuEntry { Menu, Item, Separator };
 
+// The platform's standard key of a command (Ctrl+S for Save on Linux and
+// Windows, Cmd+S on a Mac), as every desktop program binds it.
+enum class MenuKey { None, New, Open, Save };
+
 struct MainMenuItem {
     int depth;  // 0 a menu of the bar (or Run, an item of the bar itself), 1 its items, 2 a submenu's
     MenuEntry entry;
     std::string_view name;
     int number;  // the caption's string-table number; 0 for a separator or an empty caption
-    std::string_view shortcut = {};
+    MenuKey key = MenuKey::None;
     bool hidden = false;
     bool disabled = false;
     bool checked = false;  // a check item, checked at start
@@ -70,11 +74,11 @@ inline constexpr MenuEntry kSeparator = MenuEntry::Separator;
 // clang-format off
 inline constexpr std::array<MainMenuItem, 96> kMainMenu{{
     {0, kMenu, "mnuFile", 1000},
-    {1, kItem, "mnuFileNew", 1001, "Ctrl+N"},
-    {1, kItem, "mnuFileOpen", 1002, "Ctrl+O"},
+    {1, kItem, "mnuFileNew", 1001, MenuKey::New},
+    {1, kItem, "mnuFileOpen", 1002, MenuKey::Open},
     {1, kItem, "mnuFileClose", 1003},
     {1, kSeparator, "mnuFileBar0", 0},
-    {1, kItem, "mnuFileSave", 1004},
+    {1, kItem, "mnuFileSave", 1004, MenuKey::Save},
     {1, kItem, "mnuFileSaveAs", 1005},
     {1, kItem, "mnuFileSaveAll", 1006, {}, true},
     {1, kSeparator, "mnuFileBar1", 0},

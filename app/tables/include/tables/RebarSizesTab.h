@@ -16,11 +16,14 @@
 #include "settings/SizeTables.h"
 #include "tables/BarTableBuild.h"
 #include "tables/SizeLimitLists.h"
+#include "tables/SizeUses.h"
 #include "tables/WorkingBarTables.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -49,12 +52,14 @@ public:
     void SetUseAnchorsAsRebars(bool use);
 
     // The row commands of the bar popup menu, on the active row; false when
-    // nothing was done.
+    // nothing was done. Deleting a size that a design uses asks with the
+    // design and the use named.
     bool AddRebar();
     bool ModifyRebar();
     bool DeleteRebar();
 
-    // Apply: the working tables into the project's tables.
+    // Apply: the working tables into the project's tables, after offering
+    // the weight of its area of steel for each entry without one.
     bool BuildRebarTables(RebarCollections& collections);
     bool BuildAnchorTables();
 
@@ -79,6 +84,7 @@ signals:
 private:
     void AnchorsSwitched();
     void FillGrid();
+    void ShowTableAgain();
     void FormatRow(int row);
     void ShowRow(int row);
     bool ReadShownGrid();
@@ -88,6 +94,8 @@ private:
     void OnCellChanged();
     void OnRightClick(int col, int row, QPoint globalPosition);
     BarTableRows* ShownRows();
+    TableSize ShownSize(int row);
+    std::vector<std::string> UsesOfDeletedSize(int row);
     int MarkColumn() const;
 
     ProjectState& project_;
@@ -95,6 +103,7 @@ private:
     MessageService& messages_;
     WorkingBarTables tables_;
     StoredTableFlags storedFlags_;
+    float engSteelUnitWt_ = kBuiltInSteelUnitWt;  // pcf, weighs English anchors
     ShownTable shown_ = ShownTable::None;
 
     TableGrid* grid_;
