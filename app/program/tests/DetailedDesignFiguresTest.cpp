@@ -10,14 +10,11 @@
 #include "drawing/FoundationSketch.h"
 #include "drawing/ImageSurface.h"
 #include "model/SketchTakeOff.h"
-#include "reports/html/HtmlReportDocument.h"
-#include "spreadsheet/DesignSummary.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 #include <string>
 
 namespace fundara {
@@ -75,35 +72,6 @@ SketchFigures Sketched(const ProjectState& project)
     return f;
 }
 
-std::string HtmlValue(const ProjectState& project, const std::string& caption)
-{
-    const std::vector<std::string> lines = html::WriteHtmlReport({project, "", 0, 0, {}});
-    const auto row = std::find(lines.begin(), lines.end(), "<TD ALIGN = LEFT >" + caption + " </TD>");
-    if (row == lines.end() || row + 1 == lines.end()) return "?";
-    const std::string& cell = *(row + 1);
-    const std::size_t open = cell.find('>') + 1;
-    const std::size_t end = cell.find_last_not_of(' ', cell.find('<', open) - 1);
-    return cell.substr(open, end + 1 - open);
-}
-
-double SpreadsheetValue(const ProjectState& project, MessageService& messages, const std::string& caption)
-{
-    sheet::Workbook book;
-    book.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
-    ExcelReport report{book, project, messages};
-    int16_t current = 60;
-    int16_t next = 0;
-    if (!WriteExcelShaftDesignSection(report, current, next)) return -1;
-    for (const auto& [at, cell] : book.worksheets[0].Cells()) {
-        const auto* text = std::get_if<std::string>(&cell.value);
-        if (text && *text == caption) {
-            const sheet::Cell* value = book.worksheets[0].Find(at.first, 4);
-            return value ? std::get<double>(value->value) : -1;
-        }
-    }
-    return -1;
-}
-
 TEST_F(DetailedDesignFiguresTest, TheTakeOffWeighsTheTiesChosenAndTheReportsTheBarsInUse)
 {
     Choose({"Examples", "Shaft without bell ~ SI Units"});
@@ -126,9 +94,10 @@ TEST_F(DetailedDesignFiguresTest, TheTakeOffWeighsTheTiesChosenAndTheReportsTheB
 
     // 12 × 490.87 mm² of π/4 × 1200² mm² = 5890.5 / 1,130,973 = 0.005208.
     // The spreadsheet rounds to four decimals (the 6 bars of 35 mm gave 0.0051).
-    EXPECT_NEAR(std::stod(HtmlValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
-    EXPECT_DOUBLE_EQ(SpreadsheetValue(Project(), messages_, "Provided Reinforcement Ratio"), 0.0052);
-    EXPECT_EQ(HtmlValue(Project(), "Total Long Bars"), "12");
+    EXPECT_NEAR(std::stod(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
+    EXPECT_DOUBLE_EQ(testing::SpreadsheetDesignValue(Project(), messages_, "Provided Reinforcement Ratio").value_or(-1),
+                     0.0052);
+    EXPECT_EQ(testing::HtmlDesignValue(Project(), "Total Long Bars"), "12");
 
     SelectNode("Tie Bar Design");
     for (const int tie : {16, 30}) {
@@ -162,7 +131,7 @@ TEST_F(DetailedDesignFiguresTest, TheTakeOffWeighsTheTiesChosenAndTheReportsTheB
     const SketchFigures run = Sketched(Project());
     EXPECT_NEAR(run.steelKg, SteelKg(30, reopened.iNumTies), 0.5);
     EXPECT_NEAR(run.shaftTableCost, CostOf(SteelKg(30, reopened.iNumTies)), 1);
-    EXPECT_NEAR(std::stod(HtmlValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
+    EXPECT_NEAR(std::stod(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
 }
 
 }  // namespace
