@@ -70,7 +70,8 @@ int16_t DesignLongitudinalRebar(int16_t mode, int16_t basis, DesignResultRecord&
 // tie design depends on the bar size and the shear alone, never on the
 // number of bars, so the ties stand and one pass settles the design. The
 // inadequate-capacity message is shown only for an alternative that was
-// adequate before. Returns as DesignLongitudinalRebar.
+// adequate before. For a result whose design mode returned 0 (its input
+// checks, and their messages, passed). Returns as DesignLongitudinalRebar.
 int16_t DesignInsideDesignedTies(int16_t basis, DesignResultRecord& result, const LongitudinalDesignInputs& inputs);
 
 // The design in use of the basis (the engineer's, or an alternative put in
