@@ -18,6 +18,7 @@ fundara_add_tests(fundara_longitudinal_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/longitudinal/SectionCheckTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/longitudinal/LongitudinalRebarTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/longitudinal/HeavyCombinationTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/longitudinal/CageInsideTheTieTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/longitudinal/AciCircularSection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/longitudinal/BarOrientationTest.cpp)
 target_include_directories(fundara_longitudinal_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/src/longitudinal)

@@ -387,18 +387,22 @@ int16_t frmUltCapacity::UpdateCapacity()
                                 txtRebCageLen_->text().toStdString()};
     if (const int16_t refused = ValidateActualDesign(Project(), entries, run.feMoments.rFECageLength, context_.messages))
         return refused;
+    // The tie follows the new bar first: the capacity is that of the bars
+    // inside the tie the design keeps.
+    const int16_t dirtyBefore = Project().flags.bProjectDirty;
+    RebarDesignRecord withNewBars = BasisRecord().udtActualDesign;
+    const float euroMaxSpacing = run.specialFactors ? run.specialFactors->MaxPierTransReinftSpacing() : 0;
+    CheckTieBarChange(Project(), withNewBars, run.feMoments.rFECageLength, euroMaxSpacing, context_.messages);
     const LongitudinalDesignInputs inputs{Project(), run.feMoments.rFEDesignMoment, run.specialFactors,
                                           context_.messages};
     if (const int16_t failed = DesignLongitudinalRebar(kRebarCheckMode, Project().iAnalysisBasis, BasisRecord(), inputs)) {
         BasisRecord() = before;
+        Project().flags.bProjectDirty = dirtyBefore;
         ClearCapacityRows();
         return failed;
     }
     udtDesign_ = BasisRecord();
     ShowActualDesign();
-    const float euroMaxSpacing = run.specialFactors ? run.specialFactors->MaxPierTransReinftSpacing() : 0;
-    CheckTieBarChange(Project(), udtDesign_.udtActualDesign, run.feMoments.rFECageLength, euroMaxSpacing,
-                      context_.messages);
     const RebarDesignRecord& ties = udtDesign_.udtActualDesign;
     txtTieBarSize_->setText(QString::number(ties.udtTieBar.iSize));
     txtTieNumBars_->setText(QString::number(ties.iNumTies));

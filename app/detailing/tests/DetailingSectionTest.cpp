@@ -29,6 +29,7 @@ protected:
         testing::EnsureWidgetApplication();
         design.iNumLongBars = 8;
         design.udtLongBar = {6, 8, 1, 0.79F, 2.67F};
+        design.udtTieBar = {2, 4, 0.5F, 0.2F, 0.668F};
         // The section takes the plan sketch colour, never the elevation's.
         DesignParameterRecord& params = project.udtShafts.udtShaft[1].udtDesignParams;
         params.lPlanSketchColor = params.lElevColor;
@@ -55,8 +56,9 @@ TEST_F(DetailingSectionTest, ThePictureSizesTheSection)
         EXPECT_NEAR(circles[0].radius, P / 2, 1e-5);
         EXPECT_NEAR(circles[0].a.x(), c.left + P / 2, 1e-5) << c.width;
         EXPECT_NEAR(circles[0].a.y(), top + P / 2, 1e-5);
-        // The first bar on the right, 0.1 of the side inside the edge; 0.065 across.
-        EXPECT_NEAR(circles[2].a.x(), c.left + P / 2 + (P - 0.2 * c.side) / 2, 1e-5);
+        // The first bar on the right, to scale inside the 3 in cover, the 0.5 in
+        // tie and half the 1 in bar of the 36 in shaft; 0.065 of the side across.
+        EXPECT_NEAR(circles[2].a.x(), c.left + P / 2 + P / 2 * (1 - 2 * 4.0 / 36), 1e-5);
         EXPECT_NEAR(circles[2].radius, 0.065 * c.side / 2, 1e-5);
         EXPECT_EQ(circles[2].fillColor, QColor(255, 0, 0));
         const std::vector<DrawnPrimitive> texts = Of(s, Type::Text);

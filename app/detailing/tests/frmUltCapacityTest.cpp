@@ -156,6 +156,38 @@ TEST_F(frmUltCapacityTest, ASmallerBarOffersTheTieSpacingItAllows)
     }
 }
 
+// 14 #9 bars in #4 ties where the shear asks for 8 sq in of ties, which #6
+// ties (the largest allowed) provide: the tie follows the bars before the
+// check, so the capacity is that of the bars inside the tie the design keeps,
+// #6 (0.75 in) when the engineer accepts it, #4 (0.5 in) when not. At
+// combination 2 (120 kip, 220 kip·ft) the quarter inch is 1.6 % of the
+// capacity; the library and the model of the section agree within 0.3 %.
+TEST_F(frmUltCapacityTest, TheCapacityIsThatOfTheTieTheDesignKeeps)
+{
+    testing::DesignSI(run.project).udtDesignParams.iTieMaxEngRebarSize = 6;
+    struct Case {
+        MessageAnswer answer;
+        int16_t tie;
+        double tieIn;
+    };
+    for (const Case c : {Case{MessageAnswer::Yes, 6, 0.75}, Case{MessageAnswer::No, 4, 0.5}}) {
+        SCOPED_TRACE(c.tieIn);
+        Actual() = run.project.udtRigidDesign.udtOptions[1];
+        Actual().rReqTieArea = 8;
+        auto page = Open(n::kActualRebarDesign);
+        page->LongNumBarsBox()->setText("14");
+        run.messages.QueueAnswer(c.answer);
+        page->CalcCapacityButton()->click();
+        ASSERT_EQ(Actual().udtTieBar.iSize, c.tie);
+        const testing::KipLoads load = testing::CapacityLoads()[1];
+        const double e = load.momentKipFt * testing::kKNmPerKipFt / (load.axialKip * testing::kKNPerKip);
+        const testing::DesignStrength hand = testing::LeastAciCircularSection({14, 1.128, 1.0, c.tieIn}, e);
+        const UltCapacityCheck& check = Actual().udtUltCapacity[2];
+        EXPECT_NEAR(check.rAllowedAxialLoad, hand.axialKN / testing::kKNPerKip, 0.005 * check.rAllowedAxialLoad);
+        EXPECT_NEAR(check.rAllowedMoment, hand.momentKNm / testing::kKNmPerKipFt, 0.005 * check.rAllowedMoment);
+    }
+}
+
 TEST_F(frmUltCapacityTest, RowsAreMarkedFromTheDesignInUse)
 {
     Actual() = run.project.udtRigidDesign.udtOptions[1];

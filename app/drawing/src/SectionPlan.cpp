@@ -1,6 +1,7 @@
 #include "drawing/SectionPlan.h"
 
 #include "core/Numbers.h"
+#include "core/UnitDefinitions.h"
 #include "drawing/BgrColor.h"
 #include "drawing/DisplayImage.h"
 #include "model/ProjectState.h"
@@ -22,6 +23,22 @@ std::string UnitText(const ProjectState& project)
     const bool english =
         !shafts.Contains(project.iCurrentShaft) || shafts[project.iCurrentShaft].udtDesignParams.iOutUnits == 0;
     return english ? "in" : "mm";
+}
+
+// The drawn distance from the shaft's edge to the bar centres: the design's
+// own, cover + tie + half a bar over the shaft diameter, where the design has
+// bars and the current design's working copy a diameter; else the view's.
+double BarInset(const SectionPlanView& v, const RebarDesignRecord& design, const ProjectState& project)
+{
+    const auto& shafts = project.udtShaftsSI.udtShaft;
+    if (!shafts.Contains(project.iCurrentShaft) || !(design.udtLongBar.rDiameter > 0)) return v.inset;
+    const ShaftRecord& si = shafts[project.iCurrentShaft];
+    if (!(si.rShaftDia > 0)) return v.inset;
+    // Bars and ties are held in the output system's bar table: in or mm.
+    const double barUnit = si.udtDesignParams.iOutUnits == 0 ? units::kInch : units::kMillimetre;
+    const double toCentres =
+        si.udtDesignParams.rConcCover + barUnit * (design.udtTieBar.rDiameter + design.udtLongBar.rDiameter / 2.0);
+    return v.diameter * toCentres / si.rShaftDia;
 }
 
 void Circle(clsDisplayImage& image, DrawingSurface& s, double diameter, double cx, double cy)
@@ -65,7 +82,7 @@ int16_t DrawSectionPlan(DrawingSurface& someobj, SectionPlanView& view, const Re
     const bool printer = someobj.Kind() == SurfaceKind::Printer;
     const double cx = view.left + D / 2;
     const double cy = view.top + D / 2;
-    const double cage = D - 2 * view.inset;
+    const double cage = D - 2 * BarInset(view, design, project);
 
     clsDisplayImage image;
     image.SetScalingMode(view.scalingMode);

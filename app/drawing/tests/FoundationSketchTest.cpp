@@ -151,7 +151,9 @@ TEST_F(FoundationSketchTest, TheSectionTurnsTheBarsAsTheCheckedDesign)
     inUse.iBarOrientation = 1;
     RecordingSurface page = Page(11, 8.5);
     ASSERT_EQ(DrawFoundationSketch(page, project), 0);
-    const double S = 8.5, ring = 0.07 * S, bar = 0.0175 * S / 2;
+    // Bar centres to scale inside the 3 in cover, the 0.5 in tie and half the
+    // 1 in bar of the 36 in shaft drawn 0.2 S across.
+    const double S = 8.5, ring = 0.1 * S * (1 - 2 * 4.0 / 36), bar = 0.0175 * S / 2;
     const QPointF centre(0.6 * 11 + 0.1 * S, 0.525 * 8.5 + 0.1 * S);
     EXPECT_NE(CircleAt(page, centre + QPointF(ring, ring) / std::sqrt(2.0), bar), nullptr);
     EXPECT_EQ(CircleAt(page, centre + QPointF(ring, 0), bar), nullptr);

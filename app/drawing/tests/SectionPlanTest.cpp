@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace fundara {
 namespace {
 
@@ -68,6 +70,30 @@ TEST_F(SectionPlanTest, FourBarsOnTheCageCircleInsideTheTieRing)
             EXPECT_EQ(circles[2 + i].fillColor, QColor(255, 0, 0));
         }
         EXPECT_NEAR(circles[3].a.y(), c.orientation == 0 ? 2.8 : 2 + 0.8 * std::sin(3 * 0.785398), 1e-5);
+    }
+}
+
+// A 1.2 m shaft, 50 mm cover, 35 mm bars: the bars lie to scale inside the
+// design's tie, at 600 - 50 - 14 - 17.5 = 518.5 mm with a 14 mm tie and at
+// 502.5 mm with a 30 mm one, of the drawn radius 1 for 600 mm.
+TEST_F(SectionPlanTest, TheBarsLieInsideTheDesignsOwnTie)
+{
+    project.udtShaftsSI.udtShaft.Redim(0, 1);
+    ShaftRecord& si = project.udtShaftsSI.udtShaft[1];
+    si.rShaftDia = 1.2F;
+    si.udtDesignParams.rConcCover = 0.05F;
+    si.udtDesignParams.iOutUnits = 2;  // SI: bars in mm
+    design.iNumLongBars = 6;
+    design.udtLongBar.rDiameter = 35;
+    for (const auto& [tie, radius] : {std::pair{14.0F, 518.5 / 600}, std::pair{30.0F, 502.5 / 600}}) {
+        design.udtTieBar.rDiameter = tie;
+        RecordingSurface s(5, 5);
+        s.SetScaleMode(kScaleInches);
+        SectionPlanView v = View();
+        ASSERT_EQ(DrawSectionPlan(s, v, design, project), 0);
+        const std::vector<DrawnPrimitive> circles = Of(s, Type::Circle);
+        ASSERT_EQ(circles.size(), 8U);
+        EXPECT_NEAR(circles[2].a.x() - 2, radius, 1e-5) << tie;
     }
 }
 

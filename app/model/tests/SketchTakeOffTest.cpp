@@ -99,6 +99,32 @@ TEST(SketchTakeOff, MetricBarsWeighedInKilograms)
     EXPECT_NEAR(Quantities(p).rLongBarWt, 3.08 / 0.00980665, 0.01);
 }
 
+// A 1.2 m shaft with 50 mm cover (hoops on the 1.10 m circle), 12 bars of
+// 25 mm over a 10 m cage and 31 ties, steel at 7850 kg/m³ in the bar table's
+// kN/m. By hand, 7850 × (12 × 490.87e-6 × 10 + 31 × At × π × 1.10):
+//   10 mm ties (At = 78.54e-6 m²):  7850 × (0.058905 + 0.008414) = 528.4 kg,
+//   16 mm ties (At = 201.06e-6 m²): 7850 × (0.058905 + 0.021539) = 631.5 kg,
+//   30 mm ties (At = 706.86e-6 m²): 7850 × (0.058905 + 0.075724) = 1056.8 kg.
+TEST(SketchTakeOff, TheTiesAreWeighedAtTheSizeOfTheDesignInUse)
+{
+    const auto kNPerMetre = [](double mm) { return 3.14159265 / 4 * mm * mm * 1e-6 * 7850 * 9.80665 / 1000; };
+    for (const auto& [tieMm, kg] : {std::pair{10.0, 528.4}, std::pair{16.0, 631.5}, std::pair{30.0, 1056.8}}) {
+        SCOPED_TRACE(tieMm);
+        ProjectState p = ThreeFootShaft(SI, SI);
+        ShaftRecord& si = p.udtShaftsSI.udtShaft[1];
+        si.rShaftDia = 1.2F;
+        si.udtDesignParams.rConcCover = 0.05F;
+        RebarDesignRecord& actual = p.udtRigidDesign.udtActualDesign;
+        actual.iNumLongBars = 12;
+        actual.udtLongBar.rWeight = static_cast<float>(kNPerMetre(25));
+        actual.rCageLength = 10;
+        actual.iNumTies = 31;
+        actual.udtTieBar.rWeight = static_cast<float>(kNPerMetre(tieMm));
+        ASSERT_TRUE(ComputeSketchTakeOff(p));
+        EXPECT_NEAR(Quantities(p).rTotalRebarWt, kg, 0.1);
+    }
+}
+
 TEST(SketchTakeOff, NoDecimalsRoundHalfToEven)
 {
     ProjectState p = ThreeFootShaft(SI, SI);

@@ -8,16 +8,13 @@
 #include "drawing/FoundationSketch.h"
 #include "drawing/ImageSurface.h"
 #include "model/SketchTakeOff.h"
-#include "reports/html/HtmlReportDocument.h"
 #include "shell/DocumentWindow.h"
 #include "shell/ExampleProjects.h"
-#include "spreadsheet/DesignSummary.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,33 +34,6 @@ struct TieFigures {
 };
 
 int LeadingCount(const std::string& text) { return static_cast<int>(LeadingNumber(text)); }
-
-int SpreadsheetTies(const ProjectState& project, MessageService& messages)
-{
-    sheet::Workbook book;
-    book.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
-    ExcelReport report{book, project, messages};
-    int16_t current = 60;
-    int16_t next = 0;
-    if (!WriteExcelShaftDesignSection(report, current, next)) return -1;
-    for (const auto& [at, cell] : book.worksheets[0].Cells()) {
-        const auto* text = std::get_if<std::string>(&cell.value);
-        if (text && *text == "No. of Ties") {
-            const sheet::Cell* value = book.worksheets[0].Find(at.first, 4);
-            return value ? static_cast<int>(std::get<double>(value->value)) : -1;
-        }
-    }
-    return -1;
-}
-
-int HtmlTies(const ProjectState& project)
-{
-    const std::vector<std::string> lines = html::WriteHtmlReport({project, "", 0, 0, {}});
-    const auto row = std::find(lines.begin(), lines.end(), "<TD ALIGN = LEFT >No. of Ties </TD>");
-    if (row == lines.end() || row + 1 == lines.end()) return -1;
-    const std::string& value = *(row + 1);
-    return LeadingCount(value.substr(value.find('>') + 1));
-}
 
 TEST_F(OneDesignTest, EveryPlaceShowsTheSameTiesWhateverPagesWereOpened)
 {
@@ -85,8 +55,8 @@ TEST_F(OneDesignTest, EveryPlaceShowsTheSameTiesWhateverPagesWereOpened)
                 if (text.type == DrawnPrimitive::Type::VerticalText && text.text.contains(QStringLiteral(" o.c.")))
                     f.sketchLabel = LeadingCount(text.text.toStdString());
             f.takeOffWeight = sketched.udtShaftsSI.udtShaft[sketched.iCurrentShaft].udtQuantities.rTieBarWt;
-            f.spreadsheet = SpreadsheetTies(Project(), messages_);
-            f.html = HtmlTies(Project());
+            f.spreadsheet = static_cast<int>(testing::SpreadsheetDesignValue(Project(), messages_, "No. of Ties").value_or(-1));
+            f.html = LeadingCount(testing::HtmlDesignValue(Project(), "No. of Ties"));
             SelectNode("Tie Bar Design");
             QWidget* page = Page();
             const auto box = [page](const char* name) {

@@ -1,12 +1,14 @@
 #include "ProgramTest.h"
 
 #include "model/ComponentClasses.h"
+#include "reports/html/HtmlReportDocument.h"
 #include "settings/Installation.h"
 #include "settings/ProgramPlaces.h"
 #include "settings/SettingsKeys.h"
 #include "settings/SettingsStore.h"
 #include "shell/ExampleProjects.h"
 #include "shell/ExplorerState.h"
+#include "spreadsheet/DesignSummary.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,9 +18,42 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace fundara::testing {
 
 namespace fs = std::filesystem;
+
+std::string HtmlDesignValue(const ProjectState& project, const std::string& caption)
+{
+    const std::vector<std::string> lines = html::WriteHtmlReport({project, "", 0, 0, {}});
+    const auto row = std::find(lines.begin(), lines.end(), "<TD ALIGN = LEFT >" + caption + " </TD>");
+    if (row == lines.end() || row + 1 == lines.end()) return "?";
+    const std::string& cell = *(row + 1);
+    const std::size_t open = cell.find('>') + 1;
+    const std::size_t end = cell.find_last_not_of(' ', cell.find('<', open) - 1);
+    return cell.substr(open, end + 1 - open);
+}
+
+std::optional<double> SpreadsheetDesignValue(const ProjectState& project, MessageService& messages,
+                                             const std::string& caption)
+{
+    sheet::Workbook book;
+    book.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
+    ExcelReport report{book, project, messages};
+    int16_t current = 60;
+    int16_t next = 0;
+    if (!WriteExcelShaftDesignSection(report, current, next)) return std::nullopt;
+    for (const auto& [at, cell] : book.worksheets[0].Cells()) {
+        const auto* text = std::get_if<std::string>(&cell.value);
+        if (text && *text == caption) {
+            const sheet::Cell* value = book.worksheets[0].Find(at.first, 4);
+            const double* number = value ? std::get_if<double>(&value->value) : nullptr;
+            return number ? std::optional<double>(*number) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
 
 void ProgramTest::SetUp()
 {

@@ -15,10 +15,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace fundara::testing {
+
+// The text beside `caption` in the design block of the HTML report of
+// `project`, its trailing blanks dropped; "?" when the block lacks it.
+std::string HtmlDesignValue(const ProjectState& project, const std::string& caption);
+
+// The value beside `caption` in the design block of the spreadsheet report;
+// none when the block lacks it or could not be written.
+std::optional<double> SpreadsheetDesignValue(const ProjectState& project, MessageService& messages,
+                                             const std::string& caption);
 
 class ProgramTest : public ::testing::Test {
 protected:

@@ -9,7 +9,6 @@
 #include "run/RunMessage.h"
 #include "run/ShaftDataLoading.h"
 #include "run/axial/AxialCapacity.h"
-#include "run/ties/TieZones.h"
 #include "settings/DesignParameterDefaults.h"
 #include "settings/ProgramMessage.h"
 
@@ -181,28 +180,6 @@ void MarkResults(ShellServices& shell)
     shell.UpdateInputDataNodeCheck();
 }
 
-// A basis whose design in use has no bars takes the program's selected
-// alternative, as the capacity page does when it opens: the sketch, the
-// quantities and the reports then show the cage the run designed, not an
-// empty one. A design the engineer put in use is kept; unless the engineer
-// set its ties, they are the program ties of the selected alternative laid
-// out along its cage, the layout the tie page proposes, so that no page has
-// to store a layout of its own when it opens.
-void TakeProgramDesignAndTiesInUse(ProjectState& project)
-{
-    const DesignParameterRecord& params = project.udtShaftsSI.udtShaft[project.iCurrentShaft].udtDesignParams;
-    for (DesignResultRecord* basis : {&project.udtRigidDesign, &project.udtFEDesign}) {
-        const int32_t selected = basis->iSelectedOption + 1;
-        if (!basis->udtOptions.Contains(selected)) continue;
-        const RebarDesignRecord& program = basis->udtOptions[selected];
-        RebarDesignRecord& inUse = basis->udtActualDesign;
-        if (inUse.udtLongBar.iSize == 0 && program.udtLongBar.iSize != 0)
-            inUse = program;
-        else if (inUse.udtLongBar.iSize != 0 && inUse.bTiesUserSet == 0)
-            ties::LayOutProgramTies(program, params, inUse);
-    }
-}
-
 void RunCurrentDesign(DesignRunContext& run)
 {
     ProjectState& project = run.project;
@@ -238,7 +215,6 @@ void RunCurrentDesign(DesignRunContext& run)
     if (PutDesignData(run) != 0) return;
     if (RunShaftAnalysis(run) != 0) return;
     if (!ConvertResultsToOutputUnits(run)) return;
-    TakeProgramDesignAndTiesInUse(project);
     // The quantities and cost of the new results, for whoever reads them
     // before the sketch is drawn.
     if (!ComputeSketchTakeOff(project)) {

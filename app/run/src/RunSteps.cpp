@@ -53,14 +53,20 @@ DesignRunSteps StandardDesignRunSteps()
         RunState& state = run.State();
         const LongitudinalDesignInputs inputs{run.project, state.feMoments.rFEDesignMoment, state.specialFactors,
                                               run.messages};
-        DesignLongitudinalRebar(kRebarDesignMode, kRigidBasis, run.project.udtRigidDesign, inputs);
-        DesignLongitudinalRebar(kRebarDesignMode, kFiniteElementBasis, run.project.udtFEDesign, inputs);
-        // The designs in use face this run's loads and code as well.
-        CheckDesignInUse(kRigidBasis, run.project.udtRigidDesign, inputs);
-        CheckDesignInUse(kFiniteElementBasis, run.project.udtFEDesign, inputs);
+        const int16_t rigid = DesignLongitudinalRebar(kRebarDesignMode, kRigidBasis, run.project.udtRigidDesign, inputs);
+        const int16_t fe =
+            DesignLongitudinalRebar(kRebarDesignMode, kFiniteElementBasis, run.project.udtFEDesign, inputs);
         // The bar design has stored the Eurocode defaults it used, so the ties use the same factors.
         const std::optional<EurocodeShearFactors> shear = ShearFactorsOf(state.specialFactors);
         DesignTieReinforcement(run.project, shear ? &*shear : nullptr, state.feMoments.rFECageLength, run.messages);
+        // Bars inside a tie that the shear made larger than the tie rule's lie
+        // nearer the centre; a design refused (and said so) is not taken up again.
+        if (rigid == 0) DesignInsideDesignedTies(kRigidBasis, run.project.udtRigidDesign, inputs);
+        if (fe == 0) DesignInsideDesignedTies(kFiniteElementBasis, run.project.udtFEDesign, inputs);
+        // The designs in use face this run's loads and code as well, inside the ties they keep.
+        TakeProgramDesignAndTiesInUse(run.project);
+        CheckDesignInUse(kRigidBasis, run.project.udtRigidDesign, inputs);
+        CheckDesignInUse(kFiniteElementBasis, run.project.udtFEDesign, inputs);
     };
     return steps;
 }

@@ -134,6 +134,11 @@ TEST_F(DesignRun, TheDesignInUseTakesTheProgramTiesUnlessTheEngineerSetThem)
     RebarDesignRecord& rigid = project.udtRigidDesign.udtActualDesign;
     rigid.rCageLength += 1;  // m: the engineer's longer cage
     rigid.iNumTies = 3;
+    // A tie of another size, which the program ties replace: the bars are
+    // checked inside the tie they keep.
+    const BoundedArray<RebarData>& bars = project.udtRebarTables.udtMetBars;
+    rigid.udtTieBar = bars[bars.UBound()];
+    ASSERT_NE(rigid.udtTieBar.iSize, program.udtTieBar.iSize);
     RebarDesignRecord& fe = project.udtFEDesign.udtActualDesign;
     fe.iNumTies = 5;
     fe.bTiesUserSet = -1;
@@ -144,6 +149,7 @@ TEST_F(DesignRun, TheDesignInUseTakesTheProgramTiesUnlessTheEngineerSetThem)
     EXPECT_EQ(project.udtFEDesign.udtActualDesign, engineers);
     EXPECT_EQ(rigid.rCageLength, program.rCageLength + 1);
     EXPECT_EQ(rigid.udtTieBar, program.udtTieBar);
+    EXPECT_EQ(rigid.udtUltCapacity, selected(project.udtRigidDesign).udtUltCapacity);
     EXPECT_EQ(rigid.rTieSpacing, program.rTieSpacing);
     EXPECT_EQ(rigid.iUpperTieNo, program.iUpperTieNo);
     EXPECT_EQ(rigid.iNumTies, rigid.iRemainTieNo + rigid.iUpperTieNo + rigid.iLowerTieNo);

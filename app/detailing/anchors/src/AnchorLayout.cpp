@@ -73,7 +73,8 @@ std::optional<int16_t> SurfaceStatus(const AnchorLayoutRecord& layout, PlanPoint
 {
     const PierDataRecord& pier = layout.udtPierData;
     const RebarLayoutRecord& cage = layout.udtRebarLayout;
-    const float required = SingleOrOverflow(double{cage.rCover} - cage.rTieDiameter);
+    // The clear cover reaches the tie's outer face.
+    const float required = cage.rCover;
     if (pier.iPierShape == 1) {
         const double edge = pier.rPierDiameter / 2.0 - (anchorRadius + anchorDistance);
         if (SingleOrOverflow(edge) < required)

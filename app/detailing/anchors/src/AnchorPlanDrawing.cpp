@@ -78,11 +78,12 @@ int16_t DrawShaftPlan(DrawingSurface& picture, const AnchorPlan& plan, AnchorPla
     picture.SetFillColor(plan_colour::kSection);
     picture.SetDrawWidth(1);
     picture.Circle({0, 0}, d * 0.5);
-    // The tie hoop: a dark ring of width dt just outside the bars' outer faces.
+    // The tie hoop: a dark ring of width dt inside the clear cover, round the
+    // bars' outer faces.
     picture.SetFillColor(plan_colour::kTie);
-    picture.Circle({0, 0}, d / 2 - cage.rCover + cage.rTieDiameter, plan_colour::kTie);
-    picture.SetFillColor(plan_colour::kSection);
     picture.Circle({0, 0}, d / 2 - cage.rCover, plan_colour::kTie);
+    picture.SetFillColor(plan_colour::kSection);
+    picture.Circle({0, 0}, d / 2 - cage.rCover - cage.rTieDiameter, plan_colour::kTie);
     picture.SetFillColor(remembered);
     DrawAxes(picture, d);
 

@@ -44,7 +44,8 @@ void PlaceCageBars(AnchorLayoutRecord& layout, AnchorCheckState& state, const Re
     cage.udtBarXZ.Redim(1, bars);
     if (bars == 0)
         return;
-    const float circle = SingleOrOverflow(double{shaft} - 2.0 * cover - cage.rBarDiameter);
+    // The cover reaches the tie; the bars lie inside it.
+    const float circle = SingleOrOverflow(double{shaft} - 2.0 * (double{cover} + cage.rTieDiameter) - cage.rBarDiameter);
     const float step = 2 * 3.14159f / static_cast<float>(bars);
     for (int32_t i = 1; i <= bars; ++i) {
         const float angle = static_cast<float>(i - 1) * step;

@@ -160,14 +160,14 @@ TEST(AnchorRebarConflict, StatusesOfSingleAnchors)
     }
 }
 
-// Worked by hand: a 36 in shaft, 3 in cover, 8 bars of 1.0 in, ties of 0.5 in,
-// so the bar circle is 36 - 6 - 1 = 29 in. Four 1 in anchors on a 12 in
-// radius at 45 degrees: anchor 1 at 12 cos 45 = 8.485 each way; bar 2 at
-// 14.5 cos 45 = 10.253, so the centres are 14.5 - 12 = 2.5 apart.
-// "2 Anchor Diameters": 2 x 1 + (1 + 1) / 2 = 3.0 >= 2.5, a conflict.
-// "Distance: 0.25": 0.5 + 0.25 + 0.5 = 1.25 < 2.5; hoop gap
-// |14.5 + 0.5 + 0.25 - 12| + 0.25 = 3.5 > 1.25; edge 18 - 12.5 = 5.5 against
-// c - dt = 2.5: clear.
+// Worked by hand: a 36 in shaft, 3 in cover to 0.5 in ties round 8 bars of
+// 1.0 in, so the bar circle is 36 - 2 x (3 + 0.5) - 1 = 28 in. Four 1 in
+// anchors on a 12 in radius at 45 degrees: anchor 1 at 12 cos 45 = 8.485 each
+// way; bar 2 at 14 cos 45 = 9.899, so the centres are 14 - 12 = 2 apart.
+// "2 Anchor Diameters": 2 x 1 + (1 + 1) / 2 = 3.0 >= 2, a conflict.
+// "Distance: 0.25": 0.5 + 0.25 + 0.5 = 1.25 < 2; hoop gap
+// |14 + 0.5 + 0.25 - 12| + 0.25 = 3.0 > 1.25; edge 18 - 12.5 = 5.5 against
+// the cover 3: clear.
 TEST(AnchorRebarConflict, HandCheckOfACircleOfAnchorsInsideAnEightBarCage)
 {
     ShaftRecord design;
@@ -182,10 +182,10 @@ TEST(AnchorRebarConflict, HandCheckOfACircleOfAnchorsInsideAnEightBarCage)
     layout.bConsiderConflict = -1;
     AnchorCheckState state;
     PlaceCageBars(layout, state, actual, design);
-    EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[1].rX, 14.5, 1e-4);
+    EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[1].rX, 14, 1e-4);
     EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[1].rZ, 0, 1e-4);
     EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[3].rX, 0, 1e-4);
-    EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[3].rZ, 14.5, 1e-4);
+    EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[3].rZ, 14, 1e-4);
     StoreAnchorGeometry(layout, {.diameter = 1.0f});
 
     ASSERT_TRUE(ConflictThreshold(layout, {.considered = true, .factor = 2.0f, .basis = kAnchorDiametersBasis}));
@@ -194,7 +194,7 @@ TEST(AnchorRebarConflict, HandCheckOfACircleOfAnchorsInsideAnEightBarCage)
     EXPECT_NEAR(layout.udtAnchorXZ[1].rX, 8.485, 1e-3);
     EXPECT_NEAR(layout.udtAnchorXZ[1].rZ, 8.485, 1e-3);
     const PlanPoint bar2 = layout.udtRebarLayout.udtBarXZ[2];
-    EXPECT_NEAR(std::hypot(bar2.rX - layout.udtAnchorXZ[1].rX, bar2.rZ - layout.udtAnchorXZ[1].rZ), 2.5, 1e-3);
+    EXPECT_NEAR(std::hypot(bar2.rX - layout.udtAnchorXZ[1].rX, bar2.rZ - layout.udtAnchorXZ[1].rZ), 2, 1e-3);
     EXPECT_EQ(state.iAnchorStatus[1], kAnchorConflictsWithRebar);
 
     ASSERT_TRUE(ConflictThreshold(layout, {.considered = true, .byDistance = true, .distance = 0.25f}));
@@ -212,12 +212,13 @@ TEST(CageBars, MetricOutputOfAnEnglishDesignConvertsTheShaftAndCover)
     RebarDesignRecord actual;
     actual.iNumLongBars = 4;
     actual.udtLongBar.rDiameter = 25;
+    actual.udtTieBar.rDiameter = 12;
     AnchorLayoutRecord layout;
     AnchorCheckState state;
     PlaceCageBars(layout, state, actual, design);
     EXPECT_FLOAT_EQ(layout.udtPierData.rPierDiameter, 914.4f);
     EXPECT_FLOAT_EQ(layout.udtRebarLayout.rCover, 76.2f);
-    EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[1].rX, (914.4 - 152.4 - 25) / 2, 1e-3);
+    EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[1].rX, (914.4 - 152.4 - 24 - 25) / 2, 1e-3);
     EXPECT_EQ(state.iNumCageBars, 4);
 }
 

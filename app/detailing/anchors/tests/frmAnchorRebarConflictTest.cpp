@@ -133,7 +133,7 @@ TEST_F(AnchorLayoutWindowTest, ARectangleInConflictIsColouredAndListsTheAnchorsB
     EXPECT_EQ(ui.lblDiameter->text(), "36 in. Shaft Diameter");
     EXPECT_EQ(ui.vaSpreadAnchor->MaxRows(), 13);  // three heading rows and ten anchors beside eight bars
     EXPECT_EQ(ui.vaSpreadAnchor->Text(6, 8), "-14.25");
-    EXPECT_EQ(ui.vaSpreadAnchor->Text(2, 4), "14.5");
+    EXPECT_EQ(ui.vaSpreadAnchor->Text(2, 4), "14.0");  // inside the 0.5 in tie: (36 - 2 x 3.5 - 1) / 2
     EXPECT_FALSE(shot.isNull());
 }
 
@@ -252,7 +252,8 @@ TEST_F(AnchorLayoutWindowTest, TheTableListsBarsAndAnchorsAndATypedCoordinateSwi
 }
 
 // Before any anchor is laid out the plan draws the cage; the table lists
-// every bar it draws, each at a bar centre of the picture (Dc = 29 in).
+// every bar it draws, each at a bar centre of the picture (Dc = 36 - 2 x
+// (3 + 0.5) - 1 = 28 in, the bars inside the tie).
 TEST_F(AnchorLayoutWindowTest, WithoutAnchorsTheTableListsTheBarsThePlanDraws)
 {
     auto window = Open();
@@ -260,8 +261,8 @@ TEST_F(AnchorLayoutWindowTest, WithoutAnchorsTheTableListsTheBarsThePlanDraws)
     testing::SaveShot(*window, QStringLiteral("AnchorLayout-cage-only"), {1100, 700});
     const TableGrid& table = *ui.vaSpreadAnchor;
     ASSERT_EQ(table.MaxRows(), 3 + 8);
-    EXPECT_EQ(table.Text(2, 4), "14.5");
-    EXPECT_EQ(table.Text(3, 6), "14.5");  // bar 3 on +Z
+    EXPECT_EQ(table.Text(2, 4), "14.0");
+    EXPECT_EQ(table.Text(3, 6), "14.0");  // bar 3 on +Z
     EXPECT_EQ(table.Text(5, 4), "");      // no anchors
 
     const QImage& plan = ui.Picture1->Surface().Image();

@@ -22,7 +22,7 @@ struct SectionPlanView {
     float diameter = 0;      // drawn shaft diameter D
     float left = 0;          // bounding square of the shaft circle
     float top = 0;
-    float inset = 0;         // shaft edge to the bar centres, c
+    float inset = 0;         // shaft edge to the bar centres, c, of a design without bar sizes
     float barDiameter = 0;   // drawn diameter of one bar, d
     int32_t fillColor = 0;   // BGR fill of the bars
     bool barText = false;    // write the bar description at (textX, textY)
@@ -36,7 +36,10 @@ struct SectionPlanView {
 
 // Draws the section of `design` (its bar count, orientation, size and
 // diameter) with the unit text and the anchors-as-bars switch of `project`.
-// Bars sit on the circle of diameter D − 2c, clockwise on screen from the
+// Bars sit on the circle of diameter D − 2c, c to the scale of the drawn
+// shaft the design's own cover + tie + half a bar (the view's inset for a
+// design without a bar diameter or a shaft without a size); the bars and the
+// tie ring keep their symbolic sizes. Clockwise on screen from the
 // right (orientation 0) or from half a step further; the tie ring passes just
 // outside them, at D − 2c + 0.52 d. The caption sets the view's text size to
 // 10 and its colour to black, as it leaves them. A section without bars shows

@@ -31,18 +31,18 @@ BarTables PrepareBarTables(const ProjectState& project, const DesignParameterRec
     const BoundedArray<RebarData>& anchorBolts =
         english ? project.udtAnchorTables.udtEngAnchors : project.udtAnchorTables.udtMetAnchors;
 
+    const double metres = MetresPerTableUnit(outUnits);
+    const auto inMetres = [metres](BoundedArray<RebarData> rows) {
+        for (RebarData& row : rows) {
+            row.rDiameter = SingleOrOverflow(row.rDiameter * metres);
+            row.rArea = SingleOrOverflow(row.rArea * metres * metres);
+        }
+        return rows;
+    };
     BarTables tables;
     tables.source = anchors ? anchorBolts : bars;
-    tables.working = tables.source;
-    const double metres = MetresPerTableUnit(outUnits);
-    for (RebarData& row : tables.working) {
-        row.rDiameter = SingleOrOverflow(row.rDiameter * metres);
-        row.rArea = SingleOrOverflow(row.rArea * metres * metres);
-    }
-
-    const int16_t tieSize = english ? params.iTieMinEngRebarSize : params.iTieMinMetRebarSize;
-    const int16_t tieRow = FirstRowOfSize(bars, tieSize);
-    if (tieRow != 0) tables.rTieDiameter = SingleOrOverflow(bars[tieRow].rDiameter * metres);
+    tables.working = inMetres(tables.source);
+    tables.ties = inMetres(bars);
     tables.iLongMaxSize = english ? params.iLongMaxEngRebarSize : params.iLongMaxMetRebarSize;
     tables.iLongMinSize = english ? params.iLongMinEngRebarSize : params.iLongMinMetRebarSize;
     return tables;

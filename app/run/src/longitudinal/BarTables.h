@@ -16,7 +16,7 @@ namespace fundara::longitudinal {
 struct BarTables {
     BoundedArray<RebarData> source;   // as the project holds it, in the output units
     BoundedArray<RebarData> working;  // the same rows in m and m²
-    float rTieDiameter = 0;           // m; 0 when the smallest tie size is not in the bar table
+    BoundedArray<RebarData> ties;     // the output system's bars in m and m², where every tie is found
     int16_t iLongMaxSize = 0;         // largest permitted longitudinal size of this table's system
     int16_t iLongMinSize = 0;         // smallest permitted longitudinal size of this table's system
 };
@@ -24,8 +24,8 @@ struct BarTables {
 // The first row 1.. of the table whose iSize equals size; 0 when none.
 int16_t FirstRowOfSize(const BoundedArray<RebarData>& table, int16_t size);
 
-// The tables of the output system. The tie is always looked up among the
-// bars, also when anchors serve as longitudinal bars.
+// The tables of the output system. Ties are always bars, also when anchors
+// serve as longitudinal bars.
 BarTables PrepareBarTables(const ProjectState& project, const DesignParameterRecord& params, UnitSystem outUnits);
 
 }  // namespace fundara::longitudinal

@@ -27,6 +27,7 @@
 
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "run/ties/TieBars.h"
 #include "settings/ProgramMessage.h"
 
 #include <algorithm>
@@ -57,13 +58,27 @@ bool IsWithinSizeLimits(const RebarData& bar, const longitudinal::BarTables& tab
     return bar.iSize >= tables.iLongMinSize && bar.iSize <= tables.iLongMaxSize;
 }
 
+// Whether every one of the n combinations of the record is adequate.
+bool IsAdequate(const RebarDesignRecord& design, int16_t n)
+{
+    for (int16_t i = 1; i <= n; ++i) {
+        if (!design.udtUltCapacity.Contains(i) || design.udtUltCapacity[i].iStatus == 0) return false;
+    }
+    return true;
+}
+
+// The tie the bars of each alternative of design mode lie inside: the tie
+// rule's for their bar, or the tie the tie design gave the alternative.
+enum class AlternativeTies { ByTieRule, AsDesigned };
+
 // One call of the design or the check.
 class LongitudinalDesign {
 public:
-    LongitudinalDesign(int16_t mode, int16_t basis, DesignResultRecord& result, const LongitudinalDesignInputs& inputs)
+    LongitudinalDesign(int16_t mode, int16_t basis, DesignResultRecord& result, const LongitudinalDesignInputs& inputs,
+                       AlternativeTies ties = AlternativeTies::ByTieRule)
         : mode_(mode), basis_(basis), result_(result), inputs_(inputs),
           design_(inputs.project.udtShaftsSI.udtShaft[inputs.project.iCurrentShaft]),
-          params_(design_.udtDesignParams)
+          params_(design_.udtDesignParams), ties_(ties)
     {
     }
 
@@ -76,6 +91,9 @@ private:
                                int16_t firstRow);
     int16_t CheckActualDesign(longitudinal::SectionCheck& check, const longitudinal::BarTables& tables,
                               int16_t row);
+    float RuleTieDiameter(const longitudinal::BarTables& tables, const RebarData& longBar) const;
+    float TieDiameterOf(const longitudinal::BarTables& tables, const RebarDesignRecord& design) const;
+    float CoverToCage(float tieDiameter) const { return params_.rConcCover + tieDiameter; }
     void Show(const std::string& text) { ShowProgramMessage(inputs_.messages, text); }
 
     const int16_t mode_;
@@ -84,6 +102,7 @@ private:
     const LongitudinalDesignInputs& inputs_;
     const ShaftRecord& design_;
     const DesignParameterRecord& params_;
+    const AlternativeTies ties_;
     longitudinal::SectionLoads loads_;
     float rGrossArea_ = 0;      // m²
     float rMinSteelArea_ = 0;   // m²
@@ -140,9 +159,11 @@ int16_t LongitudinalDesign::Run()
     rGrossArea_ = kPi * diameter * diameter / 4;
     rMinSteelArea_ = params_.rPierMinReinfRatio * rGrossArea_;
 
+    // A design anew inside the designed ties keeps the alternatives and their ties.
     const ShaftRecord& inputDesign = inputs_.project.udtShafts.udtShaft[inputs_.project.iCurrentShaft];
-    if (const int16_t sized = SizeUltCapacityArrays(mode_, result_, inputDesign.iNumUltLoadComb, inputs_.messages)) {
-        return sized;
+    if (ties_ == AlternativeTies::ByTieRule) {
+        if (const int16_t sized = SizeUltCapacityArrays(mode_, result_, inputDesign.iNumUltLoadComb, inputs_.messages))
+            return sized;
     }
 
     const longitudinal::BarTables tables = longitudinal::PrepareBarTables(inputs_.project, params_, *outUnits);
@@ -174,7 +195,27 @@ int16_t LongitudinalDesign::SetUpSection(longitudinal::SectionCheck& check, cons
     const bool anchors = inputs_.project.udtAnchorTables.bUseAnchorsAsRebars != 0;
     const float yieldStrength =
         anchors ? inputs_.project.udtAnchorTables.rAnchorYieldStrengthSI : params_.rRebarYieldStrength;
-    return check.SetUpSection(params_, params_.rConcCover + tables.rTieDiameter, yieldStrength, euroFactors);
+    return check.SetUpSection(params_, yieldStrength, euroFactors);
+}
+
+// The tie (m) the tie rule gives a longitudinal bar (a row of the output
+// table); 0 when the bar table holds no tie for it.
+float LongitudinalDesign::RuleTieDiameter(const longitudinal::BarTables& tables, const RebarData& longBar) const
+{
+    const RebarData tie = ties::TieForLongitudinalBar(params_, inputs_.project.udtRebarTables,
+                                                      ties::BarTableOf(params_.iOutUnits), longBar);
+    const int16_t row = longitudinal::FirstRowOfSize(tables.ties, tie.iSize);
+    return tie.iSize != 0 && row != 0 ? tables.ties[row].rDiameter : 0.0F;
+}
+
+// The tie (m) of a design: its own, found by size in the output bar table;
+// the tie rule's for its bar when the table has no such tie (none yet, or
+// one kept from other output units).
+float LongitudinalDesign::TieDiameterOf(const longitudinal::BarTables& tables, const RebarDesignRecord& design) const
+{
+    const int16_t row = longitudinal::FirstRowOfSize(tables.ties, design.udtTieBar.iSize);
+    if (design.udtTieBar.iSize != 0 && row != 0) return tables.ties[row].rDiameter;
+    return RuleTieDiameter(tables, design.udtLongBar);
 }
 
 int16_t LongitudinalDesign::DesignAlternatives(longitudinal::SectionCheck& check,
@@ -187,7 +228,19 @@ int16_t LongitudinalDesign::DesignAlternatives(longitudinal::SectionCheck& check
         // The rows below run to smaller sizes: below the smallest permitted
         // size the alternatives left stay empty.
         if (!IsWithinSizeLimits(bar, tables)) break;
-        if (const int16_t refused = check.SetUpBar(bar)) return refused;
+        RebarDesignRecord& target = result_.udtOptions[alternative];
+        const float ruleTie = RuleTieDiameter(tables, tables.source[row]);
+        float tie = ruleTie;
+        // Designed anew, an alternative tells of its inadequacy only when it had none.
+        bool tellInadequacy = true;
+        if (ties_ == AlternativeTies::AsDesigned) {
+            // Only an alternative whose designed tie moved its bars is designed anew.
+            if (target.udtLongBar.iSize != tables.source[row].iSize) continue;
+            tie = TieDiameterOf(tables, target);
+            if (tie == ruleTie) continue;
+            tellInadequacy = IsAdequate(target, loads_.iNumCombs);
+        }
+        if (const int16_t refused = check.SetUpBar(bar, CoverToCage(tie))) return refused;
 
         const int16_t minimumBars = EvenUp(CheckedCount(std::ceil(rMinSteelArea_ / bar.rArea)));
         if (minimumBars > iSpacingLimit_) {
@@ -198,14 +251,13 @@ int16_t LongitudinalDesign::DesignAlternatives(longitudinal::SectionCheck& check
         const int16_t ratioLimit = EvenDown(CheckedCount(std::floor(kMaximumSteelRatio * rGrossArea_ / bar.rArea)));
         const int16_t lastCount = std::min(iSpacingLimit_, ratioLimit);
 
-        RebarDesignRecord& target = result_.udtOptions[alternative];
         bool accepted = false;
         for (int32_t count = firstCount; count <= lastCount && !accepted; count += 2) {
             const bool lastTried = count + 2 > lastCount;
             if (!lastTried && !check.IsCountAdequate(static_cast<int16_t>(count))) continue;
             accepted = check.CheckCount(static_cast<int16_t>(count), tables.source[row], target);
         }
-        if (!accepted && loads_.iNumCombs > 0 && !inadequacyShown) {
+        if (!accepted && loads_.iNumCombs > 0 && tellInadequacy && !inadequacyShown) {
             Show(longitudinal::InadequateCapacityMessage());
             inadequacyShown = true;
         }
@@ -216,8 +268,10 @@ int16_t LongitudinalDesign::DesignAlternatives(longitudinal::SectionCheck& check
 int16_t LongitudinalDesign::CheckActualDesign(longitudinal::SectionCheck& check,
                                               const longitudinal::BarTables& tables, int16_t row)
 {
-    if (const int16_t refused = check.SetUpBar(tables.working[row])) return refused;
-    check.CheckCount(result_.udtActualDesign.iNumLongBars, tables.source[row], result_.udtActualDesign);
+    RebarDesignRecord& actual = result_.udtActualDesign;
+    if (const int16_t refused = check.SetUpBar(tables.working[row], CoverToCage(TieDiameterOf(tables, actual))))
+        return refused;
+    check.CheckCount(actual.iNumLongBars, tables.source[row], actual);
     return 0;
 }
 
@@ -240,6 +294,13 @@ int16_t DesignLongitudinalRebar(int16_t mode, int16_t basis, DesignResultRecord&
                                 const LongitudinalDesignInputs& inputs)
 {
     return StepStatus(-1, [&] { return LongitudinalDesign(mode, basis, result, inputs).Run(); });
+}
+
+int16_t DesignInsideDesignedTies(int16_t basis, DesignResultRecord& result, const LongitudinalDesignInputs& inputs)
+{
+    return StepStatus(-1, [&] {
+        return LongitudinalDesign(kRebarDesignMode, basis, result, inputs, AlternativeTies::AsDesigned).Run();
+    });
 }
 
 int16_t CheckDesignInUse(int16_t basis, DesignResultRecord& result, const LongitudinalDesignInputs& inputs)

@@ -97,7 +97,7 @@ SectionCheck::SectionCheck(const SectionLoads& loads) : loads_(loads)
     outFactors_ = {UnitFactor(units.length), UnitFactor(units.force), UnitFactor(units.moment)};
 }
 
-int16_t SectionCheck::SetUpSection(const DesignParameterRecord& params, float coverToCage, float yieldStrength,
+int16_t SectionCheck::SetUpSection(const DesignParameterRecord& params, float yieldStrength,
                                    const clsSpecialFactors* euroFactors)
 {
     if (const std::optional<std::string> code = ColumnCode(params.sCodeType, params.sCodeVersion)) {
@@ -113,16 +113,16 @@ int16_t SectionCheck::SetUpSection(const DesignParameterRecord& params, float co
     column_.SetHoldBarPattern(true);
     int16_t refused = 0;
     column_.SetColDiameter(refused, loads_.rShaftDia);
-    column_.SetConcCover(coverToCage);
     column_.SetConcCompStrenth(refused, params.rConcStrength);
     column_.SetModElasSteel(refused, params.rRebarModElas);
     column_.SetYieldStrSteel(refused, yieldStrength);
     return refused;
 }
 
-int16_t SectionCheck::SetUpBar(const RebarData& workingRow)
+int16_t SectionCheck::SetUpBar(const RebarData& workingRow, float coverToCage)
 {
     selectedCount_.reset();
+    column_.SetConcCover(coverToCage);
     int16_t refused = 0;
     column_.SetBarSize(refused, workingRow.rDiameter);
     if (refused != 0) return refused;
@@ -244,17 +244,19 @@ void SectionCheck::RecordBar(const RebarData& bar, int16_t count, RebarDesignRec
     target.udtLongBar = bar;
     target.iNumLongBars = count;
     target.rAreaProvided = SingleOrOverflow(static_cast<double>(count) * bar.rArea);
+    // The ratio goes with the bars in both modes: a design put in use keeps
+    // the ratio of the alternative it was taken from until its own is recorded.
+    const double diameter = ConvertFromSI(loads_.rShaftDia, outFactors_.length);
+    target.rReinfRatio = SingleOrOverflow(target.rAreaProvided / (kPi * diameter * diameter / 4));
     if (loads_.mode != kRebarDesignMode) return;
 
     // Design mode: each count tried starts from a cleared list, so that no
     // combination counts as adequate on the strength of another count.
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) target.udtUltCapacity[i] = UltCapacityCheck{};
     const double circle = ConvertFromSI(loads_.rCircleDia, outFactors_.length);
-    const double diameter = ConvertFromSI(loads_.rShaftDia, outFactors_.length);
     // Centre-to-centre distance of the bars along the bar circle, cut to
     // whole inches or millimetres.
     target.rLongBarSpacing = SingleOrOverflow(std::floor(kPi * circle / count));
-    target.rReinfRatio = SingleOrOverflow(target.rAreaProvided / (kPi * diameter * diameter / 4));
 }
 
 void SectionCheck::RecordCombination(int16_t combination, const Capacity& capacity, bool adequate,

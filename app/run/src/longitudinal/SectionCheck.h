@@ -67,12 +67,14 @@ public:
     explicit SectionCheck(const SectionLoads& loads);
 
     // Code, Eurocode factors (euroFactors, for the Eurocode family only),
-    // diameter, cover to the bar cage, concrete and steel. Returns 0 or the
-    // code of the value the library refused.
-    int16_t SetUpSection(const DesignParameterRecord& params, float coverToCage, float yieldStrength,
+    // diameter, concrete and steel. Returns 0 or the code of the value the
+    // library refused.
+    int16_t SetUpSection(const DesignParameterRecord& params, float yieldStrength,
                          const clsSpecialFactors* euroFactors);
-    // Diameter (m) and area (m²) of one bar size: 0 or the code of the refusal.
-    int16_t SetUpBar(const RebarData& workingRow);
+    // Diameter (m) and area (m²) of one bar size, and the distance (m) from
+    // the concrete face to the bars' outer faces: the cover plus the tie the
+    // bars lie inside. 0 or the code of the refusal.
+    int16_t SetUpBar(const RebarData& workingRow, float coverToCage);
 
     // Whether every combination is adequate with `count` bars of the size set
     // up. The combinations with the least margin at the counts evaluated

@@ -31,11 +31,4 @@ inline int32_t RowOfSize(const RebarTablesRecord& tables, BarTable table, int16_
     return 0;
 }
 
-// The diameter of bar size `size`, 0 when no row has it.
-inline float DiameterOfSize(const RebarTablesRecord& tables, BarTable table, int16_t size)
-{
-    const int32_t row = RowOfSize(tables, table, size);
-    return row == 0 ? 0.0f : RowsOf(tables, table)[row].rDiameter;
-}
-
 }  // namespace fundara::ties

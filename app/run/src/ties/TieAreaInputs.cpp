@@ -83,18 +83,19 @@ void SetPierLoads(TieAreaInputs& pier, const ProjectState& project, const ShaftR
 }
 
 // Distance from the concrete face to the centre of the largest permitted
-// longitudinal bar inside the smallest permitted tie, in the family's length.
+// longitudinal bar inside the tie the tie rule gives it (never smaller than
+// the smallest permitted tie), in the family's length.
 double CoverToBarCentre(const ShaftRecord& designSI, const RebarTablesRecord& tables, const TieCodeFamily& code,
                         BarTable table)
 {
     const DesignParameterRecord& p = designSI.udtDesignParams;
     const bool english = table == BarTable::English;
     const int16_t longSize = english ? p.iLongMaxEngRebarSize : p.iLongMaxMetRebarSize;
-    const int16_t tieSize = english ? p.iTieMinEngRebarSize : p.iTieMinMetRebarSize;
+    const int32_t longRow = RowOfSize(tables, table, longSize);
+    const RebarData longBar = longRow != 0 ? RowsOf(tables, table)[longRow] : RebarData{};
+    const RebarData tie = TieForLongitudinalBar(p, tables, table, longBar);
     const double toFamily = BarLengthToFamily(code, english);
-    const double longDiameter = toFamily * DiameterOfSize(tables, table, longSize);
-    const double tieDiameter = toFamily * DiameterOfSize(tables, table, tieSize);
-    return code.lengthFactor * p.rConcCover + longDiameter / 2 + tieDiameter;
+    return code.lengthFactor * p.rConcCover + toFamily * (longBar.rDiameter / 2.0 + tie.rDiameter);
 }
 
 // Half the longitudinal steel of the rigid basis's second alternative, taken

@@ -2,6 +2,7 @@
 
 #include "run/ties/TieBarArea.h"
 #include "run/ties/TieBars.h"
+#include "run/ties/TieZones.h"
 
 #include <algorithm>
 
@@ -26,6 +27,21 @@ void DesignTieReinforcement(ProjectState& project, const EurocodeShearFactors* e
                   messages);
     DesignTieBars(project, kFiniteElementBasis, tieArea, tieSpacing, euroMaxSpacing, rFECageLength,
                   project.udtFEDesign, messages);
+}
+
+void TakeProgramDesignAndTiesInUse(ProjectState& project)
+{
+    const DesignParameterRecord& params = project.udtShaftsSI.udtShaft[project.iCurrentShaft].udtDesignParams;
+    for (DesignResultRecord* basis : {&project.udtRigidDesign, &project.udtFEDesign}) {
+        const int32_t selected = basis->iSelectedOption + 1;
+        if (!basis->udtOptions.Contains(selected)) continue;
+        const RebarDesignRecord& program = basis->udtOptions[selected];
+        RebarDesignRecord& inUse = basis->udtActualDesign;
+        if (inUse.udtLongBar.iSize == 0 && program.udtLongBar.iSize != 0)
+            inUse = program;
+        else if (inUse.udtLongBar.iSize != 0 && inUse.bTiesUserSet == 0)
+            ties::LayOutProgramTies(program, params, inUse);
+    }
 }
 
 }  // namespace fundara

@@ -157,6 +157,16 @@ RebarData StartingTie(const DesignParameterRecord& p, const RebarTablesRecord& t
     return tie;
 }
 
+}  // namespace
+
+RebarData TieForLongitudinalBar(const DesignParameterRecord& p, const RebarTablesRecord& tables, BarTable table,
+                                const RebarData& longBar)
+{
+    return StartingTie(p, tables, table, longBar, RebarData{});
+}
+
+namespace {
+
 // The first tie and one more at the end of every spacing over `length`.
 int16_t TieCount(double length, double spacing)
 {

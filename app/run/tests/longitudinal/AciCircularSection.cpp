@@ -16,13 +16,14 @@ namespace fundara::testing {
 // net tensile strain between (9.3.2.2, 10.3.4); φPn no more than
 // 0.80 φ [0.85 f'c (Ag − Ast) + fy Ast] (10.3.6.2). The first bar lies
 // `turn` radians from the compression side of the bending axis.
-DesignStrength AciCircularSection(int bars, double eccentricity, double turn)
+DesignStrength AciCircularSection(const CageBars& cage, double eccentricity, double turn)
 {
     const double pi = std::acos(-1.0);
+    const int bars = cage.bars;
     const double d = 36 * kMetresPerInch;
-    const double barDiameter = 1.128 * kMetresPerInch;
-    const double barArea = 1.0 * kMetresPerInch * kMetresPerInch;
-    const double radius = d / 2 - (3 + 0.5) * kMetresPerInch - barDiameter / 2;  // cover, #4 tie, half a bar
+    const double barDiameter = cage.barDiameterIn * kMetresPerInch;
+    const double barArea = cage.barAreaIn2 * kMetresPerInch * kMetresPerInch;
+    const double radius = d / 2 - (3 + cage.tieDiameterIn) * kMetresPerInch - barDiameter / 2;  // cover, tie, half a bar
     const double fc = 4000 * kKPaPerPsi;
     const double fy = 60000 * kKPaPerPsi;
     const double es = 29e6 * kKPaPerPsi;
@@ -68,10 +69,10 @@ DesignStrength AciCircularSection(int bars, double eccentricity, double turn)
     return {axial, axial * eccentricity};
 }
 
-DesignStrength LeastAciCircularSection(int bars, double eccentricity)
+DesignStrength LeastAciCircularSection(const CageBars& cage, double eccentricity)
 {
-    const DesignStrength onBar = AciCircularSection(bars, eccentricity, 0);
-    const DesignStrength turned = AciCircularSection(bars, eccentricity, std::acos(-1.0) / bars);
+    const DesignStrength onBar = AciCircularSection(cage, eccentricity, 0);
+    const DesignStrength turned = AciCircularSection(cage, eccentricity, std::acos(-1.0) / cage.bars);
     return turned.axialKN < onBar.axialKN ? turned : onBar;
 }
 

@@ -33,7 +33,7 @@ TEST(LongitudinalBarTables, EnglishRowsInMetresWithTheTieFromTheBars)
     EXPECT_EQ(tables.source, AstmBarTable());
     EXPECT_FLOAT_EQ(tables.working[7].rDiameter, 1.128f * 0.0254f);
     EXPECT_FLOAT_EQ(tables.working[7].rArea, 0.00064516f);
-    EXPECT_FLOAT_EQ(tables.rTieDiameter, 0.0127f);
+    EXPECT_FLOAT_EQ(tables.ties[2].rDiameter, 0.0127f);  // #4
     EXPECT_EQ(tables.iLongMaxSize, 9);
 }
 
@@ -53,7 +53,7 @@ TEST(LongitudinalBarTables, AnchorsServeAsBarsButTheTieStaysABar)
     EXPECT_EQ(tables.source[1].iSize, 24);
     EXPECT_FLOAT_EQ(tables.working[1].rDiameter, 0.024f);
     EXPECT_FLOAT_EQ(tables.working[1].rArea, 0.000353f);
-    EXPECT_FLOAT_EQ(tables.rTieDiameter, 0.0113f);
+    EXPECT_FLOAT_EQ(tables.ties[1].rDiameter, 0.0113f);
     EXPECT_EQ(tables.iLongMaxSize, 24);
 }
 

@@ -118,10 +118,10 @@ protected:
     {
         const RebarData bar{7, 9, 1.128f * 0.0254f, 0.00064516f, 0};
         const float coverToCage = params_.rConcCover + 0.0127f;
-        if (const int16_t refused = check.SetUpSection(params_, coverToCage, params_.rRebarYieldStrength, nullptr)) {
+        if (const int16_t refused = check.SetUpSection(params_, params_.rRebarYieldStrength, nullptr)) {
             return refused;
         }
-        return check.SetUpBar(bar);
+        return check.SetUpBar(bar, coverToCage);
     }
 
     ProjectState project_;
@@ -188,7 +188,7 @@ TEST_F(SectionWithNineBars, RefusedValuesComeBackAsTheLibrarysCodes)
     SectionCheck barCheck(loads_);
     params_.rConcStrength = 27579;
     ASSERT_EQ(SetUp(barCheck), 0);
-    EXPECT_EQ(barCheck.SetUpBar({1, 3, 0.01f, 0, 0}), 7006);  // a bar without area
+    EXPECT_EQ(barCheck.SetUpBar({1, 3, 0.01f, 0, 0}, params_.rConcCover), 7006);  // a bar without area
 }
 
 TEST_F(SectionWithNineBars, TooFewBarsLeaveEveryCombinationWithoutCapacity)

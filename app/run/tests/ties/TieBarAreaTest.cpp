@@ -25,8 +25,8 @@ void ExpectRelative(double actual, double expected, double tolerance = 1e-5)
 }
 
 // ACI 318-02 in English output: psi, in, lbf, and the cover to the centre of
-// the largest permitted longitudinal bar (#9, 1.128 in) inside the smallest
-// permitted tie (#3, 0.375 in).
+// the largest permitted longitudinal bar (#9, 1.128 in) inside its tie (#3,
+// 0.375 in, also the smallest permitted).
 TEST(TieAreaInputs, AciEnglishOutputGoesInPsiInchesAndPounds)
 {
     const ties::TieAreaInputs inputs = InputsOf({});
@@ -48,6 +48,28 @@ TEST(TieAreaInputs, AciMetricOutputTakesMetricBarsInInches)
     const ties::TieAreaInputs inputs = InputsOf({.output = UnitSystem::Metric});
     ExpectRelative(inputs.cover, 3 + 25 / 25.4 / 2 + 10 / 25.4);
     ExpectRelative(inputs.concreteStrength, 4000);
+}
+
+// Bars larger than #10 (32 mm) get #4 (12.7 mm) ties by ACI 318-02 7.10.5.1:
+// the cover reaches the centre of the largest bar inside that tie, not inside
+// the smallest tie permitted (#3, 10 mm), which put the bars nearer the face
+// than they can lie. The metric table's first bar of 12.7 mm or more is 16 mm.
+TEST(TieAreaInputs, TheLargestBarLiesInsideTheTieTheCodeGivesIt)
+{
+    struct Case {
+        UnitSystem output;
+        int16_t largestBar;
+        double coverIn;
+    };
+    for (const Case c : {Case{UnitSystem::English, 11, 3 + 1.41 / 2 + 0.5},
+                         Case{UnitSystem::Metric, 40, 3 + 40 / 25.4 / 2 + 16 / 25.4}}) {
+        SCOPED_TRACE(c.largestBar);
+        ProjectState project = TieProject({.output = c.output});
+        DesignParameterRecord& p = project.udtShaftsSI.udtShaft[1].udtDesignParams;
+        (c.output == UnitSystem::English ? p.iLongMaxEngRebarSize : p.iLongMaxMetRebarSize) = c.largestBar;
+        const auto code = ties::TieCodeFamilyFor(p.sCodeType, p.sCodeVersion);
+        ExpectRelative(ties::TieAreaInputsOf(project, *code).cover, c.coverIn);
+    }
 }
 
 // BS 8110 takes half the longitudinal steel of the rigid basis's middle

@@ -51,8 +51,9 @@ int16_t ComputeAnchorCoordinates(AnchorLayoutRecord& layout);
 //     taken the same way, is at most rConflictLimit (bars in stored order,
 //     the first hit decides);
 //   else, circular shaft: 3 when the anchor's edge passes the shaft surface,
-//     2 when it passes the tie's outer face (R - ra - rA < c - dt);
-//     rectangular pier: 2 when the centre is nearer than c - dt to a face;
+//     2 when it passes the tie's outer face, which the clear cover c
+//     reaches (R - ra - rA < c); rectangular pier: 2 when the centre is
+//     nearer than c to a face;
 //   else 0. Without bars every anchor stays 0. Returns 0.
 int16_t CheckAnchorRebarConflict(const AnchorLayoutRecord& layout, AnchorCheckState& state);
 

@@ -4,8 +4,9 @@
 // unit of the output system: the shaft diameter D and the clear cover c
 // converted from the input units, the bar and tie diameters as the design
 // holds them (already in output units), and the bar centres evenly on the
-// circle of diameter D - 2c - db (cover to the bar face, no tie allowance),
-// bar 1 on +X, counter-clockwise in steps of 2 x 3.14159 / n.
+// circle of diameter D - 2c - 2dt - db (the clear cover to the tie's outer
+// face, the bars inside the tie), bar 1 on +X, counter-clockwise in steps of
+// 2 x 3.14159 / n.
 
 #include "anchors/AnchorLayout.h"
 #include "model/ProjectRecords.h"

@@ -5,6 +5,10 @@
 // column-capacity library computes it by strain compatibility for the
 // design's code (ACI 318 10.2-10.3 and the other codes' equivalents).
 //
+// The bars lie inside the tie of their design (cover + tie diameter from the
+// concrete face to the bars): check mode takes the design's own tie, design
+// mode the tie rule's for each bar size (see DesignInsideDesignedTies).
+//
 // Design mode chooses three alternatives: the largest permitted bar size and
 // the two table rows below it, each with the smallest even number of bars,
 // from the minimum ratio up to 8 % of the gross area (ACI 318 10.9.1) and
@@ -57,6 +61,18 @@ struct LongitudinalDesignInputs {
 // SizeUltCapacityArrays when that failed.
 int16_t DesignLongitudinalRebar(int16_t mode, int16_t basis, DesignResultRecord& result,
                                 const LongitudinalDesignInputs& inputs);
+
+// Design mode places the bars of each alternative inside the tie the tie
+// rule gives their bar (the code's smallest tie around it, raised to the
+// design's smallest tie size); the tie design, which follows, may choose a
+// larger tie for shear. Once it has, this designs anew, inside its own tie,
+// every alternative whose tie is not the tie rule's, keeping its ties: the
+// tie design depends on the bar size and the shear alone, never on the
+// number of bars, so the ties stand and one pass settles the design. The
+// inadequate-capacity message is shown only for an alternative that was
+// adequate before. For a result whose design mode returned 0 (its input
+// checks, and their messages, passed). Returns as DesignLongitudinalRebar.
+int16_t DesignInsideDesignedTies(int16_t basis, DesignResultRecord& result, const LongitudinalDesignInputs& inputs);
 
 // The design in use of the basis (the engineer's, or an alternative put in
 // use) checked in check mode for every factored combination of this run, as

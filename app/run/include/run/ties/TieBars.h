@@ -48,6 +48,13 @@ bool ChooseTieBarSize(const RebarTablesRecord& tables, BarTable table, int16_t s
 // bars of `longBarDiameter` mm.
 double MinimumTieDiameter(DesignCode family, double longBarDiameter);
 
+// The tie the design code and the design's tie sizes give longitudinal bar
+// `longBar` (a row of the output bar table) before any shear demand: the
+// smallest the code allows around it, raised to the design's smallest tie
+// size. The tie design starts from it and only ever raises it.
+RebarData TieForLongitudinalBar(const DesignParameterRecord& p, const RebarTablesRecord& tables, BarTable table,
+                                const RebarData& longBar);
+
 // The ties of one alternative.
 struct TieLayout {
     RebarData tie;

@@ -1,0 +1,138 @@
+// An engineer details the SI example without a bell (D = 1.2 m, L = 10 m,
+// cover 50 mm): 12 bars of 25 mm in a 10 m cage, then ties of another size.
+// Every figure the program shows of the design in use is that design's: the
+// take-off weighs the ties chosen (the sketch's steel, the shaft table's
+// cost), after a save, a reopen and a run too, and the reports give the
+// reinforcement ratio of the 12 bars.
+
+#include "ProgramTest.h"
+
+#include "drawing/FoundationSketch.h"
+#include "drawing/ImageSurface.h"
+#include "model/SketchTakeOff.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <string>
+
+namespace fundara {
+namespace {
+
+using DetailedDesignFiguresTest = testing::ProgramTest;
+
+constexpr double kPi = 3.141592653589793;
+
+// Steel of 12 bars of 25 mm over 10 m and 31 hoops of π × 1.10 m (the circle
+// D − 2 × cover) at 7850 kg/m³, for a tie of `tieMm`:
+//   10 mm: 7850 × (12 × 490.87e-6 × 10 + 31 × 78.54e-6 × π × 1.10) = 528.4 kg,
+//   16 mm: 7850 × (0.058905 + 31 × 201.06e-6 × 3.45575) = 631.5 kg,
+//   30 mm: 7850 × (0.058905 + 31 × 706.86e-6 × 3.45575) = 1056.8 kg.
+double SteelKg(double tieMm, int ties)
+{
+    const auto area = [](double mm) { return kPi / 4 * mm * mm * 1e-6; };
+    return 7850 * (12 * area(25) * 10 + ties * area(tieMm) * kPi * 1.10);
+}
+
+// The cost of unit costs drilling 100/m, concrete 150/m³, steel 2/kg and
+// other 10/m: 1000 + 150 × π/4 × 1.2² × 10 + 2 × steel + 100.
+double CostOf(double steelKg) { return 1000 + 150 * kPi / 4 * 1.44 * 10 + 2 * steelKg + 100; }
+
+void EnterUnitCosts(ProjectState& project)
+{
+    CostOptionsRecord& costs = project.udtCostOptions;
+    costs.bUnitCostsEntered = -1;
+    costs.iCostMethod = 0;
+    costs.udtUnitCosts = {};
+    costs.udtUnitCosts.rDrilling = 100;
+    costs.udtUnitCosts.rConcrete = 150;
+    costs.udtUnitCosts.rReinfSteel = 2;
+    costs.udtUnitCosts.rOther = 10;
+}
+
+// The steel (kg) and the cost as the sketch shows them.
+struct SketchFigures {
+    double steelKg = 0;
+    double cost = 0;
+    double shaftTableCost = 0;
+};
+
+SketchFigures Sketched(const ProjectState& project)
+{
+    ProjectState sketched = project;
+    RecordingSurface surface(11, 8.5);
+    surface.Scale(0, 0, 11, 8.5);
+    DrawFoundationSketch(surface, sketched);
+    const std::optional<SketchTakeOff> takeOff = ComputeSketchTakeOff(sketched);
+    SketchFigures f;
+    f.steelKg = sketched.udtShaftsSI.udtShaft[sketched.iCurrentShaft].udtQuantities.rTotalRebarWt;
+    f.cost = takeOff ? takeOff->cost : -1;
+    f.shaftTableCost = sketched.udtShaftTableCols.rRowColumn10[sketched.iCurrentShaft];
+    return f;
+}
+
+TEST_F(DetailedDesignFiguresTest, TheTakeOffWeighsTheTiesChosenAndTheReportsTheBarsInUse)
+{
+    Choose({"Examples", "Shaft without bell ~ SI Units"});
+    EnterUnitCosts(Project());
+    Choose({"Run"});
+    ASSERT_EQ(Project().flags.bDesignRunDone, -1);
+
+    SelectNode("Actual Rebar Design");
+    QWidget* capacity = Page();
+    ASSERT_NE(capacity, nullptr);
+    capacity->findChild<QLineEdit*>(QStringLiteral("txtLongBarSize"))->setText(QStringLiteral("25"));
+    capacity->findChild<QLineEdit*>(QStringLiteral("txtLongNumBars"))->setText(QStringLiteral("12"));
+    capacity->findChild<QLineEdit*>(QStringLiteral("txtRebCageLen"))->setText(QStringLiteral("10"));
+    for (QPushButton* button : capacity->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Update Capacity")) button->click();
+    const RebarDesignRecord& inUse = Project().udtRigidDesign.udtActualDesign;
+    ASSERT_EQ(inUse.iNumLongBars, 12);
+    ASSERT_EQ(inUse.udtLongBar.iSize, 25);
+    ASSERT_FLOAT_EQ(inUse.rCageLength, 10);
+
+    // 12 × 490.87 mm² of π/4 × 1200² mm² = 5890.5 / 1,130,973 = 0.005208.
+    // The spreadsheet rounds to four decimals (the 6 bars of 35 mm gave 0.0051).
+    EXPECT_NEAR(std::stod(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
+    EXPECT_DOUBLE_EQ(testing::SpreadsheetDesignValue(Project(), messages_, "Provided Reinforcement Ratio").value_or(-1),
+                     0.0052);
+    EXPECT_EQ(testing::HtmlDesignValue(Project(), "Total Long Bars"), "12");
+
+    SelectNode("Tie Bar Design");
+    for (const int tie : {16, 30}) {
+        SCOPED_TRACE(tie);
+        QWidget* ties = Page();
+        ASSERT_NE(ties, nullptr);
+        auto* size = ties->findChild<QComboBox*>(QStringLiteral("cboTieSize"));
+        const int index = size->findText(QString::number(tie));
+        ASSERT_GE(index, 0);
+        size->setCurrentIndex(index);
+        emit size->activated(index);
+        ASSERT_EQ(Project().udtRigidDesign.udtActualDesign.udtTieBar.iSize, tie);
+        const int count = Project().udtRigidDesign.udtActualDesign.iNumTies;
+        const SketchFigures shown = Sketched(Project());
+        EXPECT_NEAR(shown.steelKg, SteelKg(tie, count), 0.5);
+        EXPECT_NEAR(shown.cost, CostOf(SteelKg(tie, count)), 1);
+        EXPECT_NEAR(shown.shaftTableCost, shown.cost, 1e-3);
+    }
+
+    const std::filesystem::path saved = Folder() / "detailed.fdr";
+    SelectNode("Shaft/Bell Geometry");
+    projectChooser_.QueueFile(saved.string());
+    Choose({"File", "Save As..."});
+    Choose({"File", "Close"});
+    projectChooser_.QueueFile(saved.string());
+    Choose({"File", "Open..."});
+    Choose({"Run"});
+    ASSERT_EQ(Project().flags.bDesignRunDone, -1);
+    const RebarDesignRecord& reopened = Project().udtRigidDesign.udtActualDesign;
+    ASSERT_EQ(reopened.udtTieBar.iSize, 30);
+    const SketchFigures run = Sketched(Project());
+    EXPECT_NEAR(run.steelKg, SteelKg(30, reopened.iNumTies), 0.5);
+    EXPECT_NEAR(run.shaftTableCost, CostOf(SteelKg(30, reopened.iNumTies)), 1);
+    EXPECT_NEAR(std::stod(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
+}
+
+}  // namespace
+}  // namespace fundara
