@@ -185,7 +185,7 @@ TEST_F(CodeAndUnitsTest, YesToTheEquivalentSizeKeepsTheSteelOfTheDesign)
 
 // The SI example with Min Pier Long Rebar Size 32 and Max 35 chosen on the
 // bar sizes, under ACI 318 and EN 1992: the suggested designs are 35 and
-// 32 mm bars, and no third one below the minimum.
+// 32 mm bars, and no third one below the minimum (nor its ties).
 TEST_F(CodeAndUnitsTest, TheSuggestedDesignsKeepToTheSmallestSize)
 {
     for (const int family : {options::kAmericanFamily, options::kEuroFamily}) {
@@ -215,6 +215,8 @@ TEST_F(CodeAndUnitsTest, TheSuggestedDesignsKeepToTheSmallestSize)
         for (int k = 0; k < 3; ++k) {
             const RebarDesignRecord& option = Project().udtRigidDesign.udtOptions[k + 1];
             EXPECT_EQ(option.iNumLongBars > 0, k < 2) << family << " option " << k + 1;
+            // No bars, no cage to tie.
+            EXPECT_EQ(option.udtTieBar.iSize > 0 && option.rTieSpacing > 0, k < 2) << family << " option " << k + 1;
             if (k < 2)
                 EXPECT_EQ(suggested->Boxes(k).txtLongBarSize->text(), QString::fromLatin1(sizes[k])) << family;
         }

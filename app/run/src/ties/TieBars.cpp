@@ -116,6 +116,8 @@ int16_t DesignTieBars(ProjectState& project, int16_t iBasis, float rTieArea, flo
         bool allProvided = true;
         for (int32_t k = 1; k <= kNumAlternatives && design.udtOptions.Contains(k); ++k) {
             RebarDesignRecord& option = design.udtOptions[k];
+            // An alternative the bar design left empty has no cage to tie.
+            if (option.udtLongBar.iSize == 0) continue;
             const ties::TieLayout layout = ties::ComputeTieSpacing(designSI, tables, cageSI, option, requiredArea,
                                                                    demand.spacing, demand.barByArea,
                                                                    euroMaxSpacing);
@@ -134,7 +136,7 @@ int16_t DesignTieBars(ProjectState& project, int16_t iBasis, float rTieArea, flo
             ties::LayOutProgramTies(option, p, option);
             const bool provided =
                 layout.adequate && LaidOutTiesProvideTheArea(option, p, tables, outputTable, requiredArea);
-            allProvided = allProvided && (option.udtLongBar.iSize == 0 || provided);
+            allProvided = allProvided && provided;
         }
         if (!allProvided) ShowProgramMessage(messages, ShortTiesText(requiredArea, english, iBasis));
         return 0;
