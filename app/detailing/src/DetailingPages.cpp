@@ -10,11 +10,12 @@ void RegisterDetailingPages(DesignPages& pages, RunStateAccess run)
 {
     pages.Register(DesignPage::SuggestedRebarDesign,
                    [](const DesignPageContext& context) -> QWidget* { return new frmDesign(context); });
-    pages.Register(DesignPage::UltimateCapacity, [run = std::move(run)](const DesignPageContext& context) -> QWidget* {
+    pages.Register(DesignPage::UltimateCapacity, [run](const DesignPageContext& context) -> QWidget* {
         return new frmUltCapacity(context, run);
     });
-    pages.Register(DesignPage::TieBars,
-                   [](const DesignPageContext& context) -> QWidget* { return new frmTieBars(context); });
+    pages.Register(DesignPage::TieBars, [run = std::move(run)](const DesignPageContext& context) -> QWidget* {
+        return new frmTieBars(context, run);
+    });
 }
 
 }  // namespace fundara

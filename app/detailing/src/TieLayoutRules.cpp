@@ -41,9 +41,18 @@ const char* TieBoxCaption(TieBox box)
     return "";
 }
 
-TieLayoutEditor::TieLayoutEditor(ProjectState& project, MessageService& messages, std::function<void()> redraw)
-    : project_(project), messages_(messages), redraw_(std::move(redraw))
+TieLayoutEditor::TieLayoutEditor(ProjectState& project, MessageService& messages, std::function<void()> redraw,
+                                 RunStateAccess run)
+    : project_(project), messages_(messages), redraw_(std::move(redraw)), run_(std::move(run))
 {
+}
+
+// The bars lie inside the tie: another tie size moves them, and the design's
+// capacities must be those of where they now lie.
+void TieLayoutEditor::AfterTieStored(int16_t sizeBefore, int16_t sizeStored)
+{
+    if (sizeStored != sizeBefore)
+        RecheckDesignInUse(project_, run_, messages_);
 }
 
 const ShaftRecord& TieLayoutEditor::DesignSI() const
@@ -300,6 +309,7 @@ bool TieLayoutEditor::StoreTieBars()
         return false;
     RebarDesignRecord& actual =
         project_.iAnalysisBasis == 0 ? project_.udtRigidDesign.udtActualDesign : project_.udtFEDesign.udtActualDesign;
+    const int16_t sizeBefore = actual.udtTieBar.iSize;
     // The whole row of the size, so that the take-off weighs the tie chosen.
     const int16_t row = FindBarIndex(SizeTable(), *size);
     if (row > 0 && SizeTable().Contains(row))
@@ -314,6 +324,7 @@ bool TieLayoutEditor::StoreTieBars()
     actual.rTieSpacing = *sr;
     actual.iNumTies = *total;
     actual.bTiesUserSet = -1;
+    AfterTieStored(sizeBefore, actual.udtTieBar.iSize);
     return true;
 }
 
@@ -417,6 +428,7 @@ bool TieLayoutEditor::CheckSavedTieSize()
        std::to_string(saved) +
        " is not in the range\rof rebars displayed in the following dialog. Therefore a program computed tie bar "
        "size\rwill be used.");
+    AfterTieStored(saved, program.iSize);
     return true;
 }
 

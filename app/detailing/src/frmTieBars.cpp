@@ -69,11 +69,16 @@ bool Computed(TieBox box)
 
 }  // namespace
 
-frmTieBars::frmTieBars(const DesignPageContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), layout_(context.project, context.messages, [this] {
-          if (picPierElev_)
-              picPierElev_->Redraw();
-      })
+frmTieBars::frmTieBars(const DesignPageContext& context, RunStateAccess run, QWidget* parent)
+    : QWidget(parent),
+      context_(context),
+      layout_(
+          context.project, context.messages,
+          [this] {
+              if (picPierElev_)
+                  picPierElev_->Redraw();
+          },
+          std::move(run))
 {
     setWindowTitle(QStringLiteral("Tie Bar Configuration"));
     BuildControls();

@@ -393,8 +393,7 @@ int16_t frmUltCapacity::UpdateCapacity()
     RebarDesignRecord withNewBars = BasisRecord().udtActualDesign;
     const float euroMaxSpacing = run.specialFactors ? run.specialFactors->MaxPierTransReinftSpacing() : 0;
     CheckTieBarChange(Project(), withNewBars, run.feMoments.rFECageLength, euroMaxSpacing, context_.messages);
-    const LongitudinalDesignInputs inputs{Project(), run.feMoments.rFEDesignMoment, run.specialFactors,
-                                          context_.messages};
+    const LongitudinalDesignInputs inputs = CheckInputsOf(Project(), run, context_.messages);
     if (const int16_t failed = DesignLongitudinalRebar(kRebarCheckMode, Project().iAnalysisBasis, BasisRecord(), inputs)) {
         BasisRecord() = before;
         Project().flags.bProjectDirty = dirtyBefore;

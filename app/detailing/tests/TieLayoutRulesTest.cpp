@@ -462,6 +462,44 @@ TEST_F(TieLayoutRulesTest, ASavedSizeGoneFromTheTableGivesWayToTheProgramSize)
     EXPECT_EQ(Stored().udtTieBar, project.udtRebarTables.udtEngBars[2]);
 }
 
+// The bars lie inside the tie, so after a run a tie of another size has the
+// design in use checked again, by whichever route it is stored; before a run,
+// or when the size stays, the run's state is not even read.
+TEST_F(TieLayoutRulesTest, AnotherTieSizeAfterARunChecksTheDesignAgain)
+{
+    struct Case {
+        const char* route;
+        int16_t runDone;
+        int expectedChecks;
+    };
+    const Case cases[] = {{"before a run", 0, 0}, {"after a run", -1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        Stored() = project.udtRigidDesign.udtOptions[1];
+        project.flags.bDesignRunDone = c.runDone;
+        RunState state;
+        int checks = 0;
+        TieLayoutEditor checked{project, messages, {}, [&]() -> RunState& {
+                                    ++checks;
+                                    return state;
+                                }};
+        ASSERT_TRUE(checked.Fill());
+        checked.ChooseSize("4");  // the size stored
+        checked.SetText(B::RemainSpacing, "10");
+        EXPECT_EQ(checks, 0);
+        checked.ChooseSize("5");
+        EXPECT_EQ(checks, c.expectedChecks);
+        checked.DefaultTieLayout();
+        checked.StoreTieBars();  // the program's #4 again
+        EXPECT_EQ(checks, 2 * c.expectedChecks);
+
+        Stored().bTiesUserSet = -1;
+        Stored().udtTieBar.iSize = 9;  // gone from the table: the program's #4 takes its place
+        ASSERT_TRUE(checked.Fill());
+        EXPECT_EQ(checks, 3 * c.expectedChecks);
+    }
+}
+
 // A metric layout by hand: 12 m of cage, two 10 mm ties at 25 mm, 300 mm
 // spacing: (12000 - 50 - 150) / 300 + 1 = 40.33 -> 40 remaining, 42 in all,
 // 42 x 100 sq mm provided against the 3000 sq mm the run required.

@@ -3,7 +3,8 @@
 // Every figure the program shows of the design in use is that design's: the
 // take-off weighs the ties chosen (the sketch's steel, the shaft table's
 // cost), after a save, a reopen and a run too, and the reports give the
-// reinforcement ratio of the 12 bars.
+// reinforcement ratio of the 12 bars. A tie of another size moves the bars
+// of the design in use, and its capacities move with them at once.
 
 #include "ProgramTest.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 
 #include <string>
+#include <vector>
 
 namespace fundara {
 namespace {
@@ -132,6 +134,99 @@ TEST_F(DetailedDesignFiguresTest, TheTakeOffWeighsTheTiesChosenAndTheReportsTheB
     EXPECT_NEAR(run.steelKg, SteelKg(30, reopened.iNumTies), 0.5);
     EXPECT_NEAR(run.shaftTableCost, CostOf(SteelKg(30, reopened.iNumTies)), 1);
     EXPECT_NEAR(std::stod(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
+}
+
+// The applied moment and the allowed axial load and moment of each factored
+// combination of the design in use (1..n at 0..n-1).
+struct Allowed {
+    float appliedMoment = 0;
+    float axial = 0;
+    float moment = 0;
+};
+
+std::vector<Allowed> AllowedOfDesignInUse(const ProjectState& project)
+{
+    const RebarDesignRecord& inUse = project.udtRigidDesign.udtActualDesign;
+    std::vector<Allowed> allowed;
+    for (int i = 1; inUse.udtUltCapacity.Contains(i); ++i) {
+        const UltCapacityCheck& check = inUse.udtUltCapacity[i];
+        allowed.push_back({check.rAppliedMoment, check.rAllowedAxialLoad, check.rAllowedMoment});
+    }
+    return allowed;
+}
+
+// 6 bars of 35 mm inside a 14 mm tie lie on a circle of 1200 / 2 − 50 − 14 −
+// 17.5 = 518.5 mm; a 30 mm tie draws them in to 502.5 mm, and the section
+// carries less moment (about 2 %). A combination without moment is held by
+// the section's largest axial load, which does not depend on where the bars
+// lie. Whichever way the tie page changes the size, the capacities stored
+// are those a run gives the design with that tie.
+TEST_F(DetailedDesignFiguresTest, ATieOfAnotherSizeChecksTheDesignInUseAgain)
+{
+    Choose({"Examples", "Shaft without bell ~ SI Units"});
+    Choose({"Run"});
+    ASSERT_EQ(Project().flags.bDesignRunDone, -1);
+    const RebarDesignRecord& inUse = Project().udtRigidDesign.udtActualDesign;
+    ASSERT_EQ(inUse.iNumLongBars, 6);
+    ASSERT_EQ(inUse.udtLongBar.iSize, 35);
+    ASSERT_EQ(inUse.udtTieBar.iSize, 14);
+    std::vector<Allowed> before = AllowedOfDesignInUse(Project());
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(Design().iNumUltLoadComb));
+
+    struct Route {
+        const char* how;
+        int tie;
+        double momentRatio;  // least allowed moment of the new tie over the old's, or most
+    };
+    const Route routes[] = {{"size list", 30, 0.99}, {"Program Computed Values", 14, 1 / 0.99}};
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.how);
+        SelectNode("Tie Bar Design");
+        QWidget* ties = Page();
+        ASSERT_NE(ties, nullptr);
+        messages_.Clear();
+        if (route.tie == 30) {
+            auto* size = ties->findChild<QComboBox*>(QStringLiteral("cboTieSize"));
+            const int index = size->findText(QStringLiteral("30"));
+            ASSERT_GE(index, 0);
+            size->setCurrentIndex(index);
+            emit size->activated(index);
+        } else {
+            for (QPushButton* button : ties->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("Program Computed Values")) button->click();
+        }
+        EXPECT_TRUE(messages_.Messages().empty());
+        ASSERT_EQ(inUse.udtTieBar.iSize, route.tie);
+        ASSERT_EQ(inUse.iNumLongBars, 6);
+        const std::vector<Allowed> stored = AllowedOfDesignInUse(Project());
+        ASSERT_EQ(stored.size(), before.size());
+        bool momentMoved = false;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            if (stored[i].appliedMoment == 0) {
+                EXPECT_FLOAT_EQ(stored[i].axial, before[i].axial);
+                continue;
+            }
+            momentMoved = true;
+            if (route.momentRatio < 1)
+                EXPECT_LT(stored[i].moment, route.momentRatio * before[i].moment);
+            else
+                EXPECT_GT(stored[i].moment, route.momentRatio * before[i].moment);
+        }
+        EXPECT_TRUE(momentMoved);
+
+        Choose({"Run"});
+        ASSERT_EQ(Project().flags.bDesignRunDone, -1);
+        ASSERT_EQ(inUse.udtTieBar.iSize, route.tie);
+        const std::vector<Allowed> run = AllowedOfDesignInUse(Project());
+        ASSERT_EQ(run.size(), stored.size());
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_FLOAT_EQ(stored[i].axial, run[i].axial);
+            EXPECT_FLOAT_EQ(stored[i].moment, run[i].moment);
+        }
+        before = run;
+    }
 }
 
 }  // namespace

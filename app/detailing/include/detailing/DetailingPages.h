@@ -7,7 +7,7 @@ namespace fundara {
 
 class DesignPages;
 
-// `run` gives the design run's state that the capacity check reads.
+// `run` gives the design run's state that the capacity checks read.
 void RegisterDetailingPages(DesignPages& pages, RunStateAccess run);
 
 }  // namespace fundara

@@ -17,7 +17,12 @@
 // dialog does: the remaining spacing stores the layout and redraws on every
 // change; the counts and spacings of the closer zones refresh when they are
 // left.
+//
+// After a run, a stored tie of another size checks the design in use again
+// (`RecheckDesignInUse`): the tie sets the circle its bars lie on, so the
+// capacities of the old tie no longer hold.
 
+#include "detailing/DesignInUseCheck.h"
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
 #include "run/ties/TieZones.h"
@@ -43,8 +48,10 @@ inline constexpr const char* kTieStoreMessage = "There was an unknown error savi
 
 class TieLayoutEditor {
 public:
-    // `redraw` draws the elevation again (after every store of a refresh).
-    TieLayoutEditor(ProjectState& project, MessageService& messages, std::function<void()> redraw = {});
+    // `redraw` draws the elevation again (after every store of a refresh);
+    // `run` gives the last run's state the capacity check reads.
+    TieLayoutEditor(ProjectState& project, MessageService& messages, std::function<void()> redraw = {},
+                    RunStateAccess run = {});
 
     // The copy of the basis' design result the program layout and the saved
     // size are read from, and the cage length L in u; both set by Fill.
@@ -116,10 +123,12 @@ private:
     void ShowNoCounts();
     std::optional<ties::TieZones> ShownCloserZones() const;
     std::string CloserZoneMessage(ties::CloserZoneFault fault, const ties::TieZones& zones) const;
+    void AfterTieStored(int16_t sizeBefore, int16_t sizeStored);
 
     ProjectState& project_;
     MessageService& messages_;
     std::function<void()> redraw_;
+    RunStateAccess run_;
     DesignResultRecord udtDesign_;
     ties::TieUnits units_;
     double L_ = 0;

@@ -29,7 +29,9 @@ class LoadPicture;
 class frmTieBars : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTieBars(const DesignPageContext& context, QWidget* parent = nullptr);
+    // `run` gives the last run's state: after a run, a tie of another size
+    // checks the design's capacity again.
+    explicit frmTieBars(const DesignPageContext& context, RunStateAccess run = {}, QWidget* parent = nullptr);
 
     TieLayoutEditor& Layout() { return layout_; }
     // The box of the layout (the size list for TieBox::Size).

@@ -15,13 +15,12 @@
 // fails then keeps the page.
 
 #include "detailing/BasisFrame.h"
-#include "run/RunState.h"
+#include "detailing/DesignInUseCheck.h"
 #include "shell/DesignPages.h"
 
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -34,9 +33,6 @@ namespace fundara {
 class DrawingSurface;
 class LoadPicture;
 class TableGrid;
-
-// The design run's state the check reads (as long as the page lives).
-using RunStateAccess = std::function<RunState&()>;
 
 class frmUltCapacity : public QWidget {
     Q_OBJECT
