@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -207,6 +208,14 @@ void frmTieBars::ProgramValues()
 
 bool frmTieBars::eventFilter(QObject* watched, QEvent* event)
 {
+    // The size list opening, or a message or another window taking the focus
+    // for a while, does not leave the box: judged then, a box would ask its
+    // question or give its refusal again behind the message it just gave.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return QWidget::eventFilter(watched, event);
+    }
     if (watched == cboTieSize_) {
         if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty() &&
             static_cast<QKeyEvent*>(event)->text().front().isPrint())

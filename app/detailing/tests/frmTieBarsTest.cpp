@@ -181,6 +181,28 @@ TEST_F(frmTieBarsTest, ALayoutTheCageCannotHoldIsRefused)
     EXPECT_FLOAT_EQ(Rigid().rUpperTieSpacing, 100);
 }
 
+// The size list opening or a message taking the focus does not leave a box:
+// 200 closer upper ties at 100 mm, longer than the 10 m cage, are refused
+// once, when the box is left, and not again behind the refusal itself.
+TEST_F(frmTieBarsTest, AMessageTakingTheFocusLeavesNoBox)
+{
+    run.project = testing::TieProject(true);
+    Rigid().rCageLength = 10;
+    auto page = Open();
+    Type(*page, B::UpperSpacing, "100");
+    QLineEdit* count = page->Edit(B::UpperCount);
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("200"));
+    for (const Qt::FocusReason passing : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, passing);
+        QCoreApplication::sendEvent(count, &out);
+    }
+    EXPECT_TRUE(run.messages.Messages().empty());
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(count, &left);
+    EXPECT_EQ(run.messages.Messages().size(), 1U);
+}
+
 TEST_F(frmTieBarsTest, MetricUnits)
 {
     run.project = testing::TieProject(true);
