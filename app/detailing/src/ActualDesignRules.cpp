@@ -228,6 +228,15 @@ int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, floa
         if (changeTie) {
             design.udtTieBar = layout.tie;
             design.rTieSpacing = layout.rSpacing;
+            // The closer ties round anchor bolts at the top depend on the tie
+            // size (ACI 318 7.10.5.6: three #3 or two #4 within 5 in): a zone
+            // that was the program's for the old tie becomes the new tie's.
+            const ties::TieZones oldHead = ties::ProgramTieZones(before, design.rCageLength, si.udtDesignParams);
+            if (design.iUpperTieNo == oldHead.upperCount && design.rUpperTieSpacing == oldHead.upperSpacing) {
+                const ties::TieZones newHead = ties::ProgramTieZones(design, design.rCageLength, si.udtDesignParams);
+                design.iUpperTieNo = newHead.upperCount;
+                design.rUpperTieSpacing = newHead.upperSpacing;
+            }
             if (layout.iUpperTieNo > 0) {  // the closer ties the code asks below the head
                 design.iUpperTieNo = layout.iUpperTieNo;
                 design.rUpperTieSpacing = layout.rUpperTieSpacing;

@@ -235,5 +235,40 @@ TEST_F(ActualDesignRulesTest, ANewTieOnlyWhenTheBarCallsForOneAndTheEngineerAgre
     EXPECT_EQ(project.flags.bProjectDirty, -1);
 }
 
+// ACI 318-02 7.10.5.6 asks for three #3 or two #4 ties within 5 in of the top
+// round anchor bolts: with the top tie at 3 in, two more #3 at 1 in or one
+// more #4 at 2 in. A new tie brings its own zone where the zone was the old
+// tie's; a zone of the engineer's (5 at 4 in) stays.
+TEST_F(ActualDesignRulesTest, TheTiesRoundTheAnchorsFollowANewTie)
+{
+    DesignParameterRecord& params = project.udtShaftsSI.udtShaft[1].udtDesignParams;
+    params.sCodeType = "American";
+    params.sCodeVersion = "ACI 318 - 2002";
+    const RebarTablesRecord& bars = project.udtRebarTables;
+    struct Case {
+        int16_t fromBarRow, fromTieRow, toBarRow;
+        int16_t upperCount;
+        float upperSpacing;
+        int16_t newCount;
+        float newSpacing;
+    };
+    for (const Case c : {Case{9, 2, 6, 1, 2, 2, 1}, Case{6, 1, 9, 2, 1, 1, 2}, Case{9, 2, 6, 5, 4, 5, 4}}) {
+        SCOPED_TRACE(c.upperCount);
+        RebarDesignRecord working = stored;
+        working.udtLongBar = bars.udtEngBars[c.fromBarRow];
+        working.udtTieBar = bars.udtEngBars[c.fromTieRow];
+        working.rTieSpacing = 12;
+        working.iUpperTieNo = c.upperCount;
+        working.rUpperTieSpacing = c.upperSpacing;
+        working.iNumTies = 20;
+        working.udtLongBar = bars.udtEngBars[c.toBarRow];
+        messages.QueueAnswer(MessageAnswer::Yes);
+        ASSERT_EQ(CheckTieBarChange(project, working, 0, 0, messages), 0);
+        ASSERT_EQ(working.udtTieBar.iSize, bars.udtEngBars[c.fromTieRow == 1 ? 2 : 1].iSize);
+        EXPECT_EQ(Actual().iUpperTieNo, c.newCount);
+        EXPECT_FLOAT_EQ(Actual().rUpperTieSpacing, c.newSpacing);
+    }
+}
+
 }  // namespace
 }  // namespace fundara
