@@ -7,6 +7,7 @@
 #include "model/FieldMessages.h"
 
 #include "core/Numbers.h"
+#include "core/Text.h"
 
 #include <string_view>
 
@@ -46,22 +47,17 @@ std::string LongLimitMessage(bool maximum, BarSystem system, bool anchorsAsBars)
            " size from the available list.";
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Sizes are numbered as they grow, so the minimum must not exceed the maximum.
 std::string MinimumAboveMaximumMessage(const SizeLimitBoxes& boxes, SizeLimit min, SizeLimit max, BarSystem system)
 {
     const std::string maxName = FieldName(boxes.captions[static_cast<size_t>(max)]);
+    const std::string_view minSize = TrimBlanks(boxes.texts[static_cast<size_t>(min)]);
+    const std::string_view maxSize = TrimBlanks(boxes.texts[static_cast<size_t>(max)]);
     return MessageNamingField(boxes.captions[static_cast<size_t>(min)],
                               std::string("The ") + (system == BarSystem::English ? "English" : "Metric") +
-                                  " size " + Trimmed(boxes.texts[static_cast<size_t>(min)]) +
-                                  " is larger than the " + maxName + ", " +
-                                  Trimmed(boxes.texts[static_cast<size_t>(max)]) +
-                                  ".\nPlease select a size no larger than the " + maxName + ".");
+                                  " size " + std::string(minSize) + " is larger than the " + maxName + ", " +
+                                  std::string(maxSize) + ".\nPlease select a size no larger than the " + maxName +
+                                  ".");
 }
 
 // The wording of one equivalence question, by input system and limit.
