@@ -132,9 +132,13 @@ void StoreChosenSizeLimit(SizeLimit limit, const std::string& text, BarSystem sy
 bool AskBarEquivalence(DesignParameterRecord& params, const RebarTablesRecord& tables, MessageService& messages,
                        std::set<std::string>& answered)
 {
-    if (params.iInpUnits == params.iOutUnits || params.iInpUnits < 0 || params.iInpUnits > 2)
+    if (params.iInpUnits < 0 || params.iInpUnits > 2)
         return false;
+    // Metric and SI take their bars from the one metric table: only a switch
+    // between English and metric bars changes the catalogue the design uses.
     const bool english = params.iInpUnits == 0;
+    if (english == (params.iOutUnits == 0))
+        return false;
     const std::array<LimitField, 4>& own = english ? kEnglishLimits : kMetricLimits;
     const std::array<LimitField, 4>& other = english ? kMetricLimits : kEnglishLimits;
     const BoundedArray<RebarData>& bars = english ? tables.udtEngBars : tables.udtMetBars;
