@@ -7,6 +7,7 @@
 #include "model/FieldMessages.h"
 
 #include "core/Numbers.h"
+#include "core/Text.h"
 
 #include <string_view>
 
@@ -46,22 +47,17 @@ std::string LongLimitMessage(bool maximum, BarSystem system, bool anchorsAsBars)
            " size from the available list.";
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Sizes are numbered as they grow, so the minimum must not exceed the maximum.
 std::string MinimumAboveMaximumMessage(const SizeLimitBoxes& boxes, SizeLimit min, SizeLimit max, BarSystem system)
 {
     const std::string maxName = FieldName(boxes.captions[static_cast<size_t>(max)]);
+    const std::string_view minSize = TrimBlanks(boxes.texts[static_cast<size_t>(min)]);
+    const std::string_view maxSize = TrimBlanks(boxes.texts[static_cast<size_t>(max)]);
     return MessageNamingField(boxes.captions[static_cast<size_t>(min)],
                               std::string("The ") + (system == BarSystem::English ? "English" : "Metric") +
-                                  " size " + Trimmed(boxes.texts[static_cast<size_t>(min)]) +
-                                  " is larger than the " + maxName + ", " +
-                                  Trimmed(boxes.texts[static_cast<size_t>(max)]) +
-                                  ".\nPlease select a size no larger than the " + maxName + ".");
+                                  " size " + std::string(minSize) + " is larger than the " + maxName + ", " +
+                                  std::string(maxSize) + ".\nPlease select a size no larger than the " + maxName +
+                                  ".");
 }
 
 // The wording of one equivalence question, by input system and limit.
@@ -136,9 +132,13 @@ void StoreChosenSizeLimit(SizeLimit limit, const std::string& text, BarSystem sy
 bool AskBarEquivalence(DesignParameterRecord& params, const RebarTablesRecord& tables, MessageService& messages,
                        std::set<std::string>& answered)
 {
-    if (params.iInpUnits == params.iOutUnits || params.iInpUnits < 0 || params.iInpUnits > 2)
+    if (params.iInpUnits < 0 || params.iInpUnits > 2)
         return false;
+    // Metric and SI take their bars from the one metric table: only a switch
+    // between English and metric bars changes the catalogue the design uses.
     const bool english = params.iInpUnits == 0;
+    if (english == (params.iOutUnits == 0))
+        return false;
     const std::array<LimitField, 4>& own = english ? kEnglishLimits : kMetricLimits;
     const std::array<LimitField, 4>& other = english ? kMetricLimits : kEnglishLimits;
     const BoundedArray<RebarData>& bars = english ? tables.udtEngBars : tables.udtMetBars;

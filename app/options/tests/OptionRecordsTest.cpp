@@ -248,6 +248,32 @@ TEST(SizeLimits, NoMinimumIsOfferedAboveTheMaximumKept)
     EXPECT_EQ(params.iLongMinMetRebarSize, 30);
 }
 
+// Metric and SI designs take their bars from the one metric table: a design
+// entered in Metric and reported in SI keeps its bars, and nothing is asked
+// about the English limits, which neither system uses. Reported in English,
+// the metric 35 (962 mm²) is asked about against the English #9.
+TEST(SizeLimits, NothingIsAskedWhenBothSystemsUseTheMetricTable)
+{
+    RebarTablesRecord tables;
+    tables.udtMetBars.Redim(0, 1);
+    tables.udtMetBars[1] = {1, 35, 35.0f, 962.1f, 0.074f};
+    tables.udtMetToEngBar.Redim(0, 1);
+    tables.udtMetToEngBar[1] = {9, 11, 1.41f, 1.56f, 5.313f};
+    for (const auto& [outUnits, asked] : {std::pair<int16_t, bool>{2, false}, std::pair<int16_t, bool>{0, true}}) {
+        DesignParameterRecord params;
+        params.iInpUnits = 1;
+        params.iOutUnits = outUnits;
+        params.iLongMaxMetRebarSize = 35;
+        params.iLongMaxEngRebarSize = 9;
+        ScriptedMessageService messages;
+        std::set<std::string> answered;
+        messages.QueueAnswer(MessageAnswer::Yes);
+        EXPECT_EQ(AskBarEquivalence(params, tables, messages, answered), asked) << outUnits;
+        EXPECT_EQ(messages.Messages().size(), asked ? 1u : 0u) << outUnits;
+        EXPECT_EQ(params.iLongMaxEngRebarSize, asked ? 11 : 9) << outUnits;
+    }
+}
+
 // The decimals box gives the decimals the converted values show: a whole
 // number from 0 to 5, else the usual 2.
 TEST(ShownDecimalsOfEntries, AWholeNumberFromZeroToFiveElseTwo)

@@ -49,7 +49,8 @@ void StoreSizeLimits(const SizeLimitBoxes& boxes, BarSystem system, DesignParame
 void StoreChosenSizeLimit(SizeLimit limit, const std::string& text, BarSystem system,
                           DesignParameterRecord& params);
 
-// The questions for a design whose input and output systems differ. For each
+// The questions for a design whose input and output systems take their bars
+// from different tables (English against Metric or SI). For each
 // limit of the input system whose counterpart in the other system is smaller
 // than its equivalent bar, the user is asked whether to change it, unless
 // that very question (the same sizes of the same tables, the same limit in
