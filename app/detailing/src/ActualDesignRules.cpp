@@ -68,13 +68,11 @@ int16_t CheckCageHoldsCloserTies(const RebarDesignRecord& design, double cage, c
                                  MessageService& messages)
 {
     const ties::TieUnits units = ties::TieUnitsFor(si.udtDesignParams.iOutUnits);
-    const ties::TieZones zones{design.iUpperTieNo, design.rUpperTieSpacing, design.iLowerTieNo,
-                               design.rLowerTieSpacing, 0, 0};
+    const ties::TieZones zones = ties::TieZonesOf(design);
     const double length = cage * units.toSmallUnit;
     const ties::CloserZoneFault fault = ties::FaultOfCloserZones(zones, length, units);
     if (fault != ties::CloserZoneFault::UpperTooLong && fault != ties::CloserZoneFault::ZonesTooLong) return 0;
-    const std::string unit = units.english ? " in" : " mm";
-    const auto shown = [&unit](double value) { return FormatNumber(value, "#0.##") + unit; };
+    const auto shown = [&units](double value) { return ties::TieLengthText(value, units); };
     return Refuse(messages, "The rebar cage length entered cannot hold the closer ties of the tie bar design:\nthey "
                             "take " +
                                 shown(ties::CloserZoneLength(zones.upperCount, zones.upperSpacing) +

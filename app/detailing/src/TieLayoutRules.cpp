@@ -379,8 +379,7 @@ std::string TieLayoutEditor::CloserZoneMessage(CloserZoneFault fault, const ties
         named = lastZoneBox_;
     const double length = ties::CloserZoneLength(zones.upperCount, zones.upperSpacing) +
                           (upperAlone ? 0 : ties::CloserZoneLength(zones.lowerCount, zones.lowerSpacing));
-    const std::string unit = units_.english ? " in" : " mm";
-    const auto shown = [&unit](double value) { return FormatNumber(value, "#0.##") + unit; };
+    const auto shown = [this](double value) { return ties::TieLengthText(value, units_); };
     return MessageNamingField(
         TieBoxCaption(named),
         std::string(upperAlone ? "The specified closer upper ties and spacing,"
@@ -505,9 +504,7 @@ bool TieLayoutEditor::LoadTieBars()
     if (udtDesign_.udtActualDesign.bTiesUserSet != 0)
         CheckSavedTieSize();
     const RebarDesignRecord& laid = udtDesign_.udtActualDesign;
-    const ties::TieZones zones{laid.iUpperTieNo,      laid.rUpperTieSpacing, laid.iLowerTieNo,
-                               laid.rLowerTieSpacing, laid.iRemainTieNo,     laid.rTieSpacing};
-    ShowLayout(laid.udtTieBar.iSize, zones, laid.iNumTies);
+    ShowLayout(laid.udtTieBar.iSize, ties::TieZonesOf(laid), laid.iNumTies);
     return true;
 }
 

@@ -27,6 +27,11 @@ bool Exceeds(double length, double room) { return length > room + 1e-6 * std::ma
 
 }  // namespace
 
+std::string TieLengthText(double length, const TieUnits& units)
+{
+    return FormatNumber(length, "#0.##") + (units.english ? " in" : " mm");
+}
+
 TieUnits TieUnitsFor(int16_t outUnits)
 {
     if (outUnits == 0) return {};
@@ -95,6 +100,12 @@ TieZones ProgramTieZones(const RebarDesignRecord& program, float cageLength, con
     return zones;
 }
 
+TieZones TieZonesOf(const RebarDesignRecord& design)
+{
+    return {design.iUpperTieNo,      design.rUpperTieSpacing, design.iLowerTieNo,
+            design.rLowerTieSpacing, design.iRemainTieNo,     design.rTieSpacing};
+}
+
 void StoreTieZones(const TieZones& zones, RebarDesignRecord& design)
 {
     const int16_t total = TotalTies(zones);
@@ -118,8 +129,7 @@ void LayOutProgramTies(const RebarDesignRecord& program, const DesignParameterRe
 void RecountRemainingTies(const DesignParameterRecord& params, RebarDesignRecord& design)
 {
     const TieUnits units = TieUnitsFor(params.iOutUnits);
-    TieZones zones{design.iUpperTieNo,   design.rUpperTieSpacing, design.iLowerTieNo,
-                   design.rLowerTieSpacing, design.iRemainTieNo,  design.rTieSpacing};
+    TieZones zones = TieZonesOf(design);
     zones.remainCount = RemainingTieCount(design.rCageLength * units.toSmallUnit,
                                           CloserZoneLength(zones.upperCount, zones.upperSpacing),
                                           CloserZoneLength(zones.lowerCount, zones.lowerSpacing),

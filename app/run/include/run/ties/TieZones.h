@@ -30,6 +30,7 @@
 #include "model/ShaftRecord.h"
 
 #include <cstdint>
+#include <string>
 
 namespace fundara::ties {
 
@@ -45,6 +46,9 @@ struct TieUnits {
     const char* note = "Note: All dimensions in inches, area in sq inches";
 };
 TieUnits TieUnitsFor(int16_t outUnits);
+
+// A length in u as the tie messages give it: "9850 mm", "118.5 in".
+std::string TieLengthText(double length, const TieUnits& units);
 
 // The counts and spacings (u) of the three zones.
 struct TieZones {
@@ -87,6 +91,9 @@ int16_t TotalTies(const TieZones& zones);
 // the code, no closer lower ties, and the remaining ties that fit. A program
 // design without ties lays none (its spacing is kept).
 TieZones ProgramTieZones(const RebarDesignRecord& program, float cageLength, const DesignParameterRecord& params);
+
+// The zones as `design` holds them.
+TieZones TieZonesOf(const RebarDesignRecord& design);
 
 // Writes the zones and their total into the tie fields of `design`.
 void StoreTieZones(const TieZones& zones, RebarDesignRecord& design);
