@@ -1,3 +1,4 @@
+#include "core/NumericLocale.h"
 #include "model/ComponentClasses.h"
 #include "program/Program.h"
 #include "shell/QtFileChooser.h"
@@ -11,6 +12,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The application object has just set the C library's locale from the
+    // user's environment; numbers in workbooks, files and boxes must not follow
+    // a decimal comma.
+    fundara::KeepNumbersLocaleIndependent();
     QApplication::setApplicationName(QStringLiteral("Fundara"));
     QApplication::setOrganizationName(QStringLiteral("Veltrane"));
     fundara::RegisterComponentClasses();

@@ -1,5 +1,7 @@
 #include "TestApplication.h"
 
+#include "core/NumericLocale.h"
+
 #include <QApplication>
 
 namespace fundara::test {
@@ -10,6 +12,7 @@ void EnsureApplication()
     static char name[] = "fundara_drawing_tests";
     static char* argv[] = {name, nullptr};
     static QApplication application(argc, argv);
+    KeepNumbersLocaleIndependent();  // as main() does
 }
 
 }  // namespace fundara::test

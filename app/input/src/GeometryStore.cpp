@@ -40,11 +40,10 @@ struct StagedGeometry {
 };
 
 // A moment of inertia of 0 asks for the section's own value.
-void InertiaFromSection(GeometryBoxes& boxes, int16_t inputUnits, ProjectState& project)
+void InertiaFromSection(GeometryBoxes& boxes, int16_t inputUnits)
 {
     if (ReadSingle(boxes.momentOfInertia) != 0) return;
     boxes.typeDependentInertia = true;
-    project.bTypeDepMomOfInertia = -1;
     const std::optional<std::string> computed = ComputeMomentOfInertia(boxes, inputUnits);
     if (!computed) throw UnreadableBox{};
     boxes.momentOfInertia = *computed;
@@ -94,6 +93,7 @@ void Commit(const StagedGeometry& g, const GeometryBoxes& boxes, const std::vect
     design.rDepthOfWaterTable = g.waterTable;
     design.rTotalLength = g.totalLength;
     project.udtFlexInput.rDefaultMomOfInertia = g.momentOfInertia;
+    project.bTypeDepMomOfInertia = boxes.typeDependentInertia ? -1 : 0;
 
     CostOptionsRecord& costs = project.udtCostOptions;
     if (costs.iCostMethod != kUnitLengthCostMethod) return;
@@ -161,7 +161,7 @@ bool StoreShaftGeometry(GeometryBoxes& boxes, const std::vector<std::string>& co
     }
     try {
         const int16_t units = project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams.iInpUnits;
-        InertiaFromSection(boxes, units, project);
+        InertiaFromSection(boxes, units);
         Commit(Stage(boxes, CasingApplies(project, boxes.shaftType)), boxes, costItems, project);
         return true;
     } catch (const UnreadableBox&) {

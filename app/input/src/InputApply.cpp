@@ -23,7 +23,10 @@ bool ApplyShaftGeometry(GeometryBoxes& boxes, const std::vector<std::string>& co
     if (designs.Contains(project.iCurrentShaft))
         context.inputUnits = designs[project.iCurrentShaft].udtDesignParams.iInpUnits;
     context.steelCasing = project.udtAxial.udtAxialParams.bSteelCasing != 0;
-    if (!ValidateShaftGeometry(boxes, context, project.bTypeDepMomOfInertia, target.messages)) return false;
+    // The type-dependent choice is stored with the other values, never by a
+    // check or a store that fails.
+    int16_t typeDependentInertia = 0;
+    if (!ValidateShaftGeometry(boxes, context, typeDependentInertia, target.messages)) return false;
     if (!StoreShaftGeometry(boxes, costItems, project, target.messages)) {
         target.messages.Show(std::string(kSaveDataErrorMessage));
         return false;

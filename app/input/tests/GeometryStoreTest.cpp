@@ -51,13 +51,16 @@ TEST(GeometryStore, UnreadableBoxStoresNothing)
 {
     ProjectState project = OneDesignProject();
     project.udtShafts.udtShaft[1].rShaftDia = 7;
+    project.bTypeDepMomOfInertia = 0;
     const ShaftRecord before = project.udtShafts.udtShaft[1];
-    for (const char* waterTable : {"1.2.3", "1e39", ""}) {
+    for (const char* waterTable : {"1.2.3", "1e39", "", "0,5"}) {
         GeometryBoxes boxes = PlainShaftBoxes();
         boxes.waterTable = waterTable;  // read after the diameter and lengths
+        boxes.momentOfInertia = "0";    // asks for the section's own value
         ScriptedMessageService messages;
         EXPECT_FALSE(StoreShaftGeometry(boxes, {}, project, messages));
         EXPECT_EQ(project.udtShafts.udtShaft[1], before) << waterTable;
+        EXPECT_EQ(project.bTypeDepMomOfInertia, 0) << waterTable;
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].text, kInvalidValueMessage);
     }

@@ -1,5 +1,6 @@
 #include "InputTestProject.h"
 
+#include "core/NumericLocale.h"
 #include "input/GeometryUnits.h"
 #include "input/InputApply.h"
 #include "input/InputPages.h"
@@ -39,6 +40,7 @@ QApplication& Application()
     static char* argv[] = {name, nullptr};
     // Kept to the end of the process, as Qt tears its devices down at exit.
     static QApplication* const app = new QApplication(argc, argv);
+    KeepNumbersLocaleIndependent();  // as main() does
     return *app;
 }
 

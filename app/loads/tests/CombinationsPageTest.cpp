@@ -4,6 +4,7 @@
 #include "loads/LoadCaseEdits.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace fundara {
 namespace {
@@ -54,6 +55,22 @@ TEST_F(CombinationsPageTest, AFactorThatIsNoNumberIsRefusedNamingCombinationAndC
     TypeIntoCell(grid, 3, 1, QStringLiteral("-1"));  // a reversed wind
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_FLOAT_EQ(Design().udtUltLoadCombs[1].rAllFactors[3], -1.0f);
+}
+
+// A factor typed with a decimal comma is refused, never read as 13 for 1,3.
+TEST_F(CombinationsPageTest, AFactorTypedWithADecimalCommaIsRefusedAndKeptToBeCorrected)
+{
+    auto page = Open(CombinationKind::Factored);
+    page->show();
+    const float before = Design().udtUltLoadCombs[2].rAllFactors[1];
+    QLineEdit* editor = TypeKeysIntoCell(page->Grid(), 1, 2, QStringLiteral("1,3"));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Combination 2, Dead:\nThe value entered is not a number.\nPlease enter a valid value.");
+    EXPECT_EQ(Design().udtUltLoadCombs[2].rAllFactors[1], before);
+    EXPECT_EQ(Design().udtUltLoadCombs[2].sComb, "1.2Dead  +  1.6Live");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "1,3");
 }
 
 TEST_F(CombinationsPageTest, AddAtRowThreeOfFiveRenumbersAndShifts)

@@ -45,22 +45,32 @@ TEST_F(LoadCasesPageTest, ColumnThreeLandsInTheMomentAboutZAndMarksTheProject)
     EXPECT_EQ(Node("Results").image, 4);
 }
 
-TEST_F(LoadCasesPageTest, LettersBlanksAndCommasCannotBeTyped)
+// Letters and blanks cannot be typed. A decimal comma reaches the cell and is
+// refused there with the message naming it: dropped, it would store 625 for a
+// wind shear typed 62,5. The cell keeps what was typed, to be corrected.
+TEST_F(LoadCasesPageTest, LettersAndBlanksCannotBeTypedAndADecimalCommaIsRefused)
 {
     auto page = Open();
     page->show();
-    QTableWidget& view = page->Grid().View();
-    page->Grid().SetActiveCell(1, 1);
+    TableGrid& grid = page->Grid();
+    QTableWidget& view = grid.View();
+    grid.SetActiveCell(1, 1);
     QTest::keyClicks(&view, QStringLiteral("x "));  // refused keys open no editor
     EXPECT_EQ(view.findChild<QLineEdit*>(), nullptr);
-    QTest::keyClick(&view, Qt::Key_Minus, Qt::NoModifier);
-    auto* editor = view.findChild<QLineEdit*>();
+
+    QLineEdit* editor = TypeKeysIntoCell(grid, 2, 3, QStringLiteral("62,5"));
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages().at(0).text,
+              "Wind, Shear in X Dir Kips:\nThe value entered is not a number.\nPlease enter a valid value.");
+    EXPECT_EQ(Design().udtLoads[3].rShearX, 0.0f);
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, QStringLiteral("12, 5.5"));
-    EXPECT_EQ(editor->text(), "-125.5");
+    EXPECT_EQ(editor->text(), "62,5");
+
+    editor->setText(QStringLiteral("-62.5"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the delegate commits after the key
-    EXPECT_EQ(Design().udtLoads[1].rAxialload, -125.5f);
+    QApplication::processEvents();
+    EXPECT_EQ(Design().udtLoads[3].rShearX, -62.5f);
+    EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 // A load typed in exponent form is the number typed, or is refused whole with

@@ -1,5 +1,6 @@
 #include "LoadPageFixture.h"
 
+#include "core/NumericLocale.h"
 #include "loads/templates/LoadTemplateTextCheck.h"
 #include "shell/ExplorerState.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 
 namespace fundara::test {
@@ -18,6 +20,7 @@ void EnsureWidgetApplication()
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's input devices must outlive it at exit.
     static auto* application = new QApplication(argc, argv);
+    KeepNumbersLocaleIndependent();  // as main() does
     (void)application;
 }
 
@@ -77,6 +80,21 @@ void LoadPageFixture::TypeIntoCell(TableGrid& grid, int col, int row, const QStr
     editor->setText(text);
     view.itemDelegate()->setModelData(editor, view.model(), index);
     view.closePersistentEditor(view.item(row - 1, col - 1));
+}
+
+QLineEdit* LoadPageFixture::TypeKeysIntoCell(TableGrid& grid, int col, int row, const QString& keys)
+{
+    QTableWidget& view = grid.View();
+    grid.SetActiveCell(col, row);
+    QTest::keyClicks(&view, keys.left(1));
+    if (auto* editor = view.findChild<QLineEdit*>()) {
+        QTest::keyClicks(editor, keys.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QApplication::processEvents();  // the delegate commits after the key,
+    QApplication::processEvents();  // and a refused text's editor opens after the commit
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+    return view.findChild<QLineEdit*>();
 }
 
 void LoadPageFixture::Select(TableGrid& grid, GridBlock block)

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace fundara::test {
@@ -43,6 +44,10 @@ protected:
     static void SaveShot(QWidget& page, const QString& name);
     // Types a text into a cell through its editor, as the engineer does.
     static void TypeIntoCell(TableGrid& grid, int col, int row, const QString& text);
+    // Types keys on a cell of the shown grid as the engineer does: the first
+    // opens the cell's editor, the rest go to it, Return commits. The editor
+    // open afterwards (a refused text comes back in one), or nothing.
+    static QLineEdit* TypeKeysIntoCell(TableGrid& grid, int col, int row, const QString& keys);
     // Selects a block of cells as the mouse does.
     static void Select(TableGrid& grid, GridBlock block);
 

@@ -68,21 +68,30 @@ TEST_F(frmOptionTest, LoadThenApplyStoresTheUsersDefaultsAndShowsThemAgain)
     EXPECT_FALSE(again->bDirty());
 }
 
-// Letters and commas are refused as typed; the minus sign reaches the box and
-// Apply refuses it, naming the box, since no parameter is negative.
-TEST_F(frmOptionTest, NumericBoxesTakeDigitsThePointAndTheMinusSign)
+// Letters are refused as typed. The minus sign and a decimal comma reach the
+// box and Apply refuses them, naming the box: no parameter is negative, and
+// 1,5 is no number (dropping the comma would store 15).
+TEST_F(frmOptionTest, NumericBoxesTakeDigitsThePointTheMinusSignAndTheComma)
 {
-    auto page = Page();
-    QLineEdit* edit = page->BoxControl(Box::Cohesion)->lineEdit();
-    edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("-a1,2.5"));
-    EXPECT_EQ(edit->text(), QStringLiteral("-12.5"));
-    EXPECT_TRUE(page->bDirty());
-    EXPECT_FALSE(page->Apply());
-    EXPECT_EQ(messages_.Messages().back().text, "Cohesion (psf):\n" + std::string(kNegativeValueMessage));
-    EXPECT_TRUE(page->IsHighlighted(page->BoxControl(Box::Cohesion)));
-    EXPECT_EQ(Stored(keys::Cohesion.For(0)), "(none)");
-    EXPECT_EQ(project_.bParametersSet, 0);
+    struct Case {
+        const char* typed;
+        const char* shown;
+        std::string refusal;
+    };
+    for (const Case& c : {Case{"-a12.5", "-12.5", std::string(kNegativeValueMessage)},
+                          Case{"1,5", "1,5", "Please enter appropriate data in the highlighted field."}}) {
+        auto page = Page();
+        QLineEdit* edit = page->BoxControl(Box::Cohesion)->lineEdit();
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+        EXPECT_TRUE(page->bDirty());
+        EXPECT_FALSE(page->Apply());
+        EXPECT_EQ(messages_.Messages().back().text, "Cohesion (psf):\n" + c.refusal) << c.typed;
+        EXPECT_TRUE(page->IsHighlighted(page->BoxControl(Box::Cohesion)));
+        EXPECT_EQ(Stored(keys::Cohesion.For(0)), "(none)");
+        EXPECT_EQ(project_.bParametersSet, 0);
+    }
 }
 
 // f'c typed as -30 and then as 0: one rule, greater than 0, in one message

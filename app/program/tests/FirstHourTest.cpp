@@ -23,36 +23,44 @@
 #include <QTreeWidget>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace fundara {
 namespace {
 
 class FirstHourTest : public testing::ProgramTest {
 protected:
+    // A widget the next steps need and the page lacks ends the whole test
+    // (an assertion would end only the helper it stands in, and the steps
+    // after it would use a widget that is not there).
+    template <class Widget>
+    static Widget& Required(Widget* widget, const char* name)
+    {
+        if (widget == nullptr) throw std::logic_error(std::string("the page has no ") + name);
+        return *widget;
+    }
+    QWidget& CurrentPage() { return Required(Page(), "page shown"); }
     // Types into the page's box named `name`, as the engineer does.
     void Type(const char* name, const char* text)
     {
-        QWidget* box = Page()->findChild<QWidget*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
-        auto* line = qobject_cast<QLineEdit*>(box);
-        if (auto* combo = qobject_cast<QComboBox*>(box)) line = combo->lineEdit();
-        ASSERT_NE(line, nullptr) << name;
-        line->selectAll();
+        QWidget& box = Required(CurrentPage().findChild<QWidget*>(QString::fromLatin1(name)), name);
+        auto* line = qobject_cast<QLineEdit*>(&box);
+        if (auto* combo = qobject_cast<QComboBox*>(&box)) line = combo->lineEdit();
+        Required(line, name).selectAll();
         line->del();
         QTest::keyClicks(line, QString::fromLatin1(text));
     }
     std::string BoxText(const char* name)
     {
-        QWidget* box = Page()->findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* box = CurrentPage().findChild<QWidget*>(QString::fromLatin1(name));
         if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText().toStdString();
         if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text().toStdString();
         return std::string("no box ") + name;
     }
     void Click(const char* name)
     {
-        auto* button = Page()->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        button->click();
+        Required(CurrentPage().findChild<QPushButton*>(QString::fromLatin1(name)), name).click();
         QApplication::processEvents();
     }
 };
@@ -79,7 +87,7 @@ TEST_F(FirstHourTest, ALoadTypedWhenTheCloseBoxIsClickedIsKept)
 {
     Choose({"Examples", kBellExample});
     SelectNode("Load Cases");
-    auto* grid = Page()->findChild<TableGrid*>();
+    auto* grid = CurrentPage().findChild<TableGrid*>();
     ASSERT_NE(grid, nullptr);
     grid->SetActiveCell(1, 1);
     QTest::keyClick(&grid->View(), Qt::Key_5);
@@ -94,7 +102,7 @@ TEST_F(FirstHourTest, ALoadTypedWhenTheCloseBoxIsClickedIsKept)
     Choose({"View", "Current Design"});
     ASSERT_TRUE(DesignWindowShown());
     SelectNode("Load Cases");
-    EXPECT_EQ(Page()->findChild<TableGrid*>()->Text(1, 1), QStringLiteral("512.00"));
+    EXPECT_EQ(CurrentPage().findChild<TableGrid*>()->Text(1, 1), QStringLiteral("512.00"));
 }
 
 TEST_F(FirstHourTest, RunWithoutAnOpenDesignSaysThereIsNothingToRun)
@@ -142,10 +150,12 @@ TEST_F(FirstHourTest, ANewDesignRunsOnceItsGeometrySoilAndLoadsAreEntered)
 
     SelectNode("Soil Profile");
     Type("cboNumSoilLayers", "2");
-    QTest::keyClick(Page()->findChild<QComboBox*>(QStringLiteral("cboNumSoilLayers"))->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(
+        Required(CurrentPage().findChild<QComboBox*>(QStringLiteral("cboNumSoilLayers")), "cboNumSoilLayers")
+            .lineEdit(),
+        Qt::Key_Return);
     const auto enterLayers = [this](const char* modulus) {
-        auto* soil = dynamic_cast<SoilProfileDialog*>(Page());
-        ASSERT_NE(soil, nullptr);
+        SoilProfileDialog* soil = &Required(dynamic_cast<SoilProfileDialog*>(Page()), "Soil Profile");
         for (int layer = 1; layer <= 2; ++layer) {
             const LayerRectRecord& r = Design().udtSoil.udtLayerRect[layer];
             soil->PickLayerAt((r.rLeft + r.rRight) / 2, (r.rTop + r.rBottom) / 2);
@@ -214,10 +224,10 @@ TEST_F(FirstHourTest, AMetricSubgradeModulusIsOneValueInBothDialogsAndTheRun)
     auto* soil = dynamic_cast<SoilProfileDialog*>(Page());
     ASSERT_NE(soil, nullptr);
     messages_.QueueAnswer(MessageAnswer::Yes);  // the layers take the defaults
-    Page()->findChild<QAbstractButton*>(QStringLiteral("chkUseDefaults"))->click();
+    Required(CurrentPage().findChild<QAbstractButton*>(QStringLiteral("chkUseDefaults")), "chkUseDefaults").click();
     soil->Apply();
-    const QString soilCaption = Page()->findChild<QLabel*>(QStringLiteral("lblModSubReac"))->text();
-    const QString soilValue = Page()->findChild<QComboBox*>(QStringLiteral("cboModSubReac"))->currentText();
+    const QString soilCaption = CurrentPage().findChild<QLabel*>(QStringLiteral("lblModSubReac"))->text();
+    const QString soilValue = CurrentPage().findChild<QComboBox*>(QStringLiteral("cboModSubReac"))->currentText();
 
     const QString unit = QStringLiteral("(Kg/cu cm)");
     EXPECT_TRUE(parametersCaption.endsWith(unit)) << parametersCaption.toStdString();
@@ -282,7 +292,7 @@ TEST_F(FirstHourTest, ARefusedGeometryKeepsItsPageAndItsNode)
     SelectNode("Soil Profile");
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[1], "Shaft Diameter (Ft):\n" + std::string(kNegativeValueMessage));
-    EXPECT_NE(Page()->findChild<QWidget*>(QStringLiteral("cboShaftDia")), nullptr);
+    EXPECT_NE(CurrentPage().findChild<QWidget*>(QStringLiteral("cboShaftDia")), nullptr);
     EXPECT_EQ(Window().CurrentDocument()->Explorer().Tree()->currentItem()->text(0),
               QStringLiteral("Shaft/Bell Geometry"));
     EXPECT_NE(Design().rShaftDia, -1.0f);

@@ -1,5 +1,6 @@
 #include "ProgramTest.h"
 
+#include "core/NumericLocale.h"
 #include "model/ComponentClasses.h"
 #include "reports/html/HtmlReportDocument.h"
 #include "settings/Installation.h"
@@ -62,6 +63,7 @@ void ProgramTest::SetUp()
     static char* argv[] = {name, nullptr};
     // Kept to the end of the process, as Qt tears its devices down there.
     static QApplication* const app = new QApplication(argc, argv);
+    KeepNumbersLocaleIndependent();  // as main() does
     Q_UNUSED(app);
     RegisterComponentClasses();  // as main() does
     ASSERT_TRUE(folder_.isValid());

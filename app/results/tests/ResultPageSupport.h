@@ -2,6 +2,7 @@
 // What the result page tests share: the application, an explorer with its
 // node selected and tab set, and where pictures go.
 
+#include "core/NumericLocale.h"
 #include "shell/DesignPages.h"
 #include "shell/ExplorerState.h"
 
@@ -22,6 +23,7 @@ inline void EnsureWidgetApplication()
     static char name[] = "fundara_results_widgets_tests";
     static char* argv[] = {name, nullptr};
     static auto* application = new QApplication(argc, argv);  // outlives Qt's devices at exit
+    KeepNumbersLocaleIndependent();  // as main() does
     (void)application;
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 namespace fundara {
 namespace {
@@ -314,7 +315,9 @@ TEST_F(ProjectCommandsTest, AFailedSaveSaysSoAndLeavesTheFileAndTheProjectAsThey
 
     EXPECT_EQ(program->files->Save(), -1);
     ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0], std::string(kSaveFailureMessage) + "\nNo space left on device:\n" + path.string());
+    // The system's own words for the reason, in the user's language ("No space left on device").
+    const std::string diskFullReason = std::make_error_code(std::errc::no_space_on_device).message();
+    EXPECT_EQ(MessageTexts()[0], std::string(kSaveFailureMessage) + "\n" + diskFullReason + ":\n" + path.string());
     EXPECT_EQ(Bytes(path), saved);
 
     // Under a new name nothing is written and the project keeps its file.
@@ -332,7 +335,8 @@ TEST_F(ProjectCommandsTest, ALockThatCannotBeTakenIsReported)
     VanishingFileSteps vanishing;
     const ScopedFileSystemSteps removedAtOnce(vanishing);
     const fs::path path = SaveAs("gone.fdr");
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLockFailureMessage) + "No such file or directory"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string(kLockFailureMessage) +
+                                                       std::make_error_code(std::errc::no_such_file_or_directory).message()});
     EXPECT_FALSE(program->files->Lock().Held());
     EXPECT_EQ(path, folder / "gone.fdr");  // the project stays open under its name
 }

@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "core/NumericLocale.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ void FreshApplicationAndSettings()
     // Kept to the end of the process: destroying it among the exit handlers
     // would race the input devices that Qt tears down there.
     static QApplication* const app = new QApplication(argc, argv);
+    KeepNumbersLocaleIndependent();  // as main() does
     Q_UNUSED(app);
     static std::unique_ptr<QTemporaryDir> folder;
     folder = std::make_unique<QTemporaryDir>();

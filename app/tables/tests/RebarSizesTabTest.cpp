@@ -345,7 +345,7 @@ TEST_F(RebarSizesTabTest, TheLimitsAreListsAndTheYieldStrengthTakesNumbers)
     QComboBox& yield = tab->cboABYieldStrength();
     yield.lineEdit()->clear();
     QTest::keyClicks(yield.lineEdit(), QStringLiteral("6a0,5"));
-    EXPECT_EQ(yield.currentText(), QStringLiteral("605"));
+    EXPECT_EQ(yield.currentText(), QStringLiteral("60,5"));  // a comma is refused as no number, never dropped
 }
 
 }  // namespace

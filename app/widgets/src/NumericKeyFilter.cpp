@@ -20,7 +20,7 @@ bool NumericKeyFilter::Accepts(QChar character)
     // Only printable characters are filtered; codes beyond 255 pass, as the
     // filter has always let them.
     if (code < 32 || code == 127 || code > 255) return true;
-    return code == u'.' || code == u'-' || code == u'+' || code == u'e' || code == u'E' ||
+    return code == u'.' || code == u',' || code == u'-' || code == u'+' || code == u'e' || code == u'E' ||
            (code >= u'0' && code <= u'9');
 }
 

@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -134,6 +136,13 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
+        if (grid_.refusedText_) {
+            if (auto* list = qobject_cast<QComboBox*>(editor))
+                list->setCurrentText(*grid_.refusedText_);
+            else
+                static_cast<QLineEdit*>(editor)->setText(*grid_.refusedText_);
+            return;
+        }
         if (auto* list = qobject_cast<QComboBox*>(editor)) {
             list->setCurrentText(index.data(Qt::DisplayRole).toString());
             return;
@@ -150,7 +159,7 @@ public:
     {
         const QString text = qobject_cast<QComboBox*>(editor) ? static_cast<QComboBox*>(editor)->currentText()
                                                               : static_cast<QLineEdit*>(editor)->text();
-        grid_.TypedText(index.column() + 1, index.row() + 1, text);
+        grid_.CommitTypedText(index.column() + 1, index.row() + 1, text);
     }
 
 private:
@@ -328,6 +337,35 @@ bool TableGrid::TypedText(int col, int row, const QString& text)
     if (cellCheck_ && Text(col, row) != text && !cellCheck_(col, row, text))
         return false;
     return SetFromText(col, row, text);
+}
+
+void TableGrid::CommitTypedText(int col, int row, const QString& text)
+{
+    // The message of a refusal takes the focus from the editor, and the editor
+    // commits again on losing it: the text is judged once.
+    if (judgingTypedText_)
+        return;
+    bool taken = false;
+    {
+        const QScopedValueRollback judging(judgingTypedText_, true);
+        taken = TypedText(col, row, text);
+    }
+    if (!taken)
+        EditAgain(col, row, text);
+}
+
+void TableGrid::EditAgain(int col, int row, const QString& refused)
+{
+    // Once the editor that committed has closed (and Tab or Enter has moved
+    // on), the refused cell becomes current again with what was typed.
+    QTimer::singleShot(0, view_, [this, col, row, refused] {
+        const QModelIndex index = view_->model()->index(row - 1, col - 1);
+        if (!index.isValid())
+            return;
+        view_->setCurrentIndex(index);  // closes an editor that Tab opened
+        const QScopedValueRollback showRefused(refusedText_, std::optional<QString>(refused));
+        view_->edit(index);
+    });
 }
 
 QString TableGrid::Text(int col, int row) const

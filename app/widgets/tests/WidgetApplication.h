@@ -3,6 +3,8 @@
 // input devices that simulated keys and clicks create must outlive it, and at
 // exit they would not.
 
+#include "core/NumericLocale.h"
+
 #include <QApplication>
 
 namespace fundara::test {
@@ -13,6 +15,7 @@ inline void EnsureWidgetApplication()
     static char name[] = "fundara_widgets_tests";
     static char* argv[] = {name, nullptr};
     static auto* application = new QApplication(argc, argv);
+    KeepNumbersLocaleIndependent();  // as main() does
     (void)application;
 }
 

@@ -1,5 +1,6 @@
 #include "SoilDialogFixture.h"
 
+#include "core/NumericLocale.h"
 #include "input/soil/SoilLayers.h"
 #include "input/soil/SoilProfilePicture.h"
 #include "shell/DocumentTree.h"
@@ -19,6 +20,7 @@ void EnsureWidgetApplication()
     static char* argv[] = {name, nullptr};
     // Never destroyed: the simulated input devices must outlive it.
     static auto* application = new QApplication(argc, argv);
+    KeepNumbersLocaleIndependent();  // as main() does
     (void)application;
 }
 

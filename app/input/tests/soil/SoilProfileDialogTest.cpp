@@ -395,7 +395,9 @@ TEST_F(SoilProfileDialogTest, TheDefaultInertiaGoesIntoEveryLayer)
     EXPECT_EQ(Find<QLineEdit>("txtMomOfInert")->text().toStdString(), "0.0491");
 }
 
-TEST_F(SoilProfileDialogTest, NumericBoxesTakeDigitsThePointAndTheMinusSignOnly)
+// A decimal comma reaches the box, to be refused as no number: dropped, it
+// would make 2,5 into 25.
+TEST_F(SoilProfileDialogTest, NumericBoxesTakeDigitsThePointTheSignAndTheCommaOnly)
 {
     project_ = DesignWithLayers(0, {{"Sand", 10}});
     Open();
@@ -403,7 +405,7 @@ TEST_F(SoilProfileDialogTest, NumericBoxesTakeDigitsThePointAndTheMinusSignOnly)
     QComboBox* depth = Find<QComboBox>("cboSoilLayerDepth");
     depth->setEditText(QString());
     QTest::keyClicks(depth->lineEdit(), "1a-2, .5");
-    EXPECT_EQ(depth->currentText().toStdString(), "1-2.5");
+    EXPECT_EQ(depth->currentText().toStdString(), "1-2,.5");
     QComboBox* type = Find<QComboBox>("cboSoilType");
     type->setEditText(QString());
     QTest::keyClicks(type->lineEdit(), "Sandy Clay");

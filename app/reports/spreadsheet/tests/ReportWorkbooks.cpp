@@ -4,6 +4,7 @@
 
 #include "ReportTestSupport.h"
 
+#include "core/NumericLocale.h"
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/GenerateExcelReport.h"
 #include "spreadsheet/InputTables.h"
@@ -12,6 +13,7 @@
 #include "spreadsheet/ReportLayout.h"
 #include "spreadsheet/ReportValues.h"
 
+#include <clocale>
 #include <cstdio>
 #include <filesystem>
 
@@ -154,6 +156,9 @@ bool WritePrint(const std::filesystem::path& folder)
 
 int main(int argc, char** argv)
 {
+    // The user's locale, and numbers that do not follow it, as the program starts.
+    std::setlocale(LC_ALL, "");
+    fundara::KeepNumbersLocaleIndependent();
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s checks|print <folder>\n", argv[0]);
         return 2;

@@ -5,6 +5,7 @@ widths, the header block, the sketch's place and the cell types of values."""
 
 import datetime
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -281,6 +282,21 @@ class LateralTablesAndCharts(unittest.TestCase):
                          ["square", "diamond", "triangle"])
         orientations = [a.get("val") for a in chart.iter("{%s}orientation" % CHART)]
         self.assertIn("maxMin", orientations)
+
+
+class NumbersWithAPoint(unittest.TestCase):
+    """The writer runs under the user's locale as the program does; on a
+    decimal-comma desktop no number in the package may take a comma."""
+
+    COMMA_NUMBER = re.compile(rb'(<(?:c:)?v>-?\d+,\d+</(?:c:)?v>|="-?\d+,\d+")')
+
+    def test_no_part_of_any_workbook_holds_a_decimal_comma(self):
+        for name in sorted(n for n in os.listdir(FOLDER) if n.endswith(".xlsx")):
+            with zipfile.ZipFile(os.path.join(FOLDER, name)) as package:
+                for part in package.namelist():
+                    if part.endswith(".xml"):
+                        found = self.COMMA_NUMBER.search(package.read(part))
+                        self.assertIsNone(found, f"{name} {part}: {found and found.group(0)}")
 
 
 class StiffnessWorkbook(unittest.TestCase):

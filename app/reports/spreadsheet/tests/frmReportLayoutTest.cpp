@@ -1,10 +1,11 @@
 #include "ReportTestSupport.h"
 #include "SettingsTestFolder.h"
 
+#include "core/NumericLocale.h"
+#include "model/ScriptedFileChooser.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/SettingsStore.h"
 #include "spreadsheet/ReportLayout.h"
-#include "model/ScriptedFileChooser.h"
 #include "spreadsheet/ReportsCommand.h"
 #include "spreadsheet/frmReportLayout.h"
 
@@ -26,6 +27,7 @@ QApplication& App()
     static char name[] = "fundara_reports_spreadsheet_widgets_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* const app = new QApplication(argc, argv);
+    KeepNumbersLocaleIndependent();  // as main() does
     return *app;
 }
 

@@ -145,6 +145,8 @@ public:
 
     // Asked before a text the engineer typed or pasted enters a cell; a check
     // that refuses it tells the engineer why, and the cell keeps what it held.
+    // A refused typed text (or one that is no value of a number or list cell)
+    // comes back in the cell's editor, so the engineer corrects what was typed.
     // A paste is taken whole or not at all, so a block with a refused cell
     // gives one message and changes nothing. Every text is taken when unset.
     using CellCheck = std::function<bool(int col, int row, const QString& text)>;
@@ -186,11 +188,16 @@ private:
     void ShowFloat(QTableWidgetItem& item);
     bool SetFromText(int col, int row, const QString& text);
     bool TypedText(int col, int row, const QString& text);
+    void CommitTypedText(int col, int row, const QString& text);
+    void EditAgain(int col, int row, const QString& refused);
 
     QTableWidget* view_;
     std::function<bool(QChar)> keyFilter_;
     CellCheck cellCheck_;
     bool changeMade_ = false;
+    bool judgingTypedText_ = false;
+    // The refused text that the reopened editor shows instead of the value.
+    std::optional<QString> refusedText_;
     int filling_ = 0;
     bool wholeRows_ = false;
     bool wholeCols_ = false;
