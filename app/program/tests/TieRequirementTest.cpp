@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -69,24 +70,26 @@ TEST_F(TieRequirementTest, TheDesignInUseCarriesItsRunsRequirementThroughAnEditO
 {
     struct Case {
         const char* code;
-        int family;             // button of the code group; -1 the example's ACI 318
-        double minimumPerMm;    // mm² of tie per mm of shaft by hand, 0 where none is asked
+        int family;           // button of the code group; -1 the example's ACI 318-02
+        double minimumPerMm;  // mm² of tie per mm of shaft by hand
     };
     // IS 456 26.5.1.6 and BS 8110-1 Table 3.7: Asv >= 0.4 b sv / (0.87 fy),
-    // b = 600 mm, fy = 460 MPa: 0.5997 mm² per mm of shaft.
+    // b = 600 mm, fy = 460 MPa: 0.5997 mm² per mm of shaft. ACI 318-02
+    // 11.5.5.3: Av >= 0.75 √f'c bw s / fy, at least 50 bw s / fy (psi), the
+    // latter for f'c = 20 MPa (0.75 √2901 = 40.4 psi): 50 psi = 0.34474 MPa,
+    // 0.34474 x 600 / 460 = 0.4497 mm² per mm.
     const double minimumLinks = 0.4 * 600 / (0.87 * 460);
-    const Case cases[] = {{"IS 456", 5, minimumLinks}, {"BS 8110", 1, minimumLinks}, {"ACI 318", -1, 0}};
+    const double aciMinimum = 50 * 0.006894757 * 600 / 460;
+    const Case cases[] = {{"IS 456", 5, minimumLinks}, {"BS 8110", 1, minimumLinks}, {"ACI 318", -1, aciMinimum}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         RunOnTheSmallShaft(c.family);
         const ShaftRecord& si = Project().udtShaftsSI.udtShaft[Project().iCurrentShaft];
         ASSERT_FLOAT_EQ(si.rShaftDia, 0.6F);
         const RebarDesignRecord program = Selected();
-        if (c.minimumPerMm > 0) {
-            ASSERT_FLOAT_EQ(si.udtDesignParams.rRebarYieldStrength, 460000);  // kPa
-            EXPECT_NEAR(program.rReqTieArea, c.minimumPerMm * program.rCageLength * 1000,
-                        1e-3 * program.rReqTieArea);
-        }
+        ASSERT_FLOAT_EQ(si.udtDesignParams.rRebarYieldStrength, 460000);  // kPa
+        ASSERT_FLOAT_EQ(si.udtDesignParams.rConcStrength, 20000);
+        EXPECT_NEAR(program.rReqTieArea, c.minimumPerMm * program.rCageLength * 1000, 1e-3 * program.rReqTieArea);
         EXPECT_EQ(InUse().rReqTieArea, program.rReqTieArea);
         EXPECT_EQ(InUse().rReqTieSpacing, program.rReqTieSpacing);
         EXPECT_GE(Provided(InUse()), InUse().rReqTieArea);
