@@ -106,6 +106,28 @@ TEST(LongitudinalSectionCheck, SpacingAndRatioOfTheBarsProvided)
     EXPECT_NEAR(target.rReinfRatio, 0.00786f, 0.000005f);
 }
 
+// A design in use checked on another shaft: 4 bars on the circle 100 mm
+// inside the face, floor(3.14159 x dc / 4) mm, whatever pitch it held before.
+TEST(LongitudinalSectionCheck, ACheckedDesignTakesThePitchOfItsShaft)
+{
+    struct Case {
+        float diameter;  // m
+        float spacing;   // mm
+    };
+    for (const Case c : {Case{0.6f, 392}, Case{0.45f, 274}, Case{0.35f, 196}}) {
+        SectionLoads loads;
+        loads.mode = kRebarCheckMode;
+        loads.outUnits = UnitSystem::SI;
+        loads.rShaftDia = c.diameter;
+        loads.rCircleDia = c.diameter - 0.1f;
+        SectionCheck check(loads);
+        RebarDesignRecord target;
+        target.rLongBarSpacing = 392;  // the pitch of the 0.6 m shaft
+        check.CheckCount(4, RebarData{6, 35, 35, 962, 7.5f}, target);
+        EXPECT_FLOAT_EQ(target.rLongBarSpacing, c.spacing) << c.diameter;
+    }
+}
+
 // The 36 in ACI 318-05 section with #9 bars, set up as the design sets it up.
 class SectionWithNineBars : public ::testing::Test {
 protected:
