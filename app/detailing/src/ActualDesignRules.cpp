@@ -256,7 +256,7 @@ void CountTiesAndProvideTheArea(const ProjectState& project, const DesignParamet
                                 ties::BarTable table, RebarDesignRecord& design)
 {
     ties::RecountRemainingTies(params, design);
-    if (!(design.rReqTieArea > 0) || ProvidedTieArea(design) > design.rReqTieArea) return;
+    if (!(design.rReqTieArea > 0) || ProvidedTieArea(design) >= design.rReqTieArea) return;
     const int16_t largest =
         table == ties::BarTable::English ? params.iTieMaxEngRebarSize : params.iTieMaxMetRebarSize;
     RebarData tie = design.udtTieBar;
@@ -307,7 +307,9 @@ int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, int1
         }
         if (changeTie) {
             design.udtTieBar = layout.tie;
-            design.rTieSpacing = layout.rSpacing;
+            // A spacing the rules could not close to a whole step (0) keeps
+            // the ties where they stand rather than leaving one tie.
+            if (layout.rSpacing > 0) design.rTieSpacing = layout.rSpacing;
             // The closer ties round anchor bolts at the top depend on the tie
             // size (ACI 318 7.10.5.6: three #3 or two #4 within 5 in): a zone
             // that was the program's for the old tie becomes the new tie's.
@@ -326,8 +328,16 @@ int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, int1
             design.bTiesUserSet = -1;
         }
         // The remaining ties follow the cage the check applied.
-        if (changeTie) CountTiesAndProvideTheArea(project, params, table, design);
-        else if (design.iNumTies > 0) ties::RecountRemainingTies(params, design);
+        if (changeTie) {
+            CountTiesAndProvideTheArea(project, params, table, design);
+            if (design.rReqTieArea > 0 && ProvidedTieArea(design) < design.rReqTieArea)
+                ShowProgramMessage(messages, "No tie bar up to the design's largest tie size provides the required "
+                                             "total shear tie area of " +
+                                                 AreaText(design.rReqTieArea, table) + ";\nthe ties shown provide " +
+                                                 AreaText(ProvidedTieArea(design), table) + ".");
+        } else if (design.iNumTies > 0) {
+            ties::RecountRemainingTies(params, design);
+        }
         if (design.udtTieBar == before.udtTieBar && design.rTieSpacing == before.rTieSpacing &&
             design.iRemainTieNo == before.iRemainTieNo && design.iNumTies == before.iNumTies)
             return 0;

@@ -296,6 +296,25 @@ TEST_F(ActualDesignRulesTest, TiesShortOfTheRequirementChangeWithANoticeNamingIt
     EXPECT_EQ(Actual().iNumTies, 22);
     EXPECT_GE(Actual().iNumTies * Actual().udtTieBar.rArea, 5.0F);
     EXPECT_EQ(project.flags.bProjectDirty, -1);
+
+    // 100 sq in where the design allows #4 ties at most: no spacing in whole
+    // inches gives it, the ties stay at 12 in as #4 (22 x 0.2 = 4.40 sq in),
+    // and the shortfall is said.
+    project.udtShaftsSI.udtShaft[1].udtDesignParams.iTieMaxEngRebarSize = 4;
+    working = stored;
+    working.udtTieBar = project.udtRebarTables.udtEngBars[1];
+    working.rTieSpacing = 12;
+    working.iNumTies = 22;
+    working.rReqTieArea = 100;
+    working.rReqTieSpacing = 12;
+    messages.Clear();
+    ASSERT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);
+    ASSERT_EQ(messages.Messages().size(), 2U);
+    EXPECT_EQ(LastMessage(), "No tie bar up to the design's largest tie size provides the required total shear tie "
+                             "area of 100.00 sq in;\nthe ties shown provide 4.40 sq in.");
+    EXPECT_EQ(Actual().udtTieBar.iSize, 4);
+    EXPECT_FLOAT_EQ(Actual().rTieSpacing, 12);
+    EXPECT_EQ(Actual().iNumTies, 22);
 }
 
 // ACI 318-02 7.10.5.6 asks for three #3 or two #4 ties within 5 in of the top

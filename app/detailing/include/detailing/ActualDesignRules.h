@@ -71,7 +71,8 @@ bool IsRebarUnitsMismatch(const DesignResultRecord& design, MessageService& mess
 // and the requirement; Yes puts the tie and its spacing into the working copy
 // as the layout in use. Either way the remaining ties of a layout are counted
 // again along the working copy's cage (the closer zones kept), a changed tie
-// raised until they provide the requirement; ties that changed go into the
+// raised within the design's largest tie until they provide the requirement
+// (a shortfall that remains is said); ties that changed go into the
 // stored actual design of the basis and mark the project changed.
 // `euroMaxSpacing` is the Eurocode Scl,tmax setting (mm; 0 for the
 // recommended 400 mm). 0, or -1 after a failure.
