@@ -196,42 +196,126 @@ bool IsRebarUnitsMismatch(const DesignResultRecord& design, MessageService& mess
                          "system of output units.\nChange the new rebar values to the program selected value?");
 }
 
-int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, float rFECageLength,
+namespace {
+
+std::string AreaText(double area, ties::BarTable table)
+{
+    return FormatNumber(area, "###0.00") + (table == ties::BarTable::English ? " sq in" : " sq mm");
+}
+
+double ProvidedTieArea(const RebarDesignRecord& design)
+{
+    return design.iNumTies * static_cast<double>(design.udtTieBar.rArea);
+}
+
+// Why the ties of an edited design change when its longitudinal bar size did
+// not: the rule that sets the new tie or spacing, never a bar change.
+std::string TieChangeQuestion(const RebarDesignRecord& design, const ties::TieLayout& layout, bool barChanged,
+                              bool newSize, const ties::TieUnits& units, ties::BarTable table)
+{
+    const auto spacingText = [&units](float spacing) { return ties::TieLengthText(spacing, units); };
+    const std::string requirement =
+        design.rReqTieArea > 0
+            ? "The ties are to provide the required total shear tie area of " + AreaText(design.rReqTieArea, table) +
+                  " along the cage.\n"
+            : std::string();
+    if (newSize) {
+        const std::string cause =
+            barChanged ? std::string("The change in longitudinal bar size will change the tie bar size.\n")
+                       : "The tie rules of the design code and the design parameters give the tie bar size " +
+                             std::to_string(layout.tie.iSize) + " where the design uses " +
+                             std::to_string(design.udtTieBar.iSize) + ".\n";
+        return cause + requirement + "Continue with the tie bar size change?";
+    }
+    std::string cause;
+    if (barChanged) {
+        cause = "The change in longitudinal bar size will change the tie spacing from " +
+                spacingText(design.rTieSpacing) + " to " + spacingText(layout.rSpacing) + ".\n";
+    } else {
+        const std::string limit = spacingText(layout.rSpacing);
+        switch (layout.rule) {
+        case ties::TieSpacingRule::CodeLimit:
+            cause = "The design code allows the ties round these bars at most " + limit + " apart";
+            break;
+        case ties::TieSpacingRule::ShearDesign:
+            cause = "The shear design asks for ties at most " + limit + " apart";
+            break;
+        case ties::TieSpacingRule::RequiredArea:
+            cause = "The required total shear tie area asks for ties at most " + limit + " apart";
+            break;
+        }
+        cause += "; the design has them " + spacingText(design.rTieSpacing) + " apart.\n";
+    }
+    return cause + requirement + "Continue with the tie spacing change?";
+}
+
+// The remaining ties counted along the design's cage, then, when they fall
+// short of the requirement, the tie raised within the design's largest tie
+// until they provide it.
+void CountTiesAndProvideTheArea(const ProjectState& project, const DesignParameterRecord& params,
+                                ties::BarTable table, RebarDesignRecord& design)
+{
+    ties::RecountRemainingTies(params, design);
+    if (!(design.rReqTieArea > 0) || ProvidedTieArea(design) >= design.rReqTieArea) return;
+    const int16_t largest =
+        table == ties::BarTable::English ? params.iTieMaxEngRebarSize : params.iTieMaxMetRebarSize;
+    RebarData tie = design.udtTieBar;
+    ties::ChooseTieBarSize(project.udtRebarTables, table, tie.iSize, largest, design.iNumTies, design.rReqTieArea,
+                           tie);
+    design.udtTieBar = tie;
+}
+
+}  // namespace
+
+int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, int16_t longBarSizeBefore,
                           float euroMaxSpacing, MessageService& messages)
 {
     try {
         const ShaftRecord& si = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
+        const DesignParameterRecord& params = si.udtDesignParams;
         const RebarTablesRecord& tables = project.udtRebarTables;
         // The required area is in the output units, so is the table.
-        const ties::BarTable table = ties::BarTableOf(si.udtDesignParams.iOutUnits);
-        const RebarData byArea = ties::FindBarByArea(tables, design.rReqTieArea, table);
-        const float cage = project.iAnalysisBasis == 1 ? rFECageLength : si.rRebarCageLength;
-        const ties::TieLayout layout =
-            ties::ComputeTieSpacing(si, tables, cage, design, design.rReqTieArea, design.rReqTieSpacing, byArea,
-                                     euroMaxSpacing);
+        const ties::BarTable table = ties::BarTableOf(params.iOutUnits);
+        const ties::TieUnits units = ties::TieUnitsFor(params.iOutUnits);
+        // The ties stand along the design's own cage.
+        const float cage = ConvertToSI(design.rCageLength, UnitFactor(LengthUnit(si)));
+        const ties::TieLayout layout = ties::ComputeTieSpacing(
+            si, tables, cage, design, design.rReqTieArea, design.rReqTieSpacing,
+            ties::RequiredTieCandidate(tables, table, design), euroMaxSpacing);
+        const bool barChanged = design.udtLongBar.iSize != longBarSizeBefore;
         const bool newSize = layout.tie.iSize != design.udtTieBar.iSize;
         // A smaller longitudinal bar closes the spacing limit (16 bar
         // diameters) under a tie of the same size: ties kept at the old
         // spacing would stand farther apart than the code allows.
         const bool tooFarApart = layout.rSpacing > 0 && design.rTieSpacing > layout.rSpacing;
-        const std::string question =
-            newSize ? std::string("The change in longitudinal bar size will change the tie bar size.\nContinue with "
-                                  "the tie bar size change?")
-                    : "The change in longitudinal bar size will change the tie spacing from " +
-                          SingleToText(design.rTieSpacing) + " to " + SingleToText(layout.rSpacing) + " " +
-                          (table == ties::BarTable::English ? "in" : "mm") +
-                          ".\nContinue with the tie spacing change?";
+        // Ties that would provide less than the run's requirement are not
+        // the engineer's to keep.
+        RebarDesignRecord kept = design;
+        if (kept.iNumTies > 0) ties::RecountRemainingTies(params, kept);
+        const bool keptShort = design.rReqTieArea > 0 && ProvidedTieArea(kept) < design.rReqTieArea;
+
         const RebarDesignRecord before = design;
-        const bool changeTie = (newSize || tooFarApart) && Ask(messages, question);
+        bool changeTie = false;
+        if (keptShort) {
+            ShowProgramMessage(messages, "The ties in use provide " + AreaText(ProvidedTieArea(kept), table) +
+                                             " along the cage, less than the required total shear tie area of " +
+                                             AreaText(design.rReqTieArea, table) +
+                                             ".\nThe tie bar and its spacing change to provide it.");
+            changeTie = true;
+        } else if (newSize || tooFarApart) {
+            changeTie = Ask(messages, TieChangeQuestion(design, layout, barChanged, newSize, units, table));
+        }
         if (changeTie) {
             design.udtTieBar = layout.tie;
-            design.rTieSpacing = layout.rSpacing;
+            // A spacing the rules could not close to a whole step (0) keeps
+            // the ties where they stand rather than leaving one tie.
+            if (layout.rSpacing > 0) design.rTieSpacing = layout.rSpacing;
             // The closer ties round anchor bolts at the top depend on the tie
             // size (ACI 318 7.10.5.6: three #3 or two #4 within 5 in): a zone
             // that was the program's for the old tie becomes the new tie's.
-            const ties::TieZones oldHead = ties::ProgramTieZones(before, design.rCageLength, si.udtDesignParams);
+            const ties::TieZones oldHead = ties::ProgramTieZones(before, design.rCageLength, params);
             if (design.iUpperTieNo == oldHead.upperCount && design.rUpperTieSpacing == oldHead.upperSpacing) {
-                const ties::TieZones newHead = ties::ProgramTieZones(design, design.rCageLength, si.udtDesignParams);
+                const ties::TieZones newHead = ties::ProgramTieZones(design, design.rCageLength, params);
                 design.iUpperTieNo = newHead.upperCount;
                 design.rUpperTieSpacing = newHead.upperSpacing;
             }
@@ -244,7 +328,16 @@ int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, floa
             design.bTiesUserSet = -1;
         }
         // The remaining ties follow the cage the check applied.
-        if (changeTie || design.iNumTies > 0) ties::RecountRemainingTies(si.udtDesignParams, design);
+        if (changeTie) {
+            CountTiesAndProvideTheArea(project, params, table, design);
+            if (design.rReqTieArea > 0 && ProvidedTieArea(design) < design.rReqTieArea)
+                ShowProgramMessage(messages, "No tie bar up to the design's largest tie size provides the required "
+                                             "total shear tie area of " +
+                                                 AreaText(design.rReqTieArea, table) + ";\nthe ties shown provide " +
+                                                 AreaText(ProvidedTieArea(design), table) + ".");
+        } else if (design.iNumTies > 0) {
+            ties::RecountRemainingTies(params, design);
+        }
         if (design.udtTieBar == before.udtTieBar && design.rTieSpacing == before.rTieSpacing &&
             design.iRemainTieNo == before.iRemainTieNo && design.iNumTies == before.iNumTies)
             return 0;

@@ -304,14 +304,19 @@ bool TieLayoutEditor::StoreTieBars()
         Ok(kTieStoreMessage);
         return false;
     }
-    project_.flags.bProjectDirty = -1;
     if (project_.iAnalysisBasis != 0 && project_.iAnalysisBasis != 1)
         return false;
     RebarDesignRecord& actual =
         project_.iAnalysisBasis == 0 ? project_.udtRigidDesign.udtActualDesign : project_.udtFEDesign.udtActualDesign;
+    const int16_t row = FindBarIndex(SizeTable(), *size);
+    const double tieArea = row > 0 && SizeTable().Contains(row) ? SizeTable()[row].rArea : 0.0;
+    if (actual.rReqTieArea > 0 && *total * tieArea < actual.rReqTieArea) {
+        Ok(ShortTiesMessage(*total * tieArea, actual.rReqTieArea));
+        return false;
+    }
+    project_.flags.bProjectDirty = -1;
     const int16_t sizeBefore = actual.udtTieBar.iSize;
     // The whole row of the size, so that the take-off weighs the tie chosen.
-    const int16_t row = FindBarIndex(SizeTable(), *size);
     if (row > 0 && SizeTable().Contains(row))
         actual.udtTieBar = SizeTable()[row];
     else
@@ -326,6 +331,18 @@ bool TieLayoutEditor::StoreTieBars()
     actual.bTiesUserSet = -1;
     AfterTieStored(sizeBefore, actual.udtTieBar.iSize);
     return true;
+}
+
+// Ties short of the run's shear requirement are never stored: the message
+// names both areas, and the boxes keep what the engineer set.
+std::string TieLayoutEditor::ShortTiesMessage(double provided, double required) const
+{
+    const char* unit = units_.english ? " sq in" : " sq mm";
+    return MessageNamingField(TieBoxCaption(TieBox::ProvidedArea),
+                              "The ties provide " + FormatNumber(provided, "###0.00") + unit +
+                                  ", less than the required total shear tie area of " +
+                                  FormatNumber(required, "###0.00") + unit +
+                                  ".\rPlease choose a larger tie, more ties or a closer spacing.");
 }
 
 void TieLayoutEditor::RefreshTieLayout()

@@ -392,7 +392,8 @@ int16_t frmUltCapacity::UpdateCapacity()
     const int16_t dirtyBefore = Project().flags.bProjectDirty;
     RebarDesignRecord withNewBars = BasisRecord().udtActualDesign;
     const float euroMaxSpacing = run.specialFactors ? run.specialFactors->MaxPierTransReinftSpacing() : 0;
-    CheckTieBarChange(Project(), withNewBars, run.feMoments.rFECageLength, euroMaxSpacing, context_.messages);
+    CheckTieBarChange(Project(), withNewBars, before.udtActualDesign.udtLongBar.iSize, euroMaxSpacing,
+                      context_.messages);
     const LongitudinalDesignInputs inputs = CheckInputsOf(Project(), run, context_.messages);
     if (const int16_t failed = DesignLongitudinalRebar(kRebarCheckMode, Project().iAnalysisBasis, BasisRecord(), inputs)) {
         BasisRecord() = before;

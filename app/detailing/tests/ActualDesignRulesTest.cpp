@@ -216,23 +216,105 @@ TEST_F(ActualDesignRulesTest, ANewTieOnlyWhenTheBarCallsForOneAndTheEngineerAgre
     RebarDesignRecord working = stored;
     working.udtLongBar = project.udtRebarTables.udtEngBars[6];  // #8: #3 ties
     working.udtTieBar = project.udtRebarTables.udtEngBars[1];
-    EXPECT_EQ(CheckTieBarChange(project, working, 0, 0, messages), 0);
+    EXPECT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);
     EXPECT_TRUE(messages.Messages().empty());
 
     working.udtLongBar = project.udtRebarTables.udtEngBars[9];  // #11: #4 ties
     messages.QueueAnswer(MessageAnswer::No);
-    EXPECT_EQ(CheckTieBarChange(project, working, 0, 0, messages), 0);
+    EXPECT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);
     ASSERT_EQ(messages.Messages().size(), 1U);
     EXPECT_EQ(working.udtTieBar.iSize, 3);
     ExpectUnchanged();
     EXPECT_EQ(project.flags.bProjectDirty, 0);
 
-    EXPECT_EQ(CheckTieBarChange(project, working, 0, 0, messages), 0);  // Yes
+    EXPECT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);  // Yes
     EXPECT_EQ(working.udtTieBar.iSize, 4);
     EXPECT_EQ(Actual().udtTieBar.iSize, 4);
     EXPECT_GT(Actual().iNumTies, 0);
     EXPECT_EQ(Actual().iNumTies, working.iNumTies);
     EXPECT_EQ(project.flags.bProjectDirty, -1);
+}
+
+// Bars #6 kept as they were: the ties change for a reason the question
+// names, never a bar change. #6 bars take #3 ties at 16 db = 12 in (ACI 318
+// 7.10.5.2); a shear design at 10 in asks closer; the design's smallest tie
+// of #4 asks another tie.
+TEST_F(ActualDesignRulesTest, WithTheSameBarTheTieQuestionNamesItsRealCause)
+{
+    struct Case {
+        float shearSpacing;
+        int16_t smallestTie;
+        std::string question;
+    };
+    const Case cases[] = {
+        {0, 0,
+         "The design code allows the ties round these bars at most 12 in apart; the design has them 16 in "
+         "apart.\nContinue with the tie spacing change?"},
+        {10, 0,
+         "The shear design asks for ties at most 10 in apart; the design has them 16 in apart.\nThe ties are to "
+         "provide the required total shear tie area of 0.50 sq in along the cage.\nContinue with the tie "
+         "spacing change?"},
+        {0, 4,
+         "The tie rules of the design code and the design parameters give the tie bar size 4 where the design "
+         "uses 3.\nContinue with the tie bar size change?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        messages.Clear();
+        project.udtShaftsSI.udtShaft[1].udtDesignParams.iTieMinEngRebarSize = c.smallestTie;
+        RebarDesignRecord working = stored;
+        working.udtTieBar = project.udtRebarTables.udtEngBars[1];  // #3
+        working.rTieSpacing = 16;
+        working.iNumTies = 17;
+        working.rReqTieSpacing = c.shearSpacing;
+        working.rReqTieArea = c.shearSpacing > 0 ? 0.5F : 0;
+        messages.QueueAnswer(MessageAnswer::No);
+        ASSERT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);
+        EXPECT_EQ(LastMessage(), c.question);
+        EXPECT_EQ(working.rTieSpacing, 16);  // No keeps the ties
+    }
+}
+
+// #3 ties at 12 in along the 22 ft cage: (264 - 6) / 12 + 1 = 22 ties of
+// 0.11 sq in, 2.42 sq in, short of a required 5.00 sq in. The tie changes
+// without a question: 0.227 sq in per ft at 12 in asks a #5 (0.31 sq in),
+// and 22 of them give 6.82 sq in.
+TEST_F(ActualDesignRulesTest, TiesShortOfTheRequirementChangeWithANoticeNamingIt)
+{
+    RebarDesignRecord working = stored;
+    working.udtTieBar = project.udtRebarTables.udtEngBars[1];  // #3
+    working.rTieSpacing = 12;
+    working.iNumTies = 22;
+    working.rReqTieArea = 5;
+    working.rReqTieSpacing = 12;
+    messages.QueueAnswer(MessageAnswer::No);  // a question would be declined
+    ASSERT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);
+    ASSERT_EQ(messages.Messages().size(), 1U);
+    EXPECT_EQ(LastMessage(), "The ties in use provide 2.42 sq in along the cage, less than the required total "
+                             "shear tie area of 5.00 sq in.\nThe tie bar and its spacing change to provide it.");
+    EXPECT_EQ(Actual().udtTieBar.iSize, 5);
+    EXPECT_EQ(Actual().iNumTies, 22);
+    EXPECT_GE(Actual().iNumTies * Actual().udtTieBar.rArea, 5.0F);
+    EXPECT_EQ(project.flags.bProjectDirty, -1);
+
+    // 100 sq in where the design allows #4 ties at most: no spacing in whole
+    // inches gives it, the ties stay at 12 in as #4 (22 x 0.2 = 4.40 sq in),
+    // and the shortfall is said.
+    project.udtShaftsSI.udtShaft[1].udtDesignParams.iTieMaxEngRebarSize = 4;
+    working = stored;
+    working.udtTieBar = project.udtRebarTables.udtEngBars[1];
+    working.rTieSpacing = 12;
+    working.iNumTies = 22;
+    working.rReqTieArea = 100;
+    working.rReqTieSpacing = 12;
+    messages.Clear();
+    ASSERT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);
+    ASSERT_EQ(messages.Messages().size(), 2U);
+    EXPECT_EQ(LastMessage(), "No tie bar up to the design's largest tie size provides the required total shear tie "
+                             "area of 100.00 sq in;\nthe ties shown provide 4.40 sq in.");
+    EXPECT_EQ(Actual().udtTieBar.iSize, 4);
+    EXPECT_FLOAT_EQ(Actual().rTieSpacing, 12);
+    EXPECT_EQ(Actual().iNumTies, 22);
 }
 
 // ACI 318-02 7.10.5.6 asks for three #3 or two #4 ties within 5 in of the top
@@ -263,7 +345,7 @@ TEST_F(ActualDesignRulesTest, TheTiesRoundTheAnchorsFollowANewTie)
         working.iNumTies = 20;
         working.udtLongBar = bars.udtEngBars[c.toBarRow];
         messages.QueueAnswer(MessageAnswer::Yes);
-        ASSERT_EQ(CheckTieBarChange(project, working, 0, 0, messages), 0);
+        ASSERT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);
         ASSERT_EQ(working.udtTieBar.iSize, bars.udtEngBars[c.fromTieRow == 1 ? 2 : 1].iSize);
         EXPECT_EQ(Actual().iUpperTieNo, c.newCount);
         EXPECT_FLOAT_EQ(Actual().rUpperTieSpacing, c.newSpacing);

@@ -235,6 +235,34 @@ TEST_F(TieLayoutRulesTest, TheProgramLayoutAndAChosenSizeAreStored)
     EXPECT_EQ(editor.Text(B::ProvidedArea), "12.71");  // 41 x 0.31
 }
 
+// The design in use needs 6 sq in of ties; its 41 #4 ties give 8.20. Neither
+// 41 #3 ties (4.51 sq in) nor #4 ties at 24 in (21 ties, 4.20 sq in) are
+// stored: the message names both areas, and the boxes keep what was set.
+TEST_F(TieLayoutRulesTest, TiesShortOfTheRequiredAreaAreNeverStored)
+{
+    Fill();
+    ASSERT_EQ(editor.Text(B::RequiredArea), "6.00");
+    const RebarDesignRecord before = Stored();
+    struct Case {
+        const char* size;
+        const char* remainSpacing;
+        const char* provided;
+    };
+    for (const Case& c : {Case{"3", "12", "4.51"}, Case{"4", "24", "4.20"}}) {
+        SCOPED_TRACE(c.provided);
+        Fill();
+        if (std::string(c.size) != editor.Text(B::Size)) editor.ChooseSize(c.size);
+        editor.SetText(B::RemainSpacing, c.remainSpacing);
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().back(), "Provided Total Shear Tie Area:\nThe ties provide " + std::string(c.provided) +
+                                      " sq in, less than the required total shear tie area of 6.00 sq in.\r"
+                                      "Please choose a larger tie, more ties or a closer spacing.");
+        EXPECT_EQ(editor.Text(B::Size), c.size);
+        EXPECT_EQ(editor.Text(B::RemainSpacing), c.remainSpacing);
+        EXPECT_EQ(Stored(), before);
+    }
+}
+
 TEST_F(TieLayoutRulesTest, ABoxThatIsNoNumberStoresNothing)
 {
     Fill();
@@ -302,6 +330,7 @@ TEST_F(TieLayoutRulesTest, LayoutsAlongATenMetreCage)
         SCOPED_TRACE(std::string(c.upperCount) + " @ " + c.upperSpacing + ", " + c.lowerCount + " @ " + c.lowerSpacing);
         SetUp();
         Metric(10);
+        Stored().rReqTieArea = 0;  // the zones alone: no shear asks for ties
         Fill();
         editor.SetText(B::RemainSpacing, "400");
         const RebarDesignRecord before = Stored();

@@ -129,8 +129,8 @@ TEST_F(frmUltCapacityTest, ASmallerBarOffersTheTieSpacingItAllows)
         const char* question;
     };
     const Case cases[] = {
-        {"6", 12, "The change in longitudinal bar size will change the tie spacing from 18 to 12 in."},
-        {"8", 16, "The change in longitudinal bar size will change the tie spacing from 18 to 16 in."},
+        {"6", 12, "The change in longitudinal bar size will change the tie spacing from 18 in to 12 in."},
+        {"8", 16, "The change in longitudinal bar size will change the tie spacing from 18 in to 16 in."},
         {"9", 18, nullptr},
     };
     for (const Case& c : cases) {
@@ -156,24 +156,30 @@ TEST_F(frmUltCapacityTest, ASmallerBarOffersTheTieSpacingItAllows)
     }
 }
 
-// 14 #9 bars in #4 ties where the shear asks for 8 sq in of ties, which #6
-// ties (the largest allowed) provide: the tie follows the bars before the
-// check, so the capacity is that of the bars inside the tie the design keeps,
-// #6 (0.75 in) when the engineer accepts it, #4 (0.5 in) when not. At
-// combination 2 (120 kip, 220 kip·ft) the quarter inch is 1.6 % of the
-// capacity; the library and the model of the section agree within 0.3 %.
+// 14 #9 bars in #4 ties: the tie follows the bars before the check, so the
+// capacity is that of the bars inside the tie the design keeps: #6 (0.75 in)
+// where the shear asks for 8 sq in of ties at 12 in, which #6 ties (the
+// largest allowed) provide and #4 ties do not; #4 (0.5 in) where the design's
+// smallest tie of #6 is declined. At combination 2 (120 kip, 220 kip·ft)
+// the quarter inch is 1.6 % of the capacity; the library and the model of
+// the section agree within 0.3 %.
 TEST_F(frmUltCapacityTest, TheCapacityIsThatOfTheTieTheDesignKeeps)
 {
-    testing::DesignSI(run.project).udtDesignParams.iTieMaxEngRebarSize = 6;
+    DesignParameterRecord& params = testing::DesignSI(run.project).udtDesignParams;
+    params.iTieMaxEngRebarSize = 6;
     struct Case {
+        float requiredArea;
+        int16_t smallestTie;
         MessageAnswer answer;
         int16_t tie;
         double tieIn;
     };
-    for (const Case c : {Case{MessageAnswer::Yes, 6, 0.75}, Case{MessageAnswer::No, 4, 0.5}}) {
+    for (const Case c : {Case{8, 0, MessageAnswer::Yes, 6, 0.75}, Case{0, 6, MessageAnswer::No, 4, 0.5}}) {
         SCOPED_TRACE(c.tieIn);
+        params.iTieMinEngRebarSize = c.smallestTie;
         Actual() = run.project.udtRigidDesign.udtOptions[1];
-        Actual().rReqTieArea = 8;
+        Actual().rReqTieArea = c.requiredArea;
+        Actual().rReqTieSpacing = c.requiredArea > 0 ? 12 : 0;
         auto page = Open(n::kActualRebarDesign);
         page->LongNumBarsBox()->setText("14");
         run.messages.QueueAnswer(c.answer);

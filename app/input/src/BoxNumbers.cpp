@@ -2,7 +2,9 @@
 
 #include "model/FieldMessages.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace fundara {
 
@@ -15,10 +17,14 @@ double ReadBox(std::string_view text)
 
 std::string DoubleToBoxText(double value)
 {
-    // "%G" drops trailing zeros and writes small and large values as "1.5E-05".
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return buffer;
+    // As "%.15G" in the C locale: trailing zeros dropped, small and large
+    // values as "1.5E-05"; never the desktop's decimal comma.
+    std::array<char, 40> buffer{};
+    const std::to_chars_result written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
+    std::string text(buffer.data(), written.ptr);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
 }
 
 }  // namespace fundara

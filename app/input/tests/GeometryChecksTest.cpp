@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 
 namespace fundara {
@@ -272,6 +273,20 @@ TEST(MomentOfInertia, FromTheSection)
     GeometryBoxes unchecked = PlainShaftBoxes();
     unchecked.typeDependentInertia = false;
     EXPECT_FALSE(ComputeMomentOfInertia(unchecked, 0));
+}
+
+// The box shows the inertia with a point under a comma locale too: Apply
+// reads the box back and refused "0,00636172" on a German desktop.
+TEST(MomentOfInertia, WrittenWithAPointUnderACommaLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not generated";
+    GeometryBoxes boxes = PlainShaftBoxes();
+    boxes.shaftDiameter = "0.6";
+    const std::string shown = ComputeMomentOfInertia(boxes, 2).value_or("");
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(shown, "0.00636172");  // pi 0.6^4 / 64 = 0.0063617200 with the program's pi
+    EXPECT_EQ(DoubleToBoxText(1.5e-5), "1.5E-05");
 }
 
 TEST(GeometryUnits, CasingListAtTheQuarterPoints)

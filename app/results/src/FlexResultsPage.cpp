@@ -331,7 +331,7 @@ void FlexResultsPage::BuildLateralSeries()
 void FlexResultsPage::DrawSeries(int k, const LateralQuantity& quantity, double& largest, double& smallest)
 {
     const bool envelope = mode_ == PlotMode::Envelope;
-    const std::optional<std::vector<double>> depths = PlotDepths(list_, quantity, envelope ? 1 : k);
+    const std::optional<std::vector<double>> depths = PlotDepths(list_, envelope ? 1 : k);
     std::optional<std::vector<double>> values;
     if (envelope)
         values = k == 1 ? envelope_.maximum : envelope_.minimum;

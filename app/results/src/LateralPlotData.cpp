@@ -1,6 +1,7 @@
 #include "results/LateralPlotData.h"
 
 #include "core/Numbers.h"
+#include "model/NodeShears.h"
 #include "results/MomentSigns.h"
 #include "shell/DocumentTree.h"
 
@@ -14,8 +15,8 @@ namespace n = node_text;
 
 const FlexResults* FirstResults(const LateralList& list) { return ResultsOf(list, 1); }
 
-// The quantity's array of one combination's results.
-const BoundedArray<float>& ValuesOf(const FlexResults& results, LateralQuantityKind kind)
+// The node values of one combination's results for a quantity kept per node.
+const BoundedArray<float>& NodeValuesOf(const FlexResults& results, LateralQuantityKind kind)
 {
     switch (kind) {
     case LateralQuantityKind::Deflection:
@@ -23,21 +24,29 @@ const BoundedArray<float>& ValuesOf(const FlexResults& results, LateralQuantityK
     case LateralQuantityKind::SoilPressure:
         return results.udtOutResults.rSoilPressure;
     case LateralQuantityKind::ShearForce:
-        return results.udtOutResults.rElementShearForce;
     case LateralQuantityKind::BendingMoment:
         break;
     }
     return results.udtOutResults.rBendingMoment;
 }
 
-int PointCount(const FlexResults& results, const LateralQuantity& quantity)
-{
-    return quantity.perElement() ? results.iNumElements : results.iNumNodes;
-}
-
 bool HoldsPoints(const BoundedArray<float>& values, int count)
 {
     return count <= 0 || (values.Contains(1) && values.Contains(count));
+}
+
+// The analysis keeps one shear per element, the mean over it; the page shows
+// the shear at each node as the stiffness table does.
+std::optional<std::vector<double>> NodeShears(const FlexResults& results)
+{
+    std::vector<double> shears;
+    for (int p = 1; p <= results.iNumNodes; ++p) {
+        const std::optional<float> shear = NodeShearForce(results, p);
+        if (!shear)
+            return std::nullopt;
+        shears.push_back(*shear);
+    }
+    return shears;
 }
 
 }  // namespace
@@ -146,20 +155,14 @@ const FlexResults* ResultsOf(const LateralList& list, int k)
     return &results;
 }
 
-std::optional<std::vector<double>> PlotDepths(const LateralList& list, const LateralQuantity& quantity, int k)
+std::optional<std::vector<double>> PlotDepths(const LateralList& list, int k)
 {
     const FlexResults* first = FirstResults(list);
-    const FlexResults* own = ResultsOf(list, k);
-    if (!first || !own)
+    if (!first || !ResultsOf(list, k))
         return std::nullopt;
-    const auto shown = [](double depth) { return LeadingNumber(FormatNumber(depth, "#0.000")); };
     std::vector<double> depths;
-    if (quantity.perElement()) {
-        for (int e = 1; e <= own->iNumElements; ++e)
-            depths.push_back(shown((double{own->udtNode[e].rDepth} + own->udtNode[e + 1].rDepth) / 2));
-    } else {
-        for (int p = 1; p <= first->iNumNodes; ++p) depths.push_back(shown(first->udtNode[p].rDepth));
-    }
+    for (int p = 1; p <= first->iNumNodes; ++p)
+        depths.push_back(LeadingNumber(FormatNumber(first->udtNode[p].rDepth, "#0.000")));
     return depths;
 }
 
@@ -168,12 +171,13 @@ std::optional<std::vector<double>> PlotValues(const LateralList& list, const Lat
     const FlexResults* own = ResultsOf(list, k);
     if (!own)
         return std::nullopt;
-    const BoundedArray<float>& values = ValuesOf(*own, quantity.kind);
-    const int count = PointCount(*own, quantity);
-    if (!HoldsPoints(values, count))
+    if (quantity.kind == LateralQuantityKind::ShearForce)
+        return NodeShears(*own);
+    const BoundedArray<float>& values = NodeValuesOf(*own, quantity.kind);
+    if (!HoldsPoints(values, own->iNumNodes))
         return std::nullopt;
     std::vector<double> points;
-    for (int p = 1; p <= count; ++p) points.push_back(values[p]);
+    for (int p = 1; p <= own->iNumNodes; ++p) points.push_back(values[p]);
     return points;
 }
 
@@ -182,7 +186,7 @@ std::optional<LateralEnvelope> EnvelopeOf(const LateralList& list, const Lateral
     const FlexResults* first = FirstResults(list);
     if (!first)
         return std::nullopt;
-    const int count = PointCount(*first, quantity);
+    const int count = first->iNumNodes;
     LateralEnvelope envelope;
     for (int k = 1; k <= list.count; ++k) {
         const std::optional<std::vector<double>> values = PlotValues(list, quantity, k);

@@ -10,6 +10,8 @@
 #include "ResultPageSupport.h"
 #include "model/ResultsFromSI.h"
 #include "model/ScriptedMessageService.h"
+#include "model/StiffnessTable.h"
+#include "core/Numbers.h"
 #include "results/LateralChart.h"
 #include "shell/ExplorerState.h"
 #include "shell/ShellProjectState.h"
@@ -201,18 +203,22 @@ TEST_F(FlexResultsPageTest, LineKindsLegendAndEnvelope)
     EXPECT_FALSE(single->Chart().legend()->isVisible());
 }
 
-TEST_F(FlexResultsPageTest, ShearsStandAtElementMidDepthsAndTheLastRowStaysEmpty)
+TEST_F(FlexResultsPageTest, ShearsStandAtTheNodesFromTheHeadToTheTip)
 {
     auto page = Open("Shear Forces", "Unfactored Combinations");
     const QList<QXYSeries*> series = Series(*page);
     ASSERT_EQ(series.size(), 1);
-    ASSERT_EQ(series[0]->count(), 3);
-    EXPECT_EQ(series[0]->at(0), QPointF(10, 0.617));
+    ASSERT_EQ(series[0]->count(), 4);
+    const FlexResults& results = project.udtAllFlexResultsX[1];
+    const float head = StiffnessNodeRowOf(results, 1)->shearForce;
+    const float tip = StiffnessNodeRowOf(results, 4)->shearForce;
+    EXPECT_EQ(series[0]->at(0), QPointF(head, 0));
+    EXPECT_EQ(series[0]->at(3), QPointF(tip, 3.751));
     TableGrid& values = page->ValueGrid();
-    EXPECT_EQ(values.Text(1, 3), "3.125");
-    EXPECT_EQ(values.Text(2, 3), "-6.000");
-    EXPECT_EQ(values.Text(1, 4), "");
-    EXPECT_EQ(values.Text(2, 4), "");
+    EXPECT_EQ(values.Text(1, 1), "0.000");
+    EXPECT_EQ(values.Text(2, 1), QString::fromStdString(FormatNumber(head, "#0.000")));
+    EXPECT_EQ(values.Text(1, 4), "3.751");
+    EXPECT_EQ(values.Text(2, 4), QString::fromStdString(FormatNumber(tip, "#0.000")));
 }
 
 TEST_F(FlexResultsPageTest, DirectionTabAndUnitCaptions)

@@ -4,6 +4,8 @@
 
 #include "results/LateralPlotData.h"
 
+#include "model/StiffnessTable.h"
+
 #include "LateralFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,21 +55,19 @@ TEST(LateralPlotData, UnitCaptionsOfEachOutputSystem)
     EXPECT_EQ(QuantityNamed("Lateral Deflections").Unit(LateralUnitCaptionsFor(2)), "m");
 }
 
-TEST(LateralPlotData, DepthsAsTheGridShowsThemAndShearsAtElementMidDepths)
+TEST(LateralPlotData, EveryQuantityAtTheNodesTheShearsAsTheStiffnessTableGivesThem)
 {
     const ProjectState project = LateralFixture();
     const LateralList list = LateralListOf(project, CombinationList::Allowable, 0);
 
-    const std::vector<double> nodes = *PlotDepths(list, QuantityNamed("Bending Moments"), 2);
-    EXPECT_EQ(nodes, (std::vector<double>{0, 1.234, 2.5, 3.751}));
+    // Depths as the grid shows them, the head and the tip included.
+    EXPECT_EQ(*PlotDepths(list, 2), (std::vector<double>{0, 1.234, 2.5, 3.751}));
 
-    const LateralQuantity& shear = QuantityNamed("Shear Forces");
-    const std::vector<double> mid = *PlotDepths(list, shear, 2);
-    ASSERT_EQ(mid.size(), 3u);
-    EXPECT_DOUBLE_EQ(mid[0], 0.617);  // (0 + 1.23449) / 2 = 0.617245
-    EXPECT_DOUBLE_EQ(mid[2], 3.125);  // (2.5 + 3.7506) / 2 = 3.1253
-    EXPECT_EQ(*PlotValues(list, shear, 2), (std::vector<double>{-20, 8, 12}));
-    EXPECT_TRUE(shear.perElement());
+    const std::vector<double> shears = *PlotValues(list, QuantityNamed("Shear Forces"), 2);
+    const FlexResults& results = project.udtAllFlexResultsX[2];
+    ASSERT_EQ(shears.size(), 4u);
+    for (int node = 1; node <= 4; ++node)
+        EXPECT_FLOAT_EQ(shears[node - 1], StiffnessNodeRowOf(results, node)->shearForce) << node;
     EXPECT_TRUE(QuantityNamed("Soil Pressures").straightLines());
     EXPECT_FALSE(QuantityNamed("Lateral Deflections").straightLines());
 }

@@ -60,18 +60,23 @@ float CageLengthToShow(float saved, const CageLimits& limits, MessageService& me
 // to taking the program's values.
 bool IsRebarUnitsMismatch(const DesignResultRecord& design, MessageService& messages);
 
-// After a capacity check of the window's working copy `design`: the tie and
-// spacing the run's tie rules give for its (new) longitudinal bar, in the
-// output units' table (the code's tie size and spacing limits). When the tie differs from the
-// working copy's, or the working copy's ties stand farther apart than the
-// rules allow around the new bar, the engineer is asked; Yes puts the tie
-// and its spacing into the working copy as the layout in use. Either way the
-// remaining ties of a layout are counted again along the working copy's
-// cage (the closer zones kept); ties that changed go into the stored actual
-// design of the basis and mark the project changed. `euroMaxSpacing` is the
-// Eurocode Scl,tmax setting (mm; 0 for the recommended 400 mm). 0, or -1
-// after a failure.
-int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, float rFECageLength,
+// After a capacity check of the window's working copy `design`, whose
+// longitudinal bar was of size `longBarSizeBefore` before the edit: the tie
+// and spacing the run's tie rules give for its bar and for the required total
+// shear tie area it carries, along its own cage, in the output units' table.
+// Ties in use that would provide less than that requirement change, with a
+// notice naming it. Otherwise, when the tie differs from the working copy's
+// or its ties stand farther apart than the rules allow, the engineer is asked,
+// the question naming the cause (the bar change only when the size changed)
+// and the requirement; Yes puts the tie and its spacing into the working copy
+// as the layout in use. Either way the remaining ties of a layout are counted
+// again along the working copy's cage (the closer zones kept), a changed tie
+// raised within the design's largest tie until they provide the requirement
+// (a shortfall that remains is said); ties that changed go into the
+// stored actual design of the basis and mark the project changed.
+// `euroMaxSpacing` is the Eurocode Scl,tmax setting (mm; 0 for the
+// recommended 400 mm). 0, or -1 after a failure.
+int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, int16_t longBarSizeBefore,
                           float euroMaxSpacing, MessageService& messages);
 
 }  // namespace fundara

@@ -89,7 +89,8 @@ public:
     // Puts the program layout into the boxes without storing it.
     void DefaultTieLayout();
     // Stores the layout the boxes show; refuses, with its message, one that
-    // cannot be built.
+    // cannot be built or provides less than the required total shear tie
+    // area of the design in use.
     bool StoreTieBars();
     // Counts and stores the layout; a layout that cannot be built is counted
     // as no layout (the counts and the provided area empty) and not stored.
@@ -123,6 +124,7 @@ private:
     void ShowNoCounts();
     std::optional<ties::TieZones> ShownCloserZones() const;
     std::string CloserZoneMessage(ties::CloserZoneFault fault, const ties::TieZones& zones) const;
+    std::string ShortTiesMessage(double provided, double required) const;
     void AfterTieStored(int16_t sizeBefore, int16_t sizeStored);
 
     ProjectState& project_;

@@ -35,9 +35,6 @@ struct LateralQuantity {
     std::string_view label;       // "Deflection"
     std::string_view gridFormat;  // the value grid's display pattern
     std::string_view sign = {};   // how the value axis signs the quantity; empty when it needs no word
-    // The shear is constant along an element: one point at each element's
-    // mid-depth; every other quantity has a point at each node.
-    bool perElement() const { return kind == LateralQuantityKind::ShearForce; }
     // Soil pressures step from node to node: straight lines; the others smoothed.
     bool straightLines() const { return kind == LateralQuantityKind::SoilPressure; }
     const std::string& Unit(const LateralUnitCaptions& units) const;
@@ -68,12 +65,14 @@ std::optional<CombinationTotals> CombinationTotalsOf(const ProjectState& project
 // The results of combination k, when the list holds them completely.
 const FlexResults* ResultsOf(const LateralList& list, int k);
 
-// Depths at which a quantity is plotted, from the list's first combination
-// (nodes) or from combination k (element mid-depths), as the value grid shows
-// them: read back from "#0.000", so rounded to three decimals.
-std::optional<std::vector<double>> PlotDepths(const LateralList& list, const LateralQuantity& quantity, int k);
+// Depths of the nodes at which every quantity is plotted, from the list's
+// first combination, as the value grid shows them: read back from "#0.000",
+// so rounded to three decimals. Nothing when combination k has no results.
+std::optional<std::vector<double>> PlotDepths(const LateralList& list, int k);
 
-// The values of combination k, one per point; nothing when its arrays are short.
+// The values of combination k, one per node (the shear at the node, the
+// head's and the tip's included, model/NodeShears.h); nothing when its arrays
+// are short.
 std::optional<std::vector<double>> PlotValues(const LateralList& list, const LateralQuantity& quantity, int k);
 
 // The largest and smallest value at each point over every combination of the

@@ -143,6 +143,7 @@ int16_t LongitudinalDesign::Run()
     const float spacing = params_.rMinRebarSpac;
     loads_.rShaftDia = diameter;
     loads_.rCircleDia = diameter - 2 * cover;
+    loads_.rLeastEccentricity = longitudinal::LeastEccentricity(params_.sCodeType, diameter);
     if (loads_.rCircleDia <= 0) {
         Show(longitudinal::CircleDiameterMessage());
         return -1;

@@ -64,13 +64,24 @@ std::optional<std::string> ColumnCode(const std::string& sCodeType, const std::s
     return std::nullopt;
 }
 
-void SetLoadEccentricity(CircColCapacity& column, float axialLoad, float moment)
+float LeastEccentricity(const std::string& sCodeType, float shaftDiameter)
+{
+    if (sCodeType != "Euro") return 0;
+    // EN 1992-1-1 6.1(4): e0 = h/30, at least 20 mm, h the depth of the section.
+    constexpr float kEuroLeastEccentricity = 0.020f;  // m
+    constexpr float kEuroDepthsPerEccentricity = 30;
+    return std::max(shaftDiameter / kEuroDepthsPerEccentricity, kEuroLeastEccentricity);
+}
+
+void SetLoadEccentricity(CircColCapacity& column, float axialLoad, float moment, float leastEccentricity)
 {
     if (axialLoad == 0) {
         column.SetColEccentricity(kPureMomentEccentricity);
         return;
     }
-    column.SetColEccentricity(std::fabs(moment / axialLoad));
+    // The section is symmetric: the least eccentricity, taken in the
+    // direction of the moment, is the same check in any direction.
+    column.SetColEccentricity(std::max(std::fabs(moment / axialLoad), leastEccentricity));
     if (column.ColEccentricity() == 0) column.SetColEccentricity(kAxialOnlyEccentricity);
     if (axialLoad < 0) {
         // Tension: the eccentricity carries the sign of the load.
@@ -223,7 +234,7 @@ SectionCheck::Capacity SectionCheck::CapacityOf(int16_t combination)
 SectionCheck::Capacity SectionCheck::Evaluate(float axialLoad, float moment)
 {
     if (iCountRefused_ != 0) return {};
-    SetLoadEccentricity(column_, axialLoad, moment);
+    SetLoadEccentricity(column_, axialLoad, moment, loads_.rLeastEccentricity);
     // Both capacities lie on the load line of the eccentricity: the one
     // nearer the origin is the less favourable.
     const auto reach = [](const Capacity& c) { return std::hypot(double{c.rAxial}, double{c.rMoment}); };
@@ -248,15 +259,16 @@ void SectionCheck::RecordBar(const RebarData& bar, int16_t count, RebarDesignRec
     // the ratio of the alternative it was taken from until its own is recorded.
     const double diameter = ConvertFromSI(loads_.rShaftDia, outFactors_.length);
     target.rReinfRatio = SingleOrOverflow(target.rAreaProvided / (kPi * diameter * diameter / 4));
+    // Centre-to-centre distance of the bars along the bar circle, cut to
+    // whole inches or millimetres; like the ratio it goes with the bars in
+    // both modes, so a design checked on another shaft shows its own pitch.
+    const double circle = ConvertFromSI(loads_.rCircleDia, outFactors_.length);
+    target.rLongBarSpacing = SingleOrOverflow(std::floor(kPi * circle / count));
     if (loads_.mode != kRebarDesignMode) return;
 
     // Design mode: each count tried starts from a cleared list, so that no
     // combination counts as adequate on the strength of another count.
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) target.udtUltCapacity[i] = UltCapacityCheck{};
-    const double circle = ConvertFromSI(loads_.rCircleDia, outFactors_.length);
-    // Centre-to-centre distance of the bars along the bar circle, cut to
-    // whole inches or millimetres.
-    target.rLongBarSpacing = SingleOrOverflow(std::floor(kPi * circle / count));
 }
 
 void SectionCheck::RecordCombination(int16_t combination, const Capacity& capacity, bool adequate,

@@ -7,7 +7,9 @@
 //
 // Eccentricity of a combination (m): e = |M / P| for compression, |M| / P
 // (negative) for tension, 0.0001 or -0.0001 when that is 0 (axial load
-// alone), 10000 for a pure moment (P = 0). An eccentricity beyond single
+// alone), 10000 for a pure moment (P = 0). Under EN 1992-1-1 a compressive
+// load is checked at no less than e0 = max(h/30, 20 mm) (6.1(4)); the other
+// codes cap a concentric load by their own axial limit in the column library. An eccentricity beyond single
 // precision (an axial load vanishingly small beside its moment) is refused by
 // the library, and the combination has no capacity.
 //
@@ -45,6 +47,7 @@ struct SectionLoads {
     UnitSystem outUnits = UnitSystem::English;
     float rShaftDia = 0;             // D, m
     float rCircleDia = 0;            // dc = D - 2 cover, m
+    float rLeastEccentricity = 0;    // e0 of a compressive load, m; 0 for none
     BoundedArray<float> rAxialLoad;  // P(1..n), kN, compression positive
     BoundedArray<float> rMoment;     // M(1..n), kN·m
     int16_t iNumCombs = 0;           // n
@@ -54,8 +57,14 @@ struct SectionLoads {
 // when the design names no edition it knows.
 std::optional<std::string> ColumnCode(const std::string& sCodeType, const std::string& sCodeVersion);
 
-// Sets the eccentricity of a combination's loads on the column.
-void SetLoadEccentricity(CircColCapacity& column, float axialLoad, float moment);
+// The least eccentricity (m) of a compressive load on a shaft of diameter
+// `shaftDiameter` (m) under the design code family `sCodeType`: e0 of
+// EN 1992-1-1 6.1(4) for "Euro", 0 for every other family.
+float LeastEccentricity(const std::string& sCodeType, float shaftDiameter);
+
+// Sets the eccentricity of a combination's loads on the column, a compressive
+// load's at least `leastEccentricity` (m).
+void SetLoadEccentricity(CircColCapacity& column, float axialLoad, float moment, float leastEccentricity = 0);
 
 // Adequacy of one combination as the header describes it; capacities in the
 // units of the loads, `computed` false when no capacity could be computed.

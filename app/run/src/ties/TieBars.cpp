@@ -82,6 +82,17 @@ std::string ShortTiesText(float requiredArea, bool english, int16_t iBasis)
 
 }  // namespace
 
+namespace ties {
+
+RebarData RequiredTieCandidate(const RebarTablesRecord& tables, BarTable table, const RebarDesignRecord& design)
+{
+    if (!(design.rReqTieArea > 0) || !(design.rCageLength > 0) || !(design.rReqTieSpacing > 0)) return {};
+    const float areaPerLength = SingleOrOverflow(static_cast<double>(design.rReqTieArea) / design.rCageLength);
+    return CandidateTie(tables, table, areaPerLength, design.rReqTieSpacing);
+}
+
+}  // namespace ties
+
 int16_t DesignTieBars(ProjectState& project, int16_t iBasis, float rTieArea, float rTieSpacing,
                       float euroMaxSpacing, float& rFECageLength, DesignResultRecord& design,
                       MessageService& messages)

@@ -37,10 +37,16 @@ void TakeProgramDesignAndTiesInUse(ProjectState& project)
         if (!basis->udtOptions.Contains(selected)) continue;
         const RebarDesignRecord& program = basis->udtOptions[selected];
         RebarDesignRecord& inUse = basis->udtActualDesign;
-        if (inUse.udtLongBar.iSize == 0 && program.udtLongBar.iSize != 0)
+        if (inUse.udtLongBar.iSize == 0 && program.udtLongBar.iSize != 0) {
             inUse = program;
-        else if (inUse.udtLongBar.iSize != 0 && inUse.bTiesUserSet == 0)
-            ties::LayOutProgramTies(program, params, inUse);
+            continue;
+        }
+        if (inUse.udtLongBar.iSize == 0) continue;
+        // The shear requirement is this run's, whoever set the ties: the tie
+        // page and the tie check of an edited design judge the ties by it.
+        inUse.rReqTieArea = program.rReqTieArea;
+        inUse.rReqTieSpacing = program.rReqTieSpacing;
+        if (inUse.bTiesUserSet == 0) ties::LayOutProgramTies(program, params, inUse);
     }
 }
 

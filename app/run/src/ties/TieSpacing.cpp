@@ -205,6 +205,7 @@ TieLayout ComputeTieSpacing(const ShaftRecord& designSI, const RebarTablesRecord
         return codeSpacing > 0 ? std::min(limit, static_cast<double>(codeSpacing)) : limit;
     };
     spacing = RoundSpacingDown(SingleOrOverflow(withinShearSpacing(limits.spacing / mmPerUnit)), step);
+    if (codeSpacing > 0 && codeSpacing < limits.spacing / mmPerUnit) layout.rule = TieSpacingRule::ShearDesign;
     const double headSpacing =
         RoundSpacingDown(SingleOrOverflow(withinShearSpacing(limits.headSpacing / mmPerUnit)), step);
 
@@ -249,6 +250,7 @@ TieLayout ComputeTieSpacing(const ShaftRecord& designSI, const RebarTablesRecord
             spacing = closedSpacing();
         }
         if (spacing > 0) {
+            layout.rule = TieSpacingRule::RequiredArea;
             layout.iNumTies = totalTies(TieCount(length, spacing));
             provided = static_cast<double>(tie.rArea) * layout.iNumTies > requiredArea;
         }

@@ -338,5 +338,57 @@ TEST(LongitudinalRebar, EurocodeWithoutStoredFactorsDesignsWithTheDefaultsAndSay
               stored.project.udtRigidDesign.udtActualDesign.udtUltCapacity[1].rAllowedAxialLoad);
 }
 
+// The 0.6 m shaft in use with 10 x 35 mm bars inside a 10 mm tie, under
+// 4000 kN at e = 0, 10 and 30 mm.
+DesignHarness ShortColumnUnderCode(const char* codeType)
+{
+    DesignHarness run = MetricDesign(codeType, 25, 40);
+    ShaftRecord& si = DesignSI(run.project);
+    si.rShaftDia = 0.6F;
+    const float axial = 4000;  // kN
+    const float eccentricities[] = {0, 0.010F, 0.030F};
+    si.iNumUltLoadComb = 3;
+    run.project.udtShafts.udtShaft[1].iNumUltLoadComb = 3;
+    si.udtUltLoadCombs.Redim(3);
+    si.udtDesUltLoadCombs.Redim(3);
+    for (int16_t i = 1; i <= 3; ++i) {
+        si.udtUltLoadCombs[i].rAxialload = axial;
+        si.udtDesUltLoadCombs[i].rAxialload = axial;
+        si.udtDesUltLoadCombs[i].rMaxMomentZ = axial * eccentricities[i - 1];
+    }
+    RebarDesignRecord& actual = run.project.udtRigidDesign.udtActualDesign;
+    actual.udtLongBar = run.project.udtRebarTables.udtMetBars[6];  // 35 mm
+    actual.iNumLongBars = 10;
+    actual.udtTieBar = run.project.udtRebarTables.udtMetBars[1];  // 10 mm
+    return run;
+}
+
+// EN 1992-1-1 6.1(4): a compressive load is checked at an eccentricity of at
+// least e0 = max(h/30, 20 mm), whatever its moment. The 0.6 m shaft with
+// 10 x 35 mm bars inside a 10 mm tie under a 76.2 mm cover, fck 27.58 MPa,
+// fyk 413.7 MPa, Es 199.9 GPa, γc 1.5, γs 1.15, αcc 1.0: strain
+// compatibility by hand (0.9 η fcd over 0.8 x, εcu3 0.0035, bars at fyd, the
+// concrete they displace given back; the less favourable of the two bar
+// patterns) gives NRd = 7233.0 kN at e0 = 20 mm, against 7976.2 kN on the axis.
+TEST(LongitudinalRebar, EurocodeChecksACompressiveLoadAtTheLeastEccentricityAtLeast)
+{
+    DesignHarness euro = ShortColumnUnderCode("Euro");
+    ASSERT_EQ(euro.Check(), 0);
+    const BoundedArray<UltCapacityCheck>& checks = euro.project.udtRigidDesign.udtActualDesign.udtUltCapacity;
+    for (int16_t i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(checks[i].rAllowedAxialLoad, 7233.0, 0.001 * 7233.0);
+        EXPECT_NEAR(checks[i].rAllowedMoment / checks[i].rAllowedAxialLoad, 0.020, 1e-4);
+    }
+    // A moment beyond N e0 is checked at its own eccentricity.
+    EXPECT_NEAR(checks[3].rAllowedMoment / checks[3].rAllowedAxialLoad, 0.030, 1e-4);
+
+    // Every other code checks the load where it acts.
+    DesignHarness british = ShortColumnUnderCode("British");
+    ASSERT_EQ(british.Check(), 0);
+    const BoundedArray<UltCapacityCheck>& bs = british.project.udtRigidDesign.udtActualDesign.udtUltCapacity;
+    EXPECT_NEAR(bs[2].rAllowedMoment / bs[2].rAllowedAxialLoad, 0.010, 1e-4);
+}
+
 }  // namespace
 }  // namespace fundara

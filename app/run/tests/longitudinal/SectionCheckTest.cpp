@@ -14,20 +14,35 @@ using longitudinal::SectionLoads;
 TEST(LongitudinalLoadEccentricity, FollowsTheSignAndTheLimitsOfTheLoad)
 {
     struct Case {
-        float axialLoad, moment, eccentricity;
+        float axialLoad, moment, least, eccentricity;
     };
     const Case cases[] = {
-        {200, 50, 0.25f},      // compression
-        {-200, 50, -0.25f},    // tension: negative
-        {100, 0, 0.0001f},     // axial load alone
-        {-100, 0, -0.0001f},   // axial tension alone
-        {0, 50, 10000.0f},     // moment alone
+        {200, 50, 0, 0.25f},          // compression
+        {-200, 50, 0, -0.25f},        // tension: negative
+        {100, 0, 0, 0.0001f},         // axial load alone
+        {-100, 0, 0, -0.0001f},       // axial tension alone
+        {0, 50, 0, 10000.0f},         // moment alone
+        {100, 0, 0.02f, 0.02f},       // a least eccentricity: the axial load at it
+        {100, 1, 0.02f, 0.02f},       // a moment below N e0 too
+        {100, 5, 0.02f, 0.05f},       // a larger one where it acts
+        {-100, 0, 0.02f, -0.0001f},   // tension keeps its own
+        {0, 50, 0.02f, 10000.0f},
     };
     for (const Case& c : cases) {
         CircColCapacity column;
-        longitudinal::SetLoadEccentricity(column, c.axialLoad, c.moment);
+        longitudinal::SetLoadEccentricity(column, c.axialLoad, c.moment, c.least);
         EXPECT_FLOAT_EQ(column.ColEccentricity(), c.eccentricity) << c.axialLoad << " " << c.moment;
     }
+}
+
+// EN 1992-1-1 6.1(4): e0 = max(h/30, 20 mm); no other code asks one here.
+TEST(LongitudinalLoadEccentricity, LeastEccentricityOfEachCode)
+{
+    EXPECT_FLOAT_EQ(longitudinal::LeastEccentricity("Euro", 0.6f), 0.020f);
+    EXPECT_FLOAT_EQ(longitudinal::LeastEccentricity("Euro", 0.3f), 0.020f);
+    EXPECT_FLOAT_EQ(longitudinal::LeastEccentricity("Euro", 1.5f), 0.050f);
+    for (const char* code : {"American", "British", "Canadian", "IBC", "Indian", "Singapore"})
+        EXPECT_EQ(longitudinal::LeastEccentricity(code, 1.5f), 0) << code;
 }
 
 TEST(LongitudinalAdequacy, EachLoadAgainstItsOwnCapacity)
@@ -89,6 +104,28 @@ TEST(LongitudinalSectionCheck, SpacingAndRatioOfTheBarsProvided)
     EXPECT_FLOAT_EQ(target.rAreaProvided, 8.0f);
     EXPECT_FLOAT_EQ(target.rLongBarSpacing, 11.0f);
     EXPECT_NEAR(target.rReinfRatio, 0.00786f, 0.000005f);
+}
+
+// A design in use checked on another shaft: 4 bars on the circle 100 mm
+// inside the face, floor(3.14159 x dc / 4) mm, whatever pitch it held before.
+TEST(LongitudinalSectionCheck, ACheckedDesignTakesThePitchOfItsShaft)
+{
+    struct Case {
+        float diameter;  // m
+        float spacing;   // mm
+    };
+    for (const Case c : {Case{0.6f, 392}, Case{0.45f, 274}, Case{0.35f, 196}}) {
+        SectionLoads loads;
+        loads.mode = kRebarCheckMode;
+        loads.outUnits = UnitSystem::SI;
+        loads.rShaftDia = c.diameter;
+        loads.rCircleDia = c.diameter - 0.1f;
+        SectionCheck check(loads);
+        RebarDesignRecord target;
+        target.rLongBarSpacing = 392;  // the pitch of the 0.6 m shaft
+        check.CheckCount(4, RebarData{6, 35, 35, 962, 7.5f}, target);
+        EXPECT_FLOAT_EQ(target.rLongBarSpacing, c.spacing) << c.diameter;
+    }
 }
 
 // The 36 in ACI 318-05 section with #9 bars, set up as the design sets it up.

@@ -55,6 +55,12 @@ double MinimumTieDiameter(DesignCode family, double longBarDiameter);
 RebarData TieForLongitudinalBar(const DesignParameterRecord& p, const RebarTablesRecord& tables, BarTable table,
                                 const RebarData& longBar);
 
+// What closes the spacing of the ties of a layout: the design code's limit
+// for a compression member (TieSpacingLimits.h), the spacing of the shear
+// design, or the required total shear tie area, which the largest permitted
+// tie alone cannot provide at the other two.
+enum class TieSpacingRule { CodeLimit, ShearDesign, RequiredArea };
+
 // The ties of one alternative.
 struct TieLayout {
     RebarData tie;
@@ -63,6 +69,7 @@ struct TieLayout {
     int16_t iUpperTieNo = 0;      // closer ties below the head the code asks for
     float rUpperTieSpacing = 0;   // in | mm
     bool adequate = true;   // the ties provide the required total area
+    TieSpacingRule rule = TieSpacingRule::CodeLimit;  // what set rSpacing
 };
 
 // The ties of alternative `option` of the current design `designSI` (SI
@@ -76,6 +83,12 @@ struct TieLayout {
 TieLayout ComputeTieSpacing(const ShaftRecord& designSI, const RebarTablesRecord& tables, float cageLength,
                             const RebarDesignRecord& option, float requiredArea, float codeSpacing,
                             const RebarData& barByArea, float euroMaxSpacing);
+
+// The bar one tie must at least be for the requirement that `design`
+// carries: the area its required total shear tie area asks per length of its
+// cage, at its required tie spacing (the shear design's own), found in the
+// output table `table`; size 0 without a requirement or its spacing.
+RebarData RequiredTieCandidate(const RebarTablesRecord& tables, BarTable table, const RebarDesignRecord& design);
 
 }  // namespace ties
 

@@ -18,9 +18,10 @@ void DesignTieReinforcement(ProjectState& project, const EurocodeShearFactors* e
 // A basis whose design in use has no bars takes the program's selected
 // alternative, as the capacity page does when it opens: the sketch, the
 // quantities and the reports then show the cage the run designed, not an
-// empty one. A design the engineer put in use is kept; unless the engineer
-// set its ties, they are the program ties of the selected alternative laid
-// out along its cage, the layout the tie page proposes, so that no page has
+// empty one. A design the engineer put in use is kept and takes the required
+// shear tie area and spacing of this run; unless the engineer set its ties,
+// they are the program ties of the selected alternative laid out along its
+// cage, the layout the tie page proposes, so that no page has
 // to store a layout of its own when it opens. The run does this before it
 // checks the designs in use, so that their bars lie inside the ties they keep.
 void TakeProgramDesignAndTiesInUse(ProjectState& project);
