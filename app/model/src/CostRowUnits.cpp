@@ -1,24 +1,29 @@
 #include "model/CostRowUnits.h"
 
 #include "core/Numbers.h"
-#include "model/UnitNames.h"
+#include "core/UnitDefinitions.h"
 
 #include <string>
 
 namespace fundara {
 
+namespace {
+
+// The sizes of the units from their definitions, in double: the single-precision
+// factors of the unit table would turn 30 in into 761.9999 mm.
+constexpr PerSystem<double> kDiameterUnitSize{units::kInch, units::kMillimetre, units::kMillimetre};
+constexpr PerSystem<double> kLengthUnitSize{units::kFoot, units::kMetre, units::kMetre};
+
+}  // namespace
+
 void ConvertCostRow(ShaftCostRow& row, UnitSystem from, UnitSystem to)
 {
     if (from == to)
         return;
-    // The size of a system's unit of one kind, in SI working units.
-    const auto size = [](const UnitNamesBySystem& names, UnitSystem system) {
-        return static_cast<double>(UnitFactor(names.For(system)));
-    };
     row.rCostDiameter =
-        SingleOrOverflow(row.rCostDiameter * (size(kSmallLengthUnits, from) / size(kSmallLengthUnits, to)));
+        SingleOrOverflow(row.rCostDiameter * (kDiameterUnitSize.For(from) / kDiameterUnitSize.For(to)));
     // An amount per length converts inversely to the length.
-    row.rUnitCost = SingleOrOverflow(row.rUnitCost * (size(kLengthUnits, to) / size(kLengthUnits, from)));
+    row.rUnitCost = SingleOrOverflow(row.rUnitCost * (kLengthUnitSize.For(to) / kLengthUnitSize.For(from)));
     if (row.sUnit == kCostRowUnits.For(from))
         row.sUnit = std::string(kCostRowUnits.For(to));
 }

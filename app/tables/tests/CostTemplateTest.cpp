@@ -165,7 +165,8 @@ TEST_F(CostTemplateTest, ATemplateIsLoadedInTheUnitsOfTheDesign)
         ASSERT_EQ(LoadShaftCostTemplate(path, costs, c.design, messages), kTemplateLoaded);
         ASSERT_EQ(costs.iNumCostRows, 2);
         for (int i = 1; i <= 2; ++i) {
-            EXPECT_FLOAT_EQ(costs.udtCostRows[i].rCostDiameter, c.expected[i].rCostDiameter) << i;
+            // 30 in is 762 mm, not 761.9999 mm.
+            EXPECT_EQ(costs.udtCostRows[i].rCostDiameter, c.expected[i].rCostDiameter) << i;
             EXPECT_FLOAT_EQ(costs.udtCostRows[i].rUnitCost, c.expected[i].rUnitCost) << i;
             EXPECT_EQ(costs.udtCostRows[i].sUnit, c.expected[i].sUnit) << i;
             EXPECT_EQ(costs.udtCostRows[i].sDesignation, c.expected[i].sDesignation) << i;

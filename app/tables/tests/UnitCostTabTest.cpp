@@ -107,7 +107,7 @@ TEST_F(UnitCostTabTest, AnEnglishTemplateLoadedIntoTheSIExampleShowsMillimetres)
     english.udtCostRows.Redim(1);
     ShaftCostRow& row = english.udtCostRows[1];
     row.sDesignation = "DS-36";
-    row.rCostDiameter = 36.0f;
+    row.rCostDiameter = 30.0f;
     row.sUnit = "LF";
     row.rUnitCost = 185.0f;
     const auto path = root_ / "english.kvxml";
@@ -124,7 +124,7 @@ TEST_F(UnitCostTabTest, AnEnglishTemplateLoadedIntoTheSIExampleShowsMillimetres)
     TableGrid& grid = siTab.vaSpreadShaftCost();
     EXPECT_EQ(grid.Text(3, 0), "Shaft Dia (mm)");
     EXPECT_EQ(grid.Text(1, 2), "DS-36");
-    EXPECT_EQ(grid.Text(3, 2), "914.4");     // 36 in
+    EXPECT_EQ(grid.Text(3, 2), "762");       // 30 in
     EXPECT_EQ(grid.Text(6, 2), "LM");
     EXPECT_EQ(grid.Text(7, 2), "606.9554");  // 185 per ft
     ASSERT_EQ(messages.Messages().size(), 1u);
