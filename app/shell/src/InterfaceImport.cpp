@@ -2,8 +2,8 @@
 
 #include "core/RuntimeError.h"
 #include "interface/KorvanShaftInterface.h"
-#include "model/UnitNames.h"
 #include "model/ObjectFactory.h"
+#include "model/UnitNames.h"
 #include "project/ProjectFile.h"
 #include "project/UnstorableTexts.h"
 #include "settings/ProgramMessage.h"

@@ -19,7 +19,6 @@ std::vector<std::string> DesignationsOf(const CostGridTexts& grid, int16_t count
     return designations;
 }
 
-
 bool Refused(const std::optional<std::string>& fault, MessageService& messages)
 {
     if (fault)

@@ -124,7 +124,7 @@ constexpr PerSystem<std::string_view> kCostLengthUnit{"per ft", "per m", "per m"
 
 // The unit system the template records, read before anything is taken.
 struct RecordedUnits {
-    bool recorded = false;           // an older file records none
+    bool recorded = false;             // an older file records none
     std::optional<UnitSystem> system;  // nothing for a name this program does not know
     std::string name;
 };
