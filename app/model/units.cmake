@@ -4,7 +4,8 @@ target_sources(fundara_model PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/DesignToSI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ResultsFromSI.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/DiagramsFromSI.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/AxialRecordFromSI.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/src/AxialRecordFromSI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/CostRowUnits.cpp)
 
 fundara_add_tests(fundara_units_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/UnitConversionTest.cpp

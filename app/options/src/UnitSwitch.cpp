@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "model/AnalysisResets.h"
+#include "model/CostRowUnits.h"
 #include "model/UnitNames.h"
 
 #include <algorithm>
@@ -45,9 +46,6 @@ const Quantity kSubgradeModulus{kUnitWeightUnits, {1000, 1e6, 1000}};
 const Quantity kCostPerLength{kLengthUnits, {1, 1, 1}, true};
 const Quantity kCostPerVolume{{"CuYard", "CuMeter", "CuMeter"}, {1, 1, 1}, true};
 const Quantity kCostPerWeight{{"Lbs", "Kg", "Kg"}, {1, 1, 1}, true};
-
-// The text of the unit of a cost row that each system gives an empty cell.
-constexpr PerSystem<std::string_view> kCostRowUnit{"LF", "LM", "LM"};
 
 double FactorOf(std::string_view unitName)
 {
@@ -261,14 +259,7 @@ void ConvertCosts(CostOptionsRecord& costs, UnitSystem from, const Converter& co
 {
     ConvertFields(costs.udtUnitCosts, kUnitCostFields, convert);
     EachOf(costs.udtCostRows, std::min<int32_t>(costs.iNumCostRows, UsedCount(costs.udtCostRows)),
-           [&](ShaftCostRow& row) {
-               convert(row.rCostDiameter, kSmallLength);
-               convert(row.rUnitCost, kCostPerLength);
-               // The cost now is per length of the new system; a unit text the
-               // old system gave follows it.
-               if (row.sUnit == kCostRowUnit.For(from))
-                   row.sUnit = std::string(kCostRowUnit.For(convert.To()));
-           });
+           [&](ShaftCostRow& row) { ConvertCostRow(row, from, convert.To()); });
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "ProgramTest.h"
 
+#include "settings/ProgramPlaces.h"
+
 #include <fstream>
 
 namespace fundara {
@@ -51,8 +53,10 @@ TEST_F(ImportCommandTest, AFileOfTwoPiersNamesThePierTakenAndThePierLeftOut)
     projectChooser_.QueueFile(file.string());
     Choose({"File", "Import", "Quillon Spanlite Design File"});
 
+    const std::filesystem::path saved = CurrentProgramPlaces().userDataFolder / "ShaftImp1.fdr";
     EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "Interface file loaded successfully.\n"
+                              "Interface file loaded successfully.\nThe project was saved as " + saved.string() +
+                              ".\n"
                               "Pier DS-1 was imported as the design of this project.\n"
                               "A project holds one pier: the file's other piers were left out (DS-2)."});
     EXPECT_EQ(Project().udtShafts.iNumShafts, 1);

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "interface/InterfaceDocumentText.h"
+#include "model/UnitNames.h"
 #include "project/SafeFileWrite.h"
 #include "settings/ProgramMessage.h"
 
@@ -159,6 +160,16 @@ void AppendTemplateElement(const TemplateIndentation& indentation, pugi::xml_nod
     AppendText(parent, "\r\n");
     if (!indentation.IsTopName(parent.name()))
         AppendText(parent, "\t");
+}
+
+void AppendTemplateUnitSystem(const TemplateIndentation& indentation, pugi::xml_node parent, int16_t inpUnits)
+{
+    const std::optional<UnitSystem> system = AsUnitSystem(inpUnits);
+    if (!system)
+        return;
+    pugi::xml_node unused;
+    AppendTemplateElement(indentation, parent, unused, kTemplateUnitSystem,
+                          std::string(kUnitSystemNames.For(*system)));
 }
 
 int16_t CountTemplateElements(pugi::xml_node parent, std::string_view name, int16_t& found)

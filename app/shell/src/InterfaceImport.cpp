@@ -3,6 +3,7 @@
 #include "core/RuntimeError.h"
 #include "interface/KorvanShaftInterface.h"
 #include "model/ObjectFactory.h"
+#include "model/UnitNames.h"
 #include "project/ProjectFile.h"
 #include "project/UnstorableTexts.h"
 #include "settings/ProgramMessage.h"
@@ -83,7 +84,9 @@ std::vector<std::string> PiersLeftOut(const EngineeringDesignInfoXML& data)
 
 std::string ImportSucceededMessage(const ImportedProject& imported)
 {
-    std::string text(kImportSucceededMessage);
+    // Every import is saved under a new name: the user is told which file now holds it.
+    std::string text = std::string(kImportSucceededMessage) + "\nThe project was saved as " +
+                       imported.path.string() + ".";
     if (imported.piersLeftOut.empty()) return text;
     text += "\nPier " + imported.pierTaken + " was imported as the design of this project.\n" +
             "A project holds one pier: the file's other piers were left out (";
@@ -94,9 +97,7 @@ std::string ImportSucceededMessage(const ImportedProject& imported)
 
 UnitSystem ImportedUnitSystem(const std::string& system)
 {
-    if (system == "Metric") return UnitSystem::Metric;
-    if (system == "SI") return UnitSystem::SI;
-    return UnitSystem::English;
+    return UnitSystemNamed(system).value_or(UnitSystem::English);
 }
 
 std::optional<ShaftRecord> CopyInterfaceToDesign(const EngineeringDesignInfoXML& data, UnitSystem system,

@@ -22,11 +22,13 @@ std::optional<double> Lookup(const std::array<NamedUnit, N>& table, std::string_
     return std::nullopt;
 }
 
-// "Meters" is the only name here that this program does not write itself:
-// the transmission-line program's own files may carry it.
+// This program writes only English and SI tables; "Meters" and the
+// kilogram-force units are the units of SI and Metric files that name only
+// their system, which the interface library fills in for them.
 constexpr std::array<NamedUnit, 3> kLengthUnits{{{"Feet", kFoot}, {"Meters", kMetre}, {"Millimeters", kMillimetre}}};
-constexpr std::array<NamedUnit, 2> kForceUnits{{{"Kips", kKip}, {"kN", kKilonewton}}};
-constexpr std::array<NamedUnit, 2> kMomentUnits{{{"KipFt", kKip * kFoot}, {"kNM", kKilonewton * kMetre}}};
+constexpr std::array<NamedUnit, 3> kForceUnits{{{"Kips", kKip}, {"kN", kKilonewton}, {"Kgf", kKilogramForce}}};
+constexpr std::array<NamedUnit, 3> kMomentUnits{
+    {{"KipFt", kKip * kFoot}, {"kNM", kKilonewton * kMetre}, {"KgfM", kKilogramForce * kMetre}}};
 
 }  // namespace
 

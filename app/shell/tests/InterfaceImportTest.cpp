@@ -48,6 +48,13 @@ protected:
 
     const ShaftRecord& Design1() const { return project.udtShafts.udtShaft[1]; }
 
+    // The success message of an import saved as ShaftImp<n>.fdr.
+    std::string Loaded(int n) const
+    {
+        return "Interface file loaded successfully.\nThe project was saved as " +
+               (ImportFolder() / ("ShaftImp" + std::to_string(n) + ".fdr")).string() + ".";
+    }
+
     bool fileOpen = false;
     int resets = 0;
     std::vector<std::filesystem::path> opened;
@@ -90,7 +97,7 @@ TEST_F(InterfaceImport, PierOneBecomesDesignOneOfANewProjectThatIsSavedAndOpened
     project.flags.bDesignRunDone = -1;
     ASSERT_TRUE(Import(file));
 
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Interface file loaded successfully."});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Loaded(1)});
     ASSERT_EQ(opened, std::vector<std::filesystem::path>{ImportFolder() / "ShaftImp1.fdr"});
     // What was opened is what the file held.
     const ShaftRecord& d = Design1();
@@ -131,7 +138,7 @@ TEST_F(InterfaceImport, TextsTheProjectFileCannotKeepAreAskedAboutBeforeTheSave)
 
     messages.Clear();
     ASSERT_TRUE(Import(file));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{question, "Interface file loaded successfully."}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{question, Loaded(1)}));
     EXPECT_EQ(Design1().sShaftName, "?? P1");
     EXPECT_EQ(Design1().udtLoads[2].sCase, "? Wind");
 }
@@ -201,21 +208,61 @@ TEST_F(InterfaceImport, ValuesAreConvertedFromTheUnitsTheFileNames)
     EXPECT_FLOAT_EQ(Design1().rDepthBelowWeatheringZone, 20);
 }
 
+// A file that names only its system gives its numbers in that system's units
+// (SI: m, kN, kN-m; Metric: m, kgf, kgf-m), which are the design's: they are
+// imported as written. A unit the file names is read as named.
+TEST_F(InterfaceImport, AFileNamingOnlyItsSystemIsReadInThatSystemsUnits)
+{
+    struct Case {
+        std::string system;
+        std::string force, moment;  // unit names; empty where the file gives none
+        FileLoadCase load;
+        float diameter, length;
+        LoadCaseRecord design;
+    };
+    const Case cases[] = {
+        {"English", "", "", {"Dead", "0", "250", "0", "40", "0"}, 3, 20, {"Dead", 250, 0, 0, 40, 0}},
+        {"SI", "", "", {"Dead", "0", "250", "0", "40", "0"}, 3, 20, {"Dead", 250, 0, 0, 40, 0}},
+        {"Metric", "", "", {"Dead", "0", "25500", "0", "4080", "0"}, 3, 20, {"Dead", 25500, 0, 0, 4080, 0}},
+        // An SI file that names English units: 3 ft, 20 ft, 250 kip, 40 kip-ft.
+        {"SI", "Kips", "KipFt", {"Dead", "0", "250", "0", "40", "0"}, 0.9144f, 6.096f,
+         {"Dead", 1112.0554f, 0, 0, 54.232718f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system + " " + c.force);
+        InterfaceFile file;
+        file.system = c.system;
+        file.force = c.force;
+        file.moment = c.moment;
+        file.length = c.force.empty() ? "" : "Feet";
+        file.foundations = {{FilePier{"P1", "3", "20", {c.load}}}};
+        messages.Clear();
+        project = ProjectState{};
+        ASSERT_TRUE(Import(file));
+        EXPECT_EQ(Design1().udtDesignParams.iInpUnits, ImportedUnitSystem(c.system));
+        EXPECT_FLOAT_EQ(Design1().rShaftDia, c.diameter);
+        EXPECT_FLOAT_EQ(Design1().rDepthBelowWeatheringZone, c.length);
+        const LoadCaseRecord& load = Design1().udtLoads[1];
+        EXPECT_FLOAT_EQ(load.rAxialload, c.design.rAxialload);
+        EXPECT_FLOAT_EQ(load.rMomX, c.design.rMomX);
+    }
+}
+
 // The user is told which pier became the design and which were left out.
 TEST_F(InterfaceImport, OnlyPierOneOfFoundationOneIsImportedAndTheOthersAreNamed)
 {
-    const std::string loaded = "Interface file loaded successfully.";
     const std::string oneDesign = "A project holds one pier: the file's other piers were left out (";
     struct Case {
         std::vector<std::vector<FilePier>> foundations;
         std::string message;
     };
+    // Each import is saved under the next name.
     const Case cases[] = {
-        {{{FilePier{"A1", "3"}}}, loaded},
+        {{{FilePier{"A1", "3"}}}, Loaded(1)},
         {{{FilePier{"A1", "3"}, FilePier{"A2", "4"}}},
-         loaded + "\nPier A1 was imported as the design of this project.\n" + oneDesign + "A2)."},
+         Loaded(2) + "\nPier A1 was imported as the design of this project.\n" + oneDesign + "A2)."},
         {{{FilePier{"A1", "3"}}, {FilePier{"B1", "5"}, FilePier{"", "6"}}},  // the reader names the nameless one
-         loaded + "\nPier A1 was imported as the design of this project.\n" + oneDesign + "B1, P2)."},
+         Loaded(3) + "\nPier A1 was imported as the design of this project.\n" + oneDesign + "B1, P2)."},
     };
     for (const Case& c : cases) {
         InterfaceFile file;

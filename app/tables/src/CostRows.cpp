@@ -1,5 +1,6 @@
 #include "tables/CostRows.h"
 
+#include "model/CostRowUnits.h"
 #include "model/FieldMessages.h"
 #include "model/UnitConversion.h"
 #include "settings/ProgramMessage.h"
@@ -16,16 +17,6 @@ std::vector<std::string> DesignationsOf(const CostGridTexts& grid, int16_t count
     for (int16_t k = 0; k < count; ++k)
         designations.push_back(grid[static_cast<size_t>(k)][kDesignation]);
     return designations;
-}
-
-const char* DefaultUnit(int16_t inpUnits)
-{
-    switch (inpUnits) {
-    case UnitSystem::English: return "LF";
-    case UnitSystem::Metric:
-    case UnitSystem::SI: return "LM";
-    default: return nullptr;
-    }
 }
 
 bool Refused(const std::optional<std::string>& fault, MessageService& messages)
@@ -106,8 +97,8 @@ bool ReadCostGridChange(const CostGridTexts& grid, int16_t inpUnits, CostOptions
         takeText(kSubsurface, row.sSubsurfaceCondn);
         if (!cells[kUnit].empty())
             row.sUnit = cells[kUnit];
-        else if (const char* unit = DefaultUnit(inpUnits))
-            row.sUnit = unit;
+        else if (const std::optional<UnitSystem> units = AsUnitSystem(inpUnits))
+            row.sUnit = std::string(kCostRowUnits.For(*units));
         takeNumber(kUnitCost, row.rUnitCost);
     }
     return true;

@@ -3,6 +3,8 @@
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "core/Text.h"
+#include "model/CostRowUnits.h"
+#include "model/UnitNames.h"
 #include "settings/ProgramMessage.h"
 #include "tables/CostRows.h"
 #include "project/TemplateXml.h"
@@ -26,11 +28,12 @@ public:
 
 std::string Numbered(std::string_view name, int16_t i) { return std::string(name) + std::to_string(i); }
 
-void BuildCostElement(pugi::xml_node costInformation, const CostOptionsRecord& costs)
+void BuildCostElement(pugi::xml_node costInformation, const CostOptionsRecord& costs, int16_t inpUnits)
 {
     const TemplateIndentation& layout = kCostTemplateIndentation;
     pugi::xml_node structure;
     pugi::xml_node unused;
+    AppendTemplateUnitSystem(layout, costInformation, inpUnits);
     AppendTemplateElement(layout, costInformation, structure, "ShaftCostStructure", std::string());
     AppendTemplateElement(layout, structure, unused, "Total_Number_ShaftCosts", costs.iNumCostRows);
     for (int16_t i = 1; i <= costs.iNumCostRows; ++i) {
@@ -115,9 +118,47 @@ ShaftCostRow ReadRow(pugi::xml_node structure, int16_t i)
     return row;
 }
 
+// The units of a cost row's numbers in each system, as the user reads them.
+constexpr PerSystem<std::string_view> kDiameterUnit{"in", "mm", "mm"};
+constexpr PerSystem<std::string_view> kCostLengthUnit{"per ft", "per m", "per m"};
+
+// The unit system the template records, read before anything is taken.
+struct RecordedUnits {
+    bool recorded = false;             // an older file records none
+    std::optional<UnitSystem> system;  // nothing for a name this program does not know
+    std::string name;
+};
+
+RecordedUnits RecordedUnitsOf(pugi::xml_node costInformation)
+{
+    RecordedUnits units;
+    units.recorded = ReadTemplateValue(costInformation, kTemplateUnitSystem, units.name);
+    units.system = UnitSystemNamed(TrimBlanks(units.name));
+    return units;
+}
+
+// What the success message adds about the units of the rows loaded into a
+// design of `designUnits`: the conversion made, or for a template that does
+// not say, the units its numbers are taken in. Nothing when the template's
+// units are the design's.
+std::string UnitsNote(const RecordedUnits& units, UnitSystem designUnits)
+{
+    const std::string diameterTo(kDiameterUnit.For(designUnits));
+    const std::string costTo(kCostLengthUnit.For(designUnits));
+    if (!units.recorded)
+        return "\nThe template does not say in which units it was written: its shaft diameters are taken in " +
+               diameterTo + " and its unit costs " + costTo + ".";
+    const UnitSystem from = *units.system;
+    if (kDiameterUnit.For(from) == diameterTo)
+        return {};
+    return "\nThe template was written in " + std::string(kUnitSystemNames.For(from)) +
+           " units: its shaft diameters were converted from " + std::string(kDiameterUnit.For(from)) + " to " +
+           diameterTo + " and its unit costs from " + std::string(kCostLengthUnit.For(from)) + " to " + costTo + ".";
+}
+
 }  // namespace
 
-bool ShaftCostTemplateSave(const std::filesystem::path& path, const CostOptionsRecord& costs,
+bool ShaftCostTemplateSave(const std::filesystem::path& path, const CostOptionsRecord& costs, int16_t inpUnits,
                            MessageService& messages)
 {
     if (const auto fault = CostRowCountFault(costs.iNumCostRows)) {
@@ -130,7 +171,7 @@ bool ShaftCostTemplateSave(const std::filesystem::path& path, const CostOptionsR
             PlaceTemplateElement(path, document, kCostTemplateRoot, "shaft cost template", messages);
         if (!costInformation)
             return false;
-        BuildCostElement(*costInformation, costs);
+        BuildCostElement(*costInformation, costs, inpUnits);
         SaveTemplateDocument(document, path);
         return true;
     } catch (const std::exception& failure) {
@@ -139,7 +180,7 @@ bool ShaftCostTemplateSave(const std::filesystem::path& path, const CostOptionsR
     }
 }
 
-int16_t LoadShaftCostTemplate(const std::filesystem::path& path, CostOptionsRecord& costs,
+int16_t LoadShaftCostTemplate(const std::filesystem::path& path, CostOptionsRecord& costs, int16_t inpUnits,
                               MessageService& messages)
 {
     pugi::xml_document document;
@@ -154,6 +195,14 @@ int16_t LoadShaftCostTemplate(const std::filesystem::path& path, CostOptionsReco
         return kNotACostTemplate;
     }
 
+    const RecordedUnits units = RecordedUnitsOf(costInformation);
+    if (units.recorded && !units.system) {
+        ShowProgramMessage(messages, "The template says it was written in \"" + units.name +
+                                         "\" units, which Fundara does not know.\nNothing was loaded.");
+        return kTemplateLoadFailed;
+    }
+    const std::optional<UnitSystem> designUnits = AsUnitSystem(inpUnits);
+    std::string note;
     try {
         const pugi::xml_node structure = RequiredChild(costInformation, "ShaftCostStructure");
         const long count = CountOf(ValueOf(structure, "Total_Number_ShaftCosts"));
@@ -169,13 +218,20 @@ int16_t LoadShaftCostTemplate(const std::filesystem::path& path, CostOptionsReco
             ShowProgramMessage(messages, *duplicate);
             return kTemplateLoadFailed;
         }
+        if (designUnits) {
+            if (units.system) {
+                for (int16_t i = 1; i <= numRows; ++i)
+                    ConvertCostRow(rows[i], *units.system, *designUnits);
+            }
+            note = UnitsNote(units, *designUnits);
+        }
         costs.iNumCostRows = numRows;
         costs.udtCostRows = std::move(rows);
     } catch (const std::exception& failure) {
         ShowProgramMessage(messages, kFailurePrefix + failure.what());
         return kTemplateLoadFailed;
     }
-    ShowProgramMessage(messages, "Shaft Cost Template loaded successfully!");
+    ShowProgramMessage(messages, "Shaft Cost Template loaded successfully!" + note);
     return kTemplateLoaded;
 }
 

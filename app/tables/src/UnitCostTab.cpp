@@ -267,12 +267,14 @@ bool UnitCostTab::StoreCostOptions()
 
 void UnitCostTab::ShaftCostTemplateSave(const std::filesystem::path& path)
 {
-    fundara::ShaftCostTemplateSave(path, project_.udtCostOptions, messages_);
+    fundara::ShaftCostTemplateSave(path, project_.udtCostOptions, CurrentDesignParameters(project_).iInpUnits,
+                                   messages_);
 }
 
 int16_t UnitCostTab::LoadShaftCostTemplate(const std::filesystem::path& path)
 {
-    const int16_t status = fundara::LoadShaftCostTemplate(path, project_.udtCostOptions, messages_);
+    const int16_t status = fundara::LoadShaftCostTemplate(path, project_.udtCostOptions,
+                                                          CurrentDesignParameters(project_).iInpUnits, messages_);
     if (status == kTemplateLoaded) {
         LoadShaftCostControls();
         emit changed();

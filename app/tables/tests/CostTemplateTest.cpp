@@ -1,10 +1,13 @@
 #include "DiskFullSteps.h"
 #include "model/ScriptedMessageService.h"
+#include "model/UnitConversion.h"
 #include "tables/CostTemplate.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -63,6 +66,7 @@ protected:
 // The file as the cost templates lay it out, typed out line by line.
 const std::string kTwoRowTemplate =
     "<ShaftCostInformation>\r\n"
+    "\t\t\t<UnitSystem>English</UnitSystem>\r\n"
     "\t\t\t<ShaftCostStructure>\r\n"
     "\t<Total_Number_ShaftCosts>2</Total_Number_ShaftCosts>\r\n"
     "\t<ShaftCostDetail_1>\r\n"
@@ -89,17 +93,87 @@ const std::string kTwoRowTemplate =
 TEST_F(CostTemplateTest, ATwoRowTableIsWrittenAsLaidOutAndReadsBackEqual)
 {
     const auto path = File("two.kvxml");
-    ASSERT_TRUE(ShaftCostTemplateSave(path, TwoRows(), messages));
+    ASSERT_TRUE(ShaftCostTemplateSave(path, TwoRows(), UnitSystem::English, messages));
     EXPECT_EQ(Read(path), kTwoRowTemplate);
 
     CostOptionsRecord loaded;
     loaded.iCostMethod = 1;
     loaded.sCostDesignation = "A1";
-    EXPECT_EQ(LoadShaftCostTemplate(path, loaded, messages), kTemplateLoaded);
+    EXPECT_EQ(LoadShaftCostTemplate(path, loaded, UnitSystem::English, messages), kTemplateLoaded);
     EXPECT_EQ(loaded.iNumCostRows, 2);
     EXPECT_EQ(loaded.udtCostRows, TwoRows().udtCostRows);
     EXPECT_EQ(loaded.sCostDesignation, "A1");  // only the rows come from the file
     EXPECT_EQ(messages.Messages().back().text, "Shaft Cost Template loaded successfully!");
+}
+
+// The rows of TwoRows() as an SI or Metric design holds them: 30 in = 762 mm,
+// 36.5 in = 927.1 mm, 120 per ft = 393.70 per m, 150.25 per ft = 492.95 per m.
+BoundedArray<ShaftCostRow> TwoRowsInMillimetres(BoundedArray<ShaftCostRow> rows)
+{
+    rows[1].rCostDiameter = 762.0f;
+    rows[1].rUnitCost = 393.70078f;
+    rows[2].rCostDiameter = 927.1f;
+    rows[2].rUnitCost = 492.9462f;
+    for (int i = 1; i <= 2; ++i)
+        rows[i].sUnit = "LM";
+    return rows;
+}
+
+// A template records the unit system it was written in. Loaded into a design
+// of another system its numbers are converted and the user is told; one that
+// records none (an older file) is taken as it stands, and the user is told in
+// which units.
+TEST_F(CostTemplateTest, ATemplateIsLoadedInTheUnitsOfTheDesign)
+{
+    const std::string loaded = "Shaft Cost Template loaded successfully!";
+    const BoundedArray<ShaftCostRow> inches = TwoRows().udtCostRows;
+    const BoundedArray<ShaftCostRow> millimetres = TwoRowsInMillimetres(inches);
+    struct Case {
+        const char* what;
+        std::optional<UnitSystem> writtenIn;  // nothing: a file of an older program
+        BoundedArray<ShaftCostRow> written;
+        UnitSystem design;
+        BoundedArray<ShaftCostRow> expected;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"English into SI", UnitSystem::English, inches, UnitSystem::SI, millimetres,
+         loaded + "\nThe template was written in English units: its shaft diameters were converted from in to mm "
+                  "and its unit costs from per ft to per m."},
+        {"Metric into English", UnitSystem::Metric, millimetres, UnitSystem::English, inches,
+         loaded + "\nThe template was written in Metric units: its shaft diameters were converted from mm to in "
+                  "and its unit costs from per m to per ft."},
+        {"Metric into SI", UnitSystem::Metric, millimetres, UnitSystem::SI, millimetres, loaded},
+        {"an older file into SI", std::nullopt, inches, UnitSystem::SI, inches,
+         loaded + "\nThe template does not say in which units it was written: its shaft diameters are taken in mm "
+                  "and its unit costs per m."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = File("units.kvxml");
+        CostOptionsRecord written = TwoRows();
+        written.udtCostRows = c.written;
+        ASSERT_TRUE(ShaftCostTemplateSave(path, written, c.writtenIn.value_or(UnitSystem::English), messages));
+        if (!c.writtenIn) {
+            std::string text = Read(path);
+            const size_t element = text.find("\r\n\t\t\t<UnitSystem>");
+            text.erase(element, text.find("</UnitSystem>") + std::strlen("</UnitSystem>") - element);
+            Write(path, text);
+        }
+        CostOptionsRecord costs;
+        messages.Clear();
+        ASSERT_EQ(LoadShaftCostTemplate(path, costs, c.design, messages), kTemplateLoaded);
+        ASSERT_EQ(costs.iNumCostRows, 2);
+        for (int i = 1; i <= 2; ++i) {
+            // 30 in is 762 mm, not 761.9999 mm.
+            EXPECT_EQ(costs.udtCostRows[i].rCostDiameter, c.expected[i].rCostDiameter) << i;
+            EXPECT_FLOAT_EQ(costs.udtCostRows[i].rUnitCost, c.expected[i].rUnitCost) << i;
+            EXPECT_EQ(costs.udtCostRows[i].sUnit, c.expected[i].sUnit) << i;
+            EXPECT_EQ(costs.udtCostRows[i].sDesignation, c.expected[i].sDesignation) << i;
+        }
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].text, c.message);
+    }
 }
 
 TEST_F(CostTemplateTest, AFileOfAnotherKindIsNeverOverwritten)
@@ -108,7 +182,7 @@ TEST_F(CostTemplateTest, AFileOfAnotherKindIsNeverOverwritten)
     for (const std::string& content : {loadTemplate, std::string("not XML at all")}) {
         const auto path = File("other.kvxml");
         Write(path, content);
-        EXPECT_FALSE(ShaftCostTemplateSave(path, TwoRows(), messages));
+        EXPECT_FALSE(ShaftCostTemplateSave(path, TwoRows(), UnitSystem::English, messages));
         EXPECT_EQ(Read(path), content);
     }
     ASSERT_EQ(messages.Messages().size(), 2u);
@@ -123,17 +197,17 @@ TEST_F(CostTemplateTest, ACombinedTemplateKeepsItsOtherTemplates)
                                "</LoadInformation><ShaftCostInformation/></KVTarvoTemplate>";
     Write(path, before);
     messages.QueueAnswer(MessageAnswer::No);
-    EXPECT_FALSE(ShaftCostTemplateSave(path, TwoRows(), messages));
+    EXPECT_FALSE(ShaftCostTemplateSave(path, TwoRows(), UnitSystem::English, messages));
     EXPECT_EQ(Read(path), before);
 
     messages.QueueAnswer(MessageAnswer::Yes);
-    ASSERT_TRUE(ShaftCostTemplateSave(path, TwoRows(), messages));
+    ASSERT_TRUE(ShaftCostTemplateSave(path, TwoRows(), UnitSystem::English, messages));
     EXPECT_EQ(Read(path), "<?xml version=\"1.0\"?><KVTarvoTemplate><LoadInformation>\r\n\t<LoadCases/>"
                           "</LoadInformation>" + kTwoRowTemplate + "</KVTarvoTemplate>");
     EXPECT_EQ(messages.Messages()[0].text, "This is a KV Tarvo Template file.  Do you want to replace the "
                                            "existing Options Template node?");
     CostOptionsRecord loaded;
-    EXPECT_EQ(LoadShaftCostTemplate(path, loaded, messages), kTemplateLoaded);
+    EXPECT_EQ(LoadShaftCostTemplate(path, loaded, UnitSystem::English, messages), kTemplateLoaded);
     EXPECT_EQ(loaded.udtCostRows, TwoRows().udtCostRows);
 }
 
@@ -146,7 +220,7 @@ TEST_F(CostTemplateTest, ASaveRefusedByTheDiskLeavesTheCombinedTemplateWhole)
     test::DiskFullSteps diskFull;
     const ScopedFileSystemSteps failing(diskFull);
     messages.QueueAnswer(MessageAnswer::Yes);
-    EXPECT_FALSE(ShaftCostTemplateSave(path, TwoRows(), messages));
+    EXPECT_FALSE(ShaftCostTemplateSave(path, TwoRows(), UnitSystem::English, messages));
     EXPECT_EQ(Read(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
     ASSERT_EQ(messages.Messages().size(), 2u);
@@ -168,9 +242,9 @@ TEST_F(CostTemplateTest, TextsReadBackAsWritten)
         costs.udtCostRows[1].sDescription = text;
         costs.udtCostRows[2].rUnitCost = 2.5e8f;
         const auto path = File("texts.kvxml");
-        ASSERT_TRUE(ShaftCostTemplateSave(path, costs, messages)) << what;
+        ASSERT_TRUE(ShaftCostTemplateSave(path, costs, UnitSystem::English, messages)) << what;
         CostOptionsRecord loaded;
-        ASSERT_EQ(LoadShaftCostTemplate(path, loaded, messages), kTemplateLoaded) << what;
+        ASSERT_EQ(LoadShaftCostTemplate(path, loaded, UnitSystem::English, messages), kTemplateLoaded) << what;
         EXPECT_EQ(loaded.udtCostRows, costs.udtCostRows) << what;
     }
 }
@@ -201,6 +275,12 @@ TEST_F(CostTemplateTest, ARefusedTemplateLoadsNothing)
              "</ShaftCostStructure></ShaftCostInformation>",
          kTemplateLoadFailed,
          "Error in function ShaftCostTemplateSave: the element ShaftCostDetail_3 is missing."},
+        {"units this program does not know",
+         "<ShaftCostInformation><UnitSystem>Imperial</UnitSystem><ShaftCostStructure><Total_Number_ShaftCosts>0"
+         "</Total_Number_ShaftCosts></ShaftCostStructure></ShaftCostInformation>",
+         kTemplateLoadFailed,
+         "The template says it was written in \"Imperial\" units, which Fundara does not know.\n"
+         "Nothing was loaded."},
         {"a load template", "<LoadInformation><LoadCases/></LoadInformation>", kNotACostTemplate,
          "This is not a Veltrane Rebar Template file!"},
         {"an empty root", "<ShaftCostInformation></ShaftCostInformation>", kTemplateLoadFailed,
@@ -212,7 +292,7 @@ TEST_F(CostTemplateTest, ARefusedTemplateLoadsNothing)
         Write(path, c.text);
         CostOptionsRecord costs = TwoRows();
         messages.Clear();
-        EXPECT_EQ(LoadShaftCostTemplate(path, costs, messages), c.status);
+        EXPECT_EQ(LoadShaftCostTemplate(path, costs, UnitSystem::English, messages), c.status);
         EXPECT_EQ(costs, TwoRows());
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].text, c.message);
@@ -222,11 +302,12 @@ TEST_F(CostTemplateTest, ARefusedTemplateLoadsNothing)
 TEST_F(CostTemplateTest, AnEmptyTableSavesAndLoadsAsAnEmptyTable)
 {
     const auto path = File("empty.kvxml");
-    ASSERT_TRUE(ShaftCostTemplateSave(path, CostOptionsRecord{}, messages));
-    EXPECT_EQ(Read(path), "<ShaftCostInformation>\r\n\t\t\t<ShaftCostStructure>\r\n\t<Total_Number_ShaftCosts>0"
-                          "</Total_Number_ShaftCosts></ShaftCostStructure>\r\n</ShaftCostInformation>");
+    ASSERT_TRUE(ShaftCostTemplateSave(path, CostOptionsRecord{}, UnitSystem::English, messages));
+    EXPECT_EQ(Read(path), "<ShaftCostInformation>\r\n\t\t\t<UnitSystem>English</UnitSystem>\r\n\t\t\t"
+                          "<ShaftCostStructure>\r\n\t<Total_Number_ShaftCosts>0</Total_Number_ShaftCosts>"
+                          "</ShaftCostStructure>\r\n</ShaftCostInformation>");
     CostOptionsRecord costs = TwoRows();
-    EXPECT_EQ(LoadShaftCostTemplate(path, costs, messages), kTemplateLoaded);
+    EXPECT_EQ(LoadShaftCostTemplate(path, costs, UnitSystem::English, messages), kTemplateLoaded);
     EXPECT_EQ(costs.iNumCostRows, 0);
 }
 

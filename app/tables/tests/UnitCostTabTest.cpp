@@ -2,6 +2,9 @@
 #include "GridTyping.h"
 #include "TabFixture.h"
 
+#include "model/ScriptedFileChooser.h"
+#include "model/UnitConversion.h"
+#include "project/ProjectFile.h"
 #include "tables/CostTemplate.h"
 #include "widgets/TableGrid.h"
 #include "tables/UnitCostTab.h"
@@ -78,7 +81,7 @@ TEST_F(UnitCostTabTest, ALoadedTemplateFillsTheGridAndNothingBelowIt)
     saved.udtCostRows[1].rCostDiameter = 36;
     saved.udtCostRows[1].bCasing = -1;
     const auto path = root_ / "one.kvxml";
-    ASSERT_TRUE(ShaftCostTemplateSave(path, saved, messages));
+    ASSERT_TRUE(ShaftCostTemplateSave(path, saved, UnitSystem::English, messages));
 
     QSignalSpy changed(tab.get(), &UnitCostTab::changed);
     EXPECT_EQ(tab->LoadShaftCostTemplate(path), kTemplateLoaded);
@@ -89,6 +92,47 @@ TEST_F(UnitCostTabTest, ALoadedTemplateFillsTheGridAndNothingBelowIt)
     EXPECT_EQ(changed.count(), 1);
     ASSERT_TRUE(tab->StoreCostOptions());
     EXPECT_EQ(project.udtCostOptions.iNumCostRows, 1);
+}
+
+// "Load Cost Template" in the SI example project with a template written in
+// an English project: the grid shows millimetres and costs per metre.
+TEST_F(UnitCostTabTest, AnEnglishTemplateLoadedIntoTheSIExampleShowsMillimetres)
+{
+    ASSERT_EQ(ReadProjectFile(project, std::filesystem::path(FUNDARA_EXAMPLES_DIR) / "Shaft_without_bell.fdr",
+                              messages),
+              0);
+    ASSERT_EQ(Design().iInpUnits, UnitSystem::SI);
+    CostOptionsRecord english;
+    english.iNumCostRows = 1;
+    english.udtCostRows.Redim(1);
+    ShaftCostRow& row = english.udtCostRows[1];
+    row.sDesignation = "DS-36";
+    row.rCostDiameter = 30.0f;
+    row.sUnit = "LF";
+    row.rUnitCost = 185.0f;
+    const auto path = root_ / "english.kvxml";
+    ASSERT_TRUE(ShaftCostTemplateSave(path, english, UnitSystem::English, messages));
+
+    ScriptedFileChooser files;
+    CommonFileDialog fileDialog{files};
+    UnitCostTab siTab(project, messages, fileDialog);
+    siTab.SelectCostMethod(1);
+    files.QueueFile(path.string());
+    messages.Clear();
+    siTab.cmdLoadCostTemplate().click();
+
+    TableGrid& grid = siTab.vaSpreadShaftCost();
+    EXPECT_EQ(grid.Text(3, 0), "Shaft Dia (mm)");
+    EXPECT_EQ(grid.Text(1, 2), "DS-36");
+    EXPECT_EQ(grid.Text(3, 2), "762");       // 30 in
+    EXPECT_EQ(grid.Text(6, 2), "LM");
+    EXPECT_EQ(grid.Text(7, 2), "606.9554");  // 185 per ft
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "Shaft Cost Template loaded successfully!\nThe template was written in English units: its shaft "
+              "diameters were converted from in to mm and its unit costs from per ft to per m.");
+    siTab.resize(800, 640);
+    SaveShot(siTab, "UnitCostTab-SI-English-template.png");
 }
 
 TEST_F(UnitCostTabTest, ApplyOfTheUnitCostsTakesEachBoxOrRefusesIt)

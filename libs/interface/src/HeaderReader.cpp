@@ -4,6 +4,8 @@
 #include "UnitElements.h"
 #include "XmlLookup.h"
 
+#include <array>
+
 namespace fundara {
 
 namespace {
@@ -49,15 +51,21 @@ AppInfoXML ReadApplicationDetail(pugi::xml_node application)
 UnitsInfoXML ReadUnitTypes(pugi::xml_node unitTypes)
 {
     UnitsInfoXML units;
-    for (const UnitElement& unit : kUnitElements) {
-        units.*unit.field = unit.fallback;
-    }
+    std::array<bool, kUnitElements.size()> named{};
     // Children in document order, so a later element of the same name wins;
     // an element that is present but empty gives an empty name.
     for (pugi::xml_node child : unitTypes.children()) {
-        for (const UnitElement& unit : kUnitElements) {
-            if (IsElementNamed(child, unit.name)) units.*unit.field = ElementText(child);
+        for (size_t i = 0; i < kUnitElements.size(); ++i) {
+            if (!IsElementNamed(child, kUnitElements[i].name)) continue;
+            units.*kUnitElements[i].field = ElementText(child);
+            named[i] = true;
         }
+    }
+    // A unit the file does not name is its system's unit: an SI file that
+    // gives only its system measures in metres and kilonewtons, not in feet.
+    const UnitsInfoXML& systemUnits = InterfaceUnitsOfSystem(units.sSystem);
+    for (size_t i = 0; i < kUnitElements.size(); ++i) {
+        if (!named[i]) units.*kUnitElements[i].field = systemUnits.*kUnitElements[i].field;
     }
     return units;
 }

@@ -12,7 +12,8 @@ namespace fundara {
 // another node leaves its field empty; more than four children leave all empty.
 AppInfoXML ReadApplicationDetail(pugi::xml_node application);
 
-// The unit names under UnitTypes; a missing unit element gives the English default.
+// The unit names under UnitTypes. A missing unit element gives the unit of
+// the file's system (English when the file names none or one not known).
 UnitsInfoXML ReadUnitTypes(pugi::xml_node unitTypes);
 
 }  // namespace fundara

@@ -251,6 +251,38 @@ TEST(ReadShaftXMLFile, UnitTypesWithoutChildrenGiveTheDefaults)
     EXPECT_EQ(Read("comment_counts_as_child.xml").info.udtGenInfo.udtUnits, expected);
 }
 
+// A unit the file does not name is the unit of the system it names; a named
+// unit stands. A system this program does not know is read as English.
+TEST(ReadShaftXMLFile, UnitsNotNamedAreThoseOfTheFilesSystem)
+{
+    struct Case {
+        std::string unitTypes;
+        UnitsInfoXML expected;
+    };
+    const Case cases[] = {
+        {"<SystemOfInterfaceUnits>SI</SystemOfInterfaceUnits>", {"SI", "Meters", "degC", "kN", "kNPerSqM", "kNM"}},
+        {"<SystemOfInterfaceUnits>Metric</SystemOfInterfaceUnits>",
+         {"Metric", "Meters", "degC", "Kgf", "KgfPerSqCm", "KgfM"}},
+        {"<SystemOfInterfaceUnits>English</SystemOfInterfaceUnits>",
+         {"English", "Feet", "degF", "Kips", "KipsPerSqFt", "KipFt"}},
+        {"<LengthUnit>Millimeters</LengthUnit><SystemOfInterfaceUnits>SI</SystemOfInterfaceUnits>",
+         {"SI", "Millimeters", "degC", "kN", "kNPerSqM", "kNM"}},
+        {"<SystemOfInterfaceUnits>metric</SystemOfInterfaceUnits>",
+         {"metric", "Feet", "degF", "Kips", "KipsPerSqFt", "KipFt"}},
+    };
+    const std::string emptyUnits = test::FileBytes(Fixture("empty_unit_types.xml"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitTypes);
+        std::string text = emptyUnits;
+        text.replace(text.find("<UnitTypes></UnitTypes>"), 23, "<UnitTypes>" + c.unitTypes + "</UnitTypes>");
+        const std::filesystem::path path = test::ScratchFile("units.xml");
+        std::ofstream(path, std::ios::binary) << text;
+        const ReadResult result = ReadFile(path.string());
+        EXPECT_TRUE(result.read);
+        EXPECT_EQ(result.info.udtGenInfo.udtUnits, c.expected);
+    }
+}
+
 TEST(ReadShaftXMLFile, ReceiverVersionIsComparedAtSinglePrecision)
 {
     EXPECT_TRUE(Read("valid.xml", 2.3).read);           // 2.3 as a double equals the file's 2.3

@@ -69,7 +69,8 @@ bool ReadList(pugi::xml_node loadInformation, const TemplateList& kind, std::vec
 
 }  // namespace
 
-bool SaveTemplate(const std::filesystem::path& path, const LoadTemplateLists& lists, MessageService& messages)
+bool SaveTemplate(const std::filesystem::path& path, const LoadTemplateLists& lists, int16_t inpUnits,
+                  MessageService& messages)
 {
     try {
         pugi::xml_document document;
@@ -77,6 +78,7 @@ bool SaveTemplate(const std::filesystem::path& path, const LoadTemplateLists& li
             PlaceTemplateElement(path, document, kLoadTemplateRoot, "load template", messages);
         if (!loadInformation)
             return false;
+        AppendTemplateUnitSystem(kLoadTemplateIndentation, *loadInformation, inpUnits);
         for (const TemplateList& kind : kLists)
             AppendList(*loadInformation, kind, lists.*kind.entries);
         SaveTemplateDocument(document, path);
@@ -112,7 +114,7 @@ bool SaveLoadTemplate(const std::filesystem::path& path, const ShaftRecord& desi
                                          failure.what());
         return false;
     }
-    return SaveTemplate(path, lists, messages);
+    return SaveTemplate(path, lists, design.udtDesignParams.iInpUnits, messages);
 }
 
 LoadTemplateRead LoadTemplate(const std::filesystem::path& path, MessageService& messages)

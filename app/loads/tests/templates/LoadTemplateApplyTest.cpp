@@ -6,6 +6,7 @@
 #include "loads/templates/LoadTemplateFile.h"
 #include "loads/LoadCaseEdits.h"
 #include "model/ScriptedMessageService.h"
+#include "model/UnitConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,18 @@ protected:
 
 // A design saved as a template, read back, checked and applied to another
 // design gives that design the same names, texts and factors, with zero loads.
+// The template records the unit system of the design it came from; applied to
+// a design of another system nothing converts: names and factors carry no unit.
 TEST_F(LoadTemplateApplyTest, BuilderToCheckRoundTrip)
 {
-    const ShaftRecord original =
+    ShaftRecord original =
         testing::DesignWith({"Dead", "Live", "Wind"}, {{1, 1, 0}, {1, 0, 0.75f}},
                             {{1.2f, 1.6f, 0}, {0.9f, 0, -1.6f}, {1.4f, 0, 0}});
+    original.udtDesignParams.iInpUnits = UnitSystem::SI;
     const auto path = root_ / "three.kvxml";
     ASSERT_TRUE(SaveLoadTemplate(path, original, messages_));
+    EXPECT_NE(testing::ReadBytes(path).find("<LoadInformation>\r\n\t<UnitSystem>SI</UnitSystem>\r\n\t<LoadCases>"),
+              std::string::npos);
 
     LoadTemplateRead read = LoadTemplate(path, messages_);
     ASSERT_TRUE(read.complete);

@@ -4,6 +4,7 @@
 #include "SettingsTestFolder.h"
 #include "TemplateTestFiles.h"
 #include "model/ScriptedMessageService.h"
+#include "model/UnitConversion.h"
 #include "tables/CostTemplate.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST_F(LoadTemplateFileTest, FilesOfAnotherKindAreNotOverwritten)
     costs.iNumCostRows = 1;
     costs.udtCostRows.Redim(1);
     costs.udtCostRows[1].sDesignation = "T1";
-    ASSERT_TRUE(ShaftCostTemplateSave(costTemplate, costs, messages_));
+    ASSERT_TRUE(ShaftCostTemplateSave(costTemplate, costs, UnitSystem::English, messages_));
     WriteBytes(File("notes.kvxml"), "Loads for pier 4: ask the client\r\n");
     WriteBytes(File("interface.kvxml"), "<Foundations><Pier>P1</Pier></Foundations>");
     WriteBytes(File("empty.kvxml"), "");

@@ -56,6 +56,7 @@ inline ShaftRecord WorkedExampleDesign() { return DesignWith({"Dead", "Live"}, {
 // The worked example's template as the program writes it, typed line by line.
 inline const std::string kWorkedExampleFile =
     "<LoadInformation>\r\n"
+    "\t<UnitSystem>English</UnitSystem>\r\n"
     "\t<LoadCases>\r\n"
     "\t\t<LoadCase>\r\n"
     "\t\t\t<LoadCaseName>Dead</LoadCaseName></LoadCase>\r\n"

@@ -5,11 +5,23 @@
 
 #include "model/UnitConversion.h"
 
+#include <optional>
 #include <string_view>
 
 namespace fundara {
 
 using UnitNamesBySystem = PerSystem<std::string_view>;
+
+// The names of the unit systems, as the dialogs show them and files record them.
+inline constexpr UnitNamesBySystem kUnitSystemNames{"English", "Metric", "SI"};
+
+// The system called `name` (compared with case); nothing for any other text.
+inline std::optional<UnitSystem> UnitSystemNamed(std::string_view name)
+{
+    for (const UnitSystem system : {UnitSystem::English, UnitSystem::Metric, UnitSystem::SI})
+        if (kUnitSystemNames.For(system) == name) return system;
+    return std::nullopt;
+}
 
 inline constexpr UnitNamesBySystem kLengthUnits{"Foot", "Meter", "Meter"};
 inline constexpr UnitNamesBySystem kSmallLengthUnits{"Inch", "Millimeter", "Millimeter"};

@@ -85,6 +85,16 @@ std::string TemplateText(const TemplateValue& value);
 void AppendTemplateElement(const TemplateIndentation& indentation, pugi::xml_node parent,
                            pugi::xml_node& newElement, std::string_view name, const TemplateValue& value);
 
+// The element in which a template records the unit system of the design it
+// was written from: "English", "Metric" or "SI". It comes first in the
+// template element; the readers of older files pass over it, as they pass
+// over every element they do not look for.
+inline constexpr std::string_view kTemplateUnitSystem = "UnitSystem";
+
+// Appends kTemplateUnitSystem to the template element `parent` for the unit
+// system code `inpUnits`; nothing for a code outside 0..2.
+void AppendTemplateUnitSystem(const TemplateIndentation& indentation, pugi::xml_node parent, int16_t inpUnits);
+
 // How many children of `parent` are called `name`; `found` -1 when any, else 0.
 int16_t CountTemplateElements(pugi::xml_node parent, std::string_view name, int16_t& found);
 

@@ -77,8 +77,8 @@ struct ImportedProject {
     std::vector<std::string> piersLeftOut;
 };
 
-// The message of a successful import; a file of several piers is told which
-// pier was taken and which were left out.
+// The message of a successful import: the project file it was saved as and,
+// for a file of several piers, which pier was taken and which were left out.
 std::string ImportSucceededMessage(const ImportedProject& imported);
 
 // Reads `fileName` and makes its first pier design 1 of `project`, the only

@@ -1,6 +1,7 @@
 #pragma once
 // The load template file (*.kvxml): the element "LoadInformation" with the
-// lists "LoadCases", "AllowableLoadCombinations" and "UltimateLoadCombinations",
+// unit system it was written in ("UnitSystem") and the lists "LoadCases",
+// "AllowableLoadCombinations" and "UltimateLoadCombinations",
 // either as the root of its own file or as a child of a combined template
 // (root "KVTarvoTemplate") that holds templates of other kinds as well.
 // The writers lay the file out with CR-LF and tabs and add no declaration.
@@ -9,19 +10,22 @@
 #include "model/MessageService.h"
 #include "model/ShaftRecord.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace fundara {
 
 inline constexpr const char* kLoadTemplateRoot = "LoadInformation";
 
-// Writes `lists` to `path`. A new file, or an existing stand-alone load
-// template, is written whole. In an existing file that holds the load template
+// Writes `lists` to `path`, recording the unit system `inpUnits` of the design
+// they come from. A new file, or an existing stand-alone load template, is
+// written whole. In an existing file that holds the load template
 // beside others (root "KVTarvoTemplate", or any root with a "LoadInformation"
 // child) only that element is replaced, after the user agrees, and everything
 // else is kept. Any other existing file is never overwritten: the user is
 // told and nothing is written. True when the file was written.
-bool SaveTemplate(const std::filesystem::path& path, const LoadTemplateLists& lists, MessageService& messages);
+bool SaveTemplate(const std::filesystem::path& path, const LoadTemplateLists& lists, int16_t inpUnits,
+                  MessageService& messages);
 
 // The design's load case names and its combination texts built afresh from
 // the factors, so that a renamed load case is named as it is now.
@@ -39,7 +43,9 @@ struct LoadTemplateRead {
 // Reads the template of `path` (stand-alone, or the "LoadInformation" child of
 // any root). A parse error, an empty document and a file without a load
 // template are reported; a missing list ends the reading silently with the
-// lists read so far. The file is only read, never written.
+// lists read so far. The file is only read, never written. The unit system it
+// records converts nothing: names and factors carry no unit, and the loads of
+// a design the template is applied to start at 0.
 LoadTemplateRead LoadTemplate(const std::filesystem::path& path, MessageService& messages);
 
 }  // namespace fundara
