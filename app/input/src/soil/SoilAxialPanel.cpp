@@ -151,14 +151,6 @@ void SoilProfileDialog::OnPercSkinResistanceChanged()
     RecalculateAxialCapacity();
 }
 
-void SoilProfileDialog::OnSkinFactorChanged()
-{
-    // The typed factor reaches the layer only with Apply; the recomputation
-    // still uses the stored factors. Nothing is marked: the box is also
-    // filled when a layer is picked, and only Apply changes the design.
-    if (AxialParams().bProgSkinResistance == 0) RecalculateAxialCapacity();
-}
-
 void SoilProfileDialog::OnProgSkinResistanceToggled(bool checked)
 {
     const int16_t flag = checked ? -1 : 0;

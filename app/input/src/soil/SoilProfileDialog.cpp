@@ -100,8 +100,6 @@ void SoilProfileDialog::ConnectHandlers()
     connect(chkConcMomOfInertia_, &QCheckBox::toggled, this, [this] { ConfirmDefaultMomentOfInertia(); });
     connect(cboPercEndBearing_, &QComboBox::editTextChanged, this, [this] { OnPercEndBearingChanged(); });
     connect(cboPercSkinResistance_, &QComboBox::editTextChanged, this, [this] { OnPercSkinResistanceChanged(); });
-    connect(cboAlphaFactor_, &QComboBox::editTextChanged, this, [this] { OnSkinFactorChanged(); });
-    connect(cboBetaFactor_, &QComboBox::editTextChanged, this, [this] { OnSkinFactorChanged(); });
     connect(chkProgSkinResistance_, &QCheckBox::toggled, this, [this](bool on) { OnProgSkinResistanceToggled(on); });
     connect(chkFHWAMethod_, &QCheckBox::toggled, this, [this](bool on) { OnFHWAMethodToggled(on); });
     picture_->SetPainter([this](DrawingSurface& surface) { PaintSoilProfile(surface); });

@@ -261,6 +261,24 @@ TEST_F(SoilAxialPanelTest, APickShowsTheFHWAFactorsOfTheLayerAndZeroBelowTheTip)
     EXPECT_EQ(TextOf("cboBetaFactor"), "0");
 }
 
+// With the engineer's factors, ticking the FHWA method over a sand without a
+// blow count reports it once; picking a layer and typing a factor compute
+// nothing (the factor reaches the layer with Apply), so they report nothing.
+TEST_F(SoilAxialPanelTest, AMissingBlowCountIsReportedOnceForTheTickAlone)
+{
+    project_ = MakeProject(ExampleDesign(), UnitSystem::SI);
+    project_.udtAxial.udtAxialParams.bProgSkinResistance = 0;
+    project_.udtBlowCounts.udtBlowCounts[1].rBlowCount = 0;
+    Open();
+    messages_.Clear();
+    Find<QCheckBox>("chkFHWAMethod")->click();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_NE(messages_.Messages()[0].text.find("Layer 1 (Silty Sand) has no SPT blow count"), std::string::npos);
+    ClickLayer(1);
+    Type("cboAlphaFactor", "0.5");
+    EXPECT_EQ(messages_.Messages().size(), 1u);
+}
+
 // A layer turned from clay to sand by Apply shows the sand's program factors
 // at once, by either method: those of the computation after the Apply. By
 // the FHWA method the sand from 9 m to the tip at 15 m, N = 60, has

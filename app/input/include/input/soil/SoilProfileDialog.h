@@ -110,7 +110,6 @@ private:
     void StorePercentage(float& stored, float percent);
     void OnPercEndBearingChanged();
     void OnPercSkinResistanceChanged();
-    void OnSkinFactorChanged();
     void OnProgSkinResistanceToggled(bool checked);
     void OnFHWAMethodToggled(bool checked);
 
