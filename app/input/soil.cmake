@@ -31,7 +31,7 @@ fundara_add_tests(fundara_input_soil_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/soil/SoilDialogFixture.cpp
   ${CMAKE_SOURCE_DIR}/app/run/tests/axial/AxialDesigns.cpp)
 target_include_directories(fundara_input_soil_tests PRIVATE ${CMAKE_SOURCE_DIR}/app/run/tests/axial
-  ${CMAKE_SOURCE_DIR}/app/model/tests)
+  ${CMAKE_SOURCE_DIR}/app/model/tests ${CMAKE_SOURCE_DIR}/app/widgets/tests)
 find_package(Qt6 REQUIRED COMPONENTS Test)
 target_link_libraries(fundara_input_soil_tests PRIVATE fundara_input_soil Qt6::Test)
 target_compile_definitions(fundara_input_soil_tests PRIVATE

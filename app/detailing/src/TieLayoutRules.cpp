@@ -172,7 +172,7 @@ void TieLayoutEditor::ChooseSize(const std::string& size)
         redraw_();
 }
 
-void TieLayoutEditor::LeaveBox(TieBox box)
+bool TieLayoutEditor::LeaveBox(TieBox box)
 {
     if (box == TieBox::UpperCount || box == TieBox::LowerCount) {
         const std::optional<double> count = Number(box);
@@ -181,15 +181,15 @@ void TieLayoutEditor::LeaveBox(TieBox box)
         // Ties typed before their spacing wait for it: nothing is judged or
         // stored until the spacing is left (or the dialog is).
         if (count && *count > 0 && spacing && !(*spacing > 0))
-            return;
-        if (CheckCloserZones())
-            return;
-        if (!refreshed_)
-            RefreshTieLayout();
-    } else if (box == TieBox::UpperSpacing || box == TieBox::LowerSpacing) {
-        if (!CheckCloserZones() && !refreshed_)
-            RefreshTieLayout();
+            return true;
+    } else if (box != TieBox::UpperSpacing && box != TieBox::LowerSpacing) {
+        return true;
     }
+    if (CheckCloserZones())
+        return false;
+    if (!refreshed_)
+        RefreshTieLayout();
+    return true;
 }
 
 bool TieLayoutEditor::EnterRemainSpacing() { return !CheckCloserZones(); }
@@ -378,17 +378,24 @@ bool TieLayoutEditor::CheckCloserZones()
     const CloserZoneFault fault = ties::FaultOfCloserZones(*zones, L_, units_);
     if (fault == CloserZoneFault::None)
         return false;
-    Ok(CloserZoneMessage(fault, *zones));
+    const ZoneRefusal refusal = CloserZoneRefusal(fault, *zones);
+    refusedBox_ = refusal.box;
+    Ok(refusal.message);
     ShowNoCounts();
+    refusedTexts_ = texts_;
     return true;
 }
 
-std::string TieLayoutEditor::CloserZoneMessage(CloserZoneFault fault, const ties::TieZones& zones) const
+TieLayoutEditor::ZoneRefusal TieLayoutEditor::CloserZoneRefusal(CloserZoneFault fault,
+                                                                const ties::TieZones& zones) const
 {
+    const auto naming = [](TieBox box, const std::string& text) {
+        return ZoneRefusal{box, MessageNamingField(TieBoxCaption(box), text)};
+    };
     if (fault == CloserZoneFault::UpperWithoutSpacing)
-        return MessageNamingField(TieBoxCaption(TieBox::UpperSpacing), SpacingLimitMessage("closer upper"));
+        return naming(TieBox::UpperSpacing, SpacingLimitMessage("closer upper"));
     if (fault == CloserZoneFault::LowerWithoutSpacing)
-        return MessageNamingField(TieBoxCaption(TieBox::LowerSpacing), SpacingLimitMessage("closer lower"));
+        return naming(TieBox::LowerSpacing, SpacingLimitMessage("closer lower"));
     const bool upperAlone = fault == CloserZoneFault::UpperTooLong;
     // The box the engineer last typed into, when its zone is at fault.
     TieBox named = upperAlone ? TieBox::UpperCount : TieBox::LowerCount;
@@ -397,8 +404,8 @@ std::string TieLayoutEditor::CloserZoneMessage(CloserZoneFault fault, const ties
     const double length = ties::CloserZoneLength(zones.upperCount, zones.upperSpacing) +
                           (upperAlone ? 0 : ties::CloserZoneLength(zones.lowerCount, zones.lowerSpacing));
     const auto shown = [this](double value) { return ties::TieLengthText(value, units_); };
-    return MessageNamingField(
-        TieBoxCaption(named),
+    return naming(
+        named,
         std::string(upperAlone ? "The specified closer upper ties and spacing,"
                                : "The specified closer upper and lower ties and spacings,") +
             "\rcombination exceeds pier height.\rThe closer ties take " + shown(length) + "; the " + shown(L_) +
@@ -482,7 +489,7 @@ bool TieLayoutEditor::CheckTieAreaAndCage()
 
 bool TieLayoutEditor::CheckTieBars()
 {
-    if (CheckCloserZones())
+    if (refusedTexts_ == texts_ || CheckCloserZones())
         return false;
     if (!CheckTieSizeLimits())
         return false;
@@ -533,6 +540,7 @@ bool TieLayoutEditor::Fill()
         texts_ = {};
         refreshed_ = false;
         lastZoneBox_ = TieBox::Size;
+        refusedTexts_.reset();
         L_ = udtDesign_.udtActualDesign.rCageLength * units_.toSmallUnit;
         return LoadTieBars();
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 #include "detailing/AnalysisTabs.h"
 #include "detailing/PierElevation.h"
 #include "drawing/LoadPicture.h"
+#include "widgets/FocusChecks.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/ResultMarks.h"
@@ -11,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,7 +112,7 @@ void frmTieBars::BuildControls()
         if (r.box == TieBox::Size) {
             cboTieSize_ = new QComboBox;
             cboTieSize_->setObjectName(QString::fromLatin1(r.name));
-            cboTieSize_->installEventFilter(this);  // typing is discarded, the focus leaving checks the size
+            cboTieSize_->installEventFilter(this);
             connect(cboTieSize_, &QComboBox::activated, this, [this](int) {
                 layout_.ChooseSize(cboTieSize_->currentText().toStdString());
                 ShowLayout();
@@ -130,7 +130,6 @@ void frmTieBars::BuildControls()
                     edit->installEventFilter(digits);
                 else
                     numbers->Install(edit);
-                edit->installEventFilter(this);
                 connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
                     layout_.SetText(box, text.toStdString());
                     ShowLayout();
@@ -165,6 +164,7 @@ void frmTieBars::BuildControls()
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
     page->addLayout(body, 1);
+    ConnectFocusChecks();
 }
 
 // The basis shown becomes the project's: every store goes to its design.
@@ -206,33 +206,37 @@ void frmTieBars::ProgramValues()
     picPierElev_->Redraw();
 }
 
+// The size list discards every typed key: a size is chosen from the list.
 bool frmTieBars::eventFilter(QObject* watched, QEvent* event)
 {
-    // The size list opening, or a message or another window taking the focus
-    // for a while, does not leave the box: judged then, a box would ask its
-    // question or give its refusal again behind the message it just gave.
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            return QWidget::eventFilter(watched, event);
-    }
-    if (watched == cboTieSize_) {
-        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty() &&
-            static_cast<QKeyEvent*>(event)->text().front().isPrint())
-            return true;
-        if (event->type() == QEvent::FocusOut)
-            layout_.CheckTieSizeLimits();
-        return QWidget::eventFilter(watched, event);
-    }
-    for (const TieBox box : {TieBox::UpperCount, TieBox::UpperSpacing, TieBox::LowerCount, TieBox::LowerSpacing}) {
-        if (watched == Box(box) && event->type() == QEvent::FocusOut) {
-            layout_.LeaveBox(box);
-            ShowLayout();
-        }
-    }
-    if (watched == Box(TieBox::RemainSpacing) && event->type() == QEvent::FocusIn && layout_.EnterRemainSpacing())
-        Edit(TieBox::RemainSpacing)->selectAll();
+    if (watched == cboTieSize_ && event->type() == QEvent::KeyPress &&
+        !static_cast<QKeyEvent*>(event)->text().isEmpty() && static_cast<QKeyEvent*>(event)->text().front().isPrint())
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+// A refused layout keeps the focus in the box its message names.
+void frmTieBars::ConnectFocusChecks()
+{
+    auto* checks = new FocusChecks(this);
+    // The size is asked about; the focus leaves whatever the answers.
+    checks->OnLeave(*cboTieSize_, [this]() -> QWidget* {
+        layout_.CheckTieSizeLimits();
+        return nullptr;
+    });
+    for (const TieBox box : {TieBox::UpperCount, TieBox::UpperSpacing, TieBox::LowerCount, TieBox::LowerSpacing}) {
+        checks->OnLeave(*Box(box), [this, box]() -> QWidget* {
+            const bool accepted = layout_.LeaveBox(box);
+            ShowLayout();
+            return accepted ? nullptr : Box(layout_.RefusedBox());
+        });
+    }
+    checks->OnEnter(*Box(TieBox::RemainSpacing), [this]() -> QWidget* {
+        if (!layout_.EnterRemainSpacing())
+            return Box(layout_.RefusedBox());
+        Edit(TieBox::RemainSpacing)->selectAll();
+        return nullptr;
+    });
 }
 
 void frmTieBars::showEvent(QShowEvent* event)

@@ -288,10 +288,11 @@ TEST_F(TieLayoutRulesTest, ACloserCountAboveTheMaximumIsReportedAsTyped)
     EXPECT_EQ(Shown(), std::vector<std::string>{kTieCountMessage});
 }
 
+// Refused where it was typed, then left with the remaining spacing changed.
 TEST_F(TieLayoutRulesTest, ACloserZoneLongerThanTheCageIsTheOnlyReport)
 {
     Fill();
-    Layout("3", "300", "12");
+    Layout("3", "300", "10");
     messages.Clear();
     EXPECT_FALSE(editor.CheckTieBars());
     EXPECT_EQ(Shown(), std::vector<std::string>{"Closer Upper Tie Spacing:\nThe specified closer upper ties and "
@@ -360,7 +361,9 @@ TEST_F(TieLayoutRulesTest, LayoutsAlongATenMetreCage)
 }
 
 // A refused layout stays unstored whatever stores next: the remaining
-// spacing, a size from the list; leaving reports it first and alone.
+// spacing, a size from the list. Leaving the dialog just after a refusal,
+// nothing typed since, does not give it again; a layout still refused after
+// an edit is reported first and alone.
 TEST_F(TieLayoutRulesTest, ARefusedLayoutIsNeverStored)
 {
     Metric(10);
@@ -383,7 +386,13 @@ TEST_F(TieLayoutRulesTest, ARefusedLayoutIsNeverStored)
     EXPECT_EQ(Stored(), before);
     messages.Clear();
     EXPECT_FALSE(editor.CheckTieBars());
-    EXPECT_EQ(Shown(), std::vector<std::string>{refusal});
+    EXPECT_TRUE(Shown().empty());
+    editor.SetText(B::LowerCount, "49");
+    EXPECT_FALSE(editor.CheckTieBars());
+    ASSERT_EQ(Shown().size(), 1U);
+    EXPECT_EQ(Shown()[0].rfind("No. of Closer Lower Ties:\n", 0), 0U);
+    EXPECT_NE(Shown()[0].find("take 13350 mm"), std::string::npos);  // 60 x 100 + 49 x 150
+    EXPECT_EQ(Stored(), before);
 }
 
 // Ties typed before their spacing wait for it: leaving the count neither

@@ -5,6 +5,7 @@
 #include "detailing/frmTieBars.h"
 
 #include "DetailingFixture.h"
+#include "ModalMessageBoxes.h"
 #include "detailing/DetailingPages.h"
 #include "shell/DocumentWindow.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace fundara {
 namespace {
@@ -26,18 +28,40 @@ class frmTieBarsTest : public ::testing::Test {
 protected:
     frmTieBarsTest() : run(testing::TieProject()) {}
 
+    // The page on screen: only a box shown can be left.
     std::unique_ptr<frmTieBars> Open()
     {
-        return std::make_unique<frmTieBars>(run.Context(n::kTieBarDesign, DesignPage::TieBars));
+        auto page = std::make_unique<frmTieBars>(run.Context(n::kTieBarDesign, DesignPage::TieBars));
+        page->show();
+        return page;
     }
-    // Typed into a box, then left.
+    // Typed into a box, then left with Tab.
     static void Type(frmTieBars& page, B box, const char* text)
     {
         QLineEdit* edit = page.Edit(box);
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(text));
-        QFocusEvent out(QEvent::FocusOut);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(edit, &out);
+    }
+    // The page shown and active, speaking through real message boxes.
+    std::unique_ptr<frmTieBars> OpenOnScreen(test::ModalMessageBoxes& boxes)
+    {
+        const DesignPageContext c = run.Context(n::kTieBarDesign, DesignPage::TieBars);
+        auto page = std::make_unique<frmTieBars>(
+            DesignPageContext{c.page, c.designKey, c.designIndex, c.nodeIndex, c.nodes, c.project, c.shell, boxes});
+        page->show();
+        page->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        return page;
+    }
+    // Typed into the box with the focus, as the keyboard does.
+    static void TypeHere(const char* text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
     }
     RebarDesignRecord& Rigid() { return run.project.udtRigidDesign.udtActualDesign; }
     RebarDesignRecord& FE() { return run.project.udtFEDesign.udtActualDesign; }
@@ -201,6 +225,91 @@ TEST_F(frmTieBarsTest, AMessageTakingTheFocusLeavesNoBox)
     QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(count, &left);
     EXPECT_EQ(run.messages.Messages().size(), 1U);
+}
+
+// 60 closer lower ties at 200 mm do not fit the 10 m cage below the two
+// upper ties at 25 mm (12000 + 50 mm). Typed and left
+// with Tab, through real focus changes and real message boxes, the spacing
+// is refused once and keeps the focus and the text; every further move out
+// of it is refused once; Escape moves nothing. Corrected, the box lets go.
+TEST_F(frmTieBarsTest, ARefusedEntryGivesOneMessageAndKeepsTheFocus)
+{
+    run.project = testing::TieProject(true);
+    Rigid().rCageLength = 10;
+    test::ModalMessageBoxes boxes;
+    auto page = OpenOnScreen(boxes);
+    QLineEdit* spacing = page->Edit(B::LowerSpacing);
+    page->Edit(B::LowerCount)->setFocus(Qt::MouseFocusReason);
+    TypeHere("60");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), spacing);
+    TypeHere("200");
+    const RebarDesignRecord stored = Rigid();
+    const std::vector<std::string> refusal{
+        "Closer Lower Tie Spacing:\nThe specified closer upper and lower ties and spacings,\rcombination exceeds "
+        "pier height.\rThe closer ties take 12050 mm; the 10000 mm cage holds 9850 mm of ties within its end "
+        "allowance."};
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
+                                         std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        boxes.Clear();
+        QTest::keyClick(spacing, key, modifiers);
+        EXPECT_EQ(boxes.Texts(), refusal);
+        EXPECT_EQ(QApplication::focusWidget(), spacing);
+        EXPECT_EQ(spacing->text(), "200");
+    }
+    boxes.Clear();
+    QTest::mouseClick(page->Edit(B::RemainSpacing), Qt::LeftButton);
+    EXPECT_EQ(boxes.Texts(), refusal);
+    QTest::keyClick(spacing, Qt::Key_Escape);
+    EXPECT_EQ(boxes.Texts(), refusal);
+    EXPECT_EQ(QApplication::focusWidget(), spacing);
+    EXPECT_EQ(Rigid(), stored);
+
+    boxes.Clear();
+    TypeHere("100");
+    QTest::keyClick(spacing, Qt::Key_Tab);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(QApplication::focusWidget(), page->Edit(B::RemainSpacing));
+    EXPECT_EQ(Rigid().iLowerTieNo, 60);
+    EXPECT_FLOAT_EQ(Rigid().rLowerTieSpacing, 100);
+}
+
+// A refused closer spacing, then a click on another node of the explorer:
+// the click gives its one message, stores nothing and leaves the page.
+TEST_F(frmTieBarsTest, AClickOnAnotherNodeAfterARefusalGivesOneMessage)
+{
+    run.project = testing::TieProject(true);
+    test::ModalMessageBoxes boxes;
+    DesignPages pages;
+    RegisterDetailingPages(pages, {});
+    const ResultInputChecks checks;
+    DocumentWindow document("KV 1", 1, DocumentServices{run.project, run.shell, boxes, pages, checks, {}});
+    document.BuildDocumentTree();
+    document.Nodes().Item(FindNodeIndex(document.Nodes(), n::kResults)).image = explorer_image::kResultsCurrent;
+    document.resize(1000, 700);
+    document.show();
+    document.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
+    document.SelectNode(FindNodeIndex(document.Nodes(), n::kTieBarDesign));
+    auto* page = qobject_cast<frmTieBars*>(document.HostedPage());
+    ASSERT_NE(page, nullptr);
+    const RebarDesignRecord stored = Rigid();
+    page->Edit(B::UpperSpacing)->setFocus(Qt::MouseFocusReason);
+    TypeHere("0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(boxes.Texts().size(), 1U);
+    EXPECT_EQ(QApplication::focusWidget(), page->Edit(B::UpperSpacing));
+
+    boxes.Clear();
+    QTreeWidget* tree = document.Explorer().Tree();
+    const QList<QTreeWidgetItem*> sketch =
+        tree->findItems(QString::fromLatin1(n::kDesignSketch), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(sketch.size(), 1);
+    tree->scrollToItem(sketch[0]);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(sketch[0]).center());
+    EXPECT_EQ(boxes.Texts().size(), 1U) << ::testing::PrintToString(boxes.Texts());
+    EXPECT_EQ(document.Nodes().Selected(), FindNodeIndex(document.Nodes(), n::kDesignSketch));
+    EXPECT_EQ(Rigid(), stored);
 }
 
 TEST_F(frmTieBarsTest, MetricUnits)

@@ -5,7 +5,6 @@
 
 #include "options/DesignCodes.h"
 #include "options/EurocodeFactors.h"
-#include "options/HelpFile.h"
 #include "options/OptionDefaults.h"
 #include "options/OptionRecords.h"
 #include "options/OptionValidation.h"
@@ -337,9 +336,8 @@ void frmOption::OnColour(Colour colour)
 
 void frmOption::OnHelp()
 {
-    if (const std::optional<std::filesystem::path> help = DesignParametersHelpPath(state_, context_.messages);
-        help && services_.openHelp)
-        services_.openHelp(*help);
+    if (services_.openHelp)
+        services_.openHelp(kDesignParametersHelp);
 }
 
 DesignPageFactory DesignParametersPageFactory(OptionsServices& services)

@@ -462,8 +462,8 @@ TEST_F(frmOptionTest, TheHelpCitesTheDialogsTabsAndTheTreesNodesAsTheyAre)
     };
     const QRegularExpression tab(QStringLiteral(R"(<span class="tab">([^<]+)</span>)"));
     const QRegularExpression count(QStringLiteral(R"(<span class="tab-count">(\w+)</span>)"));
-    const QRegularExpression node(QStringLiteral(R"(class="node">([^<]+)<)"));
-    const QRegularExpression group(QStringLiteral(R"(<dt class="node">([^<]+)</dt>\s*<dd>(.*?)</dd>)"),
+    const QRegularExpression node(QStringLiteral(R"(class="node"[^>]*>([^<]+)<)"));
+    const QRegularExpression group(QStringLiteral(R"(<dt class="node"[^>]*>([^<]+)</dt>\s*<dd>(.*?)</dd>)"),
                                    QRegularExpression::DotMatchesEverythingOption);
     const QStringList numbers{"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
 

@@ -76,7 +76,7 @@ void Program::RegisterPages()
         [this] { window_->ShowDesignCodeInStatusBar(); },
         refreshMarks,
         [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
-        [](const std::filesystem::path& file) { OpenWithDesktop(file); }});
+        [this](const HelpTopic& topic) { window_->ShowHelp(topic); }});
     pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(*optionServices_));
     pages_.Register(DesignPage::AnchorRebarConflict, anchors::MakeAnchorLayoutPage);
 

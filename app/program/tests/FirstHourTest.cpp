@@ -8,6 +8,7 @@
 #include "options/frmOption.h"
 #include "shell/DesignRunCommand.h"
 #include "shell/ExplorerState.h"
+#include "shell/WebBrowser.h"
 #include "widgets/TableGrid.h"
 
 #include <QAbstractButton>
@@ -18,8 +19,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -103,6 +106,33 @@ TEST_F(FirstHourTest, ALoadTypedWhenTheCloseBoxIsClickedIsKept)
     ASSERT_TRUE(DesignWindowShown());
     SelectNode("Load Cases");
     EXPECT_EQ(CurrentPage().findChild<TableGrid*>()->Text(1, 1), QStringLiteral("512.00"));
+}
+
+// Help on Design Parameters opens the help's page on that dialog in the
+// program's own browser, at the dialog's section, as Help > Contents opens
+// the contents.
+TEST_F(FirstHourTest, HelpOnDesignParametersOpensItsPageInTheProgramsBrowser)
+{
+    const std::filesystem::path help = Folder() / "install" / "Help";
+    std::filesystem::create_directories(help);
+    for (const auto& page : std::filesystem::directory_iterator(FUNDARA_HELP_DIR))
+        std::filesystem::copy_file(page.path(), help / page.path().filename());
+    SelectNode(node_text::kDesignParameters);
+    QPushButton* button = nullptr;
+    for (QPushButton* shown : Page()->findChildren<QPushButton*>())
+        if (shown->text() == QStringLiteral("Help")) button = shown;
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(Messages().empty());
+    const QList<WebBrowser*> browsers = Window().findChildren<WebBrowser*>();
+    ASSERT_EQ(browsers.size(), 1);
+    const QUrl shown = browsers[0]->Page().source();
+    EXPECT_EQ(shown.fileName(), QStringLiteral("dialogs.html"));
+    EXPECT_EQ(shown.fragment(), QStringLiteral("design-parameters"));
+    EXPECT_EQ(browsers[0]->windowTitle(), QStringLiteral("The dialogs of a design"));
+    EXPECT_GT(browsers[0]->Page().verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("HelpOnDesignParameters")));
 }
 
 TEST_F(FirstHourTest, RunWithoutAnOpenDesignSaysThereIsNothingToRun)

@@ -10,7 +10,7 @@
 
 namespace fundara {
 
-std::optional<std::filesystem::path> HelpContentsPage(ServerShare& share, MessageService& messages)
+std::optional<std::filesystem::path> HelpPage(ServerShare& share, MessageService& messages, std::string_view page)
 {
     std::filesystem::path folder = CurrentProgramPlaces().installFolder / kHelpFolderName;
     if (Installation().sInstallType == settings::kInstallTypeClient) {
@@ -25,12 +25,12 @@ std::optional<std::filesystem::path> HelpContentsPage(ServerShare& share, Messag
         ShowProgramMessage(messages, std::string(kHelpFolderMissing) + folder.string());
         return std::nullopt;
     }
-    const std::filesystem::path page = folder / kHelpContentsPage;
-    if (!std::filesystem::is_regular_file(page, ec)) {
-        ShowProgramMessage(messages, std::string(kHelpPageMissing) + page.string());
+    const std::filesystem::path file = folder / page;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        ShowProgramMessage(messages, std::string(kHelpPageMissing) + file.string());
         return std::nullopt;
     }
-    return page;
+    return file;
 }
 
 }  // namespace fundara

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -32,10 +33,6 @@ QIcon TreeIcon(const char* name)
     return QIcon(QStringLiteral(":/fundara/icons/%1.png").arg(QString::fromLatin1(name)));
 }
 
-QString ContentsAddress(const std::optional<std::filesystem::path>& page)
-{
-    return page ? QString::fromStdString(page->string()) : QString();
-}
 
 }  // namespace
 
@@ -59,16 +56,20 @@ WebBrowser* MainWindow::OpenWebBrowser()
     return browser;
 }
 
-WebBrowser* MainWindow::ShowHelpContents()
+WebBrowser* MainWindow::ShowHelp(const HelpTopic& topic)
 {
-    const std::optional<std::filesystem::path> page = HelpContentsPage(helpShare_, messages_);
+    const std::optional<std::filesystem::path> page = HelpPage(helpShare_, messages_, topic.page);
     if (!page)
         return nullptr;
-    const QString address = ContentsAddress(page);
-    auto* browser = new WebBrowser({QString::fromStdString(settings_->GetSetting(settings::MakerWebAddress)), address},
+    // The browser's Search goes to the contents, beside the page shown.
+    const QString contents = QString::fromStdString((page->parent_path() / kHelpContentsPage).string());
+    QUrl address = QUrl::fromLocalFile(QString::fromStdString(page->string()));
+    if (!topic.section.empty())
+        address.setFragment(QString::fromUtf8(topic.section.data(), static_cast<qsizetype>(topic.section.size())));
+    auto* browser = new WebBrowser({QString::fromStdString(settings_->GetSetting(settings::MakerWebAddress)), contents},
                                    &QDesktopServices::openUrl);
     ShowChildWindow(browser, QSize(720, 540));
-    browser->Start(address);
+    browser->Start(address.toString());
     return browser;
 }
 

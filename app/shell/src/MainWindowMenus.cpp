@@ -186,8 +186,8 @@ void MainWindow::ConnectOwnCommands()
     SetCommand(m::kWindowTileVertical, [this] { TileDocumentsVertically(); });
     SetCommand(m::kWindowArrangeIcons, [this] { ArrangeIcons(); });
     SetCommand(m::kCloseAllWindows, [this] { CloseAllWindows(); });
-    SetCommand(m::kHelpContents, [this] { ShowHelpContents(); });
-    SetCommand(m::kHelpSearch, [this] { ShowHelpContents(); });
+    SetCommand(m::kHelpContents, [this] { ShowHelp(); });
+    SetCommand(m::kHelpSearch, [this] { ShowHelp(); });
     SetCommand(m::kHelpAbout, [this] { ShowAbout(); });
     SetCommand(m::kRun, [this] {
         if (run_)

@@ -80,7 +80,7 @@ TEST_F(ShellWindowsTest, HelpOnAClientWithoutServerNameShowsTheServerMessageAndN
 {
     const auto window = OpenMainWindow();
     Installation().sInstallType = std::string(settings::kInstallTypeClient);
-    EXPECT_EQ(window->ShowHelpContents(), nullptr);
+    EXPECT_EQ(window->ShowHelp(), nullptr);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, kNoHelpServerMessage);
     EXPECT_TRUE(window->findChildren<WebBrowser*>().isEmpty());
@@ -89,9 +89,9 @@ TEST_F(ShellWindowsTest, HelpOnAClientWithoutServerNameShowsTheServerMessageAndN
 TEST_F(ShellWindowsTest, MissingHelpNamesTheFolderThenThePage)
 {
     ServerShare share;
-    EXPECT_FALSE(HelpContentsPage(share, messages));
+    EXPECT_FALSE(HelpPage(share, messages));
     fs::create_directories(root / "install" / "Help");
-    EXPECT_FALSE(HelpContentsPage(share, messages));
+    EXPECT_FALSE(HelpPage(share, messages));
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Messages()[0].text, std::string(kHelpFolderMissing) + (root / "install" / "Help").string());
     EXPECT_EQ(messages.Messages()[1].text,
@@ -104,7 +104,7 @@ TEST_F(ShellWindowsTest, HelpContentsShowInTheProgramsBrowser)
     for (const auto& page : fs::directory_iterator(FUNDARA_HELP_DIR))
         fs::copy_file(page.path(), root / "install" / "Help" / page.path().filename());
     const auto window = OpenMainWindow();
-    WebBrowser* browser = window->ShowHelpContents();
+    WebBrowser* browser = window->ShowHelp();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(browser->windowTitle(), QStringLiteral("Veltrane Fundara Help"));

@@ -68,10 +68,12 @@ public:
     // in the list goes through ChooseSize.
     void SetText(TieBox box, const std::string& text);
     void ChooseSize(const std::string& size);
-    // The focus leaves a closer-zone box, or enters the remaining spacing.
-    void LeaveBox(TieBox box);
-    // false when a closer zone is reported (the text is not to be selected).
+    // The focus leaves a closer-zone box, or enters the remaining spacing;
+    // false when the closer zones are refused (RefusedBox names the box the
+    // refusal names, and the remaining spacing's text is not to be selected).
+    bool LeaveBox(TieBox box);
     bool EnterRemainSpacing();
+    TieBox RefusedBox() const { return refusedBox_; }
     // What keeps the closer zones the boxes show from being built along the
     // cage; None as well when a box holds no number (the store reports that).
     ties::CloserZoneFault ShownZoneFault() const;
@@ -104,7 +106,9 @@ public:
     bool CheckSavedTieSize();
     bool CheckProvidedTieArea(double required, double provided);
     bool CheckTieAreaAndCage();
-    // The checks on leaving the dialog; their result closes nothing.
+    // The checks on leaving the dialog; their result closes nothing. A
+    // refusal of the closer zones already given for the boxes as they stand
+    // is not given again: the engineer leaving has just been told.
     bool CheckTieBars();
     bool LoadTieBars();
 
@@ -123,8 +127,12 @@ private:
     void ShowLayout(int16_t size, const ties::TieZones& zones, int16_t total);
     void ShowNoCounts();
     std::optional<ties::TieZones> ShownCloserZones() const;
-    std::string CloserZoneMessage(ties::CloserZoneFault fault, const ties::TieZones& zones) const;
     std::string ShortTiesMessage(double provided, double required) const;
+    struct ZoneRefusal {
+        TieBox box;  // the box the message names
+        std::string message;
+    };
+    ZoneRefusal CloserZoneRefusal(ties::CloserZoneFault fault, const ties::TieZones& zones) const;
     void AfterTieStored(int16_t sizeBefore, int16_t sizeStored);
 
     ProjectState& project_;
@@ -138,6 +146,8 @@ private:
     bool refreshed_ = false;  // the remaining spacing changed since a closer-zone box did
     TieBox lastZoneBox_ = TieBox::Size;  // the closer-zone box last typed into, if any
     std::array<std::string, kTieBoxes> texts_{};
+    TieBox refusedBox_ = TieBox::Size;
+    std::optional<std::array<std::string, kTieBoxes>> refusedTexts_;  // the boxes as the last refusal found them
 };
 
 }  // namespace fundara

@@ -4,8 +4,10 @@
 // tie area and the elevation of the pier. It shows the stored layout; every
 // edit is stored at once into the design in use of the basis shown (the
 // remaining spacing on every keystroke, a closer-zone box when it is left);
-// showing the dialog stores nothing. Leaving runs the layout checks, whose
-// messages never keep the dialog open.
+// showing the dialog stores nothing. A closer zone the cage cannot hold is
+// refused as the engineer leaves its box, and the focus stays in the box the
+// refusal names. Leaving the dialog runs the layout checks, whose messages
+// never keep the dialog open.
 
 #include "detailing/TieLayoutRules.h"
 #include "detailing/BasisFrame.h"
@@ -50,6 +52,7 @@ protected:
 
 private:
     void BuildControls();
+    void ConnectFocusChecks();
     void ChangeBasis(int basis);
     void FillTieBarForm();
     // Shows what the rules wrote into the boxes.

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 #include <exception>
@@ -47,6 +48,11 @@ void SoilProfileDialog::RecalculateAxialCapacity()
             // The computation reports its own failures.
             capacitiesCurrent_ = false;
         }
+        // The program's factors of the layer being edited are those of this
+        // computation: a layer turned from clay to sand shows the sand's.
+        if (AxialParams().bProgSkinResistance != 0 && !fraSoilProperties_->isHidden() &&
+            IsLayerOf(context_.project, Design(), iCurrentLayer_))
+            ShowComputedSkinFactors(iCurrentLayer_);
     }
     RedrawSoilProfile();
 }
@@ -143,14 +149,6 @@ void SoilProfileDialog::OnPercSkinResistanceChanged()
     if (!percent) return;
     StorePercentage(AxialParams().rPercSkinResistance, *percent);
     RecalculateAxialCapacity();
-}
-
-void SoilProfileDialog::OnSkinFactorChanged()
-{
-    // The typed factor reaches the layer only with Apply; the recomputation
-    // still uses the stored factors. Nothing is marked: the box is also
-    // filled when a layer is picked, and only Apply changes the design.
-    if (AxialParams().bProgSkinResistance == 0) RecalculateAxialCapacity();
 }
 
 void SoilProfileDialog::OnProgSkinResistanceToggled(bool checked)

@@ -15,6 +15,7 @@
 #include "input/soil/TypicalSoilValues.h"
 #include "model/FieldMessages.h"
 #include "model/NumberFormat.h"
+#include "widgets/FocusChecks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,14 +88,18 @@ void SoilProfileDialog::ConnectHandlers()
         if (!std::exchange(bLayerCountEdited_, false)) return;
         SetNumberOfLayers();
     });
+    // The engineer leaving the box takes what it shows; a refused count keeps
+    // the focus, and every further try to leave is refused again.
+    (new FocusChecks(this))->OnLeave(*cboNumSoilLayers_, [this]() -> QWidget* {
+        bLayerCountEdited_ = false;
+        return SetNumberOfLayers() ? nullptr : cboNumSoilLayers_;
+    });
     connect(cmdApply_, &QPushButton::clicked, this, [this] { Apply(); });
     connect(cboSoilType_, &QComboBox::editTextChanged, this, [this] { ShowTypicalSoilValues(); });
     connect(chkUseDefaults_, &QCheckBox::toggled, this, [this] { OnUseDefaultsToggled(); });
     connect(chkConcMomOfInertia_, &QCheckBox::toggled, this, [this] { ConfirmDefaultMomentOfInertia(); });
     connect(cboPercEndBearing_, &QComboBox::editTextChanged, this, [this] { OnPercEndBearingChanged(); });
     connect(cboPercSkinResistance_, &QComboBox::editTextChanged, this, [this] { OnPercSkinResistanceChanged(); });
-    connect(cboAlphaFactor_, &QComboBox::editTextChanged, this, [this] { OnSkinFactorChanged(); });
-    connect(cboBetaFactor_, &QComboBox::editTextChanged, this, [this] { OnSkinFactorChanged(); });
     connect(chkProgSkinResistance_, &QCheckBox::toggled, this, [this](bool on) { OnProgSkinResistanceToggled(on); });
     connect(chkFHWAMethod_, &QCheckBox::toggled, this, [this](bool on) { OnFHWAMethodToggled(on); });
     picture_->SetPainter([this](DrawingSurface& surface) { PaintSoilProfile(surface); });
@@ -129,22 +134,22 @@ void SoilProfileDialog::Load()
     RecalculateAxialCapacity();
 }
 
-void SoilProfileDialog::SetNumberOfLayers()
+bool SoilProfileDialog::SetNumberOfLayers()
 {
     // The question is modal: the focus it takes finishes the edit a second time.
-    if (bSettingLayerCount_) return;
+    if (bSettingLayerCount_) return false;
     const QScopedValueRollback<bool> settingCount(bSettingLayerCount_, true);
     ShaftRecord& design = Design();
     const int16_t old = design.udtSoil.iNumLayers;
     const std::string text = Text(cboNumSoilLayers_);
-    if (text == std::to_string(old)) return;
+    if (text == std::to_string(old)) return true;
     // A count that is no number or lies outside the accepted range is refused
     // before it sizes anything; the box keeps what was typed.
     const std::optional<int16_t> requested = LayerCountFromText(text);
     if (!requested) {
         context_.messages.Show(MessageNamingField(kLayerCountCaption, LayerCountRangeMessage()), MessageButtons::Ok,
                                MessageIcon::None, kInputErrorTitle);
-        return;
+        return false;
     }
     const int16_t count = *requested;
     // An empty profile has nothing to lose; any other change is asked about,
@@ -152,7 +157,7 @@ void SoilProfileDialog::SetNumberOfLayers()
     if (count != old && old != 0 &&
         context_.messages.Show(kChangeLayerCountQuestion, MessageButtons::YesNo) != MessageAnswer::Yes) {
         SetText(cboNumSoilLayers_, std::to_string(old));
-        return;
+        return true;
     }
     if (count != old) {
         ResizeSoilLayers(context_.project, design, count);
@@ -170,6 +175,7 @@ void SoilProfileDialog::SetNumberOfLayers()
     else
         RedrawSoilProfile();
     ShowHint();
+    return true;
 }
 
 void SoilProfileDialog::ShowHint()

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,58 @@ TEST_F(SoilAxialPanelTest, APickShowsTheFHWAFactorsOfTheLayerAndZeroBelowTheTip)
     ClickLayer(4);
     EXPECT_EQ(TextOf("cboAlphaFactor"), "0");
     EXPECT_EQ(TextOf("cboBetaFactor"), "0");
+}
+
+// With the engineer's factors, ticking the FHWA method over a sand without a
+// blow count reports it once; picking a layer and typing a factor compute
+// nothing (the factor reaches the layer with Apply), so they report nothing.
+TEST_F(SoilAxialPanelTest, AMissingBlowCountIsReportedOnceForTheTickAlone)
+{
+    project_ = MakeProject(ExampleDesign(), UnitSystem::SI);
+    project_.udtAxial.udtAxialParams.bProgSkinResistance = 0;
+    project_.udtBlowCounts.udtBlowCounts[1].rBlowCount = 0;
+    Open();
+    messages_.Clear();
+    Find<QCheckBox>("chkFHWAMethod")->click();
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_NE(messages_.Messages()[0].text.find("Layer 1 (Silty Sand) has no SPT blow count"), std::string::npos);
+    ClickLayer(1);
+    Type("cboAlphaFactor", "0.5");
+    EXPECT_EQ(messages_.Messages().size(), 1u);
+}
+
+// A layer turned from clay to sand by Apply shows the sand's program factors
+// at once, by either method: those of the computation after the Apply. By
+// the FHWA method the sand from 9 m to the tip at 15 m, N = 60, has
+// beta = 1.5 - 0.245 sqrt(12) = 0.651 (FHWA-IF-99-025, chapter 11).
+TEST_F(SoilAxialPanelTest, ApplyShowsTheProgramFactorsOfTheLayerAsApplied)
+{
+    for (const int16_t fhwa : {0, -1}) {
+        SCOPED_TRACE(fhwa ? "FHWA" : "soil parameters");
+        project_ = MakeProject(ExampleDesign(), UnitSystem::SI);
+        for (SoilLayerRecord& layer : Design().udtSoil.udtSoilProfile) layer.bUserSetDepth = -1;
+        project_.bUseFHWAMethod = fhwa;
+        Open();
+        ClickLayer(3);
+        EXPECT_NE(TextOf("cboAlphaFactor"), "0.000");
+        EXPECT_EQ(TextOf("cboBetaFactor"), "0.000");
+
+        Type("cboSoilType", "Sand");
+        Type("cboCohesion", "0");
+        Type("cboIntAngle", "32");
+        Type("cboNValue", "60");
+        Find<QPushButton>("cmdApply")->click();
+        ASSERT_EQ(Design().udtSoil.udtSoilProfile[3].sName, "Sand");
+        if (fhwa) {
+            EXPECT_EQ(TextOf("cboAlphaFactor"), "0.000");
+            EXPECT_EQ(TextOf("cboBetaFactor"), "0.651");
+        } else {
+            const LayerSkinFactor& computed = project_.udtAxial.udtComputedSkinFactors[3];
+            EXPECT_GT(computed.rBeta, 0.0f);
+            EXPECT_EQ(TextOf("cboAlphaFactor"), FormatNumber(computed.rAlpha, "###0.000"));
+            EXPECT_EQ(TextOf("cboBetaFactor"), FormatNumber(computed.rBeta, "###0.000"));
+        }
+    }
 }
 
 class SoilProfileScreenshot : public SoilAxialPanelTest, public ::testing::WithParamInterface<UnitSystem> {};

@@ -1,3 +1,4 @@
+#include "ModalMessageBoxes.h"
 #include "SoilDialogFixture.h"
 #include "input/soil/SoilProfileMessages.h"
 #include "input/soil/SoilProfilePicture.h"
@@ -426,6 +427,42 @@ TEST_F(SoilProfileDialogTest, TheKeyboardPicksLayersAndApplies)
     apply->setFocus();
     QTest::keyClick(apply, Qt::Key_Space);
     EXPECT_FLOAT_EQ(Design().udtSoil.udtSoilProfile[2].rDepth, 15);
+}
+
+// A refused count left with Tab, through real focus changes and real
+// message boxes, gives one message and keeps the focus and the text in the
+// box, each time the engineer tries to leave; corrected, it is asked about
+// once and the focus goes on.
+TEST_F(SoilProfileDialogTest, ARefusedCountKeepsTheFocusWithOneMessagePerTry)
+{
+    project_ = DesignWithLayers(0, {{"Sand", 20}, {"Clay", 20}});
+    ::fundara::test::ModalMessageBoxes boxes;
+    dialog_ = std::make_unique<SoilProfileDialog>(
+        SoilProfileContext{project_, nodes_, shell_, boxes, fhwa_, [] { return std::string("Sand"); }, {}});
+    dialog_->show();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    auto* count = Find<QComboBox>("cboNumSoilLayers");
+    count->setFocus(Qt::MouseFocusReason);
+    count->lineEdit()->selectAll();
+    QTest::keyClicks(count, "500");
+    const std::vector<std::string> refusal{"No. of Soil Layers:\nPlease enter a whole number of layers from 0 to 99."};
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        boxes.Clear();
+        QTest::keyClick(count, Qt::Key_Tab);
+        EXPECT_EQ(boxes.Texts(), refusal) << attempt;
+        EXPECT_EQ(QApplication::focusWidget(), count) << attempt;
+        EXPECT_EQ(TextOf("cboNumSoilLayers"), "500") << attempt;
+    }
+    EXPECT_EQ(Design().udtSoil.iNumLayers, 2);
+
+    boxes.Clear();
+    count->lineEdit()->selectAll();
+    QTest::keyClicks(count, "3");
+    QTest::keyClick(count, Qt::Key_Tab);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kChangeLayerCountQuestion});
+    EXPECT_EQ(Design().udtSoil.iNumLayers, 3);
+    EXPECT_NE(QApplication::focusWidget(), count);
 }
 
 TEST_F(SoilProfileDialogTest, LeavingTheDialogMarksItsNodeVisited)

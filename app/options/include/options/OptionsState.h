@@ -4,7 +4,6 @@
 // shell builds the page afresh each time the node "Design Parameters" is
 // selected).
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -16,9 +15,6 @@ struct OptionDialogState {
     bool bApplied = false;                 // an Apply succeeded for this design
     // The bar equivalence questions answered (SizeLimits.h): none is asked twice.
     std::set<std::string> answeredEquivalenceQuestions;
-    // Server machine, the same with two leading slashes, share name: read once
-    // for Help on a client installation.
-    std::array<std::string, 3> helpServerLocation;
 };
 
 // The dialog state of every design, by design key.

@@ -16,12 +16,12 @@
 #include "options/SizeLimits.h"
 #include "settings/SettingsStore.h"
 #include "shell/DesignPages.h"
+#include "shell/HelpContents.h"
 
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,8 +53,12 @@ struct OptionsServices {
     std::function<void()> refreshMarks;  // after the explorer's marks changed
     // The colour dialog, preset with the box's colour; nullopt when cancelled.
     std::function<std::optional<int32_t>(int32_t current)> chooseColour;
-    std::function<void(const std::filesystem::path&)> openHelp;
+    // The help's page in the program's own browser.
+    std::function<void(const HelpTopic&)> openHelp;
 };
+
+// Help of the dialog: its part of the page on the dialogs of a design.
+inline constexpr HelpTopic kDesignParametersHelp{"dialogs.html", "design-parameters"};
 
 class frmOption : public QWidget {
     Q_OBJECT

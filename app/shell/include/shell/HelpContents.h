@@ -1,7 +1,7 @@
 #pragma once
 // Where the program's help lives: the "Help" folder of HTML pages beside the
 // program, or on the server's share for a client installation. Its contents
-// page is "index.html".
+// page is "index.html"; every window's Help opens its own page of it.
 
 #include "model/MessageService.h"
 #include "shell/ServerShare.h"
@@ -21,11 +21,20 @@ inline constexpr std::string_view kNoHelpShareMessage =
 inline constexpr std::string_view kHelpFolderMissing = "The help folder could not be found:\n";
 inline constexpr std::string_view kHelpPageMissing = "The help page could not be found:\n";
 
-// The contents page of the help, for the install type read at start-up: on
-// the server's share for "kvClient" (server and share read once into
-// `share`), beside the program otherwise. nullopt after a message when the
-// server or share cannot be named, or when the folder or the page is missing
-// (the message names it).
-std::optional<std::filesystem::path> HelpContentsPage(ServerShare& share, MessageService& messages);
+// A page of the help and the section of it that a window's Help opens at
+// ("" for the page's top).
+struct HelpTopic {
+    std::string_view page;
+    std::string_view section;
+};
+inline constexpr HelpTopic kHelpContents{kHelpContentsPage, ""};
+
+// A page of the help, for the install type read at start-up: on the
+// server's share for "kvClient" (server and share read once into `share`),
+// beside the program otherwise. nullopt after a message when the server or
+// share cannot be named, or when the folder or the page is missing (the
+// message names it).
+std::optional<std::filesystem::path> HelpPage(ServerShare& share, MessageService& messages,
+                                              std::string_view page = kHelpContentsPage);
 
 }  // namespace fundara

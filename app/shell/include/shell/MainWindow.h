@@ -10,6 +10,7 @@
 #include "shell/DesignPages.h"
 #include "shell/DesignSet.h"
 #include "shell/DocumentWindow.h"
+#include "shell/HelpContents.h"
 #include "shell/ServerShare.h"
 #include "shell/ShellProjectState.h"
 
@@ -101,9 +102,10 @@ public:
 
     // View > Web Browser: a new browser window on the maker's web address.
     WebBrowser* OpenWebBrowser();
-    // Help > Contents: the help's contents page in a new browser window;
-    // nullptr after a message when the help cannot be found.
-    WebBrowser* ShowHelpContents();
+    // A page of the help in a new browser window of the program, at its
+    // section: Help > Contents shows the contents page, a window's Help its
+    // own page. nullptr after a message when the help cannot be found.
+    WebBrowser* ShowHelp(const HelpTopic& topic = kHelpContents);
     // Help > About.
     void ShowAbout();
 

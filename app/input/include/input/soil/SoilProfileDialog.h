@@ -88,7 +88,8 @@ private:
 
     // Load, layer count, Apply and the default values for all layers.
     void Load();
-    void SetNumberOfLayers();
+    // False when the count is refused, or while another change of it asks.
+    bool SetNumberOfLayers();
     enum class DefaultsDecision { Refuse, Skip, Apply };
     DefaultsDecision AskUseDefaults();
     soil::LayerInput GatherLayerInput(bool withDefaults) const;
@@ -109,7 +110,6 @@ private:
     void StorePercentage(float& stored, float percent);
     void OnPercEndBearingChanged();
     void OnPercSkinResistanceChanged();
-    void OnSkinFactorChanged();
     void OnProgSkinResistanceToggled(bool checked);
     void OnFHWAMethodToggled(bool checked);
 
