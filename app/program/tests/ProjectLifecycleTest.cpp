@@ -34,8 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBellExample = "Shaft with bell ~ Imperial Units";
 constexpr const char* kWithoutBellExample = "Shaft without bell ~ SI Units";
-constexpr const char* kDesignOptionsQuestion =
-    "The data on dialog Design Options has changed since the last save.\rTo save changes, click Yes. Save Changes?";
+constexpr const char* kDesignParametersQuestion =
+    "The data on dialog Design Parameters has changed since the last save.\rTo save changes, click Yes. Save Changes?";
 
 std::string FileBytes(const fs::path& path)
 {
@@ -113,7 +113,7 @@ TEST_F(ProjectLifecycleTest, AnUnappliedPageStaysWithItsOwnProject)
         projectChooser_.QueueFile(opened.string());
         Choose({"File", "Open..."});
         ASSERT_EQ(Project().udtFileHeader.sProjectPath, opened.string());
-        std::vector<std::string> asked{kDesignOptionsQuestion};
+        std::vector<std::string> asked{kDesignParametersQuestion};
         if (c.project != MessageAnswer::Cancel)
             asked.push_back(std::string(kSaveProjectQuestion) + Example("Shaft_without_bell.fdr").string() + "?");
         EXPECT_EQ(Messages(), asked);

@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -108,6 +109,26 @@ private:
 };
 
 std::string Failed(const char* step, lxw_error error) { return std::string(step) + ": " + lxw_strerror(error); }
+
+// The library's file steps leave the system's reason in errno, which tells
+// the user more ("No space left on device") than the library's own text
+// ("Error encountered when creating a tmpfile during file assembly.").
+std::string CloseFailure(lxw_error error, int systemError)
+{
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (systemError != 0) return std::generic_category().message(systemError);
+        break;
+    default:
+        break;
+    }
+    return Failed("Writing the workbook", error);
+}
 
 std::optional<std::string> WriteCells(lxw_worksheet* sheet, const Worksheet& model, Formats& formats)
 {
@@ -367,8 +388,10 @@ std::optional<std::string> WriteXlsx(const Workbook& workbook, const std::filesy
         }
         if (!failure) {
             for (const ChartSheet& chart : workbook.chartSheets) WriteChartSheet(book.get(), chart);
+            errno = 0;
             const lxw_error error = workbook_close(book.release());
-            if (error) failure = Failed("Writing the workbook", error);
+            const int systemError = errno;
+            if (error) failure = CloseFailure(error, systemError);
         }
     }
     if (failure) {
