@@ -125,8 +125,11 @@ TEST_F(FirstHourTest, AfterCloseNothingIsSavedAndNoCodeIsNamed)
     EXPECT_FALSE(Window().StatusText().isEmpty());
 }
 
+// Looking at the pages changes nothing the user would have to save.
 TEST_F(FirstHourTest, NewOnTheUntouchedStartUpProjectAsksNothing)
 {
+    SelectNode("Design Parameters");
+    SelectNode("Project Information");
     Choose({"File", "New"});
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_TRUE(DesignWindowShown());

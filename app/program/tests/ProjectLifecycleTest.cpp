@@ -145,8 +145,8 @@ TEST_F(ProjectLifecycleTest, AnUnappliedPageStaysWithItsOwnProject)
 }
 
 // A new project's parameters page, untouched, stores the parameters it shows
-// when it closes: into the new project, asked about, never into the example
-// opened over it.
+// when it closes: into the new project, with nothing there to ask about (the
+// user changed nothing), never into the example opened over it.
 TEST_F(ProjectLifecycleTest, ANewProjectsPageSettlesBeforeAnExampleOpens)
 {
     Choose({"File", "New"});
@@ -159,9 +159,8 @@ TEST_F(ProjectLifecycleTest, ANewProjectsPageSettlesBeforeAnExampleOpens)
     ASSERT_EQ(ReadProjectFile(expected, example, messages_), 0);
     messages_.Clear();
 
-    messages_.QueueAnswer(MessageAnswer::No);  // leave the new project unsaved
     Choose({"Examples", kBellExample});
-    EXPECT_EQ(Messages(), std::vector<std::string>{kSaveNewProjectQuestion});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
     ASSERT_EQ(Project().udtFileHeader.sProjectPath, example.string());
     SelectNode("Project Information");
     EXPECT_EQ(Records(), EncodeProjectFile(expected).bytes);
