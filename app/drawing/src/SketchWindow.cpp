@@ -113,6 +113,20 @@ void frmSketch::LoadSketch()
 
 std::filesystem::path frmSketch::CapturePath() { return CurrentProgramPlaces().userDataFolder / "Plansketch.bmp"; }
 
+void frmSketch::SaveCapture(const QImage& picture)
+{
+    const std::filesystem::path path = CapturePath();
+    std::error_code folderError;
+    std::filesystem::create_directories(path.parent_path(), folderError);
+    if (folderError) throw std::system_error(folderError, "make the folder " + path.parent_path().string());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    WriteFileSafely(path, std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                    static_cast<std::size_t>(bytes.size())));
+}
+
 void frmSketch::PrintSketch()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -138,15 +152,8 @@ void frmSketch::CaptureImage()
     const std::filesystem::path path = CapturePath();
     std::string reason = "there is no picture to save";
     if (!picture.isNull()) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "BMP");
         try {
-            std::error_code ignored;
-            std::filesystem::create_directories(path.parent_path(), ignored);
-            WriteFileSafely(path, std::span(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                            static_cast<std::size_t>(bytes.size())));
+            SaveCapture(picture);
             return;
         } catch (const std::system_error& error) {
             reason = error.code().message();

@@ -77,8 +77,9 @@ TEST_F(LoadTemplateButtonsTest, SaveWritesATemplateThatLoadAppliesToAnotherDesig
 {
     EXPECT_TRUE(PageButton("cmdLoadTemplate").isEnabled());
     EXPECT_TRUE(PageButton("cmdSaveTemplate").isEnabled());
+    // Typed without the extension, the name gets the one the template window lists.
     const auto path = folder / "three cases.kvxml";
-    chooser.QueueFile(path.string());
+    chooser.QueueFile((folder / "three cases").string());
     Press(PageButton("cmdSaveTemplate"));
     ASSERT_EQ(chooser.requests.size(), 1u);
     EXPECT_TRUE(chooser.requests[0].save);

@@ -1,6 +1,15 @@
 #include "model/FileDialog.h"
 
+#include <filesystem>
+
 namespace fundara {
+
+void AddDefaultExtension(std::string& name, std::string_view extension)
+{
+    // A point in a folder name ("/home/a.b/plan") is no extension of the file.
+    if (std::filesystem::path(name).filename().string().find('.') == std::string::npos)
+        name += extension;
+}
 
 bool CommonFileDialog::Show(bool save)
 {

@@ -306,7 +306,8 @@ void frmOption::MarkExplorer()
 
 // Closing with changes asks whether to apply them; a refused Apply keeps the
 // page open on the refused entry. Parameters never stored are applied as
-// shown when the page closes unchanged, so that the project has them.
+// shown when the page closes unchanged, so that the project has them,
+// without marking the project changed.
 void frmOption::closeEvent(QCloseEvent* event)
 {
     bool keepOpen = false;
@@ -315,7 +316,12 @@ void frmOption::closeEvent(QCloseEvent* event)
                                    std::string(settings::kApplicationName)) == MessageAnswer::Yes)
             keepOpen = !Apply();
     } else if (context_.project.bParametersSet == 0) {
+        // Only looked at: the project takes the parameters shown, but the
+        // user changed nothing, so there is nothing new to save.
+        const auto changed = context_.project.flags.bProjectDirty;
         keepOpen = !Apply();
+        if (!keepOpen)
+            context_.project.flags.bProjectDirty = changed;
     }
     if (keepOpen)
         event->ignore();

@@ -204,7 +204,7 @@ TEST_F(frmOptionTest, NoAtTheCloseQuestionStoresNothing)
     EXPECT_TRUE(page->close());
     ASSERT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(messages_.Messages()[0].text,
-              "The data on dialog Design Options has changed since the last save.\r"
+              "The data on dialog Design Parameters has changed since the last save.\r"
               "To save changes, click Yes. Save Changes?");
     EXPECT_EQ(Params().rConcStrength, 0.0f);
     EXPECT_EQ(Stored(keys::MinPierReinf), "(none)");

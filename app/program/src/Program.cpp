@@ -56,9 +56,15 @@ void Program::RegisterPages()
     // A node whose dialog is not registered shows an empty pane.
     RegisterInputPages(pages_);
     // Print of the finite-element results: the stiffness workbook of the window's selection.
+    // The page that prints stays; every other page settles first.
     RegisterResultPages(pages_, [this](const std::string& title, const StiffnessTableSelection& selection) {
-        GenerateStiffnessExcelReport({window_->Project(), messages_, reportOpener_, fileDialog_, DocumentsFolder()},
-                                     title, selection);
+        DocumentWindow* document = window_->CurrentDocument();
+        window_->RunOnSettledPages(
+            [&] {
+                GenerateStiffnessExcelReport(
+                    {window_->Project(), messages_, reportOpener_, fileDialog_, DocumentsFolder()}, title, selection);
+            },
+            document ? document->HostedPage() : nullptr);
     });
     RegisterLoadPages(pages_, {*loadTemplates_, dialogChooser_});
     RegisterDetailingPages(pages_, [this]() -> RunState& { return run_->State(); });
@@ -116,7 +122,7 @@ MainWindow& Program::CreateWindow()
     // The HTML report is shown in the report viewer, read afresh each time.
     htmlReport_ = std::make_unique<html::HtmlReportCommand>(html::HtmlReportServices{
         window_->Project(), messages_, reports_->State(), MakeReportShell(*window_, messages_), fileDialog_,
-        [this] { return CaptureDesignSketch(*window_); },
+        DocumentsFolder(), [this] { return CaptureDesignSketch(*window_); },
         [this](const std::filesystem::path& file) { window_->ShowReportViewer(file.string()); },
         html::SystemShortDate, kVersionMajor, kVersionMinor});
     // The layout dialog and the design parameters' states (applied, questions

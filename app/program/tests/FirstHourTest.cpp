@@ -3,9 +3,11 @@
 
 #include "ProgramTest.h"
 
+#include "drawing/SketchWindow.h"
 #include "input/soil/SoilProfileDialog.h"
 #include "model/FieldMessages.h"
 #include "options/frmOption.h"
+#include "shell/DesignCodeText.h"
 #include "shell/DesignRunCommand.h"
 #include "shell/ExplorerState.h"
 #include "shell/WebBrowser.h"
@@ -142,6 +144,64 @@ TEST_F(FirstHourTest, RunWithoutAnOpenDesignSaysThereIsNothingToRun)
     Choose({"Run"});
     EXPECT_EQ(Messages(), std::vector<std::string>{kNoDesignToRunMessage});
     EXPECT_TRUE(Window().RunStatusText().isEmpty());
+}
+
+// After File > Close no project is open: Save writes nothing and asks for no
+// name, and the status bar names no code until a project is open again.
+TEST_F(FirstHourTest, AfterCloseNothingIsSavedAndNoCodeIsNamed)
+{
+    Choose({"Examples", kBellExample});
+    Choose({"File", "Close"});
+    EXPECT_TRUE(Window().StatusText().isEmpty());
+    QTest::keySequence(&Window(), QKeySequence::Save);
+    Choose({"File", "Save"});
+    EXPECT_TRUE(projectChooser_.requests.empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+
+    Choose({"View", "Current Design"});
+    EXPECT_EQ(Window().StatusText().toStdString(), DesignCodeStatusText(Design().udtDesignParams));
+    EXPECT_FALSE(Window().StatusText().isEmpty());
+}
+
+// Looking at the pages changes nothing the user would have to save.
+TEST_F(FirstHourTest, NewOnTheUntouchedStartUpProjectAsksNothing)
+{
+    SelectNode("Design Parameters");
+    SelectNode("Project Information");
+    Choose({"File", "New"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(DesignWindowShown());
+}
+
+// Neither dialog starts in the folder the program happened to start from.
+TEST_F(FirstHourTest, OpenAndSaveAsStartInTheProjectsFolder)
+{
+    Choose({"Examples", kBellExample});
+    Choose({"File", "Save As..."});  // both cancelled
+    Choose({"File", "Open..."});
+    ASSERT_EQ(projectChooser_.requests.size(), 2u);
+    for (const FileDialogRequest& request : projectChooser_.requests)
+        EXPECT_EQ(request.initialFolder, (Folder() / "install" / "Examples").string());
+}
+
+// A profile that never ran the program has no data folder: the first
+// spreadsheet report makes it for the sketch's picture and is written.
+TEST_F(FirstHourTest, TheFirstSpreadsheetReportOfANewProfileIsWritten)
+{
+    std::vector<std::filesystem::path> opened;
+    program_->SetReportOpener([&](const std::filesystem::path& file) {
+        opened.push_back(file);
+        return true;
+    });
+    Choose({"Examples", kBellExample});
+    Choose({"Run"});
+    ASSERT_FALSE(std::filesystem::exists(frmSketch::CapturePath().parent_path()));
+    dialogChooser_.QueueFile((Folder() / "first").string());
+    Choose({"Reports", "Standard Excel Report"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(opened, std::vector<std::filesystem::path>{Folder() / "first.xlsx"});
+    EXPECT_TRUE(std::filesystem::exists(Folder() / "first.xlsx"));
+    EXPECT_TRUE(std::filesystem::exists(frmSketch::CapturePath()));
 }
 
 TEST_F(FirstHourTest, TheStatusBarTellsWhetherTheRunCompleted)

@@ -34,8 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBellExample = "Shaft with bell ~ Imperial Units";
 constexpr const char* kWithoutBellExample = "Shaft without bell ~ SI Units";
-constexpr const char* kDesignOptionsQuestion =
-    "The data on dialog Design Options has changed since the last save.\rTo save changes, click Yes. Save Changes?";
+constexpr const char* kDesignParametersQuestion =
+    "The data on dialog Design Parameters has changed since the last save.\rTo save changes, click Yes. Save Changes?";
 
 std::string FileBytes(const fs::path& path)
 {
@@ -113,7 +113,7 @@ TEST_F(ProjectLifecycleTest, AnUnappliedPageStaysWithItsOwnProject)
         projectChooser_.QueueFile(opened.string());
         Choose({"File", "Open..."});
         ASSERT_EQ(Project().udtFileHeader.sProjectPath, opened.string());
-        std::vector<std::string> asked{kDesignOptionsQuestion};
+        std::vector<std::string> asked{kDesignParametersQuestion};
         if (c.project != MessageAnswer::Cancel)
             asked.push_back(std::string(kSaveProjectQuestion) + Example("Shaft_without_bell.fdr").string() + "?");
         EXPECT_EQ(Messages(), asked);
@@ -145,8 +145,8 @@ TEST_F(ProjectLifecycleTest, AnUnappliedPageStaysWithItsOwnProject)
 }
 
 // A new project's parameters page, untouched, stores the parameters it shows
-// when it closes: into the new project, asked about, never into the example
-// opened over it.
+// when it closes: into the new project, with nothing there to ask about (the
+// user changed nothing), never into the example opened over it.
 TEST_F(ProjectLifecycleTest, ANewProjectsPageSettlesBeforeAnExampleOpens)
 {
     Choose({"File", "New"});
@@ -159,9 +159,8 @@ TEST_F(ProjectLifecycleTest, ANewProjectsPageSettlesBeforeAnExampleOpens)
     ASSERT_EQ(ReadProjectFile(expected, example, messages_), 0);
     messages_.Clear();
 
-    messages_.QueueAnswer(MessageAnswer::No);  // leave the new project unsaved
     Choose({"Examples", kBellExample});
-    EXPECT_EQ(Messages(), std::vector<std::string>{kSaveNewProjectQuestion});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
     ASSERT_EQ(Project().udtFileHeader.sProjectPath, example.string());
     SelectNode("Project Information");
     EXPECT_EQ(Records(), EncodeProjectFile(expected).bytes);

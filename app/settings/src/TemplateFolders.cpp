@@ -4,6 +4,7 @@
 #include "settings/ProgramMessage.h"
 #include "settings/ProgramPlaces.h"
 #include "settings/Registry.h"
+#include "settings/SaveFileChoice.h"
 #include "settings/SettingsKeys.h"
 
 namespace fundara {
@@ -71,7 +72,16 @@ int16_t TemplateFileDialog(int16_t save, const std::string& kind, CommonFileDial
     if (save == 0 && kind == kLoadCasesTemplateKind)
         return lastError;
 
-    const bool chosen = save != 0 ? dialog.ShowSave() : dialog.ShowOpen();
+    bool chosen = false;
+    if (save != 0) {
+        // A name typed without ".kvxml" gets it: the open dialog lists no other.
+        const std::optional<std::filesystem::path> file =
+            ChooseSaveFile(dialog, messages, {std::string(kTemplateFilter), std::string(kTemplateExtension), {}});
+        chosen = file.has_value();
+        dialog.FileName = file ? file->string() : std::string();
+    } else {
+        chosen = dialog.ShowOpen();
+    }
     if (!chosen)
         lastError = kTemplateDialogCancelled;
     if (dialog.InitDir != folder &&

@@ -3,10 +3,12 @@
 #include "model/ScriptedMessageService.h"
 #include "settings/Installation.h"
 #include "settings/Registry.h"
+#include "settings/SaveFileChoice.h"
 #include "settings/SettingsKeys.h"
 #include "settings/TemplateFolders.h"
 
 #include <deque>
+#include <fstream>
 #include <vector>
 
 namespace fundara {
@@ -61,6 +63,38 @@ TEST_F(TemplateFoldersTest, FirstUseMakesAFolderPerKindUnderTheUserDataFolder)
     EXPECT_TRUE(std::filesystem::is_directory(userDataFolder_ / "Templates" / "Load Cases"));
     EXPECT_EQ(chooser_.requests.size(), 1u);
     EXPECT_TRUE(messages_.Messages().empty());
+}
+
+TEST_F(TemplateFoldersTest, ATemplateSavedWithoutAnExtensionGetsTheOneItsOpenDialogLists)
+{
+    const std::string folder = (userDataFolder_ / "Templates" / "CostTable").string();
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"my loads SI", "my loads SI.kvxml"}, {"steel.kvxml", "steel.kvxml"}, {"old.xml", "old.xml"}};
+    for (const auto& c : cases) {
+        chooser_.answers.push_back({folder + "/" + c.typed, folder});
+        EXPECT_EQ(TemplateFileDialog(-1, "CostTable", dialog_, messages_), 0) << c.typed;
+        EXPECT_EQ(dialog_.FileName, folder + "/" + c.saved);
+    }
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// The dialog asked about "steel", not about the "steel.kvxml" it would replace.
+TEST_F(TemplateFoldersTest, ATemplateReplacedUnderTheAddedExtensionIsAskedAbout)
+{
+    const std::filesystem::path folder = userDataFolder_ / "Templates" / "CostTable";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "steel.kvxml") << "<kept/>";
+    chooser_.answers.push_back({(folder / "steel").string(), folder.string()});
+    chooser_.answers.push_back({std::nullopt, folder.string()});
+    messages_.QueueAnswer(MessageAnswer::No);
+
+    EXPECT_EQ(TemplateFileDialog(-1, "CostTable", dialog_, messages_), kTemplateDialogCancelled);
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_EQ(messages_.Messages()[0].text, ReplaceQuestion(folder / "steel.kvxml"));
+    EXPECT_EQ(chooser_.requests.size(), 2u);  // No brings the dialog back
+    EXPECT_EQ(dialog_.FileName, "");
 }
 
 TEST_F(TemplateFoldersTest, CancelGivesItsCodeAnEmptyFileNameAndKeepsTheFolderTheUserEndedIn)

@@ -327,13 +327,13 @@ bool MainWindow::OnDocumentClosing(const std::string& key)
     return true;
 }
 
-bool MainWindow::SettleDocuments()
+bool MainWindow::SettleDocuments(const QWidget* origin)
 {
     const std::string current = designs_.CurrentKey();
     settledKeys_.clear();
     for (const auto& [key, frame] : frames_) {
         auto* document = qobject_cast<DocumentWindow*>(frame->widget());
-        if (!document || !document->HostedPage())
+        if (!document || !document->HostedPage() || document->HostedPage() == origin)
             continue;
         // A page stores into the current design: its own, while it settles.
         designs_.SetCurrent(key);
@@ -353,7 +353,7 @@ void MainWindow::ShowSettledPagesAgain()
     for (const std::string& key : settledKeys_) {
         QMdiSubWindow* frame = DocumentFrame(key);
         DocumentWindow* document = Document(key);
-        if (frame && document && frame->isVisible())
+        if (frame && document && frame->isVisible() && !document->HostedPage())
             document->Update();
     }
     settledKeys_.clear();
@@ -362,12 +362,19 @@ void MainWindow::ShowSettledPagesAgain()
 
 int16_t MainWindow::LeaveProject()
 {
-    if (!SettleDocuments())
-        return -1;
-    if (!saveQuestion_ || saveQuestion_() == 0)
+    if (SettleDocuments() && (!saveQuestion_ || saveQuestion_() == 0))
         return 0;
     ShowSettledPagesAgain();
     return -1;
+}
+
+bool MainWindow::RunOnSettledPages(const std::function<void()>& command, const QWidget* origin)
+{
+    const bool settled = SettleDocuments(origin);
+    if (settled)
+        command();
+    ShowSettledPagesAgain();
+    return settled;
 }
 
 void MainWindow::DiscardPages()
@@ -466,6 +473,7 @@ void MainWindow::ShowFreshDocument()
     document->BuildDocumentTree();
     MarkInputEntered(*document);
     area_->setActiveSubWindow(frame);
+    ShowDesignCodeInStatusBar();
 }
 
 void MainWindow::MarkInputEntered(DocumentWindow& document)
@@ -482,6 +490,8 @@ void MainWindow::HideCurrentDocument()
     QMdiSubWindow* frame = DocumentFrame(designs_.CurrentKey());
     if (frame && frame->isVisible())
         CloseSettled(frame);
+    // No project is open now: no code names what the next run would follow.
+    statusText_->clear();
 }
 
 void MainWindow::ReplaceProject(ProjectState&& project)

@@ -179,7 +179,7 @@ void MainWindow::ConnectOwnCommands()
     for (int16_t item = 0; item < kReportItems; ++item)
         SetCommand("mnuRepType(" + std::to_string(item) + ")", [this, item] {
             if (report_)
-                report_(item);
+                RunOnSettledPages([this, item] { report_(item); });
         });
     SetCommand(m::kWindowCascade, [this] { CascadeDocuments(); });
     SetCommand(m::kWindowTileHorizontal, [this] { TileDocumentsHorizontally(); });
@@ -191,7 +191,7 @@ void MainWindow::ConnectOwnCommands()
     SetCommand(m::kHelpAbout, [this] { ShowAbout(); });
     SetCommand(m::kRun, [this] {
         if (run_)
-            run_();
+            RunOnSettledPages(run_);
     });
     ConnectPopupCommands();
 }

@@ -8,6 +8,7 @@
 #include "settings/ProgramPlaces.h"
 #include "shell/ServerShare.h"
 #include "settings/SettingsKeys.h"
+#include "shell/DesktopFile.h"
 #include "shell/ExampleProjects.h"
 #include "shell/InterfaceExport.h"
 #include "shell/InterfaceImport.h"
@@ -56,20 +57,30 @@ const std::string& ProjectCommands::ProjectPath() const
     return window_.Project().udtFileHeader.sProjectPath;
 }
 
+// After File > Close nothing is open: no design on screen, no file, no changes.
+bool ProjectCommands::ProjectOpen() const
+{
+    return window_.CurrentDesignShown() || !ProjectPath().empty() || window_.Project().flags.bProjectDirty != 0;
+}
+
 void ProjectCommands::Connect()
 {
     namespace m = menu_item;
     window_.SetCommand(m::kFileNew, [this] { New(); });
     window_.SetCommand(m::kFileOpen, [this] { Open(); });
     window_.SetCommand(m::kFileClose, [this] { Close(); });
-    window_.SetCommand(m::kFileSave, [this] { Save(); });
+    // What the pages show is saved and exported: their unapplied changes settle first.
+    window_.SetCommand(m::kFileSave, [this] {
+        if (ProjectOpen())
+            window_.RunOnSettledPages([this] { Save(); });
+    });
     // Save As asks for a name only while a design's document is the active window.
     window_.SetCommand(m::kFileSaveAs, [this] {
         if (window_.ActiveDocument())
-            SaveAs();
+            window_.RunOnSettledPages([this] { SaveAs(); });
     });
     window_.SetCommand(m::kImportFile, [this] { Import(); });
-    window_.SetCommand(m::kExportFile, [this] { Export(); });
+    window_.SetCommand(m::kExportFile, [this] { window_.RunOnSettledPages([this] { Export(); }); });
     for (int item = 0; item < kRecentFileCount; ++item) {
         const std::string name = "mnuFileMRU(" + std::to_string(item) + ")";
         recentActions_.push_back(window_.MenuAction(name));
@@ -163,8 +174,7 @@ int16_t ProjectCommands::Open()
 {
     if (window_.LeaveProject() != 0)
         return -1;
-    dialog_.Filter = kProjectFilesFilter;
-    dialog_.FileName.clear();
+    PrepareProjectDialog();
     if (!dialog_.ShowOpen() || dialog_.FileName.empty() || OpenPath(dialog_.FileName) != 0) {
         window_.ShowSettledPagesAgain();
         return -1;
@@ -226,6 +236,19 @@ void ProjectCommands::RestoreLock(const fs::path& lockedPath, bool wasReadOnly)
     openedReadOnly_ = wasReadOnly;
 }
 
+// The Open and Save dialogs start in the open project's folder; without a
+// file, in the folder the dialog last showed, or else the documents folder
+// (never the folder the program happened to be started from).
+void ProjectCommands::PrepareProjectDialog()
+{
+    dialog_.Filter = kProjectFilesFilter;
+    dialog_.FileName.clear();
+    if (!ProjectPath().empty())
+        dialog_.InitDir = fs::path(ProjectPath()).parent_path().string();
+    else if (dialog_.InitDir.empty())
+        dialog_.InitDir = DocumentsFolder().string();
+}
+
 int16_t ProjectCommands::Save()
 {
     return SaveProjectAs(ProjectPath());
@@ -240,15 +263,14 @@ int16_t ProjectCommands::SaveProjectAs(std::string path)
 {
     const bool named = !path.empty();
     if (!named) {
-        dialog_.Filter = kProjectFilesFilter;
-        dialog_.FileName.clear();
+        PrepareProjectDialog();
         if (!dialog_.ShowSave() || dialog_.FileName.empty())
             return -1;
         path = dialog_.FileName;
     }
     try {
         if (!named)
-            AddDefaultExtension(path);
+            AddDefaultExtension(path, kProjectFileExtension);
         // A read-only file: No to the question from the dialog puts it once
         // more, and that answer decides.
         int16_t check = FileCheckForReadOnly(path, messages_);

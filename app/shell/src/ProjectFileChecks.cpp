@@ -6,13 +6,6 @@ namespace fundara {
 
 namespace fs = std::filesystem;
 
-void AddDefaultExtension(std::string& name, std::string_view extension)
-{
-    // A point in a folder name ("/home/a.b/plan") is no extension of the file.
-    if (fs::path(name).filename().string().find('.') == std::string::npos)
-        name += extension;
-}
-
 bool IsFileReadOnly(const fs::path& path)
 {
     if (path.empty())

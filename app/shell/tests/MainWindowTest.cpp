@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -62,7 +63,15 @@ TEST_F(MainWindowTest, OpensWithTheFirstDesignAndItsExplorer)
     for (QAction* menu : window->menuBar()->actions())
         if (menu->isVisible())
             menus << menu->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&View", "Run", "Reports", "E&xamples", "&Window", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&View", "&Run", "Re&ports", "E&xamples", "&Window", "&Help"}));
+    // Each menu of the bar has an Alt letter of its own.
+    QSet<QChar> letters;
+    for (const QString& menu : menus) {
+        const qsizetype mark = menu.indexOf(u'&');
+        ASSERT_GE(mark, 0) << menu.toStdString();
+        EXPECT_FALSE(letters.contains(menu.at(mark + 1).toLower())) << menu.toStdString();
+        letters.insert(menu.at(mark + 1).toLower());
+    }
 
     document->SelectNode(2);
     EXPECT_TRUE(testing::SaveScreenshot(*window, QStringLiteral("MainWindow")));

@@ -38,6 +38,10 @@ public:
     void LoadSketch();
     // The picture saved by the capture command, in the per-user data folder.
     static std::filesystem::path CapturePath();
+    // Writes `picture` as BMP to CapturePath(), making the per-user data
+    // folder first (a profile that never ran the program has none); throws
+    // std::system_error naming the folder or the file and the reason.
+    static void SaveCapture(const QImage& picture);
 
     // Called when the window loses the focus (the shell marks the sketch node).
     std::function<void()> onLostFocus;

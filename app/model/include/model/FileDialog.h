@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace fundara {
 
@@ -27,6 +28,11 @@ public:
     virtual ~FileChooser() = default;
     virtual FileDialogAnswer Choose(const FileDialogRequest& request) = 0;
 };
+
+// Appends `extension` (".fdr", ".kvxml") when the file name, the folders not
+// counted, holds no point: a file saved without it is one its open dialog,
+// which lists that extension, never shows.
+void AddDefaultExtension(std::string& name, std::string_view extension);
 
 class CommonFileDialog {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-// The design parameters dialog ("Design Options"): the page of the node
+// The design parameters dialog ("Design Parameters"): the page of the node
 // "Design Parameters" of a design's document, with its eight tabs. The shell
 // builds it afresh at every selection of the node, which loads it (from the
 // design's stored parameters once they exist, otherwise from the user's
@@ -39,7 +39,8 @@ class QTabWidget;
 
 namespace fundara::options {
 
-inline constexpr const char* kDialogCaption = "Design Options";
+// Named as its explorer node: the page is hosted there, so no other caption is seen.
+inline constexpr const char* kDialogCaption = "Design Parameters";
 
 // What the dialog needs beyond the shell's page context.
 struct OptionsServices {

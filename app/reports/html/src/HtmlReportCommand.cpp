@@ -2,7 +2,7 @@
 
 #include "reports/html/HtmlReportDocument.h"
 #include "reports/html/HtmlReportFile.h"
-#include "shell/SaveFileChoice.h"
+#include "settings/SaveFileChoice.h"
 
 #include <QDate>
 #include <QLocale>
@@ -23,8 +23,11 @@ std::optional<fs::path> HtmlReportCommand::Run()
     if (!CheckResultsForReport(services_.project, services_.messages)) return std::nullopt;
     if (services_.shell.confirmResultsCurrent && !services_.shell.confirmResultsCurrent()) return std::nullopt;
 
-    const std::optional<fs::path> path =
-        ChooseSaveFile(services_.dialog, services_.messages, {kHtmlReportFilter, ".html", {}});
+    const std::optional<fs::path> path = ChooseSaveFile(
+        services_.dialog, services_.messages,
+        {kHtmlReportFilter, std::string(kHtmlReportExtension),
+         ProposedReportFile(services_.project.udtFileHeader.sProjectPath, services_.documentsFolder,
+                            kReportFileSuffix, kHtmlReportExtension)});
     if (!path) return std::nullopt;
     sReportFilePath = path->string();
 

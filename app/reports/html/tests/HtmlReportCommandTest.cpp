@@ -7,7 +7,7 @@
 #include "model/ScriptedMessageService.h"
 #include "reports/html/HtmlReportCommand.h"
 #include "reports/html/HtmlReportFile.h"
-#include "shell/SaveFileChoice.h"
+#include "settings/SaveFileChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
     HtmlReportCommand Command()
     {
         return HtmlReportCommand({project, messages, reports, ReportShell{[this] { return resultsCurrent; }}, dialog,
-                                  [] { return std::optional(FixedSketchPng()); },
+                                  folder, [] { return std::optional(FixedSketchPng()); },
                                   [this](const fs::path& path) { shown.push_back(path); },
                                   [] { return std::string("12/17/2026"); }, 3, 0});
     }
@@ -83,6 +83,27 @@ TEST_F(HtmlReportCommandTest, WritesTheReportUnderTheNameWithItsExtensionAndShow
     const std::string bytes = ReadFile(expected);
     EXPECT_EQ(bytes.rfind("<!DOCTYPE html>\r\n", 0), 0u);
     EXPECT_NE(bytes.find("data:image/png;base64,"), std::string::npos);
+}
+
+// As the workbook's: beside the project file under its name, or in the
+// documents folder (here the test's folder) for a project never saved.
+TEST_F(HtmlReportCommandTest, TheDialogProposesTheReportUnderTheProjectsName)
+{
+    const struct {
+        std::string project;
+        fs::path folder;
+        std::string name;
+    } cases[] = {{(folder / "piers" / "Pier 7.fdr").string(), folder / "piers", "Pier 7 Report.html"},
+                 {"", folder, "Fundara Report.html"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        project.udtFileHeader.sProjectPath = c.project;
+        chooser.requests.clear();
+        EXPECT_FALSE(Command().Run());  // the dialog is cancelled
+        ASSERT_EQ(chooser.requests.size(), 1u);
+        EXPECT_EQ(chooser.requests[0].initialFolder, c.folder.string());
+        EXPECT_EQ(chooser.requests[0].fileName, c.name);
+    }
 }
 
 TEST_F(HtmlReportCommandTest, ANameWithAPointIsKept)
@@ -170,8 +191,18 @@ TEST_F(HtmlReportCommandTest, AnUnwritableFolderGivesTheMessageAndNoViewer)
     std::ofstream(existing) << "old";
     chooser.QueueFile(existing.string());
     UnwritableFolder unwritable;
-    HtmlReportServices services{project, messages, reports, {}, dialog, [] { return std::optional(FixedSketchPng()); },
-                                [this](const fs::path& path) { shown.push_back(path); }, {}, 3, 0, unwritable};
+    HtmlReportServices services{project,
+                                messages,
+                                reports,
+                                {},
+                                dialog,
+                                folder,
+                                [] { return std::optional(FixedSketchPng()); },
+                                [this](const fs::path& path) { shown.push_back(path); },
+                                {},
+                                3,
+                                0,
+                                unwritable};
     EXPECT_EQ(HtmlReportCommand(services).Run(), std::nullopt);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, ReportWriteFailure(existing, std::make_error_code(std::errc::permission_denied).message()));

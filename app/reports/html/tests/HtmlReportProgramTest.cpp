@@ -33,7 +33,7 @@ protected:
             Project(), messages, window.Settings(), MakeReportShell(window, messages),
             [&window] { return CaptureDesignSketch(window); }, {}, {}, dialog, folder, &window, [this] { html->Run(); }});
         html = std::make_unique<HtmlReportCommand>(HtmlReportServices{
-            Project(), messages, reports->State(), MakeReportShell(window, messages), dialog,
+            Project(), messages, reports->State(), MakeReportShell(window, messages), dialog, folder,
             [&window] { return CaptureDesignSketch(window); },
             [this](const fs::path& file) { shown.push_back(file); }});
     }

@@ -131,6 +131,15 @@ bool WriteDesignBlock(ExcelReport& report, const ExcelReportInputs& inputs, int1
     return true;
 }
 
+// Columns A to I down to the last row written, unless the sketch, which
+// stands last, has set it to the row below itself.
+void SetPrintArea(sheet::Worksheet& sheet)
+{
+    if (sheet.Page().printArea) return;
+    const int lastRow = sheet.Cells().empty() ? 1 : sheet.Cells().rbegin()->first.first;
+    sheet.Page().printArea = sheet::Range{1, 1, lastRow, kPrintedColumns};
+}
+
 }  // namespace
 
 int16_t RowSum(int first, int second)
@@ -187,6 +196,7 @@ std::optional<sheet::Workbook> BuildExcelReport(const ExcelReportInputs& inputs)
         if (!WriteSections(report, inputs.writers, currentRow, nextRow) ||
             !WriteDesignBlock(report, inputs, currentRow, nextRow))
             return std::nullopt;
+        SetPrintArea(report.Sheet());
         PrintChartsOnTheReportsPaper(report);
         report.Sheet().SetActiveCell(1, 1);
         return workbook;

@@ -2,7 +2,7 @@
 
 #include "project/SafeFileWrite.h"
 #include "settings/ProgramMessage.h"
-#include "shell/SaveFileChoice.h"
+#include "settings/SaveFileChoice.h"
 #include "spreadsheet/XlsxWriter.h"
 
 #include <ctime>
@@ -30,19 +30,10 @@ void ShowNotWritten(MessageService& messages, const std::filesystem::path& file,
 
 }  // namespace
 
-std::filesystem::path ProposedWorkbookFile(const std::string& projectPath, const std::filesystem::path& documentsFolder,
-                                           std::string_view suffix)
-{
-    const std::filesystem::path project = projectPath;
-    const std::string name = project.empty() ? std::string(kUnsavedProjectName) : project.stem().string();
-    const std::filesystem::path folder = project.empty() ? documentsFolder : project.parent_path();
-    return folder / (name + " " + std::string(suffix) + ".xlsx");
-}
-
 std::optional<std::filesystem::path> ChooseWorkbookFile(CommonFileDialog& dialog, MessageService& messages,
                                                         const std::filesystem::path& proposed)
 {
-    return ChooseSaveFile(dialog, messages, {kWorkbookFilter, ".xlsx", proposed});
+    return ChooseSaveFile(dialog, messages, {kWorkbookFilter, std::string(kWorkbookExtension), proposed});
 }
 
 bool SaveReportWorkbook(const sheet::Workbook& workbook, const std::filesystem::path& file, MessageService& messages)
@@ -75,7 +66,8 @@ std::optional<std::filesystem::path> GenerateExcelReport(ExcelReportServices& se
     if (services.shell.confirmResultsCurrent && !services.shell.confirmResultsCurrent()) return std::nullopt;
     const std::optional<std::filesystem::path> file = ChooseWorkbookFile(
         services.dialog, services.messages,
-        ProposedWorkbookFile(services.project.udtFileHeader.sProjectPath, services.documentsFolder, kReportFileSuffix));
+        ProposedReportFile(services.project.udtFileHeader.sProjectPath, services.documentsFolder, kReportFileSuffix,
+                           kWorkbookExtension));
     if (!file) return std::nullopt;
     std::optional<std::vector<uint8_t>> sketch;
     if (ReportPlacesSketch(services.project.udtReportLayout)) {

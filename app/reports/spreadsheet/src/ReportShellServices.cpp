@@ -1,7 +1,6 @@
 #include "spreadsheet/ReportShellServices.h"
 
 #include "drawing/SketchWindow.h"
-#include "project/SafeFileWrite.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/MainWindow.h"
@@ -37,9 +36,10 @@ QPushButton* PrintButton(frmSketch& sketch)
 ReportShell MakeReportShell(MainWindow& window, MessageService& messages)
 {
     return {[&window, &messages] {
-        DocumentWindow* document = window.CurrentDocument();
-        return document && WarnIfResultsStale(document->Nodes(), false, messages);
-    }};
+                DocumentWindow* document = window.CurrentDocument();
+                return document && WarnIfResultsStale(document->Nodes(), false, messages);
+            },
+            [&window](const std::function<void()>& report) { return window.RunOnSettledPages(report); }};
 }
 
 std::optional<std::vector<uint8_t>> CaptureDesignSketch(MainWindow& window)
@@ -58,10 +58,12 @@ std::optional<std::vector<uint8_t>> CaptureDesignSketch(MainWindow& window)
         QApplication::processEvents();
     }
     if (picture.isNull()) return std::nullopt;
+    // The capture's file is kept as the sketch's Capture Image keeps it; the
+    // report embeds the picture from memory, so a file that cannot be
+    // written (a data folder that cannot be made) does not stop it.
     try {
-        WriteFileSafely(frmSketch::CapturePath(), Encoded(picture, "BMP"));
+        frmSketch::SaveCapture(picture);
     } catch (const std::system_error&) {
-        return std::nullopt;
     }
     return Encoded(picture, "PNG");
 }

@@ -27,7 +27,8 @@ void ReportsCommand::mnuRepType(int16_t item)
             break;
         }
         layout_ = new frmReportLayout(
-            {services_.project, state_, services_.settings, services_.messages, [this] { GenerateExcelReport(); }},
+            {services_.project, state_, services_.settings, services_.messages, [this] { GenerateExcelReport(); },
+             services_.shell.runOnSettledPages},
             services_.window);
         layout_->show();
         break;

@@ -2,6 +2,7 @@
 
 #include "core/RuntimeError.h"
 #include "settings/ProgramMessage.h"
+#include "settings/SaveFileChoice.h"
 #include "spreadsheet/ExcelReport.h"
 #include "spreadsheet/GenerateExcelReport.h"
 #include "spreadsheet/ReportPage.h"
@@ -115,7 +116,8 @@ std::optional<std::filesystem::path> GenerateStiffnessExcelReport(const Stiffnes
 {
     const std::optional<std::filesystem::path> file = ChooseWorkbookFile(
         services.dialog, services.messages,
-        ProposedWorkbookFile(services.project.udtFileHeader.sProjectPath, services.documentsFolder, kStiffnessSheetName));
+        ProposedReportFile(services.project.udtFileHeader.sProjectPath, services.documentsFolder, kStiffnessSheetName,
+                           kWorkbookExtension));
     if (!file) return std::nullopt;
     std::optional<sheet::Workbook> workbook;
     try {

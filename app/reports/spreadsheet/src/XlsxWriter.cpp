@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -107,7 +108,28 @@ private:
     std::map<CellFormat, lxw_format*> dates_;
 };
 
-std::string Failed(const char* step, lxw_error error) { return std::string(step) + ": " + lxw_strerror(error); }
+// The step that failed and why. The library's file steps (its temporary
+// files, the zip file) leave the system's reason in errno, which tells the
+// user more ("No space left on device") than the library's own text ("Error
+// encountered when creating a tmpfile during file assembly."): called right
+// after the failing call, before anything else can change errno.
+std::string Failed(const char* step, lxw_error error)
+{
+    const int systemError = errno;
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (systemError != 0) return std::string(step) + ": " + std::generic_category().message(systemError);
+        break;
+    default:
+        break;
+    }
+    return std::string(step) + ": " + lxw_strerror(error);
+}
 
 std::optional<std::string> WriteCells(lxw_worksheet* sheet, const Worksheet& model, Formats& formats)
 {
@@ -189,6 +211,7 @@ std::optional<std::string> WritePage(lxw_worksheet* sheet, const Worksheet& mode
         lxw_image_options options{};
         options.x_scale = picture->xScale;
         options.y_scale = picture->yScale;
+        errno = 0;
         if (const lxw_error error =
                 worksheet_insert_image_buffer_opt(sheet, Row(picture->row), Column(picture->column),
                                                   picture->png.data(), picture->png.size(), &options))
@@ -367,6 +390,7 @@ std::optional<std::string> WriteXlsx(const Workbook& workbook, const std::filesy
         }
         if (!failure) {
             for (const ChartSheet& chart : workbook.chartSheets) WriteChartSheet(book.get(), chart);
+            errno = 0;
             const lxw_error error = workbook_close(book.release());
             if (error) failure = Failed("Writing the workbook", error);
         }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -219,6 +220,15 @@ frmReportLayout::frmReportLayout(ReportLayoutServices services, QWidget* parent)
     tabs_->setCurrentIndex(0);
 }
 
+void frmReportLayout::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 int16_t frmReportLayout::UnfactoredCount() const
 {
     return services_.project.udtShafts.udtShaft[services_.project.iCurrentShaft].iNumAllLoadComb;
@@ -429,6 +439,16 @@ void frmReportLayout::Finish()
         ShowProgramMessage(services_.messages, "Please include at least one section in the report.");
         return;
     }
+    // The combinations kept and the report are those of the design as its
+    // pages show it; a page that refuses its changes keeps the dialog open.
+    if (services_.runOnSettledPages)
+        services_.runOnSettledPages([this] { FinishReport(); });
+    else
+        FinishReport();
+}
+
+void frmReportLayout::FinishReport()
+{
     ReportLayoutRecord& layout = services_.project.udtReportLayout;
     ApplySectionChoices();
     layout.bGraphsChosen = lstGraph_[2]->count() > 0 ? -1 : 0;

@@ -225,6 +225,25 @@ TEST(ExcelSketchTest, TheSketchTakesTheRowsOfItsHeightAtOneScaleWithinColumnsATo
     }
 }
 
+// A custom report without the sketch prints, like one with it, columns A to
+// I only, down to its last row.
+TEST_F(ExcelReportTest, AReportWithoutTheSketchHasAPrintAreaDownToItsLastRow)
+{
+    testing::OnlySections(project_, {1});
+    ExcelSectionWriters writers;
+    writers.project = [](ExcelReport& report, int16_t&, int16_t& nextRow) {
+        report.Sheet().SetText(40, 2, "last");
+        nextRow = 41;
+        return true;
+    };
+    const auto workbook = BuildExcelReport({project_, messages_, writers, std::nullopt, {2026, 1, 2}});
+    ASSERT_TRUE(workbook);
+    const sheet::PageSetup& page = workbook->worksheets[0].Page();
+    ASSERT_TRUE(page.printArea);
+    EXPECT_EQ(*page.printArea, (sheet::Range{1, 1, 40, 9}));
+    EXPECT_TRUE(page.repeatRows);
+}
+
 TEST_F(ExcelReportTest, ALateralSectionAfterABreakOfItsOwnStaysOnItsPage)
 {
     project_ = ReportProject({.lateralNodes = 10});

@@ -95,8 +95,9 @@ class PageRules(unittest.TestCase):
         self.assertGreater(pictures, 0)
         self.assertGreater(charts, 0)
 
-    def test_no_print_area_without_the_sketch(self):
-        self.assertIsNone(sheet("worked.xlsx").print_area)
+    def test_without_the_sketch_the_print_area_ends_on_the_last_row(self):
+        ws = sheet("worked.xlsx")
+        self.assertEqual(workbook_pages.print_area_rows(ws), (1, ws.max_row))
 
 
 class PageSetupAndHeader(unittest.TestCase):

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,33 @@ TEST_F(ReportLayoutDialogTest, FinishStoresTheSectionsRunsTheReportAndCloses)
     EXPECT_EQ(Texts(*dialog_->IncludedSections()),
               (std::vector<std::string>{"   Design Information", "   Soil Profile", "   Design Sketch"}));
     EXPECT_EQ(dialog_->IncludedGraphs()->count(), 0);
+}
+
+TEST_F(ReportLayoutDialogTest, EscapeLeavesLikeCancel)
+{
+    Open();
+    Include({"   Soil Profile"});
+    QTest::keyClick(dialog_->IncludedSections(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog_.isNull());
+    EXPECT_EQ(reports_, 0);
+    EXPECT_EQ(project_.udtReportLayout.bLayoutDone, 0);
+}
+
+// A design page that cannot apply its changes stops Finish before anything
+// of the layout is stored; the dialog stays for another try.
+TEST_F(ReportLayoutDialogTest, FinishWaitsForTheDesignPagesToSettle)
+{
+    dialog_ = new frmReportLayout({project_, state_, *settings_, messages_, [this] { ++reports_; },
+                                   [](const std::function<void()>&) { return false; }});
+    dialog_->show();
+    Include({"   Soil Profile"});
+    dialog_->Finish();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(dialog_.isNull());
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(reports_, 0);
+    EXPECT_EQ(project_.udtReportLayout.bLayoutDone, 0);
 }
 
 TEST_F(ReportLayoutDialogTest, TheSettingsChooseTheSectionsOfAProjectWithoutACustomReport)

@@ -15,6 +15,8 @@ namespace fundara {
 inline constexpr std::string_view kLoadCasesTemplateKind = "Load Cases";
 inline constexpr std::string_view kCostTableTemplateKind = "CostTable";
 inline constexpr std::string_view kTemplateFilter = "KV Template Files (*.kvxml)|*.kvxml|All Files(*.*)|*.*";
+// Added to a template saved under a name without one.
+inline constexpr std::string_view kTemplateExtension = ".kvxml";
 
 inline constexpr int16_t kTemplateDialogCancelled = 32755;
 inline constexpr int16_t kTemplateFolderError = 75;  // a folder could not be made
@@ -26,7 +28,9 @@ std::filesystem::path TemplateFolderUnder(const std::filesystem::path& base, std
 // "Templates" under the client install folder or the per-user data folder,
 // which it creates), remembers it for the user and shows the dialog: the save
 // dialog when `save` is non-zero. Returns 0, kTemplateDialogCancelled, or the
-// number of the last failed step; the chosen file is in dialog.FileName.
+// number of the last failed step; the chosen file is in dialog.FileName, a
+// name saved without an extension with ".kvxml" added (and asked about when
+// a file of that name exists).
 // Opening a "Load Cases" template shows no dialog: its caller browses itself.
 int16_t TemplateFileDialog(int16_t save, const std::string& kind, CommonFileDialog& dialog,
                            MessageService& messages);

@@ -152,12 +152,20 @@ public:
 
     // Before the project is closed or replaced: every document's page runs
     // its own close handling (its apply question) for the project and the
-    // design it was built from. False when a page refused to close: it stays,
-    // its document active, and the command stops.
-    bool SettleDocuments();
+    // design it was built from; `origin`, the page a command was given from,
+    // is left as it is. False when a page refused to close: it stays, its
+    // document active, and the command stops.
+    bool SettleDocuments(const QWidget* origin = nullptr);
     // After a command that settled the documents stopped (Cancel at the save
-    // question, an Open dialog cancelled): the pages settled show again.
+    // question, an Open dialog cancelled) or was done: the pages settled show
+    // again, built from what the project now holds. A document that shows a
+    // page again already (the command chose its node) keeps it.
     void ShowSettledPagesAgain();
+    // A command that reads the project (Run, Save, the reports, the export)
+    // takes what the pages show: they settle first, as before the project is
+    // left, `command` runs, and they show again. False, with the command not
+    // run, when a page refused.
+    bool RunOnSettledPages(const std::function<void()>& command, const QWidget* origin = nullptr);
     // Before New, Open, Close, a recent file, an example, the import or Close
     // All Windows: the pages settle, then the project's save question. 0 to
     // go on; -1 when a page refused or the user cancelled (the pages show
@@ -176,7 +184,8 @@ public:
     // The current design's document shown with a freshly built explorer; when
     // the project has a file, its input counts as entered.
     void ShowFreshDocument();
-    // Closes the current design's document (View > Current Design shows it again).
+    // Closes the current design's document (View > Current Design shows it
+    // again) and takes its code off the status bar.
     void HideCurrentDocument();
 
     // The pages settled, the save question and the closing of every

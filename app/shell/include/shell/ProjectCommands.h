@@ -101,6 +101,7 @@ public:
 
 private:
     int16_t OpenPath(const std::string& path);
+    void PrepareProjectDialog();
     // A missing recent file is named, and taken off the list when the user agrees.
     void OfferToForgetMissingFile(const std::string& path);
     int16_t WriteProject(const std::string& path);
@@ -113,6 +114,7 @@ private:
     void LoadRecentFilesMenu();
     std::optional<std::filesystem::path> ExamplesFolder();
     const std::string& ProjectPath() const;
+    bool ProjectOpen() const;
 
     MainWindow& window_;
     MessageService& messages_;

@@ -1,7 +1,8 @@
 #pragma once
 // The checks a project save makes on its file name and file: the default
-// extension, and the read-only question.
+// extension (AddDefaultExtension), and the read-only question.
 
+#include "model/FileDialog.h"
 #include "model/MessageService.h"
 
 #include <cstdint>
@@ -20,9 +21,7 @@ inline constexpr const char* kReadOnlyCheckFailure = "There was an error in func
 inline constexpr int16_t kReadOnlyCancel = 2;
 inline constexpr int16_t kReadOnlyNo = 7;
 
-// Appends `extension` (".fdr", the project file's, unless told) when the file
-// name, the folders not counted, holds no point.
-void AddDefaultExtension(std::string& name, std::string_view extension = ".fdr");
+inline constexpr std::string_view kProjectFileExtension = ".fdr";
 
 // Whether the file cannot be written by its owner; a path that cannot be
 // queried counts as read-only, an empty path as not.

@@ -38,15 +38,7 @@ struct ExcelReportServices {
 };
 
 inline constexpr const char* kWorkbookFilter = "Excel Workbook (*.xlsx)|*.xlsx|All Files (*.*)|*.*";
-inline constexpr std::string_view kReportFileSuffix = "Report";
-// Stands for the name of a project never saved.
-inline constexpr std::string_view kUnsavedProjectName = "Fundara";
-
-// The workbook the Save dialog proposes: "<project file name> <suffix>.xlsx"
-// in the project file's folder, or "Fundara <suffix>.xlsx" in the documents
-// folder when the project has no file.
-std::filesystem::path ProposedWorkbookFile(const std::string& projectPath, const std::filesystem::path& documentsFolder,
-                                           std::string_view suffix);
+inline constexpr std::string_view kWorkbookExtension = ".xlsx";
 
 // The Save dialog opened on `proposed`; ".xlsx" is added to a name without
 // one. nullopt when the user cancelled.

@@ -51,6 +51,9 @@ bool CheckResultsForReport(const ProjectState& project, MessageService& messages
 // they may be stale when they do not.
 struct ReportShell {
     std::function<bool()> confirmResultsCurrent;
+    // Runs a report once the design pages' unapplied changes have settled;
+    // false when a page refused and the report did not run. Empty: at once.
+    std::function<bool(const std::function<void()>&)> runOnSettledPages = {};
 };
 
 }  // namespace fundara

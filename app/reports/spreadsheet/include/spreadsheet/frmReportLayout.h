@@ -17,6 +17,7 @@
 #include <string>
 
 class QCheckBox;
+class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -33,6 +34,8 @@ struct ReportLayoutServices {
     MessageService& messages;
     // Runs the spreadsheet report with the layout as Finish left it.
     std::function<void()> generateReport;
+    // Finish takes the design as its pages show it (ReportShell).
+    std::function<bool(const std::function<void()>&)> runOnSettledPages = {};
 };
 
 class frmReportLayout : public QWidget {
@@ -55,7 +58,12 @@ public slots:
     void RemoveGraph();
     void Finish();
 
+protected:
+    // Escape leaves as Cancel does, as in any dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void FinishReport();
     void FillLayoutLists();
     void LoadReportOptions();
     void IncludeFlaggedSections();

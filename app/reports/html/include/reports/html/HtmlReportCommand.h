@@ -20,6 +20,7 @@ namespace fundara::html {
 
 inline constexpr const char* kHtmlReportFilter =
     "HTML Files (*.html)|*.html|HTM Files (*.htm)|*.htm|All Files (*.*)|*.*";
+inline constexpr std::string_view kHtmlReportExtension = ".html";
 
 // Today in the system's short date form.
 std::string SystemShortDate();
@@ -30,6 +31,8 @@ struct HtmlReportServices {
     ReportState& reports;
     ReportShell shell;
     CommonFileDialog& dialog;
+    // Where the dialog proposes the report of a project never saved.
+    std::filesystem::path documentsFolder;
     // The current design's sketch as PNG; nullopt when it cannot be captured.
     std::function<std::optional<std::vector<uint8_t>>()> captureSketch;
     // Shows the report viewer with the file, loading it afresh.

@@ -1,13 +1,21 @@
-#include "shell/SaveFileChoice.h"
+#include "settings/SaveFileChoice.h"
 
 #include "settings/SettingsKeys.h"
-#include "shell/ProjectFileChecks.h"
 
 #include <system_error>
 
 namespace fundara {
 
 namespace fs = std::filesystem;
+
+fs::path ProposedReportFile(const std::string& projectPath, const fs::path& documentsFolder,
+                            std::string_view suffix, std::string_view extension)
+{
+    const fs::path project = projectPath;
+    const std::string name = project.empty() ? std::string(kUnsavedProjectName) : project.stem().string();
+    const fs::path folder = project.empty() ? documentsFolder : project.parent_path();
+    return folder / (name + " " + std::string(suffix) + std::string(extension));
+}
 
 std::string ReplaceQuestion(const fs::path& path)
 {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace fundara {
 
@@ -20,6 +21,17 @@ struct SaveFileChoice {
     // last folder and no name.
     std::filesystem::path proposed;
 };
+
+// The name of a report of a project never saved, and what follows the
+// project's name in the name of its report.
+inline constexpr std::string_view kUnsavedProjectName = "Fundara";
+inline constexpr std::string_view kReportFileSuffix = "Report";
+
+// The report file a Save dialog proposes: "<project file name> <suffix>"
+// and `extension` beside the project file, or "Fundara <suffix>" in
+// `documentsFolder` for a project never saved.
+std::filesystem::path ProposedReportFile(const std::string& projectPath, const std::filesystem::path& documentsFolder,
+                                         std::string_view suffix, std::string_view extension);
 
 // The question before a file the user did not name exactly is replaced.
 std::string ReplaceQuestion(const std::filesystem::path& path);
