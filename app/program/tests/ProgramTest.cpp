@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QStackedWidget>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -127,13 +126,7 @@ void ProgramTest::SelectNode(std::string_view text)
 QWidget* ProgramTest::Page()
 {
     DocumentWindow* document = Window().CurrentDocument();
-    if (!document)
-        return nullptr;
-    const auto* pane = document->findChild<QStackedWidget*>();
-    if (!pane || !pane->currentWidget())
-        return nullptr;
-    const QList<QWidget*> pages = pane->currentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return pages.isEmpty() ? nullptr : pages.front();
+    return document ? document->HostedPage() : nullptr;
 }
 
 bool ProgramTest::DesignWindowShown()
