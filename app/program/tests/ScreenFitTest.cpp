@@ -10,10 +10,14 @@
 #include "ShellTestSupport.h"
 #include "WindowFit.h"
 #include "input/soil/SoilProfileDialog.h"
+#include "options/DesignCodes.h"
+#include "options/frmOption.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExampleProjects.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -165,6 +169,25 @@ TEST_F(ScreenFitTest, EveryPageOfAMetricDesignFits)
 TEST_F(ScreenFitTest, EveryPageOfADesignWithItsTopAboveGradeFits)
 {
     CheckEveryPage(kExampleProjects[7], false);
+}
+
+// The design parameters under the Eurocode, whose factors bring the longest
+// captions, in each unit system.
+TEST_F(ScreenFitTest, TheEurocodeParametersFitInEachUnitSystem)
+{
+    Choose({"Examples", QString::fromUtf8(kExampleProjects[0].caption.data())});
+    SelectNode("Design Parameters");
+    auto* page = dynamic_cast<options::frmOption*>(Page());
+    ASSERT_NE(page, nullptr);
+    page->ChoiceGroup(options::Choice::Code)->button(options::kEuroFamily)->click();
+    const char* systems[] = {"English", "Metric", "SI"};
+    for (int units = 0; units <= 2; ++units) {
+        messages_.QueueAnswer(MessageAnswer::Yes);  // change the input units?
+        page->ChoiceGroup(options::Choice::InpUnits)->button(units)->click();
+        page->ChoiceGroup(options::Choice::OutUnits)->button(units)->click();
+        CheckEachTab(QStringLiteral("Eurocode-%1").arg(QLatin1String(systems[units])), units == 2);
+    }
+    messages_.Clear();
 }
 
 TEST_F(ScreenFitTest, EveryWindowBesideThePagesFits)
