@@ -14,6 +14,7 @@
 #include "options/frmOption.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExampleProjects.h"
+#include "widgets/InputWidgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,7 +49,7 @@ QString ScreenName()
 
 QString FileSafe(std::string_view text)
 {
-    QString name = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString name = ToQ(text);
     for (QChar& c : name)
         if (!c.isLetterOrNumber()) c = u'-';
     return name;
@@ -121,7 +122,7 @@ protected:
     // Every node that shows a page, under each tab of its tab row.
     void CheckEveryPage(const ExampleProject& example, bool pictured)
     {
-        Choose({"Examples", QString::fromUtf8(example.caption.data(), static_cast<qsizetype>(example.caption.size()))});
+        Choose({"Examples", ToQ(example.caption)});
         Choose({"Run"});
         DocumentWindow* document = Window().CurrentDocument();
         ASSERT_NE(document, nullptr);
@@ -175,7 +176,7 @@ TEST_F(ScreenFitTest, EveryPageOfADesignWithItsTopAboveGradeFits)
 // captions, in each unit system.
 TEST_F(ScreenFitTest, TheEurocodeParametersFitInEachUnitSystem)
 {
-    Choose({"Examples", QString::fromUtf8(kExampleProjects[0].caption.data())});
+    Choose({"Examples", ToQ(kExampleProjects[0].caption)});
     SelectNode("Design Parameters");
     auto* page = dynamic_cast<options::frmOption*>(Page());
     ASSERT_NE(page, nullptr);
@@ -192,7 +193,7 @@ TEST_F(ScreenFitTest, TheEurocodeParametersFitInEachUnitSystem)
 
 TEST_F(ScreenFitTest, EveryWindowBesideThePagesFits)
 {
-    Choose({"Examples", QString::fromUtf8(kExampleProjects[0].caption.data())});
+    Choose({"Examples", ToQ(kExampleProjects[0].caption)});
     Choose({"Run"});
 
     Choose({"Reports", "Custom Excel Report "});  // the caption ends in a blank
