@@ -90,6 +90,7 @@ void frmUltCapacity::BuildControls()
     const auto box = [](const char* name) {
         QLineEdit* edit = MakeTextBox(name);
         edit->setAlignment(Qt::AlignRight);
+        KeepValueWhole(edit);
         return edit;
     };
     txtLongBarSize_ = box("txtLongBarSize");

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QStackedWidget>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -129,13 +128,7 @@ void ProgramTest::SelectNode(std::string_view text)
 QWidget* ProgramTest::Page()
 {
     DocumentWindow* document = Window().CurrentDocument();
-    if (!document)
-        return nullptr;
-    const auto* pane = document->findChild<QStackedWidget*>();
-    if (!pane || !pane->currentWidget())
-        return nullptr;
-    const QList<QWidget*> pages = pane->currentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return pages.isEmpty() ? nullptr : pages.front();
+    return document ? document->HostedPage() : nullptr;
 }
 
 bool ProgramTest::DesignWindowShown()

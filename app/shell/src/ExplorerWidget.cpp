@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -40,9 +41,12 @@ ExplorerWidget::ExplorerWidget(ExplorerNodes& nodes, QWidget* parent) : QWidget(
     list_->setHeaderLabels({tr("Name")});
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    host_ = new QWidget;
-    hostLayout_ = new QVBoxLayout(host_);
-    hostLayout_->setContentsMargins(0, 0, 0, 0);
+    // A page keeps the room its captions and values need: where the pane is
+    // smaller (a small screen, large scaling) the page scrolls both ways
+    // rather than squeeze its boxes or lose its lower part.
+    host_ = new QScrollArea;
+    host_->setWidgetResizable(true);
+    host_->setFrameShape(QFrame::NoFrame);
     empty_ = new QWidget;
     notice_ = new QLabel;
     notice_->setWordWrap(true);
@@ -190,7 +194,7 @@ void ExplorerWidget::Host(QWidget* page)
         return;
     }
     page_ = page;
-    hostLayout_->addWidget(page_);
+    host_->setWidget(page_);
     page_->show();
     pane_->setCurrentWidget(host_);
 }
@@ -215,7 +219,7 @@ void ExplorerWidget::RemovePage()
 {
     QWidget* page = page_;
     page_ = nullptr;
-    hostLayout_->removeWidget(page);
+    host_->takeWidget();
     delete page;
 }
 

@@ -32,6 +32,22 @@ QLineEdit* MakeTextBox(const char* name)
     return box;
 }
 
+void KeepValueWhole(QLineEdit* box)
+{
+    const auto fit = [box] {
+        // A line edit's size hint is the width of 17 "x" plus its frame and
+        // inner margins, as its style counts them; the same frame and margins
+        // around the value and a blank give the room the value needs.
+        constexpr int kHintCharacters = 17;
+        const QFontMetrics metrics = box->fontMetrics();
+        const int frame = box->sizeHint().width() - kHintCharacters * metrics.horizontalAdvance(QLatin1Char('x'));
+        const QString shown = box->text() + QLatin1Char(' ');
+        box->setMinimumWidth(box->text().isEmpty() ? 0 : metrics.horizontalAdvance(shown) + frame);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, fit);
+    fit();
+}
+
 QComboBox* NewEditableCombo(QWidget* parent)
 {
     auto* box = new QComboBox(parent);

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -238,6 +239,22 @@ void TableGrid::SetMaxRows(int rows)
 {
     FillGuard guard(*this);
     view_->setRowCount(std::max(rows, 0));
+    updateGeometry();
+}
+
+QSize TableGrid::minimumSizeHint() const
+{
+    constexpr int kRowsKeptInSight = 3;
+    const QHeaderView& header = *view_->horizontalHeader();
+    int height = 2 * view_->frameWidth();
+    if (!header.isHidden())
+        height += std::max(header.minimumHeight(), header.sizeHint().height());
+    for (int row = 0; row < std::min(view_->rowCount(), kRowsKeptInSight); ++row)
+        height += view_->rowHeight(row);
+    if (view_->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        height += view_->horizontalScrollBar()->sizeHint().height();
+    const QSize own = QWidget::minimumSizeHint();
+    return {own.width(), std::max(own.height(), height)};
 }
 
 int TableGrid::MaxRows() const { return view_->rowCount(); }
@@ -541,6 +558,7 @@ void TableGrid::SetRowHeight(int row, int pixels)
         view_->horizontalHeader()->setFixedHeight(pixels);
     else
         view_->setRowHeight(row - 1, pixels);
+    updateGeometry();
 }
 
 int TableGrid::RowHeight(int row) const

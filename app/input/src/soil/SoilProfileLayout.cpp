@@ -3,6 +3,7 @@
 // picture with its hint line filling the rest. Captions are the dialog's own;
 // the unit captions are set at load.
 
+#include "widgets/InputColumn.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
 #include "input/soil/SoilProfileDialog.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace fundara {
@@ -85,13 +85,7 @@ void SoilProfileDialog::BuildControls()
     column->addWidget(BuildAxialFrame());
     column->addStretch();
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(inputs);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(inputs->sizeHint().width() + 20);
-    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* scroll = new InputColumn(inputs);
 
     auto* right = new QVBoxLayout;
     lblProfileInfo_ = Named(new QLabel, "lblProfileInfo");

@@ -12,11 +12,11 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QVBoxLayout;
 
 namespace fundara {
 
@@ -71,8 +71,7 @@ private:
     QTabBar* tabs_;
     QStackedWidget* pane_;
     QTreeWidget* list_;
-    QWidget* host_;
-    QVBoxLayout* hostLayout_;
+    QScrollArea* host_;
     QWidget* empty_;
     QLabel* notice_;
     QWidget* page_ = nullptr;

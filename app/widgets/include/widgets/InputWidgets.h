@@ -31,6 +31,11 @@ QPushButton* MakeBoldButton(const QString& caption, QWidget* parent = nullptr);
 // offers its values to pick from.
 QComboBox* NewEditableCombo(QWidget* parent = nullptr);
 
+// Keeps `box` at least as wide as the value it shows, whatever it is set to:
+// a page short of room then scrolls, where a squeezed right-aligned box
+// would show "4.00" of 24.00, a value that reads as another number.
+void KeepValueWhole(QLineEdit* box);
+
 // A text box, and an editable combo box as above, each named for the tests
 // and the accessibility tools.
 QLineEdit* MakeTextBox(const char* name);

@@ -80,6 +80,9 @@ public:
     int MaxCols() const;
     void SetMaxRows(int rows);
     int MaxRows() const;
+    // However short its page, a grid keeps its header and its first rows in
+    // sight; the page scrolls before the grid shrinks to its header alone.
+    QSize minimumSizeHint() const override;
 
     // Contents.
     void SetText(int col, int row, const QString& text);

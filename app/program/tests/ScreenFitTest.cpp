@@ -1,0 +1,235 @@
+// Every page of a design, run in each unit system, on the screen that
+// FUNDARA_TEST_SCREEN names in physical pixels ("1600x1000" when unset), at
+// the scale Qt was started with (QT_SCALE_FACTOR): each caption whole, each
+// value box as wide as its value, each button and box within reach, a page
+// larger than its window scrolled rather than cut. The suite runs this
+// program once per screen and scale.
+
+#include "ProgramTest.h"
+
+#include "ShellTestSupport.h"
+#include "WindowFit.h"
+#include "input/soil/SoilProfileDialog.h"
+#include "options/DesignCodes.h"
+#include "options/frmOption.h"
+#include "shell/DocumentTree.h"
+#include "shell/ExampleProjects.h"
+#include "widgets/InputWidgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cmath>
+
+namespace fundara {
+namespace {
+
+// What a maximised window leaves of the screen: the window manager's title
+// bar, in physical pixels.
+constexpr int kTitleBarPixels = 30;
+
+QSize ScreenPixels()
+{
+    const QStringList sides = qEnvironmentVariable("FUNDARA_TEST_SCREEN", QStringLiteral("1600x1000")).split(u'x');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize(1600, 1000);
+}
+
+QString ScreenName()
+{
+    const QSize screen = ScreenPixels();
+    const int percent = static_cast<int>(std::lround(QApplication::primaryScreen()->devicePixelRatio() * 100));
+    return QStringLiteral("%1x%2-%3").arg(screen.width()).arg(screen.height()).arg(percent);
+}
+
+QString FileSafe(std::string_view text)
+{
+    QString name = ToQ(text);
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber()) c = u'-';
+    return name;
+}
+
+class ScreenFitTest : public testing::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Window().resize(ScreenSize());
+        QApplication::processEvents();
+    }
+
+    // The room of a maximised window, in the program's own (scaled) pixels.
+    static QSize ScreenSize()
+    {
+        const qreal scale = QApplication::primaryScreen()->devicePixelRatio();
+        const QSize screen = ScreenPixels();
+        return {static_cast<int>(screen.width() / scale), static_cast<int>((screen.height() - kTitleBarPixels) / scale)};
+    }
+
+    // The faults of the page shown now, each named with where it was seen;
+    // a picture of the window when `pictured` or when something is wrong.
+    void Check(const QString& where, bool pictured)
+    {
+        QApplication::processEvents();
+        DocumentWindow* document = Window().CurrentDocument();
+        ASSERT_NE(document, nullptr);
+        QWidget* page = document->HostedPage();
+        if (!page) return;
+        const std::vector<std::string> faults = testing::UnfitWidgets(*page);
+        EXPECT_EQ(faults, std::vector<std::string>{}) << where.toStdString() << " on " << ScreenName().toStdString();
+        if (pictured || !faults.empty()) {
+            EXPECT_TRUE(SaveScreenshot(QStringLiteral("Fit-%1-%2").arg(ScreenName(), where)));
+        }
+    }
+
+    // Each tab of each tabbed control on the page, and the page itself.
+    void CheckEachTab(const QString& where, bool pictured)
+    {
+        QWidget* page = Window().CurrentDocument()->HostedPage();
+        const QList<QTabWidget*> tabbed = page ? page->findChildren<QTabWidget*>() : QList<QTabWidget*>{};
+        if (tabbed.isEmpty()) {
+            Check(where, pictured);
+            return;
+        }
+        for (QTabWidget* tabs : tabbed)
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                Check(where + QStringLiteral("-tab%1").arg(i), pictured);
+            }
+    }
+
+    // A window of its own, as the window manager places it: no larger than
+    // the screen, and whole there.
+    void CheckWindow(QWidget& window, const QString& where)
+    {
+        const QSize screen = ScreenSize();
+        EXPECT_TRUE(window.minimumSizeHint().boundedTo(screen) == window.minimumSizeHint())
+            << where.toStdString() << " needs " << window.minimumSizeHint().width() << " x "
+            << window.minimumSizeHint().height() << " on " << ScreenName().toStdString();
+        window.resize(window.size().boundedTo(screen));
+        QApplication::processEvents();
+        const std::vector<std::string> faults = testing::UnfitWidgets(window);
+        EXPECT_EQ(faults, std::vector<std::string>{}) << where.toStdString() << " on " << ScreenName().toStdString();
+        EXPECT_TRUE(testing::SaveScreenshot(window, QStringLiteral("Fit-%1-%2").arg(ScreenName(), where)));
+    }
+
+    // Every node that shows a page, under each tab of its tab row.
+    void CheckEveryPage(const ExampleProject& example, bool pictured)
+    {
+        Choose({"Examples", ToQ(example.caption)});
+        Choose({"Run"});
+        DocumentWindow* document = Window().CurrentDocument();
+        ASSERT_NE(document, nullptr);
+        for (int node = 0; node < kDocumentNodeCount; ++node) {
+            if (DocumentNodeEntries()[static_cast<size_t>(node)].page == DesignPage::None) continue;
+            document->SelectNode(node);
+            QApplication::processEvents();
+            // The soil profile shows a layer's frames once a layer is picked.
+            if (auto* soil = dynamic_cast<SoilProfileDialog*>(document->HostedPage())) {
+                const LayerRectRecord& layer = Design().udtSoil.udtLayerRect[1];
+                soil->PickLayerAt((layer.rLeft + layer.rRight) / 2, (layer.rTop + layer.rBottom) / 2);
+            }
+            const QString where = FileSafe(example.fileName.substr(0, example.fileName.find('.'))) +
+                                  QStringLiteral("-%1-").arg(node) +
+                                  FileSafe(DocumentNodeEntries()[static_cast<size_t>(node)].text);
+            QTabBar* tabRow = document->Explorer().TabRow();
+            const int tabCount = tabRow->isVisible() ? tabRow->count() : 1;
+            for (int tab = 0; tab < tabCount; ++tab) {
+                if (tabRow->isVisible()) tabRow->setCurrentIndex(tab);
+                QApplication::processEvents();
+                CheckEachTab(tabCount > 1 ? where + QStringLiteral("-row%1").arg(tab) : where, pictured);
+            }
+            messages_.Clear();
+        }
+        messages_.QueueAnswer(MessageAnswer::No);  // save the project?
+        Choose({"File", "Close"});
+    }
+};
+
+TEST_F(ScreenFitTest, EveryPageOfAnEnglishDesignWithABellFits)
+{
+    CheckEveryPage(kExampleProjects[0], true);
+}
+
+TEST_F(ScreenFitTest, EveryPageOfAnSIDesignFits)
+{
+    CheckEveryPage(kExampleProjects[1], false);
+}
+
+TEST_F(ScreenFitTest, EveryPageOfAMetricDesignFits)
+{
+    CheckEveryPage(kExampleProjects[2], false);
+}
+
+TEST_F(ScreenFitTest, EveryPageOfADesignWithItsTopAboveGradeFits)
+{
+    CheckEveryPage(kExampleProjects[7], false);
+}
+
+// The design parameters under the Eurocode, whose factors bring the longest
+// captions, in each unit system.
+TEST_F(ScreenFitTest, TheEurocodeParametersFitInEachUnitSystem)
+{
+    Choose({"Examples", ToQ(kExampleProjects[0].caption)});
+    SelectNode("Design Parameters");
+    auto* page = dynamic_cast<options::frmOption*>(Page());
+    ASSERT_NE(page, nullptr);
+    page->ChoiceGroup(options::Choice::Code)->button(options::kEuroFamily)->click();
+    const char* systems[] = {"English", "Metric", "SI"};
+    for (int units = 0; units <= 2; ++units) {
+        messages_.QueueAnswer(MessageAnswer::Yes);  // change the input units?
+        page->ChoiceGroup(options::Choice::InpUnits)->button(units)->click();
+        page->ChoiceGroup(options::Choice::OutUnits)->button(units)->click();
+        CheckEachTab(QStringLiteral("Eurocode-%1").arg(QLatin1String(systems[units])), units == 2);
+    }
+    messages_.Clear();
+}
+
+TEST_F(ScreenFitTest, EveryWindowBesideThePagesFits)
+{
+    Choose({"Examples", ToQ(kExampleProjects[0].caption)});
+    Choose({"Run"});
+
+    Choose({"Reports", "Custom Excel Report "});  // the caption ends in a blank
+    QWidget* layout = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == QStringLiteral("Report Layout"))
+            layout = window;
+    ASSERT_NE(layout, nullptr);
+    CheckWindow(*layout, QStringLiteral("ReportLayout"));
+    layout->close();
+
+    SelectNode("Load Cases");
+    auto* openTemplates = Page()->findChild<QPushButton*>(QStringLiteral("cmdLoadTemplate"));
+    ASSERT_NE(openTemplates, nullptr);
+    openTemplates->click();
+    QApplication::processEvents();
+    QWidget* templates = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == QStringLiteral("frmLoadTemplates"))
+            templates = window;
+    ASSERT_NE(templates, nullptr);
+    CheckWindow(*templates, QStringLiteral("LoadTemplates"));
+    templates->close();
+
+    // The about box is modal: it is looked at while it waits for its answer.
+    bool aboutSeen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        if (!about) return;
+        aboutSeen = true;
+        CheckWindow(*about, QStringLiteral("About"));
+        about->close();
+    });
+    Choose({"Help", "About "});
+    EXPECT_TRUE(aboutSeen);
+}
+
+}  // namespace
+}  // namespace fundara
