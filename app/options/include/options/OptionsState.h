@@ -4,6 +4,8 @@
 // shell builds the page afresh each time the node "Design Parameters" is
 // selected).
 
+#include "options/ConversionMemory.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -16,6 +18,9 @@ struct OptionDialogState {
     bool bApplied = false;                 // an Apply succeeded for this design
     // The bar equivalence questions answered (SizeLimits.h): none is asked twice.
     std::set<std::string> answeredEquivalenceQuestions;
+    // The values the design held in the input unit systems it was switched
+    // through, which a switch back gives again.
+    ConversionMemory unitSwitchMemory;
     // Server machine, the same with two leading slashes, share name: read once
     // for Help on a client installation.
     std::array<std::string, 3> helpServerLocation;
