@@ -288,8 +288,9 @@ TEST_F(CodeAndUnitsTest, AnOutputSwitchAsksOnItsApplyAndTheRunKeepsToTheLimits)
     for (const DesignResultRecord* basis : {&Project().udtRigidDesign, &Project().udtFEDesign}) {
         for (int k = 1; k <= 3; ++k) {
             const RebarDesignRecord& option = basis->udtOptions[k];
-            if (option.iNumLongBars > 0)
+            if (option.iNumLongBars > 0) {
                 EXPECT_GE(option.udtLongBar.iSize, 10) << "option " << k;
+            }
         }
         EXPECT_GE(basis->udtActualDesign.udtLongBar.iSize, 10);
     }

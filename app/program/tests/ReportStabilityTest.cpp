@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <filesystem>
 #include <functional>
 #include <variant>
 
@@ -25,6 +26,8 @@ protected:
     // Every cell of the standard report as "A1=value", and the sketch.
     std::vector<std::string> Report()
     {
+        // The sketch picture is kept in the per-user data folder.
+        std::filesystem::create_directories(Folder() / "data");
         ProjectState& project = Project();
         ReportGraphsRecord graphs;
         ApplyStandardReportLayout(project.udtReportLayout, graphs, Design().iNumAllLoadComb, Design().iNumUltLoadComb);
@@ -32,7 +35,7 @@ protected:
         const std::optional<sheet::Workbook> book =
             BuildExcelReport({project, messages_, writers, CaptureDesignSketch(Window()), {2026, 12, 17}});
         if (!book)
-            return {"no workbook"};
+            return {"no workbook: " + (Messages().empty() ? std::string() : Messages().back())};
         std::vector<std::string> lines;
         for (const sheet::Worksheet& sheet : book->worksheets) {
             for (const auto& [at, cell] : sheet.Cells()) {
@@ -75,7 +78,7 @@ TEST_F(ReportStabilityTest, NeitherOpeningPagesNorAnApplyChangesTheReport)
         Choose({"Examples", example});
         Run();
         const std::vector<std::string> run = Report();
-        ASSERT_GT(run.size(), 100u);
+        ASSERT_GT(run.size(), 100u) << run.front();
 
         DocumentWindow* document = Window().CurrentDocument();
         ASSERT_NE(document, nullptr);

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -73,9 +74,15 @@ TEST_F(UnitRoundTripTest, ASwitchThereAndBackGivesEveryInputAndResultAsItWas)
     for (const ExampleProject& example : kExampleProjects) {
         Choose({"Examples", QString::fromUtf8(example.caption.data(), static_cast<int>(example.caption.size()))});
         const UnitSystem own = static_cast<UnitSystem>(Design().udtDesignParams.iInpUnits);
-        options::frmOption* page = Parameters();
-        ASSERT_NE(page, nullptr);
-        ClickApply(*page);
+        // The first Apply keeps the user's bar and anchor tables, which the
+        // page reads as the user's from then on: applied twice, the design
+        // is as every later Apply leaves it.
+        for (int apply = 0; apply < 2; ++apply) {
+            options::frmOption* page = Parameters();
+            ASSERT_NE(page, nullptr);
+            ClickApply(*page);
+            SelectNode("Project Information");
+        }
         Run();
         const std::vector<std::string> before = testing::StoredValuesOf(Project());
         for (const UnitSystem other : {UnitSystem::English, UnitSystem::Metric, UnitSystem::SI}) {
@@ -96,6 +103,7 @@ TEST_F(UnitRoundTripTest, ASwitchThereAndBackGivesEveryInputAndResultAsItWas)
 TEST_F(UnitRoundTripTest, TheConcreteModulusShownIsTheOneTheRunTakes)
 {
     Choose({"Examples", "Shaft with bell ~ Imperial Units"});
+    Project().bUseConcModOfElas = -1;
     Project().udtFlexInput.rConcElasModulus = 3834254;
     options::frmOption* page = Parameters();
     ASSERT_NE(page, nullptr);

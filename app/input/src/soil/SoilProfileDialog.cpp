@@ -156,6 +156,11 @@ void SoilProfileDialog::SetNumberOfLayers()
     }
     if (count != old) {
         ResizeSoilLayers(context_.project, design, count);
+        // New layers rest on the default subgrade modulus until the engineer
+        // gives their own.
+        const float modulus = DefaultSubgradeModulus();
+        for (int32_t i = old + 1; i <= count; ++i)
+            context_.project.udtFlexInput.rLayerSubgradeModulus[i] = modulus;
         if (old != 0) {
             DeepenAddedLayers(design, rSoilProfileDepth_, static_cast<int16_t>(count - old));
             rSoilProfileDepth_ = GetSoilProfileDepth(design);
