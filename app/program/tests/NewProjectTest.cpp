@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 namespace fundara {
@@ -83,6 +84,7 @@ TEST_F(NewProjectTest, ANewProjectShowsTheUsersDefaultsAndItsLayersTakeTheirModu
     // The direct values, not used here, show the built-in defaults.
     EXPECT_EQ(Shown(*page, Box::UltEndBearingCapa), 5000);
     EXPECT_EQ(Shown(*page, Box::ConcStr), 3000);
+    page->Tabs()->setCurrentIndex(static_cast<int>(options::OptionTab::SoilAxial));
     EXPECT_TRUE(SaveScreenshot(QStringLiteral("DesignOptions-NewProjectDefaults")));
 
     // Leaving the page unchanged applies what it shows.
