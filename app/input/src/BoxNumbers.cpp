@@ -2,7 +2,8 @@
 
 #include "model/FieldMessages.h"
 
-#include <cstdio>
+#include <cctype>
+#include <charconv>
 
 namespace fundara {
 
@@ -15,10 +16,15 @@ double ReadBox(std::string_view text)
 
 std::string DoubleToBoxText(double value)
 {
-    // "%G" drops trailing zeros and writes small and large values as "1.5E-05".
+    // As "%.15G" writes it (trailing zeros dropped, "1.5E-05"), but with the
+    // point whatever the desktop's locale: a German desktop wrote "3,976",
+    // which the box then refused.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return buffer;
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    std::string text(buffer, end);
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace fundara
