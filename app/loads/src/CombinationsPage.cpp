@@ -9,6 +9,7 @@
 #include "drawing/LoadPicture.h"
 #include "drawing/PlanPictures.h"
 #include "loads/LoadTexts.h"
+#include "model/CombinationText.h"
 #include "loads/QtText.h"
 #include "shell/StringTable.h"
 #include "widgets/TableGrid.h"
@@ -200,13 +201,18 @@ void CombinationsPage::StoreCombinations()
         WithCombinations(design, kind_, [&](int16_t, auto& list) {
             for (int32_t i = 1; i <= count; ++i) {
                 BoundedArray<float>& factors = list[i].rAllFactors;
+                const BoundedArray<float> before = factors;
                 if (!factors.IsAllocated() || factors.UBound() != numCases)
                     factors.RedimPreserve(numCases);
                 for (int32_t j = 1; j <= numCases; ++j)
                     factors[j] = ToSingle(grid.Value(j, i).value_or(0.0)).value_or(0.0f);
+                // The name follows the factors when they change; a combination
+                // left as it was keeps its name ("1.0Dead  +  1.0Live" of a
+                // file), so that opening the page changes no report.
+                if (factors != before || list[i].sComb.empty())
+                    list[i].sComb = CombinationText(design.udtLoads, factors, numCases);
             }
         });
-        RebuildCombinationTexts(design, kind_);
     } catch (const std::exception&) {
         return;  // what was stored stays; the totals wait for the next store
     }
@@ -267,6 +273,13 @@ void CombinationsPage::DetermineLCombAction(int16_t index)
     }
     NumberRows();
     StoreCombinations();
+    // A name belongs to its row: after a row came or went, every name follows
+    // the factors now in its place.
+    try {
+        RebuildCombinationTexts(Design(), kind_);
+    } catch (const std::exception&) {
+        // the names stay as stored, as StoreCombinations leaves them
+    }
 }
 
 void CombinationsPage::AddCombination()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace fundara::options {
@@ -90,6 +91,7 @@ void frmOption::SetUnitCaptions(int16_t unitSystem)
 
 void frmOption::ShowEntries(const OptionEntries& entries)
 {
+    const QScopedValueRollback showing(showingEntries_, true);
     {
         // The unit systems only say what the values are in here; a change of
         // system made by the user is the unit switch's.

@@ -212,15 +212,23 @@ void frmOption::OnEndBearingMethod(int method)
     context_.project.udtAxial.udtAxialParams.iEndBearingMethod = static_cast<int16_t>(method);
 }
 
+// The modulus follows the strength and unit weight the engineer enters; a
+// design shown keeps the modulus it holds, which is the one its run takes.
 void frmOption::ComputeConcreteModulus()
 {
-    const QString strength = boxes_[static_cast<size_t>(Box::ConcStr)]->currentText();
-    const QString unitWeight = boxes_[static_cast<size_t>(Box::Concwt)]->currentText();
-    if (strength.isEmpty() || unitWeight.isEmpty() || !checks_[static_cast<size_t>(Check::UseConcModOfElas)]->isChecked())
+    if (showingEntries_)
+        return;
+    const auto meant = [this](Box box) {
+        const size_t i = static_cast<size_t>(box);
+        return shownRounded_[i].Meant(boxes_[i]->currentText().toStdString());
+    };
+    const std::string strength = meant(Box::ConcStr);
+    const std::string unitWeight = meant(Box::Concwt);
+    if (strength.empty() || unitWeight.empty() || !checks_[static_cast<size_t>(Check::UseConcModOfElas)]->isChecked())
         return;
     const int units = std::max(0, groups_[static_cast<size_t>(Choice::InpUnits)]->checkedId());
-    const std::optional<double> f = ReadWholeNumber(strength.toStdString());
-    const std::optional<double> w = ReadWholeNumber(unitWeight.toStdString());
+    const std::optional<double> f = ReadWholeNumber(strength);
+    const std::optional<double> w = ReadWholeNumber(unitWeight);
     // In English units a text that is no number leaves the modulus as it is;
     // the metric and SI forms convert each value on its own, and a text that
     // is no number converts as 0, so the box shows "0" (Apply refuses the
@@ -267,9 +275,10 @@ void frmOption::OnInputUnits(int units)
     }
     OptionEntries entries = Entries();
     UnitSwitchResult result = UnitSwitchResult::Failed;
+    ConversionMemory memory = state_.unitSwitchMemory;
     try {
-        ConvertEntries(entries, *from, *to);
-        result = ConvertStoredInput(context_.project, static_cast<int16_t>(units), context_.messages);
+        ConvertEntries(entries, *from, *to, memory);
+        result = ConvertStoredInput(context_.project, static_cast<int16_t>(units), context_.messages, memory);
     } catch (const std::exception&) {
         // A box whose value leaves single precision in the new units: nothing changed.
     }
@@ -280,6 +289,7 @@ void frmOption::OnInputUnits(int units)
         keepOldSystem();
         return;
     }
+    state_.unitSwitchMemory = std::move(memory);
     services_.store.SaveSetting(settings::InpUnits, std::to_string(units));
     context_.project.flags.bProjectDirty = -1;
     if (newProject || params.rConcStrength == 0) {
@@ -305,8 +315,10 @@ void frmOption::OnOutputUnits(int units)
     DesignParameterRecord& params = Params();
     if ((context_.project.udtFileHeader.sProjectPath.empty() && !state_.bApplied) || units == params.iOutUnits)
         return;
+    // An engineer's own rebar design is not replaced without a word.
     const std::string question = "Are you sure you want to change the output units from " +
-                                 UnitName(params.iOutUnits) + " to " + UnitName(static_cast<int16_t>(units)) + "?";
+                                 UnitName(params.iOutUnits) + " to " + UnitName(static_cast<int16_t>(units)) + "?" +
+                                 ChosenDesignsASwitchReplaces(context_.project);
     if (context_.messages.Show(question, MessageButtons::YesNo, MessageIcon::None,
                                std::string(settings::kApplicationName)) != MessageAnswer::Yes) {
         const QSignalBlocker quiet(groups_[static_cast<size_t>(Choice::OutUnits)]);

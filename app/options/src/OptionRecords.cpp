@@ -18,13 +18,15 @@ namespace {
 
 namespace keys = settings;
 
-constexpr std::string_view kPileTypeTexts[] = {"Drilled", "Driven"};
 constexpr std::string_view kDefaultAxialSafetyFactor = "2";
 constexpr std::string_view kDefaultDecimals = "2";
 
+// Every digit the single holds, so that an Apply of the page as shown stores
+// the value unchanged (a value converted into other units has more than
+// seven); the box shows it with the design's decimals.
 std::string Text(float value)
 {
-    return SingleToText(value);
+    return SingleToRoundTripText(value);
 }
 
 std::string Text(int16_t value)
@@ -263,16 +265,14 @@ void StoreDesignParameters(OptionEntries& entries, ProjectState& project)
     params.iDecimalDisplay = StoredInt16(entries[Box::DecimalDisplay]);
     params.sNumberFormat = NumberFormatFor(params.iDecimalDisplay);
 
-    if (entries[Colour::PlanSketch] == kBlack)
-        entries[Colour::PlanSketch] = kBlue;
-    if (entries[Colour::Elevation] == kBlack)
-        entries[Colour::Elevation] = kGreen;
+    // The colours are stored as shown: the drawings of a design whose colours
+    // are black stay black when another of its parameters is applied.
     for (size_t i = 0; i < entries.colours.size(); ++i)
         params.*kColourFields[i] = entries.colours[i];
 
     if (entries[Choice::PileType] == 0 || entries[Choice::PileType] == 1) {
         axial.iPileType = static_cast<int16_t>(entries[Choice::PileType]);
-        axial.sPileTypeText = std::string(kPileTypeTexts[axial.iPileType]);
+        axial.sPileTypeText = std::string(PileTypeCaption(axial.iPileType));
     }
     for (const AxialSafetyFactor& factor : kAxialSafetyFactors) {
         if (entries[factor.box].empty())

@@ -56,9 +56,14 @@ double FactorOf(std::string_view unitName)
     return factor;
 }
 
+// The slope B of k = A + B z^n and a moment of inertia convert by powers of
+// the length ratio: kinds of their own for the memory of conversions.
+const char kSubgradeSlopeKind = 0;
+const char kInertiaKind = 0;
+
 class Converter {
 public:
-    Converter(UnitSystem from, UnitSystem to) : from_(from), to_(to) {}
+    Converter(UnitSystem from, UnitSystem to, ConversionMemory& memory) : from_(from), to_(to), memory_(memory) {}
 
     // How many units of the new system one unit of the old one makes.
     double Ratio(const Quantity& q) const
@@ -68,30 +73,40 @@ public:
         return q.perUnit ? to / from : from / to;
     }
 
-    void operator()(float& value, const Quantity& q) const { Scale(value, Ratio(q)); }
+    void operator()(float& value, const Quantity& q) const { Scale(value, {&q}, Ratio(q)); }
 
     // B of k = A + B z^n carries the modulus per length^n.
     void SubgradeSlope(float& b, float n) const
     {
         const double lengthRatio = Ratio(kLength);
-        Scale(b, Ratio(kSubgradeModulus) / std::pow(lengthRatio, static_cast<double>(n)));
+        Scale(b, {&kSubgradeSlopeKind, n}, Ratio(kSubgradeModulus) / std::pow(lengthRatio, static_cast<double>(n)));
     }
 
     // I in ft⁴ or m⁴.
-    void Inertia(float& inertia) const { Scale(inertia, std::pow(Ratio(kLength), 4)); }
+    void Inertia(float& inertia) const { Scale(inertia, {&kInertiaKind}, std::pow(Ratio(kLength), 4)); }
 
     UnitSystem To() const { return to_; }
 
 private:
-    static void Scale(float& v, double ratio)
+    // A value the design held in the new system before comes back as it was.
+    void Scale(float& v, ConversionMemory::Kind kind, double ratio) const
     {
         if (!std::isfinite(ratio))
             throw RuntimeError(RuntimeErrorNumber::Overflow, "Overflow");
-        v = SingleOrOverflow(v * ratio);
+        if (v == 0)
+            return;
+        if (const std::optional<float> held = memory_.Recall(kind, from_, v, to_)) {
+            v = *held;
+            return;
+        }
+        const float converted = SingleOrOverflow(v * ratio);
+        memory_.Remember(kind, from_, v, to_, converted);
+        v = converted;
     }
 
     UnitSystem from_;
     UnitSystem to_;
+    ConversionMemory& memory_;
 };
 
 template <class Record>
@@ -264,7 +279,8 @@ void ConvertCosts(CostOptionsRecord& costs, UnitSystem from, const Converter& co
 
 }  // namespace
 
-UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits, MessageService& messages)
+UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits, MessageService& messages,
+                                    ConversionMemory& memory)
 {
     if (!project.udtShafts.udtShaft.Contains(project.iCurrentShaft))
         return UnitSwitchResult::Failed;
@@ -284,8 +300,9 @@ UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits, Mes
     CostOptionsRecord costs = project.udtCostOptions;
     float anchorYieldStrength = project.udtAnchorTables.rAnchorYieldStrength;
     float caissonWall = project.rCaissonThickness;
+    ConversionMemory links = memory;
     try {
-        const Converter convert(*from, *to);
+        const Converter convert(*from, *to, links);
         ConvertDesign(design, convert);
         ConvertFlexInput(flex, convert);
         ConvertAxial(axial, convert);
@@ -309,6 +326,7 @@ UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits, Mes
     project.udtAnchorTables.rAnchorYieldStrength = anchorYieldStrength;
     project.rCaissonThickness = caissonWall;
     project.iFileInpUnits = newUnits;
+    memory = std::move(links);
     return UnitSwitchResult::Converted;
 }
 
@@ -318,11 +336,11 @@ bool IsUnitBox(Box box)
            std::any_of(std::begin(kUnitBoxes), std::end(kUnitBoxes), [box](const auto& row) { return row.first == box; });
 }
 
-void ConvertEntries(OptionEntries& entries, UnitSystem from, UnitSystem to)
+void ConvertEntries(OptionEntries& entries, UnitSystem from, UnitSystem to, ConversionMemory& memory)
 {
     if (from == to)
         return;
-    const Converter convert(from, to);
+    const Converter convert(from, to, memory);
     const auto number = [&](Box box) -> std::optional<float> {
         const std::optional<double> value = ReadWholeNumber(entries[box]);
         return value ? ToSingle(*value) : std::nullopt;
@@ -351,6 +369,30 @@ void KeepUnitFreeEntries(const OptionEntries& chosen, OptionEntries& shown)
     shown[Choice::InpUnits] = units;
     shown.colours = chosen.colours;
     shown.factors = chosen.factors;
+}
+
+std::string ChosenDesignsASwitchReplaces(const ProjectState& project)
+{
+    const std::pair<const DesignResultRecord*, const char*> bases[] = {
+        {&project.udtRigidDesign, "rigid"}, {&project.udtFEDesign, "finite element"}};
+    std::string lines;
+    for (const auto& [basis, name] : bases) {
+        const RebarDesignRecord& inUse = basis->udtActualDesign;
+        if (inUse.udtLongBar.iSize == 0 || inUse.iNumLongBars <= 0)
+            continue;
+        const int32_t selected = basis->iSelectedOption + 1;
+        if (basis->udtOptions.Contains(selected)) {
+            const RebarDesignRecord& program = basis->udtOptions[selected];
+            if (program.udtLongBar.iSize == inUse.udtLongBar.iSize && program.iNumLongBars == inUse.iNumLongBars &&
+                program.udtTieBar.iSize == inUse.udtTieBar.iSize)
+                continue;
+        }
+        lines += "\rThe rebar design chosen for the " + std::string(name) + " analysis (" +
+                 std::to_string(inUse.iNumLongBars) + " bars of size " + std::to_string(inUse.udtLongBar.iSize) +
+                 ", ties of size " + std::to_string(inUse.udtTieBar.iSize) +
+                 ") is not kept: the next run puts the program's design in the new units in its place.";
+    }
+    return lines;
 }
 
 void SwitchOutputUnits(ProjectState& project, int16_t newUnits)

@@ -101,7 +101,8 @@ bool frmOption::ShowUserDefaults(const OptionEntries* chosen)
     try {
         const int16_t units = LoadOptionDefaults(services_.store, entries);
         const int16_t designUnits = Params().iInpUnits;
-        if (ConvertStoredInput(context_.project, units, context_.messages) != UnitSwitchResult::Converted) {
+        if (ConvertStoredInput(context_.project, units, context_.messages, state_.unitSwitchMemory) !=
+            UnitSwitchResult::Converted) {
             if (context_.project.udtFileHeader.sProjectPath.empty())
                 Params().iInpUnits = units;
         } else if (designUnits != units) {
@@ -112,6 +113,9 @@ bool frmOption::ShowUserDefaults(const OptionEntries* chosen)
             KeepUnitFreeEntries(*chosen, entries);
         SetUnitCaptions(units);
         ShowEntries(entries);
+        // The user's modulus is not kept apart from the strength and unit
+        // weight it follows from.
+        ComputeConcreteModulus();
     } catch (const RuntimeError&) {
         ShowProgramMessage(context_.messages, kDefaultsFailure);
         return false;

@@ -54,7 +54,7 @@ TEST_F(OptionRecordsTest, DefaultsStoredAndShownAgainGiveTheSameTexts)
     EXPECT_EQ(shown[Choice::AmerEdition], entries[Choice::AmerEdition]);
 }
 
-TEST_F(OptionRecordsTest, StoreFillsItsEmptyRulesAndColours)
+TEST_F(OptionRecordsTest, StoreFillsItsEmptyRulesAndKeepsTheColoursShown)
 {
     SettingsStore store;
     OptionEntries entries;
@@ -76,9 +76,9 @@ TEST_F(OptionRecordsTest, StoreFillsItsEmptyRulesAndColours)
     EXPECT_EQ(project_.bUseConcModOfElas, -1);
     EXPECT_FLOAT_EQ(project_.udtFlexInput.rConcElasModulus, 3320561.9f);
     EXPECT_EQ(project_.udtFlexInput.rSubgradeModB, 0.0f);
-    EXPECT_EQ(Params().lPlanSketchColor, kBlue);
+    EXPECT_EQ(Params().lPlanSketchColor, kBlack);
     EXPECT_EQ(Params().lRebarColor, kBlack);
-    EXPECT_EQ(Params().lElevColor, kGreen);
+    EXPECT_EQ(Params().lElevColor, kBlack);
 }
 
 TEST_F(OptionRecordsTest, AReopenedEurocodeDesignShowsTheUsersFactors)

@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace fundara::options {
@@ -129,13 +128,14 @@ std::vector<float> ConvertedValues(const ProjectState& project)
 TEST(UnitSwitch, EnglishToSIConvertsAtFullPrecisionAndShowsTheDesignsFormat)
 {
     ScriptedMessageService messages;
+    ConversionMemory memory;
     ProjectState project = FullProject(UnitSystem::English);
     ShaftRecord& design = project.udtShafts.udtShaft[1];
     design.rShaftDia = 3;
     design.udtLoads[1].rAxialload = 10;
     design.udtSoil.udtSoilProfile[1].rDepth = 10;
 
-    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::SI, messages), UnitSwitchResult::Converted);
+    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::SI, messages, memory), UnitSwitchResult::Converted);
     EXPECT_EQ(design.udtDesignParams.iInpUnits, UnitSystem::SI);
     EXPECT_EQ(project.iFileInpUnits, UnitSystem::SI);
     EXPECT_FLOAT_EQ(design.rShaftDia, 0.9144f);
@@ -152,7 +152,7 @@ TEST(UnitSwitch, EnglishToSIConvertsAtFullPrecisionAndShowsTheDesignsFormat)
     // B of k = A + B z^0.5: kip/ft³ per ft^0.5 into MN/m³ per m^0.5.
     EXPECT_NEAR(project.udtFlexInput.rSubgradeModB, 2000 * 0.157087463 / std::sqrt(0.3048), 1e-3);
 
-    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::Metric, messages), UnitSwitchResult::Converted);
+    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::Metric, messages, memory), UnitSwitchResult::Converted);
     EXPECT_NEAR(design.udtLoads[1].rAxialload, 4535.924f, 1e-3);
     EXPECT_EQ(FormatNumber(design.udtLoads[1].rAxialload, design.udtDesignParams.sNumberFormat), "4535.92");
 }
@@ -162,12 +162,13 @@ TEST(UnitSwitch, EnglishToSIConvertsAtFullPrecisionAndShowsTheDesignsFormat)
 TEST(UnitSwitch, TheBoltsArePlacedAgainFromTheConvertedPattern)
 {
     ScriptedMessageService messages;
+    ConversionMemory memory;
     ProjectState project = FullProject(UnitSystem::English);
     ShaftRecord& design = project.udtShafts.udtShaft[1];
     design.rShaftDia = 3;
     design.udtAnchorBolts.iPatternInd = 1;
     design.udtAnchorBolts.bInclABSketch = -1;
-    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::SI, messages), UnitSwitchResult::Converted);
+    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::SI, messages, memory), UnitSwitchResult::Converted);
     const AnchorBoltRecord& bolts = design.udtAnchorBolts;
     EXPECT_NEAR(bolts.udtEachAnchorBolt[1].rXCoord, 228.6, 1e-3);
     EXPECT_NEAR(bolts.udtEachAnchorBolt[1].rZCoord, 0, 1e-3);
@@ -180,28 +181,55 @@ TEST(UnitSwitch, TheBoltsArePlacedAgainFromTheConvertedPattern)
 TEST(UnitSwitch, BoltsThatCannotBePlacedAreToldOf)
 {
     ScriptedMessageService messages;
+    ConversionMemory memory;
     ProjectState project = FullProject(UnitSystem::English);
     AnchorBoltRecord& bolts = project.udtShafts.udtShaft[1].udtAnchorBolts;
     bolts.iPatternInd = 1;
     bolts.udtEachAnchorBolt.Redim(0, bolts.iTotal - 1);
-    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::SI, messages), UnitSwitchResult::Converted);
+    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::SI, messages, memory), UnitSwitchResult::Converted);
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "There was an error getting bolt coordinates");
 }
 
-TEST(UnitSwitch, EnglishToSIToMetricToEnglishReturnsEveryValue)
+// Every value comes back as it was entered, whichever systems it went
+// through: 2500 psf through kPa alone came back 2499.9998.
+TEST(UnitSwitch, ASwitchBackReturnsEveryValueAsEntered)
+{
+    const std::vector<std::vector<UnitSystem>> trips = {
+        {UnitSystem::SI, UnitSystem::English},
+        {UnitSystem::Metric, UnitSystem::English},
+        {UnitSystem::SI, UnitSystem::Metric, UnitSystem::English},
+    };
+    for (const std::vector<UnitSystem>& trip : trips) {
+        SCOPED_TRACE(trip.size());
+        ScriptedMessageService messages;
+        ConversionMemory memory;
+        ProjectState project = FullProject(UnitSystem::English);
+        project.udtAxial.udtAxialParams.rTipCohesion = 2500;
+        const std::vector<float> original = ConvertedValues(project);
+        for (UnitSystem units : trip)
+            ASSERT_EQ(ConvertStoredInput(project, units, messages, memory), UnitSwitchResult::Converted);
+        EXPECT_EQ(ConvertedValues(project), original);
+        EXPECT_EQ(project.udtShafts.udtShaft[1].udtAnchorBolts.sUserProjTxt, "3 in");
+        EXPECT_EQ(project.udtCostOptions.udtCostRows[1].sUnit, "LF");
+    }
+}
+
+// A value changed while the design was in the other system converts anew,
+// the others still come back as entered.
+TEST(UnitSwitch, AValueChangedInTheOtherSystemConvertsAnew)
 {
     ScriptedMessageService messages;
+    ConversionMemory memory;
     ProjectState project = FullProject(UnitSystem::English);
-    const std::vector<float> original = ConvertedValues(project);
-    for (UnitSystem units : {UnitSystem::SI, UnitSystem::Metric, UnitSystem::English})
-        ASSERT_EQ(ConvertStoredInput(project, units, messages), UnitSwitchResult::Converted);
-    const std::vector<float> back = ConvertedValues(project);
-    ASSERT_EQ(back.size(), original.size());
-    for (size_t i = 0; i < original.size(); ++i)
-        EXPECT_NEAR(back[i], original[i], 4 * std::numeric_limits<float>::epsilon() * std::fabs(original[i])) << i;
-    EXPECT_EQ(project.udtShafts.udtShaft[1].udtAnchorBolts.sUserProjTxt, "3 in");
-    EXPECT_EQ(project.udtCostOptions.udtCostRows[1].sUnit, "LF");
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    design.rShaftDia = 6;
+    design.udtLoads[1].rAxialload = 120;
+    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::SI, messages, memory), UnitSwitchResult::Converted);
+    design.rShaftDia = 1.5f;
+    ASSERT_EQ(ConvertStoredInput(project, UnitSystem::English, messages, memory), UnitSwitchResult::Converted);
+    EXPECT_FLOAT_EQ(design.rShaftDia, 1.5f / 0.3048f);
+    EXPECT_EQ(design.udtLoads[1].rAxialload, 120.0f);
 }
 
 // A stored system outside the three, or a value that leaves single precision
@@ -209,6 +237,7 @@ TEST(UnitSwitch, EnglishToSIToMetricToEnglishReturnsEveryValue)
 TEST(UnitSwitch, ARefusedSwitchChangesNothing)
 {
     ScriptedMessageService messages;
+    ConversionMemory memory;
     const struct {
         const char* name;
         std::function<void(ProjectState&)> spoil;
@@ -228,7 +257,7 @@ TEST(UnitSwitch, ARefusedSwitchChangesNothing)
         ProjectState project = FullProject(UnitSystem::English);
         c.spoil(project);
         const ProjectState before = project;
-        EXPECT_EQ(ConvertStoredInput(project, c.newUnits, messages), c.result);
+        EXPECT_EQ(ConvertStoredInput(project, c.newUnits, messages, memory), c.result);
         EXPECT_EQ(project.udtShafts, before.udtShafts);
         EXPECT_EQ(project.udtFlexInput, before.udtFlexInput);
         EXPECT_EQ(project.udtAxial, before.udtAxial);
@@ -250,7 +279,8 @@ TEST(UnitSwitch, EntriesFollowTheSwitchAndEmptyOrWrongBoxesStay)
     entries[Box::Cohesion] = "";
     entries[Box::Soilwt] = "12x";
     entries[Box::FSUplift] = "1.5";
-    ConvertEntries(entries, UnitSystem::English, UnitSystem::SI);
+    ConversionMemory memory;
+    ConvertEntries(entries, UnitSystem::English, UnitSystem::SI, memory);
     EXPECT_NEAR(std::stof(entries[Box::ConcStr]), 27.579f, 1e-3);
     EXPECT_EQ(entries[Box::Rebcover], "76.2");
     EXPECT_NEAR(std::stof(entries[Box::SubgradeModulus]), 39.27f, 1e-2);
@@ -276,9 +306,10 @@ TEST_F(UnitSwitchRun, TheRunsResultsInSIStayTheSame)
                                   context.State().feMoments.rFEDesignMoment[1]};
     };
     const std::vector<float> before = run();
+    ConversionMemory memory;
     for (UnitSystem units : {UnitSystem::SI, UnitSystem::Metric}) {
         SCOPED_TRACE(units);
-        ASSERT_EQ(ConvertStoredInput(project, units, messages), UnitSwitchResult::Converted);
+        ASSERT_EQ(ConvertStoredInput(project, units, messages, memory), UnitSwitchResult::Converted);
         const std::vector<float> after = run();
         for (size_t i = 0; i < before.size(); ++i) {
             EXPECT_GT(std::fabs(before[i]), 0) << i;

@@ -63,8 +63,14 @@ TEST_F(frmOptionTest, LoadThenApplyStoresTheUsersDefaultsAndShowsThemAgain)
     auto again = Page();
     for (Box box : {Box::ConcStr, Box::Concwt, Box::Rebcover, Box::SteelStr, Box::Steelwt, Box::Steelelas,
                     Box::Maxbars, Box::Soilwt, Box::Cohesion, Box::AllBearing, Box::SubgradeModulus,
-                    Box::ElasModulus})
-        EXPECT_EQ(Text(*again, box), applied[box]) << static_cast<int>(box);
+                    Box::ElasModulus}) {
+        // The value stored, which for the modulus worked out to three
+        // decimals is the nearest single.
+        const std::optional<double> shown = ReadWholeNumber(Text(*again, box));
+        const std::optional<double> entered = ReadWholeNumber(applied[box]);
+        ASSERT_TRUE(shown && entered) << static_cast<int>(box);
+        EXPECT_EQ(static_cast<float>(*shown), static_cast<float>(*entered)) << static_cast<int>(box);
+    }
     EXPECT_FALSE(again->bDirty());
 }
 

@@ -89,6 +89,12 @@ void Program::RegisterPages()
     pages_.Register(DesignPage::SoilProfile, [this, refreshMarks](const DesignPageContext& c) -> QWidget* {
         return new SoilProfileDialog({c.project, c.nodes, c.shell, c.messages, run_->State().fhwa,
                                       [this] { return window_->Settings().GetSetting(settings::SoilType); },
+                                      [this](int16_t units) {
+                                          const std::optional<UnitSystem> system = AsUnitSystem(units);
+                                          return system ? window_->Settings().GetSetting(
+                                                              settings::ConstSubgradeModulus.For(*system))
+                                                        : std::string();
+                                      },
                                       refreshMarks});
     });
 

@@ -228,6 +228,74 @@ TEST_F(CodeAndUnitsTest, TheSuggestedDesignsKeepToTheSmallestSize)
     }
 }
 
+// The SI example with a minimum of 32 mm bars, reported in English units:
+// the Apply of the switch asks the bar-size questions, Yes takes the
+// equivalent sizes (#10 for 32 mm, #11 for 35 mm) and the run keeps to them
+// (it designed 10 #9, 12 #8 and 16 #7 bars). The engineer's own cage in use is
+// named in the question of the switch, which clears it: No keeps both.
+TEST_F(CodeAndUnitsTest, AnOutputSwitchAsksOnItsApplyAndTheRunKeepsToTheLimits)
+{
+    Choose({"Examples", "Shaft without bell ~ SI Units"});
+    options::frmOption* page = Parameters();
+    ASSERT_NE(page, nullptr);
+    page->Tabs()->setCurrentIndex(static_cast<int>(options::OptionTab::RebarSizes));
+    auto* rebarSizes = page->findChild<RebarSizesTab*>();
+    ASSERT_NE(rebarSizes, nullptr);
+    QComboBox& longMin = rebarSizes->cboRebarmin();
+    const int thirtyTwo = longMin.findText(QStringLiteral("32"));
+    ASSERT_GE(thirtyTwo, 0);
+    longMin.setCurrentIndex(thirtyTwo);
+    emit longMin.activated(thirtyTwo);
+    ClickApply(*page);
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")));
+    // The engineer's own cage: 12 bars of 25 mm.
+    RebarDesignRecord& inUse = Project().udtRigidDesign.udtActualDesign;
+    const BoundedArray<RebarData>& metricBars = Project().udtRebarTables.udtMetBars;
+    for (int32_t row = 1; row <= metricBars.UBound(); ++row)
+        if (metricBars[row].iSize == 25)
+            inUse.udtLongBar = metricBars[row];
+    ASSERT_EQ(inUse.udtLongBar.iSize, 25);
+    inUse.iNumLongBars = 12;
+    const RebarDesignRecord chosen = inUse;
+
+    for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
+        page = Parameters();
+        ASSERT_NE(page, nullptr);
+        messages_.Clear();
+        messages_.QueueAnswer(answer);
+        page->ChoiceGroup(Choice::OutUnits)->button(UnitSystem::English)->click();
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_NE(Messages()[0].find("The rebar design chosen for the rigid analysis (12 bars of size 25"),
+                  std::string::npos)
+            << Messages()[0];
+        if (answer == MessageAnswer::No) {
+            EXPECT_EQ(Design().udtDesignParams.iOutUnits, UnitSystem::SI);
+            EXPECT_EQ(Project().udtRigidDesign.udtActualDesign, chosen);
+            SelectNode("Soil Profile");
+        }
+    }
+    messages_.Clear();
+    for (int i = 0; i < 4; ++i)
+        messages_.QueueAnswer(MessageAnswer::Yes);
+    ClickApply(*page);
+    ASSERT_FALSE(QuestionsAsked().empty()) << (Messages().empty() ? "" : Messages().back());
+    EXPECT_EQ(Design().udtDesignParams.iLongMinEngRebarSize, 10);
+    EXPECT_EQ(Design().udtDesignParams.iLongMaxEngRebarSize, 11);
+
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")));
+    for (const DesignResultRecord* basis : {&Project().udtRigidDesign, &Project().udtFEDesign}) {
+        for (int k = 1; k <= 3; ++k) {
+            const RebarDesignRecord& option = basis->udtOptions[k];
+            if (option.iNumLongBars > 0) {
+                EXPECT_GE(option.udtLongBar.iSize, 10) << "option " << k;
+            }
+        }
+        EXPECT_GE(basis->udtActualDesign.udtLongBar.iSize, 10);
+    }
+}
+
 // Each code and edition the page offers, applied, is named in the status bar.
 TEST_F(CodeAndUnitsTest, TheStatusBarNamesEveryCodeAndEdition)
 {

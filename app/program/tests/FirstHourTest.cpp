@@ -278,9 +278,9 @@ TEST_F(FirstHourTest, ANewDesignRunsOnceItsGeometrySoilAndLoadsAreEntered)
     design.udtUltLoadCombs[1].rAllFactors[1] = 1.4f;
     messages_.Clear();
     Choose({"Run"});
-    // The new layers hold no subgrade modulus: the engineer hears where.
-    EXPECT_EQ(Messages(),
-              std::vector<std::string>{"Layer 1: the subgrade modulus is 0; enter it in the Soil Profile dialog."});
+    // The new layers took the default subgrade modulus, 250 kcf.
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Project().udtFlexInput.rLayerSubgradeModulus[1], 250.0f);
 
     messages_.Clear();
     SelectNode("Soil Profile");

@@ -86,6 +86,16 @@ void InitAnchorBoltData(AnchorLayoutRecord& layout)
     layout.udtAnchorXZ.Redim(0, 0);
 }
 
+void ForgetDesignParameters(ProjectState& project)
+{
+    if (project.udtShafts.udtShaft.Contains(project.iCurrentShaft)) {
+        DesignParameterRecord& params = project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams;
+        params.iLongMaxEngRebarSize = 0;
+        params.rConcStrength = 0;
+    }
+    project.bParametersSet = 0;
+}
+
 int16_t InitProjectData(ProjectState& project, MessageService& messages,
                         const std::function<void()>& resetRunState)
 {

@@ -303,7 +303,11 @@ void CompleteReadProject(ProjectState& project)
     design.udtDesignParams.sCodeVersion = UpgradeAciCodeVersion(project);
     project.iFileInpUnits = design.udtDesignParams.iInpUnits;
     project.iFileOutUnits = design.udtDesignParams.iOutUnits;
-    project.bParametersSet = -1;
+    // A project saved before its design parameters were ever set (a new
+    // project that was neither applied nor run) takes the user's defaults at
+    // its run, never a concrete strength of 0.
+    const DesignParameterRecord& params = design.udtDesignParams;
+    project.bParametersSet = params.iLongMaxEngRebarSize == 0 && params.rConcStrength == 0 ? 0 : -1;
     project.flags.sLastSavedPath = project.udtFileHeader.sProjectPath;
     // Results read from a file are not shown until the project is run again:
     // nothing in the file says they still match its inputs.

@@ -3,6 +3,7 @@
 #include "model/ScriptedMessageService.h"
 #include "model/UnitConversion.h"
 #include "project/ProjectFile.h"
+#include "project/ProjectReset.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,24 @@ TEST(RoundTrip, FilledProjectComesBackFieldByFieldAndByteForByte)
 
     ASSERT_EQ(SaveProjectFile(read, path, messages), 0);
     EXPECT_EQ(test::ReadFileBytes(path), first);
+}
+
+// A project saved right after File New, before its parameters were applied
+// or run, holds no concrete strength: read back, its run takes the user's
+// defaults rather than f'c = 0. A design that stored them keeps them.
+TEST(RoundTrip, AFileSetsTheParametersOnlyWhereItsDesignStoredThem)
+{
+    const std::filesystem::path path = test::FreshFolder("parameters-set") / "new.fdr";
+    for (const bool stored : {true, false}) {
+        ScriptedMessageService messages;
+        ProjectState saved = test::FilledProject();
+        if (!stored)
+            ForgetDesignParameters(saved);
+        ASSERT_EQ(SaveProjectFile(saved, path, messages), 0);
+        ProjectState read = test::StartedProject();
+        ASSERT_EQ(ReadProjectFile(read, path, messages), 0);
+        EXPECT_EQ(read.bParametersSet, stored ? -1 : 0) << stored;
+    }
 }
 
 // The independent script's file with every field set: the reader finds each

@@ -152,7 +152,9 @@ TEST(VersionUpgrade, Version26ReadsTheFhwaItems)
     const auto opened = Open("version_2_6");
     ASSERT_EQ(opened->result, 0);
     EXPECT_FALSE(opened->project.udtBlowCounts.udtBlowCounts.IsAllocated());  // as the file holds it
-    EXPECT_EQ(opened->project.bParametersSet, -1);
+    // Its design holds no bar limit and no concrete strength: parameters never
+    // set, which its run takes from the user's defaults.
+    EXPECT_EQ(opened->project.bParametersSet, 0);
     EXPECT_EQ(opened->project.iFileOutUnits, 1);
     EXPECT_EQ(opened->project.flags.sLastSavedPath, test::Fixture("version_2_6.fdr").string());
 }

@@ -43,6 +43,9 @@ int16_t StoredToFlag(std::string_view text) { return text == settings::kTrue ? -
 
 std::string Int16ToStored(int16_t value) { return std::to_string(value); }
 
-std::string SingleToStored(float value) { return SingleToText(value); }
+// Every digit the single holds, so that a value read back is the value
+// written: a bar area of 0.6013204 in² kept at seven digits came back a unit
+// in its last place away, and the designs with it.
+std::string SingleToStored(float value) { return SingleToRoundTripText(value); }
 
 }  // namespace fundara

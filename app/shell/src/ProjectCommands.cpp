@@ -150,8 +150,10 @@ void ProjectCommands::StartOver(bool showDocument)
     openedReadOnly_ = false;
     backupFailureShown_ = false;
     ShowTitle();
-    if (showDocument)
+    if (showDocument) {
+        ForgetDesignParameters(project);
         window_.ShowFreshDocument();
+    }
     else
         window_.HideCurrentDocument();
 }

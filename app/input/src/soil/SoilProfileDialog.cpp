@@ -161,6 +161,11 @@ bool SoilProfileDialog::SetNumberOfLayers()
     }
     if (count != old) {
         ResizeSoilLayers(context_.project, design, count);
+        // New layers rest on the default subgrade modulus until the engineer
+        // gives their own.
+        const float modulus = DefaultSubgradeModulus();
+        for (int32_t i = old + 1; i <= count; ++i)
+            context_.project.udtFlexInput.rLayerSubgradeModulus[i] = modulus;
         if (old != 0) {
             DeepenAddedLayers(design, rSoilProfileDepth_, static_cast<int16_t>(count - old));
             rSoilProfileDepth_ = GetSoilProfileDepth(design);
@@ -214,6 +219,19 @@ std::string SoilProfileDialog::DefaultSoilTypeOfDesign()
     return type;
 }
 
+// The modulus a layer takes when its box is left empty: the design's constant
+// modulus, or the user's default while the design holds none (a new project
+// before its parameters are applied or run); 0 when neither gives one.
+float SoilProfileDialog::DefaultSubgradeModulus() const
+{
+    const float design = context_.project.udtFlexInput.rConstSubgradeModulus;
+    if (design > 0 || !context_.defaultSubgradeModulus) return design;
+    const std::optional<double> stored =
+        ReadWholeNumber(context_.defaultSubgradeModulus(Design().udtDesignParams.iInpUnits));
+    const std::optional<float> modulus = stored ? ToSingle(*stored) : std::nullopt;
+    return modulus && *modulus > 0 ? *modulus : 0.0f;
+}
+
 void SoilProfileDialog::ApplyDefaultsToAllLayers()
 {
     fraSoilProperties_->show();
@@ -223,12 +241,12 @@ void SoilProfileDialog::ApplyDefaultsToAllLayers()
     quantities_.Show(cboCohesion_, SingleToRoundTripText(params.rSoilCohesion), Decimals());
     SetText(cboIntAngle_, SingleToText(params.rIntFrictionAngle));
     quantities_.Show(cboSoilWt_, SingleToRoundTripText(params.rSoilUnitWt), Decimals());
-    quantities_.Show(cboModSubReac_, SingleToRoundTripText(context_.project.udtFlexInput.rConstSubgradeModulus), Decimals());
+    const float modulus = DefaultSubgradeModulus();
+    quantities_.Show(cboModSubReac_, SingleToRoundTripText(modulus), Decimals());
     // The texts were written from single-precision values, so they read back exactly.
     const float cohesion = params.rSoilCohesion;
     const float angle = params.rIntFrictionAngle;
     const float unitWeight = params.rSoilUnitWt;
-    const float modulus = context_.project.udtFlexInput.rConstSubgradeModulus;
     ShaftRecord& design = Design();
     for (int32_t i = 1; i <= design.udtSoil.iNumLayers; ++i) {
         if (!IsLayerOf(context_.project, design, i)) continue;
@@ -303,7 +321,7 @@ LayerInput SoilProfileDialog::GatherLayerInput(bool withDefaults) const
         in.cohesion = SingleToText(params.rSoilCohesion);
         in.frictionAngle = SingleToText(params.rIntFrictionAngle);
         in.unitWeight = SingleToText(params.rSoilUnitWt);
-        in.subgradeModulus = SingleToText(context_.project.udtFlexInput.rConstSubgradeModulus);
+        in.subgradeModulus = SingleToText(DefaultSubgradeModulus());
     }
     return in;
 }
@@ -324,7 +342,9 @@ bool SoilProfileDialog::CheckLayerNumbers(const LayerInput& in)
         // 1000 psf on a sand; the engineer states it, 0 included.
         {caption(lblCohesion_), in.cohesion, true},
         {caption(lblSoilWt_), in.unitWeight, false},
-        {caption(lblModSubReac_), in.subgradeModulus, false},
+        // An empty modulus takes the default; without one the engineer
+        // states it, rather than the layer getting no lateral support.
+        {caption(lblModSubReac_), in.subgradeModulus, DefaultSubgradeModulus() == 0},
         {caption(lblMomOfInert_), in.inertia, false},
         {caption(lblNValue_), in.blowCount, false},
         {caption(lblPercEndBearing_), in.percEndBearing, false},
@@ -379,7 +399,7 @@ std::optional<LayerValues> SoilProfileDialog::ReadLayerValues(const LayerInput& 
         orDefault(in.frictionAngle, params.rIntFrictionAngle),
         ReadWholeNumber(in.cohesion),
         ReadWholeNumber(in.unitWeight),
-        orDefault(in.subgradeModulus, context_.project.udtFlexInput.rConstSubgradeModulus),
+        orDefault(in.subgradeModulus, DefaultSubgradeModulus()),
         in.inertia.empty() ? sectionInertia : ReadWholeNumber(in.inertia),
         in.programFactors ? 0.0 : FieldNumber(in.alpha),
         in.programFactors ? 0.0 : FieldNumber(in.beta),

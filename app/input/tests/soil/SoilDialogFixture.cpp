@@ -68,7 +68,8 @@ void SoilDialogTest::SetUp()
 SoilProfileDialog& SoilDialogTest::Open()
 {
     dialog_ = std::make_unique<SoilProfileDialog>(
-        SoilProfileContext{project_, nodes_, shell_, messages_, fhwa_, [] { return std::string("Sand"); }, {}});
+        SoilProfileContext{project_, nodes_, shell_, messages_, fhwa_, [] { return std::string("Sand"); },
+                           [this](int16_t) { return userSubgradeModulus_; }, {}});
     dialog_->resize(1100, 760);
     dialog_->show();
     QApplication::processEvents();

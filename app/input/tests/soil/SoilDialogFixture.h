@@ -55,6 +55,8 @@ protected:
     bool SavePicture(const char* name);
 
     ProjectState project_;
+    // The user's stored default subgrade modulus, whatever the unit system.
+    std::string userSubgradeModulus_ = "250";
     ExplorerNodes nodes_;
     ShellProjectState shell_;
     ScriptedMessageService messages_;

@@ -274,6 +274,39 @@ TEST_F(SoilProfileDialogTest, AnEmptyModulusShowsTheDesignsValueRoundedAndKeepsI
     EXPECT_EQ(project_.udtFlexInput.rLayerSubgradeModulus[1], modulus);
 }
 
+// A design that holds no modulus yet (a new project) gives an empty box the
+// user's default; with no default either, the box is refused rather than the
+// layer left without lateral support.
+TEST_F(SoilProfileDialogTest, AnEmptyModulusWithoutTheDesignsTakesTheUsersOrIsRefused)
+{
+    const struct {
+        const char* userDefault;
+        float stored;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"300", 300, {}},
+        {"0", 0, {"Layer 1, Mod. of Subgrade Reaction, K (kcf):\n" + std::string(kEmptyValueMessage)}},
+        {"", 0, {"Layer 1, Mod. of Subgrade Reaction, K (kcf):\n" + std::string(kEmptyValueMessage)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userDefault);
+        project_ = DesignWithLayers(0, {{"Sand", 10}});
+        project_.udtFlexInput.rConstSubgradeModulus = 0;
+        project_.udtFlexInput.rLayerSubgradeModulus[1] = 0;
+        userSubgradeModulus_ = c.userDefault;
+        Open();
+        ClickLayer(1);
+        Type("cboModSubReac", "");
+        messages_.Clear();
+        dialog_->Apply();
+        std::vector<std::string> shown;
+        for (const auto& message : messages_.Messages())
+            shown.push_back(message.text);
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(project_.udtFlexInput.rLayerSubgradeModulus[1], c.stored);
+    }
+}
+
 TEST_F(SoilProfileDialogTest, IgnoringBothResistancesIsRefusedBeforeAnythingIsStored)
 {
     project_ = DesignWithLayers(0, {{"Sand", 10}, {"Clay", 10}});

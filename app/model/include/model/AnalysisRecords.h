@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace fundara {
 
@@ -51,6 +52,13 @@ struct FlexResultSet {
     BoundedArray<FlexResults> udtUltFlexZ;
     bool operator==(const FlexResultSet&) const = default;
 };
+
+// The caption of a pile type, as the axial options name it: "Drilled" (0) or
+// "Driven" (1); "" for another.
+inline std::string_view PileTypeCaption(int16_t pileType)
+{
+    return pileType == 0 ? "Drilled" : pileType == 1 ? "Driven" : "";
+}
 
 // Units of the input copy: pressures psf | kgf/cm2 | kPa, unit weights
 // pcf | kgf/m3 | kN/m3, lengths ft | m | m.

@@ -68,7 +68,6 @@ inline constexpr int kNoChoice = -1;
 // blue 16-23).
 enum class Colour : int { PlanSketch = 0, Rebar = 1, Elevation = 2 };
 inline constexpr int32_t kBlue = 0xFF0000;
-inline constexpr int32_t kGreen = 0x00FF00;
 inline constexpr int32_t kBlack = 0;
 
 struct OptionEntries {

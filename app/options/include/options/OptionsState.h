@@ -4,6 +4,8 @@
 // shell builds the page afresh each time the node "Design Parameters" is
 // selected).
 
+#include "options/ConversionMemory.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -15,6 +17,9 @@ struct OptionDialogState {
     bool bApplied = false;                 // an Apply succeeded for this design
     // The bar equivalence questions answered (SizeLimits.h): none is asked twice.
     std::set<std::string> answeredEquivalenceQuestions;
+    // The values the design held in the input unit systems it was switched
+    // through, which a switch back gives again.
+    ConversionMemory unitSwitchMemory;
 };
 
 // The dialog state of every design, by design key.

@@ -145,6 +145,8 @@ private:
     std::unique_ptr<UnitCostTab> unitCost_;
     bool dirty_ = false;
     bool soilParamsChanged_ = false;
+    // While a design or the defaults are being shown, no box is being edited.
+    bool showingEntries_ = false;
     int16_t shownUnits_ = 0;
 
     QTabWidget* SSTab1_ = nullptr;

@@ -74,8 +74,10 @@ std::string WriteBackupCopy(const ProjectState& project, const std::filesystem::
 // Reads the file at `path` into the project, which the caller has reset
 // (InitProjectData) and whose current design iCurrentShaft is to be read.
 // 0 after success: the file's records with their upgrades, the project path
-// and sLastSavedPath set to `path`, bParametersSet set, bDesignRunDone clear
-// (the results in the file are shown again only after a run). kFileRefused or
+// and sLastSavedPath set to `path`, bParametersSet set (unless the design's
+// parameters were never stored: no longitudinal bar limit and no concrete
+// strength), bDesignRunDone clear (the results in the file are shown again
+// only after a run). kFileRefused or
 // kFileUnreadable after its message, with the project exactly as it was.
 int16_t ReadProjectFile(ProjectState& project, const std::filesystem::path& path, MessageService& messages);
 

@@ -22,6 +22,13 @@ namespace fundara {
 int16_t InitProjectData(ProjectState& project, MessageService& messages,
                         const std::function<void()>& resetRunState = {});
 
+// A new project starts from the user's default design parameters, not from
+// those of the project before it: the current design's parameters read as
+// never stored (no longitudinal bar limit, no concrete strength) and the
+// project's as never set, so that the design parameters page shows the
+// user's defaults in every box and a run takes them.
+void ForgetDesignParameters(ProjectState& project);
+
 // The anchor-layout part of the reset: the pattern, the counts, distances and
 // flags, the note and the per-anchor lists; the pier data, the bar layout and
 // the conflict criterion carry over.

@@ -54,10 +54,12 @@ bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nex
                                     report.project.udtFlexInput.rLayerMomOfInertia[layer]};
             for (int column = 0; column < 6; ++column)
                 sheet::WritePatternValue(sheet, row, 3 + column, values[column], pattern);
-            // Blow counts exist only where the design took them (the FHWA
-            // method); a layer without one shows none.
+            // A layer shows the blow count it has: a count of 0 is none, as
+            // the FHWA method takes it (the soil page gives a layer without a
+            // count 0, and opening the page must change no report).
             const BoundedArray<BlowCountElement>& blows = report.project.udtBlowCounts.udtBlowCounts;
-            if (blows.Contains(layer)) sheet::WritePatternValue(sheet, row, 9, blows[layer].rBlowCount, pattern);
+            if (blows.Contains(layer) && blows[layer].rBlowCount > 0)
+                sheet::WritePatternValue(sheet, row, 9, blows[layer].rBlowCount, pattern);
         }
         FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
         FormatValueBlock(sheet, {first, 3, first + n - 1, 9}, pattern);

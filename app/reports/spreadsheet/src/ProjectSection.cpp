@@ -34,17 +34,6 @@ InputUnitLabels LabelsFor(int16_t code)
             UnitLabel(code, {"  (kcf)", "  (kgf/cu cm)", "  (MN/cu m)"})};
 }
 
-// The shaft type as the geometry page names it; "" for a type outside the list.
-std::string ShaftTypeCaption(int16_t shaftType)
-{
-    switch (shaftType) {
-    case 0: return "Concrete Drilled Shaft";
-    case 1: return "Auger-Cast In Place";
-    case 2: return "Steel Caisson";
-    default: return "";
-    }
-}
-
 void Heading(Worksheet& sheet, int row, int column, const std::string& text)
 {
     sheet.SetText(row, column, text);
@@ -183,9 +172,10 @@ int WriteAxialBlock(Worksheet& sheet, const ExcelReport& report, const ShaftReco
     const InputUnitLabels units = LabelsFor(design.udtDesignParams.iInpUnits);
     Bold(sheet, 45, kLeftLabel, "Axial Capacity");
     sheet.SetText(46, kLeftLabel, "Shaft Type");
-    // A design whose axial options never named the type shows the shaft's own.
+    // A design whose axial options were never applied shows the caption
+    // Apply would give its type, so that applying them changes no report.
     sheet::WriteProjectText(sheet, 46, kLeftValue,
-                            a.sPileTypeText.empty() ? ShaftTypeCaption(report.project.iShaftType) : a.sPileTypeText);
+                            a.sPileTypeText.empty() ? std::string(PileTypeCaption(a.iPileType)) : a.sPileTypeText);
     sheet.SetText(47, kLeftLabel, "Axial Capacity Method");
     sheet.SetText(47, kLeftValue, a.iAxialCapMethod == 0 ? "Direct Values" : "Soil Parameters");
     sheet.SetHorizontal({46, kLeftValue, 47, kLeftValue}, HorizontalAlignment::Right);

@@ -205,16 +205,24 @@ TEST_F(InputTablesTest, EmptyListsGiveTheHeaderAndTheReservedRows)
     EXPECT_TRUE(messages_.Messages().empty());
 }
 
+// A design that never took blow counts, and the same after the soil page gave
+// its layers counts of 0: the same report.
 TEST_F(InputTablesTest, LayersWithoutBlowCountsShowNone)
 {
-    project_.udtBlowCounts = {};  // a design that never took blow counts
-    int16_t current = 30;
-    int16_t next = 0;
-    ASSERT_TRUE(WriteExcelSoilLayers(Report(), current, next));
-    EXPECT_EQ(Text(36, 1), "1 - Stiff Clay");
-    EXPECT_EQ(Number(36, 8), 0.65);
-    EXPECT_TRUE(Empty(36, 9));
-    EXPECT_TRUE(messages_.Messages().empty());
+    BlowCountRecord zeros;
+    zeros.iNumLayers = project_.udtBlowCounts.iNumLayers;
+    zeros.udtBlowCounts.Redim(zeros.iNumLayers);
+    for (const BlowCountRecord& counts : {BlowCountRecord{}, zeros}) {
+        SCOPED_TRACE(counts.iNumLayers);
+        project_.udtBlowCounts = counts;
+        int16_t current = 30;
+        int16_t next = 0;
+        ASSERT_TRUE(WriteExcelSoilLayers(Report(), current, next));
+        EXPECT_EQ(Text(36, 1), "1 - Stiff Clay");
+        EXPECT_EQ(Number(36, 8), 0.65);
+        EXPECT_TRUE(Empty(36, 9));
+        EXPECT_TRUE(messages_.Messages().empty());
+    }
 }
 
 TEST_F(InputTablesTest, APerLayerListOneShortIsTheSectionsError)

@@ -175,20 +175,22 @@ TEST_F(ProjectSectionTest, TheAxialBlockByItsMethod)
     }
 }
 
-TEST_F(ProjectSectionTest, TheShaftTypeIsTheAxialOptionsTextElseTheGeometryPagesCaption)
+// The text Apply stores, or for a design never applied the caption Apply
+// would store for its pile type: applying changes no report.
+TEST_F(ProjectSectionTest, TheShaftTypeIsTheAxialOptionsTextElseTheCaptionOfItsPileType)
 {
     struct Case {
-        int16_t shaftType;
+        int16_t pileType;
         const char* text;
         const char* d46;
     };
     const Case cases[] = {
-        {0, "", "Concrete Drilled Shaft"}, {1, "", "Auger-Cast In Place"}, {2, "", "Steel Caisson"},
-        {7, "", ""},                       {2, "Driven", "Driven"},
+        {0, "", "Drilled"}, {1, "", "Driven"}, {7, "", ""}, {0, "Drilled", "Drilled"}, {1, "Driven", "Driven"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.d46);
-        project_.iShaftType = c.shaftType;
+        project_.iShaftType = 2;
+        project_.udtAxial.udtAxialParams.iPileType = c.pileType;
         project_.udtAxial.udtAxialParams.sPileTypeText = c.text;
         Write();
         EXPECT_EQ(Text("A46"), "Shaft Type");

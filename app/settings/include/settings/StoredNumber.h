@@ -22,6 +22,7 @@ float StoredToSingle(std::string_view text);
 int16_t StoredToFlag(std::string_view text);
 
 std::string Int16ToStored(int16_t value);
+// The shortest text that reads back as the same single.
 std::string SingleToStored(float value);
 
 }  // namespace fundara

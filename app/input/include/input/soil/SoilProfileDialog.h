@@ -56,6 +56,9 @@ struct SoilProfileContext {
     clsFHWAMethod& fhwa;
     // The user's default soil type ("SoilOptions", "SoilType"; "Sand" when unset).
     std::function<std::string()> defaultSoilType;
+    // The user's default constant subgrade modulus in the given input unit
+    // system, as stored ("SoilOptions", "ConstSubgradeModulus" and its forms).
+    std::function<std::string(int16_t inputUnits)> defaultSubgradeModulus;
     // Shows the explorer's marks after the dialog changed them; may be empty.
     std::function<void()> showMarks;
 };
@@ -101,6 +104,7 @@ private:
     void SaveLayerProperties(const soil::LayerInput& input, const soil::LayerValues& values);
     void ApplyDefaultsToAllLayers();
     std::string DefaultSoilTypeOfDesign();
+    float DefaultSubgradeModulus() const;
 
     // Axial capacity parameters.
     void RecalculateAxialCapacity();
