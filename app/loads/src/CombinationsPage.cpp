@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "drawing/DisplayImage.h"
 #include "loads/DefaultCombinations.h"
+#include "loads/LoadCaseKindQuestions.h"
 #include "widgets/EditorFrame.h"
 #include "loads/GridBlockCommands.h"
 #include "widgets/GridCornerLabel.h"
@@ -164,28 +165,36 @@ void CombinationsPage::AskForDefaultCombinations()
 {
     const MessageAnswer answer =
         context_.messages.Show(std::string(load_texts::kOverrideWithDefaults), MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes)
+    if (answer != MessageAnswer::Yes || !LoadDefaultCombinations())
         return;
-    LoadDefaultCombinations();
     StoreCombinations();
     SelectCombinationRow(1);
     marks_.MarkChangedAndResultsOutdated();
 }
 
-void CombinationsPage::LoadDefaultCombinations()
+bool CombinationsPage::LoadDefaultCombinations()
 {
     ShaftRecord& design = Design();
+    bool applied = false;
     try {
-        const DefaultCombinationBuild build = BuildDefaultCombinations(design, kind_);
-        ApplyDefaultCombinations(design, kind_, build);
-        const bool nothingBuilt = build.numCombs == 0;
-        lblBuildStatus_->setText(nothingBuilt ? QString::fromStdString(NoDefaultCombinationsText(design, build))
-                                              : QString());
-        lblBuildStatus_->setVisible(nothingBuilt);
+        // A case without a name cannot be asked about; the build then names it.
+        const auto caseKinds = FirstUnnamedLoadCase(design) == 0
+                                   ? AskLoadCaseKinds(design, context_.messages)
+                                   : std::optional<BoundedArray<LoadCaseKind>>(BoundedArray<LoadCaseKind>());
+        if (!caseKinds)
+            return false;
+        const DefaultCombinationBuild build = BuildDefaultCombinations(design, kind_, *caseKinds);
+        // With nothing built the engineer's own combinations stay.
+        applied = build.numCombs > 0;
+        if (applied)
+            ApplyDefaultCombinations(design, kind_, build);
+        lblBuildStatus_->setText(applied ? QString() : QString::fromStdString(NoDefaultCombinationsText(design, build)));
+        lblBuildStatus_->setVisible(!applied);
     } catch (const std::exception&) {
         // The library could not be used: the combinations stay as they were.
     }
     FillGridFromRecord();
+    return applied;
 }
 
 void CombinationsPage::StoreCombinations()

@@ -53,7 +53,10 @@ private:
     int16_t Count();
     void SetUpGrid();
     void FillGridFromRecord();
-    void LoadDefaultCombinations();
+    // Makes the defaults after asking the kind of every case whose name says
+    // none; false, the combinations as they were, when the engineer cancelled
+    // or none could be made.
+    bool LoadDefaultCombinations();
     void StoreCombinations();
     void SelectCombinationRow(int row);
     void NumberRows();
