@@ -276,6 +276,7 @@ void CombinationsPage::DetermineLCombAction(int16_t index)
     }
     NumberRows();
     StoreCombinations();
+    FollowActiveRow();
 }
 
 void CombinationsPage::AddCombination()
@@ -313,14 +314,29 @@ void CombinationsPage::CopyLoadComb() { CopyGridBlock(*vaSpread1_, context_.mess
 
 void CombinationsPage::CutLoadComb()
 {
-    if (CutGridBlock(*vaSpread1_, context_.messages, [this] { StoreCombinations(); }))
+    if (CutGridBlock(*vaSpread1_, context_.messages, [this] { StoreCombinations(); })) {
         marks_.MarkChangedAndResultsOutdated();
+        FollowActiveRow();
+    }
 }
 
 void CombinationsPage::PasteLoadComb()
 {
-    if (PasteGridBlock(*vaSpread1_, context_.messages, [this] { StoreCombinations(); }))
+    if (PasteGridBlock(*vaSpread1_, context_.messages, [this] { StoreCombinations(); })) {
         marks_.MarkChangedAndResultsOutdated();
+        FollowActiveRow();
+    }
+}
+
+void CombinationsPage::FollowActiveRow()
+{
+    const int count = Count();
+    if (count == 0) {
+        selectedRow_ = 0;
+        picLoadComb_->Redraw();
+        return;
+    }
+    SelectCombinationRow(std::clamp(vaSpread1_->ActiveRow(), 1, count));
 }
 
 void CombinationsPage::CloseCheck()
