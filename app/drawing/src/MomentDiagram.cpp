@@ -153,12 +153,14 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     // Negative moments put the shaft on the right: its labels go to its left.
     const bool labelsLeft = x0 - gridLeft > 0.5 * side;
     // Every label hangs just below its line, the last one too: in the margin
-    // under the grid, as the moment labels stand in the margin above it.
+    // under the grid, as the moment labels stand in the margin above it, its
+    // gap narrowed where the margin is short so that it stays in the picture.
     for (int i = 0; i <= 2 * kGridDivisions; ++i) {
         const std::string text = WithUnit(FormatNumber(static_cast<float>(i * depthStep), "#,##0.00"), units.length);
         const QString label = QString::fromStdString(text);
         const double lineY = y0 + i * depthStep * ky;
-        PrintAt(s, labelsLeft ? x0 - kGap - s.TextWidth(label) : x0 + kGap, lineY + kGap, text);
+        const double y = std::min(lineY + kGap, H - s.TextHeight(label));
+        PrintAt(s, labelsLeft ? x0 - kGap - s.TextWidth(label) : x0 + kGap, y, text);
     }
 
     const BoundedArray<float>& moments = *d->moments;

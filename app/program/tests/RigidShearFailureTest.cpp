@@ -59,6 +59,7 @@ TEST_F(RigidShearFailureTest, TheWindCombinationsFailOnEveryPageAndInBothReports
         for (int col = 2; col <= 4; ++col) EXPECT_EQ(grid->Text(col, row), QStringLiteral("Failed"));
     }
     EXPECT_NE(grid->Text(3, 1), QStringLiteral("Failed"));
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("rigid_shear_failure_moments")));
 
     SelectNode("Actual Rebar Design");
     QWidget* capacity = Page();
@@ -72,6 +73,7 @@ TEST_F(RigidShearFailureTest, TheWindCombinationsFailOnEveryPageAndInBothReports
     auto* rows = capacity->findChild<TableGrid*>(QStringLiteral("vaSpread1"));
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->Text(6, 3), QStringLiteral("Rigid Analysis Failed"));
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("rigid_shear_failure_capacity")));
 
     const std::vector<std::string> html = html::WriteHtmlReport({Project(), "", 0, 0, {}});
     EXPECT_NE(std::find(html.begin(), html.end(), "<P>" + kFailure + "</P>"), html.end());
