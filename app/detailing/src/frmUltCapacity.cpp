@@ -7,6 +7,7 @@
 #include "detailing/CapacityDisplay.h"
 #include "detailing/DetailingSection.h"
 #include "drawing/LoadPicture.h"
+#include "model/RigidShearFailureText.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/ResultGridLook.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fundara {
@@ -54,6 +56,7 @@ UnitCaptions CaptionsFor(int16_t outUnits)
 
 const QColor kInadequateText(255, 0, 0);
 constexpr const char* kInadequate = "Capacity Inadequate";
+constexpr const char* kRigidFailure = "Rigid Analysis Failed";
 constexpr const char* kCaption = "Shaft Capacity";
 
 }  // namespace
@@ -77,6 +80,7 @@ frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess 
     ShowAnalysisTab(context_.nodes, basis, this);
     udtDesign_ = BasisRecord();
     SetCapacityEditMode(bShowActual_);
+    ShowRigidFailure();
     picShaftDes_->SetPainter([this](DrawingSurface& surface) { DrawCapacitySection(surface); });
     bDirty_ = false;
 }
@@ -167,6 +171,11 @@ void frmUltCapacity::BuildControls()
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(vaSpread1_, 1);
+    lblRigidFailure_ = new QLabel;
+    lblRigidFailure_->setObjectName(QStringLiteral("lblRigidFailure"));
+    lblRigidFailure_->setWordWrap(true);
+    lblRigidFailure_->setStyleSheet(QStringLiteral("color: red"));
+    layout->addWidget(lblRigidFailure_);
 }
 
 const ShaftRecord& frmUltCapacity::Design() const
@@ -261,7 +270,22 @@ void frmUltCapacity::ChangeBasis(int basis)
     ShowAnalysisTab(context_.nodes, basis, this);
     udtDesign_ = BasisRecord();
     SetCapacityEditMode(bShowActual_);
+    ShowRigidFailure();
     picShaftDes_->Redraw();
+}
+
+// On the rigid basis the combinations whose rigid analysis failed are named.
+void frmUltCapacity::ShowRigidFailure()
+{
+    const std::string text = Project().iAnalysisBasis == 0 ? RigidShearFailureText(context_.project) : std::string();
+    lblRigidFailure_->setText(QString::fromStdString(text));
+    lblRigidFailure_->setVisible(!text.empty());
+}
+
+bool frmUltCapacity::IsRigidFailure(int row) const
+{
+    const std::vector<int16_t>& failed = context_.project.iRigidShearFailures;
+    return context_.project.iAnalysisBasis == 0 && std::find(failed.begin(), failed.end(), row) != failed.end();
 }
 
 void frmUltCapacity::FillBoxes(const RebarDesignRecord& shown, float reinforcementPercent, float cageLength)
@@ -345,7 +369,7 @@ void frmUltCapacity::MarkCapacityRow(int row, const RebarDesignRecord& design)
     if (!design.udtUltCapacity.Contains(row) || CapacityAdequate(design.udtUltCapacity[row]))
         return;
     for (int col = 1; col <= kRemarksColumn; ++col) grid.SetForeColor(col, row, kInadequateText);
-    grid.SetText(kRemarksColumn, row, QString::fromLatin1(kInadequate));
+    grid.SetText(kRemarksColumn, row, QString::fromLatin1(IsRigidFailure(row) ? kRigidFailure : kInadequate));
 }
 
 void frmUltCapacity::MarkAllRows()

@@ -111,7 +111,7 @@ MomentRange DesignMomentRange(const Diagram& d, float length)
 // moments (or 0), its two ends labelled above the grid; the shaft as a red
 // line down its full height at moment 0, depth labels in tenths of L with
 // their unit beside it on the side with the more room, each just below its
-// depth (the last just above), so that no grid line strikes a label through;
+// depth, so that no grid line strikes a label through;
 // the design moments in blue sideways from the shaft. Below the depth of zero
 // shear the shaft goes on without values, under a note at that depth. A wide
 // picture keeps the whole square inside.
@@ -152,17 +152,14 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     s.SetFontBold(false);
     // Negative moments put the shaft on the right: its labels go to its left.
     const bool labelsLeft = x0 - gridLeft > 0.5 * side;
-    // On a small picture the label above the last line would run into the
-    // one below the line before it: that one is left out. Digits fill about
-    // the middle 55 % of a line's height, so two labels a line height plus
-    // that apart do not touch.
-    const bool crowded = depthStep * ky < 2 * kGap + 1.55 * s.TextHeight(QStringLiteral("0"));
+    // Every label hangs just below its line, the last one too: in the margin
+    // under the grid, as the moment labels stand in the margin above it, its
+    // gap narrowed where the margin is short so that it stays in the picture.
     for (int i = 0; i <= 2 * kGridDivisions; ++i) {
-        if (crowded && i == 2 * kGridDivisions - 1) continue;
         const std::string text = WithUnit(FormatNumber(static_cast<float>(i * depthStep), "#,##0.00"), units.length);
         const QString label = QString::fromStdString(text);
         const double lineY = y0 + i * depthStep * ky;
-        const double y = i < 2 * kGridDivisions ? lineY + kGap : lineY - kGap - s.TextHeight(label);
+        const double y = std::min(lineY + kGap, H - s.TextHeight(label));
         PrintAt(s, labelsLeft ? x0 - kGap - s.TextWidth(label) : x0 + kGap, y, text);
     }
 

@@ -168,6 +168,7 @@ TEST_F(MomentDiagramTest, LabelsStayInsideThePictureAndOffTheGridLines)
             const double height = picture.TextHeight(p.text);
             EXPECT_GE(p.a.x(), 0) << p.text.toStdString();
             EXPECT_LE(p.a.x() + width, 4) << p.text.toStdString();
+            EXPECT_LE(p.a.y() + height, 4) << p.text.toStdString();
             // The horizontal grid lines at 0.2 + k 0.72 never cross a label.
             for (int k = 0; k <= 5; ++k) {
                 const double line = 0.2 + k * 0.72;
@@ -269,8 +270,13 @@ TEST_F(MomentDiagramTest, MaximumDesignMomentsOnASquareAndAWidePicture)
     for (const DrawnPrimitive& p : square.Primitives())
         if (p.type == Type::Text && depthLabelY.size() < 11) depthLabelY.push_back(p.a.y());
     ASSERT_EQ(depthLabelY.size(), 11U);
-    EXPECT_NEAR(depthLabelY[1] - depthLabelY[0], 0.36, 1e-6);
+    // Every label hangs below its line, none left out, the last one too.
+    for (std::size_t i = 1; i + 1 < depthLabelY.size(); ++i)
+        EXPECT_NEAR(depthLabelY[i] - depthLabelY[i - 1], 0.36, 1e-6) << i;
+    EXPECT_GT(depthLabelY[10], 3.8);  // below the last line, in the picture (checked below)
+    EXPECT_EQ(Texts(square)[9], "22.50 ft");
     EXPECT_EQ(Texts(square)[10], "25.00 ft");  // the last label is the length
+    EXPECT_LE(depthLabelY[10] + square.TextHeight(Texts(square)[10]), 4.0);
 
     RecordingSurface wide(8, 3);
     DrawMaxDesignMoments(wide, project, 1, 1);

@@ -1,7 +1,8 @@
 // libFuzzer entry: any bytes given to the load template reader, and the lists
 // it reads given to the combination text check, must end in a checked
 // template or a reported refusal, never in a crash, a leak or undefined
-// behaviour. Every correction the check asks for is cancelled.
+// behaviour. Every correction the check asks for is cancelled, and the
+// question whether to stop loading is answered Yes.
 
 #include "FuzzInputFile.h"
 #include "loads/templates/LoadTemplateFile.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-// Answers every question with its first button and cancels every correction.
+// Answers every question with its first button (Yes: stop loading) and
+// cancels every correction.
 class CancellingMessages : public fundara::ScriptedMessageService {
 public:
     std::optional<std::string> Input(const std::string&, const std::string&, const std::string&) override

@@ -4,6 +4,8 @@
 #include "core/Text.h"
 #include "model/CombinationText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 #include <optional>
 
@@ -35,18 +37,48 @@ std::string PromptText(const PromptWording& wording, const std::string& entry, c
            wording.dueTo + caseName + "\r\n" + wording.request;
 }
 
-// The engineer's correction of an entry; nothing after a Cancel.
+// The engineer's correction of an entry; nothing when the engineer, after a
+// Cancel, confirms that the template is not to be loaded. An empty answer, and
+// a Cancel not confirmed, ask again: the check cannot end while a text names
+// an unknown case, and a Cancel that silently dropped the template would lose
+// the engineer's place.
 std::optional<std::string> PromptCorrection(const PromptWording& wording, const std::string& entry,
                                             const std::string& caseName, MessageService& messages)
 {
     const std::string prompt = PromptText(wording, entry, caseName);
     for (;;) {
         std::optional<std::string> answer = messages.Input(prompt);
-        if (!answer)
-            return std::nullopt;
+        if (!answer) {
+            if (messages.Show(std::string(kStopLoadingTemplateQuestion), MessageButtons::YesNo,
+                              MessageIcon::Question) == MessageAnswer::Yes)
+                return std::nullopt;
+            continue;
+        }
         if (!answer->empty())
             return answer;
     }
+}
+
+// The first load case name that the template holds twice (blanks around a
+// name do not count, letter case does), or nothing.
+std::optional<std::string> RepeatedLoadCase(const std::vector<std::string>& loadCases)
+{
+    for (std::size_t i = 0; i < loadCases.size(); ++i) {
+        for (std::size_t k = i + 1; k < loadCases.size(); ++k) {
+            if (TrimBlanks(loadCases[i]) == TrimBlanks(loadCases[k]))
+                return std::string(TrimBlanks(loadCases[i]));
+        }
+    }
+    return std::nullopt;
+}
+
+// Two terms of one case together; a sum beyond single precision fails the check.
+float SumOfFactors(float first, float second)
+{
+    const std::optional<float> sum = ToSingle(static_cast<double>(first) + static_cast<double>(second));
+    if (!sum)
+        throw std::overflow_error("the factors of one load case add up beyond the range of a factor");
+    return *sum;
 }
 
 struct Abandoned {};
@@ -107,8 +139,9 @@ bool CheckList(std::vector<std::string>& entries, BoundedArray<Record>& records,
                     if (loadCases[static_cast<std::size_t>(i)] == split->caseName)
                         found = i;
                 }
+                // A case named twice in one text carries both terms.
                 if (found >= 0)
-                    record.rAllFactors[found + 1] = split->factor;
+                    record.rAllFactors[found + 1] = SumOfFactors(record.rAllFactors[found + 1], split->factor);
                 else
                     unknownCase = split ? split->caseName : std::string(term);
             }
@@ -141,6 +174,12 @@ std::optional<CombinationTerm> SplitCombinationTerm(std::string_view term)
     const double number = LeadingNumber(term, length);
     if (length == 0 || number == 0.0)
         return CombinationTerm{1.0f, std::string(term)};
+    // The number reader takes "E1" or "D2" after the digits as an exponent:
+    // "1.2E1Dead" would be 12 times Dead. A factor is written without one, so
+    // a letter among the characters read is the start of a name.
+    const std::string_view read = term.substr(0, length);
+    if (std::any_of(read.begin(), read.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
     const std::optional<float> factor = ToSingle(number);
     if (!factor)
         return std::nullopt;
@@ -153,6 +192,9 @@ CombinationCheckResult ErrorCheckXMLFile(TemplateLoadLists& lists, MessageServic
     try {
         if (lists.loadCases.empty())
             throw std::invalid_argument("the template has no load cases");
+        if (const std::optional<std::string> repeated = RepeatedLoadCase(lists.loadCases))
+            throw std::invalid_argument("the template names the load case \"" + *repeated +
+                                        "\" more than once; every load case needs a name of its own");
         const bool allChanged = CheckList(lists.allowableCombinations, result.records.udtAllLoadCombs,
                                           result.records.iNumAllLoadComb, lists.loadCases, kAllowableWording,
                                           messages);

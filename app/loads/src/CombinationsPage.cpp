@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "drawing/DisplayImage.h"
 #include "loads/DefaultCombinations.h"
+#include "loads/LoadCaseKindQuestions.h"
 #include "widgets/EditorFrame.h"
 #include "loads/GridBlockCommands.h"
 #include "widgets/GridCornerLabel.h"
@@ -165,28 +166,36 @@ void CombinationsPage::AskForDefaultCombinations()
 {
     const MessageAnswer answer =
         context_.messages.Show(std::string(load_texts::kOverrideWithDefaults), MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes)
+    if (answer != MessageAnswer::Yes || !LoadDefaultCombinations())
         return;
-    LoadDefaultCombinations();
     StoreCombinations();
     SelectCombinationRow(1);
     marks_.MarkChangedAndResultsOutdated();
 }
 
-void CombinationsPage::LoadDefaultCombinations()
+bool CombinationsPage::LoadDefaultCombinations()
 {
     ShaftRecord& design = Design();
+    bool applied = false;
     try {
-        const DefaultCombinationBuild build = BuildDefaultCombinations(design, kind_);
-        ApplyDefaultCombinations(design, kind_, build);
-        const bool nothingBuilt = build.numCombs == 0;
-        lblBuildStatus_->setText(nothingBuilt ? QString::fromStdString(NoDefaultCombinationsText(design, build))
-                                              : QString());
-        lblBuildStatus_->setVisible(nothingBuilt);
+        // A case without a name cannot be asked about; the build then names it.
+        const auto caseKinds = FirstUnnamedLoadCase(design) == 0
+                                   ? AskLoadCaseKinds(design, context_.messages)
+                                   : std::optional<BoundedArray<LoadCaseKind>>(BoundedArray<LoadCaseKind>());
+        if (!caseKinds)
+            return false;
+        const DefaultCombinationBuild build = BuildDefaultCombinations(design, kind_, *caseKinds);
+        // With nothing built the engineer's own combinations stay.
+        applied = build.numCombs > 0;
+        if (applied)
+            ApplyDefaultCombinations(design, kind_, build);
+        lblBuildStatus_->setText(applied ? QString() : QString::fromStdString(NoDefaultCombinationsText(design, build)));
+        lblBuildStatus_->setVisible(!applied);
     } catch (const std::exception&) {
         // The library could not be used: the combinations stay as they were.
     }
     FillGridFromRecord();
+    return applied;
 }
 
 void CombinationsPage::StoreCombinations()
@@ -280,6 +289,7 @@ void CombinationsPage::DetermineLCombAction(int16_t index)
     } catch (const std::exception&) {
         // the names stay as stored, as StoreCombinations leaves them
     }
+    FollowActiveRow();
 }
 
 void CombinationsPage::AddCombination()
@@ -317,14 +327,29 @@ void CombinationsPage::CopyLoadComb() { CopyGridBlock(*vaSpread1_, context_.mess
 
 void CombinationsPage::CutLoadComb()
 {
-    if (CutGridBlock(*vaSpread1_, context_.messages, [this] { StoreCombinations(); }))
+    if (CutGridBlock(*vaSpread1_, context_.messages, [this] { StoreCombinations(); })) {
         marks_.MarkChangedAndResultsOutdated();
+        FollowActiveRow();
+    }
 }
 
 void CombinationsPage::PasteLoadComb()
 {
-    if (PasteGridBlock(*vaSpread1_, context_.messages, [this] { StoreCombinations(); }))
+    if (PasteGridBlock(*vaSpread1_, context_.messages, [this] { StoreCombinations(); })) {
         marks_.MarkChangedAndResultsOutdated();
+        FollowActiveRow();
+    }
+}
+
+void CombinationsPage::FollowActiveRow()
+{
+    const int count = Count();
+    if (count == 0) {
+        selectedRow_ = 0;
+        picLoadComb_->Redraw();
+        return;
+    }
+    SelectCombinationRow(std::clamp(vaSpread1_->ActiveRow(), 1, count));
 }
 
 void CombinationsPage::CloseCheck()

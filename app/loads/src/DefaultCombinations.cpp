@@ -1,6 +1,8 @@
 #include "loads/DefaultCombinations.h"
 
+#include "core/Text.h"
 #include "loadcombs/KorvanUltLoadCombs.h"
+#include "loads/LoadTexts.h"
 
 #include <array>
 #include <string_view>
@@ -53,7 +55,8 @@ LibraryCode LibraryCodeFor(const std::string& codeType, const std::string& codeV
     return {0, std::string("ACI 318 - 2005")};
 }
 
-DefaultCombinationBuild BuildDefaultCombinations(const ShaftRecord& design, CombinationKind kind)
+DefaultCombinationBuild BuildDefaultCombinations(const ShaftRecord& design, CombinationKind kind,
+                                                 const BoundedArray<LoadCaseKind>& caseKinds)
 {
     const DesignParameterRecord& parameters = design.udtDesignParams;
     const LibraryCode code = LibraryCodeFor(parameters.sCodeType, parameters.sCodeVersion);
@@ -69,6 +72,7 @@ DefaultCombinationBuild BuildDefaultCombinations(const ShaftRecord& design, Comb
     for (int32_t j = 1; j <= numCases; ++j)
         names[j] = design.udtLoads[j].sCase;
     library.SetLoadCases(names);
+    library.SetLoadCaseKinds(caseKinds);
 
     DefaultCombinationBuild build;
     Note(build.status, library.AssignToStructure());
@@ -83,6 +87,15 @@ DefaultCombinationBuild BuildDefaultCombinations(const ShaftRecord& design, Comb
         build.factors = {};
     }
     return build;
+}
+
+int16_t FirstUnnamedLoadCase(const ShaftRecord& design)
+{
+    for (int16_t j = 1; j <= design.iNumLoadCase; ++j) {
+        if (TrimBlanks(design.udtLoads[j].sCase).empty())
+            return j;
+    }
+    return 0;
 }
 
 void ApplyDefaultCombinations(ShaftRecord& design, CombinationKind kind, const DefaultCombinationBuild& build)
@@ -111,6 +124,8 @@ std::string NoDefaultCombinationsText(const ShaftRecord& design, const DefaultCo
                        "\", edition \"" + parameters.sCodeVersion + "\"";
     if (design.iNumLoadCase <= 0)
         text = "No default load combinations can be built without load cases";
+    if (const int16_t unnamed = FirstUnnamedLoadCase(design); unnamed != 0)
+        return load_texts::UnnamedLoadCaseText(unnamed);
     if (build.status != 0)
         text += " (status " + std::to_string(build.status) + ")";
     return text + ".";

@@ -26,6 +26,8 @@ TEST(CombinationTextCheck, TermsSplitIntoTheLongestLeadingNumberAndTheName)
         EXPECT_EQ(*term, (CombinationTerm{c.factor, c.name})) << c.term;
     }
     EXPECT_FALSE(SplitCombinationTerm("1e60Dead"));  // no single-precision factor
+    EXPECT_FALSE(SplitCombinationTerm("1.2E1Dead"));  // read as 12: questioned
+    EXPECT_FALSE(SplitCombinationTerm("0.9D2Wind"));
 }
 
 struct CheckFixture : ::testing::Test {
@@ -78,14 +80,46 @@ TEST_F(CheckFixture, AnUnknownCaseIsCorrectedByTheEngineer)
     EXPECT_EQ(result.records.udtUltLoadCombs[1].sComb, "1.6Live");
 }
 
-TEST_F(CheckFixture, CancelAbandonsTheCheck)
+TEST_F(CheckFixture, CancelAsksAgainUntilTheEngineerStopsTheLoad)
 {
     lists.allowableCombinations = {"Dead  +  Snow", "Dead  +  Ice"};
     messages.QueueInput(std::nullopt);
+    messages.QueueAnswer(MessageAnswer::No);  // go on correcting
+    messages.QueueInput(std::nullopt);
+    messages.QueueAnswer(MessageAnswer::Yes);  // stop
     const CombinationCheckResult result = ErrorCheckXMLFile(lists, messages);
 
     EXPECT_EQ(result.outcome, CombinationCheckOutcome::Abandoned);
-    EXPECT_EQ(messages.Prompts().size(), 1u);  // no second prompt, no trap
+    EXPECT_EQ(messages.Prompts().size(), 2u);
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[1].text, kStopLoadingTemplateQuestion);
+}
+
+TEST_F(CheckFixture, NoTermLosesItsLoad)
+{
+    // A case named twice adds up; a number read with an exponent is questioned.
+    lists.ultimateCombinations = {"1.2Dead + 1.0Live + 0.6Live", "1.2E1Dead"};
+    messages.QueueInput(std::string("1.2Dead"));
+    const CombinationCheckResult result = ErrorCheckXMLFile(lists, messages);
+
+    ASSERT_EQ(result.outcome, CombinationCheckOutcome::Changed);
+    EXPECT_EQ(result.records.udtUltLoadCombs[1].rAllFactors[1], 1.2f);
+    EXPECT_FLOAT_EQ(result.records.udtUltLoadCombs[1].rAllFactors[2], 1.6f);
+    ASSERT_EQ(messages.Prompts().size(), 1u);
+    EXPECT_NE(messages.Prompts()[0].find("Due to 1.2E1Dead"), std::string::npos) << messages.Prompts()[0];
+    EXPECT_EQ(result.records.udtUltLoadCombs[2].rAllFactors[1], 1.2f);
+}
+
+TEST_F(CheckFixture, ATemplateNamingACaseTwiceFailsNamingIt)
+{
+    lists.loadCases = {"Dead", "Live", "Wind", "Live"};
+    lists.ultimateCombinations = {"1.2Dead  +  1.6Live"};
+    const CombinationCheckResult result = ErrorCheckXMLFile(lists, messages);
+
+    EXPECT_EQ(result.outcome, CombinationCheckOutcome::Failed);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_NE(messages.Messages()[0].text.find("\"Live\" more than once"), std::string::npos)
+        << messages.Messages()[0].text;
 }
 
 TEST_F(CheckFixture, ATemplateWithoutLoadCasesFailsWithItsMessage)

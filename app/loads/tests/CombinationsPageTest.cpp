@@ -2,9 +2,12 @@
 
 #include "LoadPageFixture.h"
 #include "loads/LoadCaseEdits.h"
+#include "loads/LoadTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace fundara {
 namespace {
@@ -116,24 +119,92 @@ TEST_F(CombinationsPageTest, FactorsAreReadWithAPoint)
     EXPECT_EQ(Design().udtAllLoadCombs[1].sComb, "Dead  +  0.75Live");
 }
 
-TEST_F(CombinationsPageTest, AnEditionWithoutASetEmptiesTheGridAndSaysWhy)
+TEST_F(CombinationsPageTest, AnEditionWithoutASetKeepsTheCombinationsAndSaysWhy)
 {
     auto page = Open(CombinationKind::Unfactored);
-    ASSERT_GT(page->Grid().MaxRows(), 0);
+    const int16_t count = Design().iNumAllLoadComb;
+    ASSERT_GT(count, 0);
+    const auto combinations = Design().udtAllLoadCombs;
     Design().udtDesignParams.sCodeVersion = "ACI 318 - 1995";
     messages.QueueAnswer(MessageAnswer::Yes);
     page->AskForDefaultCombinations();
 
     EXPECT_EQ(messages.Messages().back().text, "Override saved load combinations with default load combinations?");
-    EXPECT_EQ(Design().iNumAllLoadComb, 0);
-    EXPECT_EQ(page->Grid().MaxRows(), 0);
+    EXPECT_EQ(Design().iNumAllLoadComb, count);
+    EXPECT_EQ(Design().udtAllLoadCombs, combinations);
+    EXPECT_EQ(page->Grid().MaxRows(), count);
     EXPECT_TRUE(page->BuildStatus().isVisibleTo(page.get()));
     EXPECT_TRUE(page->BuildStatus().text().contains(QStringLiteral("ACI 318 - 1995")));
+}
 
-    page->Grid().SetActiveCell(0, 0);
-    page->DetermineLCombAction(0);  // the first combination of an empty list
-    EXPECT_EQ(Design().iNumAllLoadComb, 1);
-    EXPECT_EQ(page->Grid().MaxRows(), 1);
+TEST_F(CombinationsPageTest, ACaseWithoutANameIsNamedAndTheCombinationsStay)
+{
+    Design().udtDesignParams.sCodeType = "Indian";
+    auto page = Open(CombinationKind::Factored);
+    const auto combinations = Design().udtUltLoadCombs;
+    const int16_t count = Design().iNumUltLoadComb;
+    Design().udtLoads[2].sCase = "";
+    messages.QueueAnswer(MessageAnswer::Yes);
+    page->AskForDefaultCombinations();
+
+    EXPECT_TRUE(messages.Prompts().empty());  // nothing asked of a case without a name
+    EXPECT_EQ(Design().iNumUltLoadComb, count);
+    EXPECT_EQ(Design().udtUltLoadCombs, combinations);
+    EXPECT_EQ(page->BuildStatus().text().toStdString(), load_texts::UnnamedLoadCaseText(2));
+}
+
+TEST_F(CombinationsPageTest, TheKindOfACaseTheNamesDoNotTellIsAskedBeforeTheDefaults)
+{
+    Design().udtLoads[3].sCase = "Wind X";
+    Design().udtLoads[4].sCase = "Snow";
+    messages.QueueInput(std::string("o"));  // the page opens on the defaults: snow on its own
+    auto page = Open(CombinationKind::Factored);
+    const int16_t count = Design().iNumUltLoadComb;
+    EXPECT_EQ(Design().udtUltLoadCombs[count].sComb, "Snow");
+    messages.Clear();
+    messages.QueueAnswer(MessageAnswer::Yes);
+    messages.QueueInput(std::nullopt);  // Cancel: no defaults
+    page->AskForDefaultCombinations();
+    EXPECT_EQ(messages.Prompts(), std::vector<std::string>{load_texts::LoadCaseKindPrompt("Snow")});
+    EXPECT_EQ(Design().iNumUltLoadComb, count);
+
+    messages.QueueAnswer(MessageAnswer::Yes);
+    messages.QueueInput(std::string("L"));
+    page->AskForDefaultCombinations();
+    // ACI 318-02 (9-2): the snow taken as a live load joins the live load, and
+    // the wind takes (9-4) and (9-6) with the dead load.
+    const ShaftRecord& design = Design();
+    std::vector<std::string> texts;
+    for (int32_t i = 1; i <= design.iNumUltLoadComb; ++i) texts.push_back(design.udtUltLoadCombs[i].sComb);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1.2Dead  +  1.6Live  +  1.6Snow"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1.2Dead  +  Live  +  1.6Wind X  +  Snow"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0.9Dead  +  1.6Wind X"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Snow"), texts.end());
+}
+
+TEST_F(CombinationsPageTest, ThePictureFollowsThePastedAndTheAddedRow)
+{
+    auto page = Open(CombinationKind::Factored);
+    TableGrid& grid = page->Grid();
+    Select(grid, {1, 2, 4, 2});
+    page->CopyLoadComb();
+    Select(grid, {1, 4, 4, 4});
+    page->PasteLoadComb();
+    EXPECT_EQ(page->PictureRow(), 4);
+    EXPECT_EQ(Design().udtUltLoadCombs[4].sComb, Design().udtUltLoadCombs[2].sComb);
+    EXPECT_FLOAT_EQ(Design().udtUltLoadCombs[4].rAxialload, Design().udtUltLoadCombs[2].rAxialload);
+
+    for (int16_t left = Design().iNumUltLoadComb; left > 0; --left) {
+        messages.QueueAnswer(MessageAnswer::Yes);
+        grid.SetActiveCell(1, 1);
+        page->DetermineLCombAction(1);
+    }
+    ASSERT_EQ(Design().iNumUltLoadComb, 0);
+    EXPECT_EQ(page->PictureRow(), 0);
+    grid.SetActiveCell(0, 0);
+    page->DetermineLCombAction(0);
+    ASSERT_EQ(Design().iNumUltLoadComb, 1);
+    EXPECT_EQ(page->PictureRow(), 1);
 }
 
 TEST_F(CombinationsPageTest, ClosingWithAnAllZeroCombinationNamesIt)

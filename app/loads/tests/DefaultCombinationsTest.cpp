@@ -1,8 +1,13 @@
 #include "loads/DefaultCombinations.h"
 
 #include "LoadTestDesigns.h"
+#include "loads/LoadCaseKindQuestions.h"
+#include "loads/LoadTexts.h"
+#include "model/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace fundara {
 namespace {
@@ -87,6 +92,77 @@ TEST(DefaultCombinations, IbcBuildsTheSetOfItsOneEditionWhateverTheDesignSays)
     EXPECT_GT(ibc.numCombs, 0);
     EXPECT_EQ(ibc.numCombs, aci.numCombs);  // IBC 2000 1605.2.1 adopts the ACI 318-02 set
     EXPECT_EQ(ibc.factors, aci.factors);
+}
+
+TEST(DefaultCombinations, EveryLateralCaseTakesTheCodeFactorWithTheDeadLoad)
+{
+    // ACI 318-02 9.2.1 (9-4) and (9-6) for each wind direction, (9-5) and (9-7) for the earthquake.
+    ShaftRecord design = DesignWithCases({"Dead", "Live", "Wind X", "Wind Z", "Seismic"});
+    design.udtDesignParams.sCodeType = "American";
+    design.udtDesignParams.sCodeVersion = "ACI 318 - 2002";
+    const DefaultCombinationBuild build = BuildDefaultCombinations(design, CombinationKind::Factored);
+    ASSERT_GT(build.numCombs, 0);
+    ApplyDefaultCombinations(design, CombinationKind::Factored, build);
+    std::vector<std::string> texts;
+    for (int32_t i = 1; i <= design.iNumUltLoadComb; ++i)
+        texts.push_back(design.udtUltLoadCombs[i].sComb);
+    for (const char* expected : {"1.2Dead  +  Live  +  1.6Wind X", "0.9Dead  +  1.6Wind X",
+                                 "1.2Dead  +  Live  +  1.6Wind Z", "0.9Dead  +  1.6Wind Z",
+                                 "1.2Dead  +  Live  +  Seismic", "0.9Dead  +  Seismic"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    for (const std::string& text : texts)
+        EXPECT_NE(text.find("Dead"), std::string::npos) << text;  // no case alone
+}
+
+TEST(DefaultCombinations, TheEngineerSaysTheKindOfEveryCaseTheNamesDoNotTell)
+{
+    const ShaftRecord design = DesignWithCases({"Dead Load", "Snow", "Wind X", "Lateral"});
+    ScriptedMessageService messages;
+    messages.QueueInput("x");  // no kind: asked again
+    messages.QueueInput(" o ");
+    messages.QueueInput("Wind");
+    const std::optional<BoundedArray<LoadCaseKind>> kinds = AskLoadCaseKinds(design, messages);
+    ASSERT_TRUE(kinds);
+    EXPECT_EQ((*kinds)[1], LoadCaseKind::Unknown);  // the name says it
+    EXPECT_EQ((*kinds)[2], LoadCaseKind::Other);
+    EXPECT_EQ((*kinds)[3], LoadCaseKind::Unknown);
+    EXPECT_EQ((*kinds)[4], LoadCaseKind::Wind);
+    ASSERT_EQ(messages.Prompts().size(), 3u);
+    EXPECT_EQ(messages.Prompts()[1], load_texts::LoadCaseKindPrompt("Snow"));
+    EXPECT_EQ(messages.Prompts()[2], load_texts::LoadCaseKindPrompt("Lateral"));
+
+    ShaftRecord asked = design;
+    asked.udtDesignParams.sCodeType = "American";
+    asked.udtDesignParams.sCodeVersion = "ACI 318 - 2002";
+    const DefaultCombinationBuild build = BuildDefaultCombinations(asked, CombinationKind::Factored, *kinds);
+    ApplyDefaultCombinations(asked, CombinationKind::Factored, build);
+    EXPECT_EQ(asked.udtUltLoadCombs[asked.iNumUltLoadComb].sComb, "Snow");
+    EXPECT_EQ(asked.udtUltLoadCombs[asked.iNumUltLoadComb - 1].sComb, "0.9Dead Load  +  1.6Lateral");
+
+    ScriptedMessageService cancelling;
+    cancelling.QueueInput(std::nullopt);
+    EXPECT_FALSE(AskLoadCaseKinds(design, cancelling));
+}
+
+TEST(DefaultCombinations, AnswersNameTheKindByItsFirstLetters)
+{
+    const std::pair<const char*, LoadCaseKind> answers[] = {
+        {"d", LoadCaseKind::Dead},       {"LIVE", LoadCaseKind::Live}, {" w ", LoadCaseKind::Wind},
+        {"Earth", LoadCaseKind::Earthquake}, {"O", LoadCaseKind::Other},  {"", LoadCaseKind::Unknown},
+        {"Snow", LoadCaseKind::Unknown}, {"Windy", LoadCaseKind::Unknown},
+    };
+    for (const auto& [answer, kind] : answers)
+        EXPECT_EQ(KindFromAnswer(answer), kind) << '"' << answer << '"';
+}
+
+TEST(DefaultCombinations, ACaseWithoutANameIsNamedAsTheCause)
+{
+    ShaftRecord design = DesignWithCases({"Dead", "", "Wind"});
+    design.udtDesignParams.sCodeType = "Indian";
+    const DefaultCombinationBuild build = BuildDefaultCombinations(design, CombinationKind::Factored);
+    EXPECT_EQ(build.numCombs, 0);
+    EXPECT_EQ(FirstUnnamedLoadCase(design), 2);
+    EXPECT_EQ(NoDefaultCombinationsText(design, build), load_texts::UnnamedLoadCaseText(2));
 }
 
 }  // namespace

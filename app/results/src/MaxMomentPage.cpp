@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "drawing/MomentDiagram.h"
 #include "drawing/LoadPicture.h"
+#include "model/RigidShearFailureText.h"
 #include "results/MomentSigns.h"
 #include "widgets/ResultGridLook.h"
 #include "widgets/ResultMarks.h"
@@ -14,6 +15,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace fundara {
 
@@ -42,7 +45,7 @@ MomentFields FieldsOf(const Combination& c, bool z)
 
 MaxMomentPage::MaxMomentPage(const DesignPageContext& context, QWidget* parent)
     : QWidget(parent), context_(context), vaSpread1_(new TableGrid(this)), picMoments_(new LoadPicture(this)),
-      lblMomentSign_(new QLabel(this))
+      lblMomentSign_(new QLabel(this)), lblRigidFailure_(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmMaxMoment"));
     setWindowTitle(QStringLiteral("Maximum Moments"));
@@ -52,6 +55,11 @@ MaxMomentPage::MaxMomentPage(const DesignPageContext& context, QWidget* parent)
     lblMomentSign_->setText(QStringLiteral("Moments: ") + QString::fromUtf8(kRigidMomentSign));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(vaSpread1_, 4095);
+    lblRigidFailure_->setObjectName(QStringLiteral("lblRigidFailure"));
+    lblRigidFailure_->setWordWrap(true);
+    lblRigidFailure_->setStyleSheet(QStringLiteral("color: red"));
+    lblRigidFailure_->hide();
+    layout->addWidget(lblRigidFailure_);
     layout->addWidget(lblMomentSign_, 0, Qt::AlignHCenter);
     layout->addWidget(picMoments_, 3855, Qt::AlignHCenter);
     vaSpread1_->installEventFilter(this);
@@ -118,6 +126,7 @@ void MaxMomentPage::FillRows()
         z = axisTab_ == 1;
     }
     const std::string& format = design.udtDesignParams.sNumberFormat;
+    const std::vector<int16_t>& failures = context_.project.iRigidShearFailures;
     TableGrid& grid = *vaSpread1_;
     for (int i = 1; i <= count; ++i) {
         grid.SetText(0, i, QString::number(i));
@@ -138,12 +147,19 @@ void MaxMomentPage::FillRows()
         if (!fields)
             continue;
         grid.SetText(1, i, QString::fromStdString(text));
+        // A failed rigid analysis left zeros, which are no moments.
+        const bool failed = list_ == MomentList::DesignFactored &&
+                            std::find(failures.begin(), failures.end(), i) != failures.end();
         const float values[] = {fields->location, fields->value, fields->crossOver};
         for (int col = 2; col <= kColumns; ++col) {
-            grid.SetText(col, i, QString::fromStdString(FormatNumber(values[col - 2], format)));
+            grid.SetText(col, i, failed ? QStringLiteral("Failed")
+                                        : QString::fromStdString(FormatNumber(values[col - 2], format)));
             grid.SetAlignment(col, i, CellAlign::Right);
         }
     }
+    const std::string failure = list_ == MomentList::DesignFactored ? RigidShearFailureText(context_.project) : "";
+    lblRigidFailure_->setText(QString::fromStdString(failure));
+    lblRigidFailure_->setVisible(!failure.empty());
 }
 
 // Eight rows fill the grid's height, also when the page is resized.

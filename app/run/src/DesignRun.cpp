@@ -1,4 +1,5 @@
 #include "run/DesignRun.h"
+#include "run/RigidShearFailures.h"
 
 #include "core/RuntimeError.h"
 #include "model/DesignToSI.h"
@@ -246,6 +247,7 @@ int16_t AnalysisChain(DesignRunContext& run)
 {
     const DesignRunSteps& steps = run.steps;
     cDrilledShaft& shaft = *run.objShafts.Item(run.project.iCurrentShaft);
+    run.project.iRigidShearFailures.clear();
     shaft.SetShaftUnitLength(10);
     shaft.SetTotalUnitsAlongShaft(20);
 
@@ -269,6 +271,7 @@ int16_t AnalysisChain(DesignRunContext& run)
     status = shaft.GetDesUltimateValues(results, failedX, iErr, bErrorPresent);
     failedZ.clear();
     ReportAnalysis(run, status, iErr, bErrorPresent, failedX, failedZ);
+    RecordRigidShearFailures(run.project, shaft.TotalLateralSoilResistance());
     if (!steps.storeUltimateResults) return 0;
     if (const int16_t stored = steps.storeUltimateResults(run, results)) {
         ReportCode(run, stored, failedX, failedZ);

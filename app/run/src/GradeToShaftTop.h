@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "model/CombinationRecords.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fundara {
@@ -16,6 +17,18 @@ inline float DepthBelowTop(float depthBelowGrade, float heightAboveGrade)
 {
     if (depthBelowGrade <= 0) return depthBelowGrade;
     return SingleOrOverflow(static_cast<double>(depthBelowGrade) + heightAboveGrade);
+}
+
+// The depth below grade at which a moment changes sign, as the rigid analyses
+// state it: the station's depth rounded to a whole metre (half to even),
+// never past the embedded length (the last station's depth), which a moment
+// that keeps its sign reports as it is. The rigid-basis cage takes the
+// station's own depth, so that rounding never shortens it.
+inline float WholeMetreCrossOver(float depthBelowGrade, const BoundedArray<float>& stationDepths)
+{
+    const float embedded = stationDepths[kLastMomentStation];
+    if (depthBelowGrade <= 0 || depthBelowGrade >= embedded) return depthBelowGrade;
+    return std::min(static_cast<float>(RoundHalfEven(depthBelowGrade)), embedded);
 }
 
 // The moment the shear at the shaft top adds over the height above grade.
@@ -64,8 +77,8 @@ void StoreMomentDiagrams(const Library& lib, float heightAboveGrade, float about
     stored.rMaxMomentZ = Plus(lib.rMaxMomentZ, aboutZ);
     stored.rMinMomentX = Plus(lib.rMinMomentX, aboutX);
     stored.rMinMomentZ = Plus(lib.rMinMomentZ, aboutZ);
-    stored.rMomCrossOverDistX = DepthBelowTop(lib.rMomCrossOverDistX, h);
-    stored.rMomCrossOverDistZ = DepthBelowTop(lib.rMomCrossOverDistZ, h);
+    stored.rMomCrossOverDistX = DepthBelowTop(WholeMetreCrossOver(lib.rMomCrossOverDistX, lib.rLocMomentsX), h);
+    stored.rMomCrossOverDistZ = DepthBelowTop(WholeMetreCrossOver(lib.rMomCrossOverDistZ, lib.rLocMomentsZ), h);
     StoreStations(lib.rLocMomentsX, lib.rMomentsX, h, aboutX, stored.rLocMomentsX, stored.rMomentsX);
     StoreStations(lib.rLocMomentsZ, lib.rMomentsZ, h, aboutZ, stored.rLocMomentsZ, stored.rMomentsZ);
 }

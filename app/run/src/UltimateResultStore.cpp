@@ -40,19 +40,20 @@ void StoreCombination(ShaftRecord& si, ShaftRecord& input, const DrilledShaftRes
     d.rLocMaxMomZ = DepthBelowTop(des.rLocMaxMomZ, h);
     d.rMaxMomentZ = Plus(des.rMaxMomentZ, resultant);
     d.rMinMomentZ = Plus(des.rMinMomentZ, resultant);
-    d.rMomCrossOverDistZ = DepthBelowTop(des.rMomCrossOverDistZ, h);
+    d.rMomCrossOverDistZ = DepthBelowTop(WholeMetreCrossOver(des.rMomCrossOverDistZ, des.rLocMomentsZ), h);
     StoreStations(des.rLocMomentsZ, des.rMomentsZ, h, resultant, d.rLocMomentsZ, d.rMomentsZ);
 }
 
-// The rigid-basis cage: down to the deepest point at which a design factored
-// moment changes sign, plus the development length of the bars, never past
+// The rigid-basis cage: down to the deepest station at which a design factored
+// moment changes sign (its own depth, not the whole metre shown), plus the development length of the bars, never past
 // the tip; the whole shaft when no moment changes sign or when the bars have
 // no development length by their code's rule.
-float RigidCageLength(const ProjectState& project, const ShaftRecord& si)
+float RigidCageLength(const ProjectState& project, const ShaftRecord& si, const DrilledShaftResults& results)
 {
     const int16_t n = si.iNumUltLoadComb;
     BoundedArray<float> crossOvers(n);
-    for (int16_t k = 1; k <= n; ++k) crossOvers[k] = si.udtDesUltLoadCombs[k].rMomCrossOverDistZ;
+    for (int16_t k = 1; k <= n; ++k)
+        crossOvers[k] = DepthBelowTop(results.udtDesUltLoadCombOut[k].rMomCrossOverDistZ, si.rHtAboveGrade);
     int16_t deepest = 0;
     float cage = ArrayMaximum(crossOvers, static_cast<int16_t>(n - 1), 1, 1, deepest);
     if (cage == 0) cage = si.rTotalLength;
@@ -73,7 +74,7 @@ int16_t StoreUltimateResults(ProjectState& project, const DrilledShaftResults& r
         si.udtDesUltLoadCombs.Redim(n);
         input.udtDesUltLoadCombs.Redim(n);
         for (int16_t i = 1; i <= n; ++i) StoreCombination(si, input, results, i);
-        si.rRebarCageLength = RigidCageLength(project, si);
+        si.rRebarCageLength = RigidCageLength(project, si, results);
         return 0;
     } catch (const std::exception&) {
         return ResultStoreError::Ultimate;

@@ -1,10 +1,11 @@
 #pragma once
 // The combinations a generation will write, worked out from the case names
 // before the factor matrix is touched. A named factor reaches every case whose
-// name contains the pattern, letter case ignored; an own-case combination holds
-// 1.0 for one case.
+// name contains the pattern, letter case ignored; a case factor reaches one
+// case by its number (an own-case combination holds 1.0 for one case).
 
 #include "DesignCodeRouting.h"
+#include "loadcombs/LoadCaseKind.h"
 
 #include "core/BoundedArray.h"
 
@@ -21,22 +22,29 @@ struct NamedFactor {
     float factor;
 };
 
+struct CaseFactor {
+    int32_t caseIndex;  // 1..
+    float factor;
+};
+
 struct PlannedCombination {
     std::vector<NamedFactor> namedFactors;  // applied in this order: a later pattern wins
-    int32_t ownCase = 0;                    // 1.. for a case's own combination, 0 for none
+    std::vector<CaseFactor> caseFactors;    // applied after the named factors
 };
 
 struct CombinationPlan {
     std::vector<PlannedCombination> combinations;
 
-    void Add(std::vector<NamedFactor> namedFactors) { combinations.push_back({std::move(namedFactors), 0}); }
-    void AddOwnCase(int32_t caseIndex) { combinations.push_back({{}, caseIndex}); }
+    void Add(std::vector<NamedFactor> namedFactors) { combinations.push_back({std::move(namedFactors), {}}); }
+    void Add(std::vector<CaseFactor> caseFactors) { combinations.push_back({{}, std::move(caseFactors)}); }
+    void AddOwnCase(int32_t caseIndex) { combinations.push_back({{}, {{caseIndex, 1.0f}}}); }
 };
 
 struct GenerationInput {
     DesignCode code;
     CombKind kind;
     const BoundedArray<std::string>& caseNames;  // 1..caseCount
+    const BoundedArray<LoadCaseKind>& caseKinds;  // 1..caseCount, never Unknown
     int16_t caseCount;
     int16_t shearBundleNumber;
     int16_t axialBundleNumber;

@@ -1,7 +1,7 @@
 #pragma once
-// Default combinations of the design codes for the four standard load cases
-// "Dead", "Live", "Wind" and "Earthquake". Each group brings a block of
-// combinations when a case of its exact name exists.
+// Default combinations of the design codes for the four kinds of load: dead,
+// live, wind and earthquake. Each kind brings a block of combinations when a
+// case of that kind exists.
 
 #include "DesignCodeRouting.h"
 

@@ -4,8 +4,8 @@
 
 namespace fundara::loadcombs {
 
-// The design code's blocks for the groups present (Dead, Live, Wind,
-// Earthquake, in that order), then every other case on its own.
+// The design code's blocks for the kinds of load present (dead, live, wind,
+// earthquake, in that order), then every case of another load on its own.
 CombinationPlan PlanGeneralCombinations(const GenerationInput& input);
 
 }  // namespace fundara::loadcombs

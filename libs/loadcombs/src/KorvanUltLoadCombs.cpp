@@ -33,12 +33,24 @@ int16_t KorvanUltLoadCombs::CheckLoadCases() const
     return 0;
 }
 
+LoadCaseKind KorvanUltLoadCombs::CaseKind(int32_t caseIndex) const
+{
+    const bool given = loadCaseKinds_.IsAllocated() && caseIndex <= loadCaseKinds_.UBound() &&
+                       loadCaseKinds_[caseIndex] != LoadCaseKind::Unknown;
+    const LoadCaseKind kind = given ? loadCaseKinds_[caseIndex] : KindFromCaseName(loadCases_[caseIndex]);
+    return kind == LoadCaseKind::Unknown ? LoadCaseKind::Other : kind;
+}
+
 int16_t KorvanUltLoadCombs::AssignToStructure()
 {
     try {
         if (const int16_t status = CheckLoadCases(); status != 0) return status;
-        WorkingCopy snapshot{numCases_, BoundedArray<std::string>(numCases_), codeIndex_, codeVersion_};
-        for (int32_t i = 1; i <= numCases_; ++i) snapshot.caseNames[i] = loadCases_[i];
+        WorkingCopy snapshot{numCases_, BoundedArray<std::string>(numCases_), BoundedArray<LoadCaseKind>(numCases_),
+                             codeIndex_, codeVersion_};
+        for (int32_t i = 1; i <= numCases_; ++i) {
+            snapshot.caseNames[i] = loadCases_[i];
+            snapshot.caseKinds[i] = CaseKind(i);
+        }
         working_ = std::move(snapshot);
         return 0;
     } catch (const SubscriptOutOfRange&) {
@@ -58,7 +70,8 @@ int16_t KorvanUltLoadCombs::Generate(PlanMaker makePlan)
         if (const int16_t status = CheckLoadCases(); status != 0) return status;
         // Anything but "Ult" is taken as the unfactored set, as SetCombType stores it.
         const CombKind kind = combType_ == "Ult" ? CombKind::Factored : CombKind::Service;
-        const GenerationInput input{*code, kind, working_.caseNames, working_.caseCount, maxBundleShear_, maxBundleAxial_};
+        const GenerationInput input{*code, kind, working_.caseNames, working_.caseKinds, working_.caseCount,
+                                    maxBundleShear_, maxBundleAxial_};
         const CombinationPlan plan = makePlan(input);
         if (plan.combinations.size() > static_cast<std::size_t>(std::numeric_limits<int16_t>::max())) {
             return kLoadCombOverflow;
@@ -82,9 +95,10 @@ int16_t KorvanUltLoadCombs::WriteCombinations(const CombinationPlan& plan)
                 return status;
             }
         }
-        if (planned.ownCase != 0) {
-            GrowFactorMatrix(combination);
-            factors_(planned.ownCase, combination) = 1.0f;
+        // A combination that loads no case still takes its number.
+        GrowFactorMatrix(combination);
+        for (const loadcombs::CaseFactor& caseFactor : planned.caseFactors) {
+            factors_(caseFactor.caseIndex, combination) = caseFactor.factor;
         }
     }
     return 0;

@@ -1,6 +1,10 @@
 #include "LoadCombTestSupport.h"
 
+#include "loadcombs/LoadCaseKind.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace fundara::testing {
 namespace {
@@ -218,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(FactoredOfEachCodeAndEdition, GeneralCombinations, ::te
 INSTANTIATE_TEST_SUITE_P(UnfactoredOfEachCodeAndEdition, GeneralCombinations,
                          ::testing::ValuesIn(EditionCases("All")));
 
-// Presence of a group needs a case of exactly its name; its factors reach every
-// case whose name contains the group name, letter case ignored.
+// The names say the kind of load, letter case ignored; a name they do not
+// know is a load of its own.
 INSTANTIATE_TEST_SUITE_P(
     CaseNames, GeneralCombinations,
     ::testing::Values(
@@ -232,33 +236,134 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Dead", 0.9f}, {"Earthquake", 1.0f}}}},
         GeneralCase{"OnlyWindTakesItsBlockAlone", kAci02, "Ult", {"Wind"},
                     {{{"Wind", 0.8f}}, {{"Wind", 1.6f}}, {{"Wind", 1.6f}}, {{"Wind", 1.6f}}}},
-        GeneralCase{"LiveRoofTakesLiveFactorsAndItsOwnRow", kAci02, "Ult", {"Dead", "Wind", "Live Roof"},
+        GeneralCase{"UnknownNameIsALoadOfItsOwn", kAci02, "Ult", {"Dead", "Wind", "Live Roof"},
                     {{{"Dead", 1.4f}},
                      {{"Dead", 1.2f}, {"Wind", 0.8f}},
-                     {{"Dead", 1.2f}, {"Wind", 1.6f}, {"Live Roof", 1.0f}},
+                     {{"Dead", 1.2f}, {"Wind", 1.6f}},
                      {{"Dead", 1.2f}, {"Wind", 1.6f}},
                      {{"Dead", 0.9f}, {"Wind", 1.6f}},
                      {{"Live Roof", 1.0f}}}},
-        GeneralCase{"LiveReachesEveryNameContainingIt", kAci02, "Ult", {"Dead", "Live", "live load", "Olive"},
-                    {{{"Dead", 1.4f}},
-                     {{"Dead", 1.2f}, {"Live", 1.6f}, {"live load", 1.6f}, {"Olive", 1.6f}},
-                     {{"Dead", 1.2f}, {"Live", 1.0f}, {"live load", 1.0f}, {"Olive", 1.0f}},
-                     {{"live load", 1.0f}},
+        GeneralCase{"UsualNamesInAnyLetterCase", kAci02, "Ult", {"DEAD LOAD", "ll", "Olive"},
+                    {{{"DEAD LOAD", 1.4f}},
+                     {{"DEAD LOAD", 1.2f}, {"ll", 1.6f}},
+                     {{"DEAD LOAD", 1.2f}, {"ll", 1.0f}},
                      {{"Olive", 1.0f}}}},
         GeneralCase{"OtherCasesFollowTheCodeRows", kBs, "Ult", {"Snow", "Dead"},
                     {{{"Dead", 1.4f}}, {{"Snow", 1.0f}}}},
-        GeneralCase{"UpperCaseNameIsAnOtherCase", kAci02, "Ult", {"WIND", "Dead"},
-                    {{{"Dead", 1.4f}}, {{"WIND", 1.0f}}}},
+        GeneralCase{"EachWindDirectionTakesTheBlockWithTheDeadLoad", kAci02, "Ult", {"Wind X", "dl", "WIND Z"},
+                    {{{"dl", 1.4f}},
+                     {{"Wind X", 0.8f}, {"dl", 1.2f}},
+                     {{"Wind X", 1.6f}, {"dl", 1.2f}},
+                     {{"Wind X", 1.6f}, {"dl", 1.2f}},
+                     {{"Wind X", 1.6f}, {"dl", 0.9f}},
+                     {{"dl", 1.2f}, {"WIND Z", 0.8f}},
+                     {{"dl", 1.2f}, {"WIND Z", 1.6f}},
+                     {{"dl", 1.2f}, {"WIND Z", 1.6f}},
+                     {{"dl", 0.9f}, {"WIND Z", 1.6f}}}},
         GeneralCase{"TwoDeadCasesShareEveryDeadFactor", kAci99, "Ult", {"Dead", "Dead", "Live"},
                     {{{"Dead", 1.4f}, {"Dead", 1.4f}},
                      {{"Dead", 1.4f}, {"Dead", 1.4f}, {"Live", 1.7f}}}},
-        GeneralCase{"NameWithTwoGroupsKeepsTheLaterFactor", kAci02, "Ult", {"Dead", "Wind", "Dead Wind"},
-                    {{{"Dead", 1.4f}, {"Dead Wind", 1.4f}},
-                     {{"Dead", 1.2f}, {"Wind", 0.8f}, {"Dead Wind", 0.8f}},
-                     {{"Dead", 1.2f}, {"Wind", 1.6f}, {"Dead Wind", 1.6f}},
-                     {{"Dead", 1.2f}, {"Wind", 1.6f}, {"Dead Wind", 1.6f}},
-                     {{"Dead", 0.9f}, {"Wind", 1.6f}, {"Dead Wind", 1.6f}},
+        GeneralCase{"NameOfTwoKindsIsALoadOfItsOwn", kAci02, "Ult", {"Dead", "Wind", "Dead Wind"},
+                    {{{"Dead", 1.4f}},
+                     {{"Dead", 1.2f}, {"Wind", 0.8f}},
+                     {{"Dead", 1.2f}, {"Wind", 1.6f}},
+                     {{"Dead", 1.2f}, {"Wind", 1.6f}},
+                     {{"Dead", 0.9f}, {"Wind", 1.6f}},
                      {{"Dead Wind", 1.0f}}}}));
+
+// Each code's set over the names engineers use: the code's rows with the dead
+// and live loads renamed, and the wind and earthquake rows once for every
+// wind and every earthquake case, none of them alone.
+const std::vector<std::string> kUsualNames{"Dead Load", "LL", "Wind X", "W1", "Seismic", "EQ"};
+
+std::vector<Combination> OverUsualNames(const std::vector<Combination>& standardRows)
+{
+    const auto renamed = [](const Combination& row, const std::string& wind, const std::string& earthquake) {
+        Combination out;
+        for (const auto& [name, factor] : row) {
+            const std::string usual = name == "Dead" ? "Dead Load" : name == "Live" ? "LL" : name == "Wind" ? wind : earthquake;
+            out.emplace_back(usual, factor);
+        }
+        return out;
+    };
+    const auto holds = [](const Combination& row, const std::string& name) {
+        return std::any_of(row.begin(), row.end(), [&](const Term& t) { return t.first == name; });
+    };
+    std::vector<Combination> rows;
+    for (const Combination& row : standardRows) {
+        if (!holds(row, "Wind") && !holds(row, "Earthquake") && !holds(row, "Snow")) rows.push_back(renamed(row, "", ""));
+    }
+    for (const char* wind : {"Wind X", "W1"}) {
+        for (const Combination& row : standardRows) {
+            if (holds(row, "Wind")) rows.push_back(renamed(row, wind, ""));
+        }
+    }
+    for (const char* earthquake : {"Seismic", "EQ"}) {
+        for (const Combination& row : standardRows) {
+            if (holds(row, "Earthquake")) rows.push_back(renamed(row, "", earthquake));
+        }
+    }
+    return rows;
+}
+
+TEST(GeneralCombinations, EachCodeLoadsEveryUsualNameAtItsFactorWithTheDeadLoad)
+{
+    for (const EditionSets& edition : kEditions) {
+        for (const bool factored : {true, false}) {
+            KorvanUltLoadCombs combs =
+                Assigned(edition.code.index, edition.code.version, factored ? "Ult" : "All", kUsualNames);
+            ASSERT_EQ(combs.GetCodeDependentLoadCombs(), 0);
+            const std::vector<Combination> got = HandedOut(combs, kUsualNames);
+            EXPECT_EQ(got, OverUsualNames(factored ? edition.factored : edition.service))
+                << edition.title << (factored ? " Ult" : " All");
+            for (const Combination& row : got) {
+                EXPECT_TRUE(!row.empty() && row.front().first == "Dead Load") << edition.title;
+            }
+        }
+    }
+}
+
+TEST(GeneralCombinations, KindsTheEngineerGaveOverrideTheNames)
+{
+    KorvanUltLoadCombs combs;
+    combs.SetCodeIndex(kAci02.index);
+    combs.SetCodeVersion(kAci02.version);
+    combs.SetCombType("Ult");
+    combs.SetNumCases(3);
+    combs.SetLoadCases(CaseArray({"Dead", "Lateral", "Snow"}));
+    BoundedArray<LoadCaseKind> kinds(3);
+    kinds[2] = LoadCaseKind::Wind;
+    kinds[3] = LoadCaseKind::Other;
+    combs.SetLoadCaseKinds(kinds);
+    ASSERT_EQ(combs.AssignToStructure(), 0);
+    ASSERT_EQ(combs.GetCodeDependentLoadCombs(), 0);
+    EXPECT_EQ(HandedOut(combs, {"Dead", "Lateral", "Snow"}),
+              (std::vector<Combination>{{{"Dead", 1.4f}},
+                                        {{"Dead", 1.2f}, {"Lateral", 0.8f}},
+                                        {{"Dead", 1.2f}, {"Lateral", 1.6f}},
+                                        {{"Dead", 1.2f}, {"Lateral", 1.6f}},
+                                        {{"Dead", 0.9f}, {"Lateral", 1.6f}},
+                                        {{"Snow", 1.0f}}}));
+}
+
+TEST(LoadCaseKind, UsualNamesWithADirectionOrNumber)
+{
+    const std::pair<const char*, LoadCaseKind> cases[] = {
+        {"Dead", LoadCaseKind::Dead},        {"dead load", LoadCaseKind::Dead},   {"DL", LoadCaseKind::Dead},
+        {"D", LoadCaseKind::Dead},           {"DL 2", LoadCaseKind::Dead},        {"Self Weight", LoadCaseKind::Dead},
+        {"LIVE", LoadCaseKind::Live},        {"LL", LoadCaseKind::Live},          {"L1", LoadCaseKind::Live},
+        {"Imposed", LoadCaseKind::Live},     {"Wind X", LoadCaseKind::Wind},      {"wind", LoadCaseKind::Wind},
+        {"W1", LoadCaseKind::Wind},          {"WL", LoadCaseKind::Wind},          {"WX", LoadCaseKind::Wind},
+        {"Wind-Z", LoadCaseKind::Wind},      {"Wind (+X)", LoadCaseKind::Wind},   {"Wind N-S", LoadCaseKind::Wind},
+        {"Wind Load 2", LoadCaseKind::Wind}, {"Seismic", LoadCaseKind::Earthquake}, {"EQ", LoadCaseKind::Earthquake},
+        {"EQ Z", LoadCaseKind::Earthquake},  {"E", LoadCaseKind::Earthquake},     {"earthquake x", LoadCaseKind::Earthquake},
+        {"EL", LoadCaseKind::Earthquake},    {" Dead ", LoadCaseKind::Dead},      {"Snow", LoadCaseKind::Unknown},
+        {"Live Roof", LoadCaseKind::Unknown}, {"Lateral", LoadCaseKind::Unknown}, {"Olive", LoadCaseKind::Unknown},
+        {"Deadman", LoadCaseKind::Unknown},  {"Dead Wind", LoadCaseKind::Unknown}, {"E-W Wind", LoadCaseKind::Unknown},
+        {"Windward", LoadCaseKind::Unknown}, {"WS", LoadCaseKind::Unknown},       {"", LoadCaseKind::Unknown},
+    };
+    for (const auto& [name, kind] : cases) EXPECT_EQ(KindFromCaseName(name), kind) << '"' << name << '"';
+}
 
 TEST(GeneralCombinations, SingleOtherCaseIsOneCombinationForEveryCodeAndKind)
 {

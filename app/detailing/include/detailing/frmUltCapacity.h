@@ -84,6 +84,8 @@ private:
     void ClearCapacityRows();
     void MarkCapacityRow(int row, const RebarDesignRecord& design);
     void MarkAllRows();
+    void ShowRigidFailure();
+    bool IsRigidFailure(int row) const;
     void UseSelectedOption();
     void CalcCapacityClicked();
     void OnCageLengthChanged(const QString& text);
@@ -109,6 +111,7 @@ private:
     QLabel* lblAreaProv_ = nullptr;
     QLabel* lblTieSpac_ = nullptr;
     QLabel* lblRebCageLen_ = nullptr;
+    QLabel* lblRigidFailure_ = nullptr;
     QLineEdit* txtLongBarSize_ = nullptr;
     QLineEdit* txtLongNumBars_ = nullptr;
     QLineEdit* txtLongBarSpac_ = nullptr;

@@ -28,8 +28,9 @@ struct CombinationTerm {
     bool operator==(const CombinationTerm&) const = default;
 };
 
-// One term split by the grammar above. A factor beyond single precision gives
-// nothing: such a term can name no case.
+// One term split by the grammar above. A factor beyond single precision, and
+// a number read with an exponent ("1.2E1Dead"), give nothing: such a term is
+// questioned as naming no case.
 std::optional<CombinationTerm> SplitCombinationTerm(std::string_view term);
 
 // The lists of a template: the load case names and the two combination lists,
@@ -62,9 +63,15 @@ struct CombinationCheckResult {
     CheckedCombinations records;
 };
 
-// Prompts go through `messages` (an input box with the program's title); a
-// Cancel ends the check as Abandoned, an empty answer asks again.
+// Prompts go through `messages` (an input box with the program's title). An
+// empty answer asks again; a Cancel asks whether to stop loading the
+// template: Yes ends the check as Abandoned, No asks for the text again. A
+// case named twice in one text takes the sum of its factors. A template that
+// names a load case twice fails, naming the case.
 CombinationCheckResult ErrorCheckXMLFile(TemplateLoadLists& lists, MessageService& messages);
+
+inline constexpr std::string_view kStopLoadingTemplateQuestion =
+    "Stop loading this template?\rIts load cases and combinations will not be applied.";
 
 // The failure message's fixed part; the description of the failure follows it.
 inline constexpr std::string_view kCombinationCheckFailed = "There was an error in function ErrorCheckXMLFile.  The error was ";

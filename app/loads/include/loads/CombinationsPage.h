@@ -42,6 +42,8 @@ public:
     QPushButton& DefaultButton() { return *cmdDisplayLoadCombs_; }
     // Why no default combination was built, or empty.
     QLabel& BuildStatus() { return *lblBuildStatus_; }
+    // The combination whose loads the picture shows (0: none).
+    int PictureRow() const { return selectedRow_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,7 +55,13 @@ private:
     int16_t Count();
     void SetUpGrid();
     void FillGridFromRecord();
-    void LoadDefaultCombinations();
+    // Makes the defaults after asking the kind of every case whose name says
+    // none; false, the combinations as they were, when the engineer cancelled
+    // or none could be made.
+    bool LoadDefaultCombinations();
+    // The picture shows the combination of the active row (its new totals
+    // after an edit), or none when no combination is left.
+    void FollowActiveRow();
     void StoreCombinations();
     void SelectCombinationRow(int row);
     void NumberRows();

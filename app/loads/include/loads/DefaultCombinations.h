@@ -1,11 +1,12 @@
 #pragma once
 // The default combinations of a design's code and edition, built by the
 // load-combination library (KorvanUltLoadCombs) from the load case names:
-// unfactored ("All") or factored ("Ult"). The library groups the cases by the
-// names "Dead", "Live", "Wind" and "Earthquake"; its README gives the clause
-// of every factor.
+// unfactored ("All") or factored ("Ult"). The library groups the cases by
+// kind of load (dead, live, wind, earthquake), from their names or from what
+// the engineer said of them; its README gives the clause of every factor.
 
 #include "core/BoundedArray.h"
+#include "loadcombs/LoadCaseKind.h"
 #include "loads/CombinationEdits.h"
 #include "model/ShaftRecord.h"
 
@@ -33,7 +34,14 @@ struct DefaultCombinationBuild {
     int16_t numCombs = 0;
     BoundedArray2D<float> factors;
 };
-DefaultCombinationBuild BuildDefaultCombinations(const ShaftRecord& design, CombinationKind kind);
+// `caseKinds` (1..iNumLoadCase) gives the kind of a case whose name says none
+// (AskLoadCaseKinds); an Unknown element leaves the kind to the name.
+DefaultCombinationBuild BuildDefaultCombinations(const ShaftRecord& design, CombinationKind kind,
+                                                 const BoundedArray<LoadCaseKind>& caseKinds = {});
+
+// The first load case (1..) whose name is empty or blank, 0 when every case
+// has a name: without one no default combination can be made.
+int16_t FirstUnnamedLoadCase(const ShaftRecord& design);
 
 // Replaces the design's combinations of the kind with the built ones: empty
 // records 0..numCombs with the built factors (the factored kind also starts its
@@ -41,8 +49,9 @@ DefaultCombinationBuild BuildDefaultCombinations(const ShaftRecord& design, Comb
 // no combination left. Totals are the caller's.
 void ApplyDefaultCombinations(ShaftRecord& design, CombinationKind kind, const DefaultCombinationBuild& build);
 
-// What the editor shows when a build gave no combination, naming the code and
-// edition (and the library's status when it reported one).
+// What the editor shows when a build gave no combination: the load case
+// without a name when there is one, else the code and edition (and the
+// library's status when it reported one).
 std::string NoDefaultCombinationsText(const ShaftRecord& design, const DefaultCombinationBuild& build);
 
 }  // namespace fundara

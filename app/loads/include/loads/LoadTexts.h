@@ -44,6 +44,18 @@ inline constexpr std::string_view kDefaultCombinationsButton = "Default Load Com
 inline constexpr std::string_view kOverrideWithDefaults = "Override saved load combinations with default load combinations?";
 inline constexpr std::string_view kModifyCombinationFailed = "There was an unknown error modifying the load combination. Error - ";
 
+inline constexpr std::string_view kLoadCaseKindTitle = "Kind of Load";
+inline std::string LoadCaseKindPrompt(const std::string& name)
+{
+    return "What kind of load is load case \"" + name +
+           "\"?\rType D (dead), L (live), W (wind), E (earthquake)\ror O (its own, alone at 1.0 in the default combinations).";
+}
+inline std::string UnnamedLoadCaseText(int loadCase)
+{
+    return "Load case " + std::to_string(loadCase) +
+           " has no name: every load case needs a name before default load combinations can be made.";
+}
+
 inline std::string DeleteCombinationQuestion(int row)
 {
     return "Are you sure you want to delete load combination " + std::to_string(row) + "?";

@@ -34,6 +34,7 @@ CheckedLoadTemplate CheckLoadTemplateTexts(LoadTemplateLists& lists, MessageServ
     CheckedLoadTemplate checked;
     checked.complete = result.outcome == CombinationCheckOutcome::Unchanged ||
                        result.outcome == CombinationCheckOutcome::Changed;
+    checked.changed = result.outcome == CombinationCheckOutcome::Changed;
     if (checked.complete) {
         checked.allowable = std::move(result.records.udtAllLoadCombs);
         checked.ultimate = std::move(result.records.udtUltLoadCombs);

@@ -90,13 +90,12 @@ TEST_F(LoadTemplateDialogTest, ListsOnlyTheKvxmlFilesOfTheChosenFolder)
     EXPECT_EQ(Texts(templates), QStringList{"c.kvxml"});
 }
 
-TEST_F(LoadTemplateDialogTest, LoadStandardisesTheDesignAndLeavesTheFileAlone)
+TEST_F(LoadTemplateDialogTest, LoadStandardisesTheDesignAndTheFile)
 {
     std::string file = testing::kWorkedExampleFile;
     file.replace(file.find("1.2Dead  +  1.6Live"), 19, "1.2Dead+1.6Live");
     const auto path = folder_ / "typed.kvxml";
     WriteBytes(path, file);
-    const auto written = std::filesystem::last_write_time(path);
 
     LoadTemplateDialog dialog(host_, CheckLoadTemplateTexts, messages_);
     dialog.Open(folder_);
@@ -116,8 +115,7 @@ TEST_F(LoadTemplateDialogTest, LoadStandardisesTheDesignAndLeavesTheFileAlone)
     ASSERT_EQ(design_.iNumUltLoadComb, 1);
     EXPECT_EQ(design_.udtUltLoadCombs[1].sComb, "1.2Dead  +  1.6Live");
     EXPECT_EQ(design_.udtUltLoadCombs[1].rAllFactors[2], 1.6f);
-    EXPECT_EQ(ReadBytes(path), file);
-    EXPECT_EQ(std::filesystem::last_write_time(path), written);
+    EXPECT_EQ(ReadBytes(path), testing::kWorkedExampleFile);  // written back in the standard form
 
     ASSERT_EQ(messages_.Messages().size(), 2u);
     EXPECT_EQ(messages_.Messages()[0].buttons, MessageButtons::YesNo);

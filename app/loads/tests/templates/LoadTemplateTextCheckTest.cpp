@@ -18,20 +18,21 @@ TEST(LoadTemplateTextCheckTest, OnlyACompletedCheckMayBeApplied)
         LoadTemplateLists lists;
         std::optional<std::string> correction;  // the answer to the correction prompt
         bool complete;
+        bool changed;                           // the file is to be written back
         std::vector<std::string> ultimate;      // the lists' texts afterwards
         std::size_t prompts;    // correction prompts
         std::size_t messages;   // messages shown
     };
     const Case cases[] = {
-        {"standard texts", {{"Dead", "Live"}, {}, {"1.2Dead  +  1.6Live"}}, std::nullopt, true,
+        {"standard texts", {{"Dead", "Live"}, {}, {"1.2Dead  +  1.6Live"}}, std::nullopt, true, false,
          {"1.2Dead  +  1.6Live"}, 0, 0},
-        {"typed texts are standardised", {{"Dead", "Live"}, {}, {"1.2Dead+1.6Live", " "}}, std::nullopt, true,
+        {"typed texts are standardised", {{"Dead", "Live"}, {}, {"1.2Dead+1.6Live", " "}}, std::nullopt, true, true,
          {"1.2Dead  +  1.6Live"}, 0, 0},
-        {"a corrected case name", {{"Dead", "Live"}, {}, {"1.2Dead+1.6Liv"}}, "1.2Dead+1.6Live", true,
+        {"a corrected case name", {{"Dead", "Live"}, {}, {"1.2Dead+1.6Liv"}}, "1.2Dead+1.6Live", true, true,
          {"1.2Dead  +  1.6Live"}, 1, 0},
-        {"a cancelled correction", {{"Dead", "Live"}, {}, {"1.2Dead+1.6Liv"}}, std::nullopt, false,
-         {"1.2Dead+1.6Liv"}, 1, 0},
-        {"no load cases", {{}, {}, {"1.4Dead"}}, std::nullopt, false, {"1.4Dead"}, 0, 1},
+        {"a cancelled correction, loading stopped", {{"Dead", "Live"}, {}, {"1.2Dead+1.6Liv"}}, std::nullopt, false,
+         false, {"1.2Dead+1.6Liv"}, 1, 1},
+        {"no load cases", {{}, {}, {"1.4Dead"}}, std::nullopt, false, false, {"1.4Dead"}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -40,6 +41,7 @@ TEST(LoadTemplateTextCheckTest, OnlyACompletedCheckMayBeApplied)
         LoadTemplateLists lists = c.lists;
         const CheckedLoadTemplate checked = CheckLoadTemplateTexts(lists, messages);
         EXPECT_EQ(checked.complete, c.complete);
+        EXPECT_EQ(checked.changed, c.changed);
         EXPECT_EQ(lists.ultimateCombinations, c.ultimate);
         EXPECT_EQ(messages.Prompts().size(), c.prompts);
         EXPECT_EQ(messages.Messages().size(), c.messages);

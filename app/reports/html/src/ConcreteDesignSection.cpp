@@ -1,12 +1,15 @@
 // CONCRETE DESIGN INFORMATION: the shaft diameter and the reinforcement in
 // use of the current analysis basis (bars, or anchors used as bars), output
-// units, general texts.
+// units, general texts; on the rigid basis, the combinations whose rigid
+// analysis failed.
 
 #include "DefinitionTable.h"
 #include "ReportSections.h"
+#include "model/RigidShearFailureText.h"
 #include "model/UnitConversion.h"
 #include "model/UnitNames.h"
 #include "reports/html/HtmlNumbers.h"
+#include "reports/html/HtmlText.h"
 
 namespace fundara::html {
 
@@ -63,6 +66,11 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     rows.Row("No. of Ties", GeneralText(design.iNumTies));
     rows.Row("Tie Spacing", u.sOutSmallLength, GeneralText(design.rTieSpacing));
     out.CloseTable();
+    // A design on the rigid basis says which combinations it could not hold.
+    if (project.iAnalysisBasis == 0) {
+        if (const std::string failure = RigidShearFailureText(project); !failure.empty())
+            out.Add("<P>" + EscapeProjectText(failure) + "</P>");
+    }
 }
 
 }  // namespace fundara::html

@@ -1,6 +1,7 @@
 #include "spreadsheet/DesignSummary.h"
 
 #include "core/Text.h"
+#include "model/RigidShearFailureText.h"
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -13,6 +14,7 @@ using sheet::Range;
 
 constexpr int kValueColumn = 4;     // D
 constexpr int kTableLastColumn = 9;  // I
+constexpr int32_t kFailureColor = 0xFF0000;  // red, in the order of kSectionTitleColor
 
 std::string ShaftTitle(int16_t shaftType)
 {
@@ -119,6 +121,15 @@ void WriteCapacityTable(ExcelReport& report, int16_t& row, const RebarDesignReco
     }
     FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
     FormatValueBlock(sheet, {first, 5, first + n - 1, 9}, p.sNumberFormat);
+    // On the rigid basis the combinations its analysis could not hold are named under the table.
+    if (report.project.iAnalysisBasis == 0) {
+        if (const std::string failure = RigidShearFailureText(report.project); !failure.empty()) {
+            const int note = first + n + 1;
+            sheet.SetText(note, 1, failure);
+            sheet.SetBold({note, 1, note, 1});
+            sheet.SetFontColor({note, 1, note, 1}, kFailureColor);
+        }
+    }
     row = RowSum(first, n + 8);
 }
 

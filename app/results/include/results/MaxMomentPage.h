@@ -55,6 +55,7 @@ private:
     TableGrid* vaSpread1_;
     LoadPicture* picMoments_;
     QLabel* lblMomentSign_;
+    QLabel* lblRigidFailure_;  // the design factored combinations whose rigid analysis failed
 };
 
 QWidget* MakeMaxMomentPage(const DesignPageContext& context);

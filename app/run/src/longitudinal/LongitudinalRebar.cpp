@@ -125,6 +125,7 @@ void LongitudinalDesign::ReadLoads()
         loads_.rAxialLoad[i] = axialLoad;
         loads_.rMoment[i] = moment;
     }
+    if (basis_ == kRigidBasis) loads_.failedAnalyses = inputs_.project.iRigidShearFailures;
 }
 
 int16_t LongitudinalDesign::Run()

@@ -168,8 +168,11 @@ std::vector<int16_t> SectionCheck::OrderOfDemand() const
     std::vector<double> demand(static_cast<std::size_t>(std::max<int16_t>(loads_.iNumCombs, 0)) + 1);
     std::vector<int16_t> order;
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) {
+        // A failed analysis settles every count at once: it goes first.
         demand[static_cast<std::size_t>(i)] =
-            std::fabs(double{loads_.rAxialLoad[i]}) + 8 * std::fabs(double{loads_.rMoment[i]}) / loads_.rShaftDia;
+            IsFailedAnalysis(i) ? INFINITY
+                                : std::fabs(double{loads_.rAxialLoad[i]}) +
+                                      8 * std::fabs(double{loads_.rMoment[i]}) / loads_.rShaftDia;
         order.push_back(i);
     }
     std::stable_sort(order.begin(), order.end(), [&](int16_t a, int16_t b) {
@@ -178,14 +181,24 @@ std::vector<int16_t> SectionCheck::OrderOfDemand() const
     return order;
 }
 
-bool SectionCheck::IsCombinationAdequate(int16_t combination)
+bool SectionCheck::IsFailedAnalysis(int16_t combination) const
 {
+    return std::find(loads_.failedAnalyses.begin(), loads_.failedAnalyses.end(), combination) !=
+           loads_.failedAnalyses.end();
+}
+
+SectionCheck::Judgement SectionCheck::Judge(int16_t combination)
+{
+    if (IsFailedAnalysis(combination)) return {Capacity{}, false, false};
     const float axialLoad = loads_.rAxialLoad[combination];
     const float moment = loads_.rMoment[combination];
     const bool loaded = axialLoad != 0 || moment != 0;
     const Capacity capacity = loaded ? CapacityOf(combination) : Capacity{};
-    return IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial, capacity.rMoment);
+    return {capacity, loaded,
+            IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial, capacity.rMoment)};
 }
+
+bool SectionCheck::IsCombinationAdequate(int16_t combination) { return Judge(combination).adequate; }
 
 bool SectionCheck::CheckCount(int16_t count, const RebarData& bar, RebarDesignRecord& target)
 {
@@ -194,12 +207,7 @@ bool SectionCheck::CheckCount(int16_t count, const RebarData& bar, RebarDesignRe
 
     bool allAdequate = true;
     for (int16_t i = 1; i <= loads_.iNumCombs; ++i) {
-        const float axialLoad = loads_.rAxialLoad[i];
-        const float moment = loads_.rMoment[i];
-        const bool loaded = axialLoad != 0 || moment != 0;
-        const Capacity capacity = loaded ? CapacityOf(i) : Capacity{};
-        const bool adequate = IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial,
-                                         capacity.rMoment);
+        const auto [capacity, loaded, adequate] = Judge(i);
         RecordCombination(i, capacity, adequate, target);
         if (loaded) target.iBarOrientation = capacity.iOrientation;
         if (!adequate) {

@@ -50,6 +50,9 @@ struct SectionLoads {
     float rLeastEccentricity = 0;    // e0 of a compressive load, m; 0 for none
     BoundedArray<float> rAxialLoad;  // P(1..n), kN, compression positive
     BoundedArray<float> rMoment;     // M(1..n), kN·m
+    // Combinations whose analysis gave no moment (a rigid shaft the soil
+    // cannot hold): no section is adequate for them.
+    std::vector<int16_t> failedAnalyses;
     int16_t iNumCombs = 0;           // n
 };
 
@@ -117,6 +120,15 @@ private:
     void SelectCount(int16_t count);
     // The combinations from the largest estimated demand on the section to the least.
     std::vector<int16_t> OrderOfDemand() const;
+    struct Judgement {
+        Capacity capacity;
+        bool loaded = false;
+        bool adequate = false;
+    };
+    bool IsFailedAnalysis(int16_t combination) const;
+    // The capacity of a combination at the selected count and whether it is
+    // adequate: a combination whose analysis failed never is.
+    Judgement Judge(int16_t combination);
     bool IsCombinationAdequate(int16_t combination);
     Capacity CapacityOf(int16_t combination);
     Capacity Evaluate(float axialLoad, float moment);

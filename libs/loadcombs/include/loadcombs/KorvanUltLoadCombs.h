@@ -1,5 +1,5 @@
 #pragma once
-// Default load combinations from the names of a design's load cases: the
+// Default load combinations from the names (or kinds) of a design's load cases: the
 // unfactored ("All") and factored ("Ult") combinations of the design codes, and
 // those of heat-exchanger and tower foundations. The result is a factor matrix,
 // one factor per load case and combination, handed out combination first.
@@ -9,6 +9,7 @@
 // 0, kLoadCombNoCases, kLoadCombEmptyCaseName or a RuntimeErrorNumber.
 
 #include "core/BoundedArray.h"
+#include "loadcombs/LoadCaseKind.h"
 
 #include <cstdint>
 #include <optional>
@@ -55,6 +56,13 @@ public:
     const BoundedArray<std::string>& LoadCases() const { return loadCases_; }
     void SetLoadCases(const BoundedArray<std::string>& loadCases) { loadCases_ = loadCases; }
 
+    // The kinds the engineer gave to cases whose names say none (elements
+    // 1..NumCases); a case left Unknown, or beyond the array, takes the kind
+    // its name says (KindFromCaseName), and a name that says none is a load of
+    // its own. The code combinations read the kinds; the equipment ones the names.
+    const BoundedArray<LoadCaseKind>& LoadCaseKinds() const { return loadCaseKinds_; }
+    void SetLoadCaseKinds(const BoundedArray<LoadCaseKind>& kinds) { loadCaseKinds_ = kinds; }
+
     int16_t NumCombs() const { return numCombs_; }
     void SetNumCombs(int16_t numCombs) { numCombs_ = numCombs; }
     int16_t NumCases() const { return numCases_; }
@@ -77,6 +85,7 @@ private:
 
     int16_t Generate(PlanMaker makePlan);
     int16_t CheckLoadCases() const;
+    LoadCaseKind CaseKind(int32_t caseIndex) const;
     int16_t WriteCombinations(const loadcombs::CombinationPlan& plan);
     void GrowFactorMatrix(int16_t combination);
     int16_t AddCombFactor(int16_t combination, const std::string& name, float factor);
@@ -91,6 +100,7 @@ private:
     std::optional<std::string> codeVersion_;
     int16_t codeIndex_ = 0;
     BoundedArray<std::string> loadCases_;
+    BoundedArray<LoadCaseKind> loadCaseKinds_;
     int16_t numCombs_ = 0;
     int16_t numCases_ = 0;
 
@@ -98,6 +108,7 @@ private:
     struct WorkingCopy {
         int16_t caseCount = 0;
         BoundedArray<std::string> caseNames;
+        BoundedArray<LoadCaseKind> caseKinds;  // resolved: never Unknown
         int16_t codeIndex = 0;
         std::optional<std::string> codeVersion;
     } working_;

@@ -147,6 +147,9 @@ public:
     void SetNumAllLoadComb(int16_t value) { mNumAllLoadComb = value; }
     int16_t NumUltLoadComb() const { return mNumUltLoadComb; }
     void SetNumUltLoadComb(int16_t value) { mNumUltLoadComb = value; }
+    // kN: the lateral resistance of every layer, left by the allowable
+    // analysis; a shear that reaches it has no depth of zero shear.
+    float TotalLateralSoilResistance() const { return rTotalSoilResistance; }
     int16_t ShaftUnitLength() const { return mShaftUnitLength; }
     void SetShaftUnitLength(int16_t value) { mShaftUnitLength = value; }
     int16_t TotalUnitsAlongShaft() const { return mTotalUnitsAlongShaft; }

@@ -16,6 +16,8 @@ namespace fundara {
 struct CheckedLoadTemplate {
     // Every remaining text names known load cases: the template can be applied.
     bool complete = false;
+    // The check dropped, rewrote or corrected a text: the file is written back.
+    bool changed = false;
     // Records 1..count of the lists as the check left them: the text and one
     // factor per load case (rAllFactors 0..number of load cases).
     BoundedArray<UnfactoredCombRecord> allowable;
