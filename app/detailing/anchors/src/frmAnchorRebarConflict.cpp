@@ -83,7 +83,7 @@ frmAnchorRebarConflict::frmAnchorRebarConflict(const DesignPageContext& context,
 {
     setWindowTitle(QStringLiteral("Anchor Layout"));
     outputUnits_ = Design().udtDesignParams.iOutUnits;
-    unitText_ = outputUnits_ == 0 ? QStringLiteral("in.") : QStringLiteral("mm");
+    unitText_ = QString::fromStdString(AnchorUnitText(outputUnits_));
     BuildControls();
     table_ = std::make_unique<AnchorCoordinateTable>(*ui_.vaSpreadAnchor);
 
@@ -354,6 +354,7 @@ void frmAnchorRebarConflict::Connect()
         connect(ui_.optConflict[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { OnConflictOption(i); });
     connect(ui_.chkConsiderConflict, &QCheckBox::clicked, this, [this] { OnConsiderConflict(); });
     connect(ui_.chkUseDefaultAnchorNote, &QCheckBox::clicked, this, [this] { OnUseDefaultNote(); });
+    connect(ui_.txtAnchorNote, &QPlainTextEdit::textChanged, this, [this] { if (!Filled()) OnNoteTyped(); });
     ui_.txtAnchorNote->installEventFilter(this);
     for (int i = 0; i < 3; ++i)
         connect(ui_.optAnchorPattern[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
@@ -470,13 +471,17 @@ bool frmAnchorRebarConflict::LoadAnchorLayout()
     // Any anchor of a diameter above 0 is drawn (0.5 in. anchors too).
     const auto atLeastOne = [](const QComboBox* box) { const auto n = NumberIn(box); return n && RoundHalfEven(*n) >= 1; };
     const auto positive = [](std::optional<float> v) { return v && RoundHalfEven(*v) > 0; };
+    // One anchor along a direction needs no spacing there.
+    const auto spaced = [&](const QComboBox* count, const QComboBox* spacing) {
+        return CountIn(count).value_or(0) < 2 || positive(NumberIn(spacing));
+    };
     const bool diameter = NumberIn(ui_.cboAnchorDiameter).value_or(0) > 0;
     bool complete = false;
     switch (working_.iAnchorPattern) {
     case kRectangularPattern:
         ui_.optAnchorPattern[0]->setChecked(true);
         complete = diameter && atLeastOne(ui_.cboNumAnchorsX) && atLeastOne(ui_.cboNumAnchorsZ) &&
-                   positive(NumberIn(ui_.cboSpacingX)) && positive(NumberIn(ui_.cboSpacingZ));
+                   spaced(ui_.cboNumAnchorsX, ui_.cboSpacingX) && spaced(ui_.cboNumAnchorsZ, ui_.cboSpacingZ);
         break;
     case kCircularPattern:
         ui_.optAnchorPattern[1]->setChecked(true);
@@ -540,6 +545,9 @@ void frmAnchorRebarConflict::closeEvent(QCloseEvent* event)
 
 void frmAnchorRebarConflict::Store()
 {
+    // The sketch option goes with every store as the page shows it: a new
+    // layout shows "Yes" before the engineer clicks either button.
+    working_.bShowOnSketch = ui_.optInclAB[0]->isChecked() ? -1 : 0;
     AnchorLayoutRecord& stored = context_.project.udtAnchorLayout;
     if (stored == working_)
         return;

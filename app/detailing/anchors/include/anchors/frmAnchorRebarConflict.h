@@ -136,6 +136,7 @@ private:
     void OnConflictOption(int index);
     void OnConsiderConflict();
     void OnUseDefaultNote();
+    void OnNoteTyped();
     void OnNoteLeft();
     void OnPatternClicked(int pattern);
     void SwitchPattern(int pattern);
