@@ -75,6 +75,8 @@ public:
     QCheckBox* DefaultFactorsCheck() const { return chkDefaultEuroCodeOptions_; }
     QPushButton* ColourButton(Colour colour) const { return cmdColor_[static_cast<size_t>(colour)]; }
     QLabel* ColourBox(Colour colour) const { return txtColor_[static_cast<size_t>(colour)]; }
+    // What a steel caisson's concrete tab says of the modulus it is analysed with.
+    QLabel* CaissonModulusNote() const { return lblCaissonModulus_; }
     bool IsHighlighted(QWidget* box) const;
     // The dialog's entries as its controls hold them.
     OptionEntries Entries() const;
@@ -115,6 +117,7 @@ private:
     void OnColour(Colour colour);
     void OnHelp();
     void ComputeConcreteModulus();
+    void ShowShaftMaterialModulus();
     void EnableSpecialFactors(bool enabled);
     void MarkChanged() { dirty_ = true; }
 
@@ -141,6 +144,7 @@ private:
     bool dirty_ = false;
     bool soilParamsChanged_ = false;
     int16_t shownUnits_ = 0;
+    QLabel* lblCaissonModulus_ = nullptr;
 
     QTabWidget* SSTab1_ = nullptr;
     std::array<QComboBox*, kBoxCount> boxes_{};
