@@ -1,6 +1,7 @@
 // CONCRETE DESIGN INFORMATION: the shaft diameter and the reinforcement in
 // use of the current analysis basis (bars, or anchors used as bars), output
-// units, general texts.
+// units; what the program worked out (the converted diameter, the provided
+// ratio, the tie spacing) to the digits a single holds exactly.
 
 #include "DefinitionTable.h"
 #include "ReportSections.h"
@@ -33,7 +34,7 @@ std::optional<std::string> ShaftDiameterText(const ShaftRecord& design)
     if (!input || !output) return std::nullopt;
     float factor = 0;
     const float metres = GetConversionFactor(design.rShaftDia, kLengthUnits.For(*input), factor);
-    return GeneralText(ConvertValueFromSI(metres, kSmallLengthUnits.For(*output)));
+    return DerivedText(ConvertValueFromSI(metres, kSmallLengthUnits.For(*output)));
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     DefinitionRows rows(out, kRightCell, FirstRowComment::Written);
     rows.Row("Shaft Diameter", u.sOutSmallLength, ShaftDiameterText(source.design));
     rows.Row("Requested Reinforcement Ratio", GeneralText(source.design.udtDesignParams.rPierMinReinfRatio));
-    rows.Row("Provided Reinforcement Ratio", GeneralText(design.rReinfRatio));
+    rows.Row("Provided Reinforcement Ratio", DerivedText(design.rReinfRatio));
     if (anchors) {
         rows.Row("Long Anchor Size", u.sOutBarSize, GeneralText(design.udtLongBar.rDiameter));
         rows.Row("Total Long Anchors", GeneralText(design.iNumLongBars));
@@ -61,7 +62,7 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     }
     rows.Row("Tie Bar Size", u.sOutBarSize, GeneralText(design.udtTieBar.iSize));
     rows.Row("No. of Ties", GeneralText(design.iNumTies));
-    rows.Row("Tie Spacing", u.sOutSmallLength, GeneralText(design.rTieSpacing));
+    rows.Row("Tie Spacing", u.sOutSmallLength, DerivedText(design.rTieSpacing));
     out.CloseTable();
 }
 
