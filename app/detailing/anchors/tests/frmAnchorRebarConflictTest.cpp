@@ -341,5 +341,45 @@ TEST_F(AnchorLayoutWindowTest, ASpacingTypedKeyByKeyPlacesTheAnchors)
     }
 }
 
+// A new layout of one row: three 1 in anchors along X, one along Z. The Z
+// spacing, which a single row has none of, is never asked for.
+TEST_F(AnchorLayoutWindowTest, ASingleRowIsLaidOutWithoutASpacingAcrossIt)
+{
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    ui.optAnchorPattern[kRectangularPattern]->click();
+    Type(ui.cboAnchorDiameter, "1");
+    Type(ui.cboNumAnchorsX, "3");
+    Type(ui.cboNumAnchorsZ, "1");
+    Type(ui.cboSpacingX, "10");
+    ASSERT_TRUE(ui.cboSpacingZ->currentText().isEmpty());
+    const AnchorLayoutRecord& layout = project.udtAnchorLayout;
+    ASSERT_EQ(layout.iNumAnchors, 3);
+    EXPECT_EQ(layout.udtAnchorXZ[1], (PlanPoint{10, 0}));
+    EXPECT_EQ(layout.udtAnchorXZ[2], (PlanPoint{0, 0}));
+    EXPECT_EQ(layout.udtAnchorXZ[3], (PlanPoint{-10, 0}));
+    EXPECT_EQ(ui.vaSpreadAnchor->Text(AnchorCoordinateTable::kAnchorX, 4), QStringLiteral("10.0"));
+}
+
+// Two 1 in anchors 27 in apart lie half an inch from bars 1 and 5 (14 in out):
+// they overlap them. Ticking the check with no clearance typed shows them as
+// conflicts.
+TEST_F(AnchorLayoutWindowTest, AnchorsOverlappingBarsConflictWithNoClearanceGiven)
+{
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    ui.optAnchorPattern[kRectangularPattern]->click();
+    Type(ui.cboAnchorDiameter, "1");
+    Type(ui.cboNumAnchorsX, "2");
+    Type(ui.cboNumAnchorsZ, "1");
+    Type(ui.cboSpacingX, "27");
+    ui.chkConsiderConflict->click();
+    ASSERT_TRUE(ui.cboConflict[0]->currentText().isEmpty());
+    EXPECT_TRUE(window->CheckState().bConflictLimitSet);
+    EXPECT_EQ(window->CheckState().iAnchorStatus[1], kAnchorConflictsWithRebar);
+    EXPECT_EQ(window->CheckState().iAnchorStatus[2], kAnchorConflictsWithRebar);
+    EXPECT_FLOAT_EQ(project.udtAnchorLayout.rConflictLimit, 1.0f);  // touching: (1 + 1) / 2
+}
+
 }  // namespace
 }  // namespace fundara::anchors
