@@ -2,7 +2,8 @@
 
 #include "model/FieldMessages.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
 namespace fundara {
 
@@ -15,10 +16,14 @@ double ReadBox(std::string_view text)
 
 std::string DoubleToBoxText(double value)
 {
-    // "%G" drops trailing zeros and writes small and large values as "1.5E-05".
+    // As "%.15G" writes it (trailing zeros dropped, small and large values as
+    // "1.5E-05"), but with a decimal point whatever the user's locale.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return buffer;
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, written.ptr);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
 }
 
 }  // namespace fundara

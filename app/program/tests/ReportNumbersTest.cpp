@@ -3,6 +3,8 @@
 
 #include "ProgramTest.h"
 
+#include "core/Numbers.h"
+
 #include <string>
 
 namespace fundara {
@@ -20,7 +22,7 @@ TEST_F(ReportNumbersTest, TheMetricExamplesConcreteDesignHasNoSinglePrecisionNoi
     EXPECT_EQ(testing::HtmlDesignValue(Project(), "Shaft Diameter  (mm)"), "1000");
     const RebarDesignRecord& inUse = Project().udtRigidDesign.udtActualDesign;
     const std::string ratio = testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio");
-    EXPECT_NEAR(std::stod(ratio), inUse.rReinfRatio, 5e-6 * inUse.rReinfRatio) << ratio;
+    EXPECT_NEAR(ReadWholeNumber(ratio).value_or(0), inUse.rReinfRatio, 5e-6 * inUse.rReinfRatio) << ratio;
     EXPECT_LE(ratio.find_last_not_of('0') - ratio.find_first_not_of("0."), 5U) << ratio;
     const std::string spacing = testing::HtmlDesignValue(Project(), "Tie Spacing  (mm)");
     EXPECT_EQ(spacing.find("9999"), std::string::npos) << spacing;
