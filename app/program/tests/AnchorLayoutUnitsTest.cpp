@@ -96,6 +96,18 @@ protected:
 
     static void Type(QComboBox* box, const QString& text) { box->setEditText(text); }
 
+    // A rectangle of 2 x 2 anchors of `diameter` at `spacing` both ways.
+    static void LayOutSquare(const frmAnchorRebarConflict::Controls& ui, const QString& diameter,
+                             const QString& spacing)
+    {
+        ui.optAnchorPattern[0]->click();
+        Type(ui.cboAnchorDiameter, diameter);
+        Type(ui.cboNumAnchorsX, QStringLiteral("2"));
+        Type(ui.cboNumAnchorsZ, QStringLiteral("2"));
+        Type(ui.cboSpacingX, spacing);
+        Type(ui.cboSpacingZ, spacing);
+    }
+
     // Coordinates the same to the seven digits a single holds.
     static void ExpectSamePlaces(const SeenLayout& seen, const SeenLayout& expected, const char* when)
     {
@@ -123,12 +135,7 @@ TEST_F(AnchorLayoutUnitsTest, ARectangleKeepsItsSizeAndPlaceThroughMetricAndBack
     frmAnchorRebarConflict* page = AnchorPage();
     ASSERT_NE(page, nullptr);
     const frmAnchorRebarConflict::Controls& ui = page->Ui();
-    ui.optAnchorPattern[0]->click();
-    Type(ui.cboAnchorDiameter, QStringLiteral("1.25"));
-    Type(ui.cboNumAnchorsX, QStringLiteral("2"));
-    Type(ui.cboNumAnchorsZ, QStringLiteral("2"));
-    Type(ui.cboSpacingX, QStringLiteral("12"));
-    Type(ui.cboSpacingZ, QStringLiteral("12"));
+    LayOutSquare(ui, QStringLiteral("1.25"), QStringLiteral("12"));
     ui.chkConsiderConflict->click();
     ui.optConflict[1]->click();
     ui.txtConflictDistance->setText(QStringLiteral("2"));
@@ -205,12 +212,7 @@ TEST_F(AnchorLayoutUnitsTest, ASaveWithThePageOpenStoresWhatThePageShows)
     frmAnchorRebarConflict* page = AnchorPage();
     ASSERT_NE(page, nullptr);
     const frmAnchorRebarConflict::Controls& ui = page->Ui();
-    ui.optAnchorPattern[0]->click();
-    Type(ui.cboAnchorDiameter, QStringLiteral("1"));
-    Type(ui.cboNumAnchorsX, QStringLiteral("2"));
-    Type(ui.cboNumAnchorsZ, QStringLiteral("2"));
-    Type(ui.cboSpacingX, QStringLiteral("12"));
-    Type(ui.cboSpacingZ, QStringLiteral("12"));
+    LayOutSquare(ui, QStringLiteral("1"), QStringLiteral("12"));
     ASSERT_TRUE(ui.optInclAB[0]->isChecked());
     const std::string note = ui.txtAnchorNote->toPlainText().toStdString();
     ASSERT_EQ(note.rfind("4 - 1 in. Anchor Bolts", 0), 0U) << note;

@@ -106,6 +106,15 @@ protected:
         return table.TypeOf(col, row) != CellType::Static && !table.IsLocked(col, row);
     }
     static void Type(QComboBox* box, const QString& text) { box->setEditText(text); }
+    // A single row of `count` 1 in anchors along X, `spacing` apart.
+    static void LayOutRow(const Window::Controls& ui, const char* count, const char* spacing)
+    {
+        ui.optAnchorPattern[kRectangularPattern]->click();
+        Type(ui.cboAnchorDiameter, "1");
+        Type(ui.cboNumAnchorsX, count);
+        Type(ui.cboNumAnchorsZ, "1");
+        Type(ui.cboSpacingX, spacing);
+    }
     static void Choose(QComboBox* box, const QString& text) { box->setCurrentIndex(box->findText(text)); }
 
     ProjectState project = ShaftWithCage();
@@ -347,11 +356,7 @@ TEST_F(AnchorLayoutWindowTest, ASingleRowIsLaidOutWithoutASpacingAcrossIt)
 {
     auto window = Open();
     const Window::Controls& ui = window->Ui();
-    ui.optAnchorPattern[kRectangularPattern]->click();
-    Type(ui.cboAnchorDiameter, "1");
-    Type(ui.cboNumAnchorsX, "3");
-    Type(ui.cboNumAnchorsZ, "1");
-    Type(ui.cboSpacingX, "10");
+    LayOutRow(ui, "3", "10");
     ASSERT_TRUE(ui.cboSpacingZ->currentText().isEmpty());
     const AnchorLayoutRecord& layout = project.udtAnchorLayout;
     ASSERT_EQ(layout.iNumAnchors, 3);
@@ -368,11 +373,7 @@ TEST_F(AnchorLayoutWindowTest, AnchorsOverlappingBarsConflictWithNoClearanceGive
 {
     auto window = Open();
     const Window::Controls& ui = window->Ui();
-    ui.optAnchorPattern[kRectangularPattern]->click();
-    Type(ui.cboAnchorDiameter, "1");
-    Type(ui.cboNumAnchorsX, "2");
-    Type(ui.cboNumAnchorsZ, "1");
-    Type(ui.cboSpacingX, "27");
+    LayOutRow(ui, "2", "27");
     ui.chkConsiderConflict->click();
     ASSERT_TRUE(ui.cboConflict[0]->currentText().isEmpty());
     EXPECT_TRUE(window->CheckState().bConflictLimitSet);
