@@ -103,7 +103,13 @@ frmAnchorRebarConflict::frmAnchorRebarConflict(const DesignPageContext& context,
     ui_.Picture1->SetRedraw([this] { DrawAgain(); });
 }
 
-frmAnchorRebarConflict::~frmAnchorRebarConflict() = default;
+frmAnchorRebarConflict::~frmAnchorRebarConflict()
+{
+    // The boxes outlive this window's members while QWidget deletes them, and
+    // a text box tells of its text going with it: no handler may run then.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 QWidget* MakeAnchorLayoutPage(const DesignPageContext& context) { return new frmAnchorRebarConflict(context); }
 
