@@ -119,12 +119,7 @@ void frmAnchorRebarConflict::UpdateAnchorNoteCount()
 
 int16_t frmAnchorRebarConflict::UpdateLayout()
 {
-    return UpdateAnchorLayout(working_, state_, [this] {
-        drawn_ = Drawn::Anchors;
-        const int16_t result = DrawAnchorLayout(ui_.Picture1->Surface(), {working_, state_, outputUnits_}, *this);
-        ui_.Picture1->Present();
-        return result;
-    });
+    return UpdateAnchorLayout(working_, state_, [this] { return Paint(Drawn::Anchors); });
 }
 
 int16_t frmAnchorRebarConflict::UpdateLayoutAndTable()

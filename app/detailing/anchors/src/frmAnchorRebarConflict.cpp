@@ -567,25 +567,46 @@ void frmAnchorRebarConflict::Store()
 // lists the bars it draws.
 void frmAnchorRebarConflict::DrawPlanOnly()
 {
-    drawn_ = Drawn::Shaft;
     DrawShaft();
     table_->Fill(working_, state_.iNumCageBars, false, outputUnits_, unitText_, false);
 }
 
 void frmAnchorRebarConflict::DrawShaft()
 {
-    DrawShaftPlan(ui_.Picture1->Surface(), {working_, state_, outputUnits_}, *this);
-    ui_.Picture1->Present();
+    Paint(Drawn::Shaft);
 }
 
 void frmAnchorRebarConflict::DrawAgain()
 {
-    if (drawn_ == Drawn::Shaft)
-        DrawShaft();
-    else if (drawn_ == Drawn::Anchors) {
-        DrawAnchorLayout(ui_.Picture1->Surface(), {working_, state_, outputUnits_}, *this);
-        ui_.Picture1->Present();
+    Paint(drawn_);
+}
+
+// The legend, the warning and the diameter caption that a drawing shows can
+// resize the picture, whose resize draws again on a surface of the new size:
+// that drawing waits until the one under way is done, which must not go on
+// on a surface already replaced.
+int16_t frmAnchorRebarConflict::Paint(Drawn what)
+{
+    drawn_ = what;
+    if (drawn_ == Drawn::Nothing)
+        return 0;
+    if (painting_) {
+        paintAgain_ = true;
+        return 0;
     }
+    painting_ = true;
+    int16_t result = 0;
+    do {
+        paintAgain_ = false;
+        const AnchorPlan plan{working_, state_, outputUnits_};
+        if (drawn_ == Drawn::Shaft)
+            result = DrawShaftPlan(ui_.Picture1->Surface(), plan, *this);
+        else if (drawn_ == Drawn::Anchors)
+            result = DrawAnchorLayout(ui_.Picture1->Surface(), plan, *this);
+        ui_.Picture1->Present();
+    } while (paintAgain_);
+    painting_ = false;
+    return result;
 }
 
 void frmAnchorRebarConflict::SetDiameterCaption(const QString& caption) { ui_.lblDiameter->setText(caption); }
