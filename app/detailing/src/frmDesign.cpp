@@ -115,6 +115,12 @@ QWidget* frmDesign::BuildOption(int k)
     form->addRow(QStringLiteral("Bar Size:"), boxes.txtTieBarSize);
     form->addRow(QStringLiteral("No. of Ties:"), boxes.txtTieNumBars);
     form->addRow(spacing, boxes.txtTieSpac);
+    auto* notice = new QLabel;
+    notice->setObjectName(QStringLiteral("lblNoDesign%1").arg(k));
+    notice->setWordWrap(true);
+    notice->hide();
+    lblNoDesign_[static_cast<std::size_t>(k)] = notice;
+    form->addRow(notice);
     return frame;
 }
 
@@ -126,6 +132,18 @@ void frmDesign::ShowDesignOptions()
             continue;
         const RebarDesignRecord& option = udtDesign_.udtOptions[k + 1];
         const OptionBoxes& boxes = boxes_[static_cast<std::size_t>(k)];
+        // The run fills the options from the largest size permitted down and
+        // leaves the rest without a bar once it passes the smallest.
+        const bool designed = option.udtLongBar.iSize != 0 || option.udtLongBar.rDiameter != 0;
+        QLabel* notice = lblNoDesign_[static_cast<std::size_t>(k)];
+        notice->setVisible(!designed);
+        if (!designed) {
+            notice->setText(anchors ? QString::fromLatin1(kNoFurtherAnchorSize) : QString::fromLatin1(kNoFurtherBarSize));
+            for (QLineEdit* box : {boxes.txtLongBarSize, boxes.txtLongNumBars, boxes.txtLongBarSpac,
+                                   boxes.txtTieBarSize, boxes.txtTieNumBars, boxes.txtTieSpac})
+                box->clear();
+            continue;
+        }
         boxes.txtLongBarSize->setText(detailing::BarSizeText(option.udtLongBar, anchors));
         boxes.txtLongNumBars->setText(QString::number(option.iNumLongBars));
         boxes.txtLongBarSpac->setText(PlainText(option.rLongBarSpacing));

@@ -52,6 +52,23 @@ TEST_F(frmDesignTest, TheTabChoosesTheBasisAndAClickStoresTheChoice)
     EXPECT_FALSE(shot.isNull());
 }
 
+// Below the smallest size permitted the run leaves an option without a bar:
+// the option says why instead of showing zeros.
+TEST_F(frmDesignTest, AnOptionWithoutABarSaysNoFurtherSizeIsPermitted)
+{
+    run.project.udtRigidDesign.udtOptions[3] = {};
+    auto page = Open(0);
+    EXPECT_FALSE(page->NoDesignNotice(0)->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->NoDesignNotice(1)->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->NoDesignNotice(2)->isVisibleTo(page.get()));
+    EXPECT_EQ(page->NoDesignNotice(2)->text(), QString::fromLatin1(frmDesign::kNoFurtherBarSize));
+    EXPECT_EQ(page->Boxes(2).txtLongNumBars->text(), QString());
+    EXPECT_EQ(page->Boxes(2).txtTieSpac->text(), QString());
+    EXPECT_EQ(page->Boxes(1).txtLongBarSize->text(), "8");
+    const QImage shot = testing::SaveShot(*page, QStringLiteral("frmDesign-NoThirdOption"), {980, 560});
+    EXPECT_FALSE(shot.isNull());
+}
+
 TEST_F(frmDesignTest, AnchorsAsBarsShowTheirDiameter)
 {
     run.project.udtAnchorTables.bUseAnchorsAsRebars = -1;

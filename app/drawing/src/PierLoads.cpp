@@ -48,7 +48,9 @@ void Label(DrawingSurface& surface, const std::optional<PierForces>& forces, flo
            const LabelPlace& place)
 {
     if (!forces) return;
-    const QString text = QString::fromStdString(FormatNumber((*forces).*field, "###0.00"));
+    // The load as its grid shows it: a typed 1e12 is 1000000000000.00, not the
+    // 999999995904 of its single's binary value.
+    const QString text = QString::fromStdString(FormatNumber(SingleAsDecimal((*forces).*field), "###0.00"));
     const QPointF at = place(QSizeF(surface.TextWidth(text), surface.TextHeight(text)));
     surface.SetCurrentX(at.x());
     surface.SetCurrentY(at.y());

@@ -190,7 +190,7 @@ TEST_F(ElevationTest, CageDimensionOnlyWhenTheCageIsShorterToOneDecimal)
         image.PierHeight = c.pier;
         RecordingSurface sheet(11, 14);
         Draw(sheet, Drawn{});
-        const bool labelled = Text(sheet, QString::fromStdString(std::to_string(c.cage).substr(0, 5))) != nullptr;
+        const bool labelled = Text(sheet, QString::number(c.cage, 'f', 6).left(5)) != nullptr;
         EXPECT_EQ(labelled, c.dimension) << c.cage;
     }
 }

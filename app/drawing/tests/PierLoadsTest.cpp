@@ -78,6 +78,20 @@ TEST_F(PierLoadsTest, LabelsShowTheSelectedListsValues)
     EXPECT_EQ(Labels(surface), expected);
 }
 
+// A load typed as 1e12 is stored as the single 999999995904: the label shows
+// it as the load grid does, by the single's seven digits.
+TEST_F(PierLoadsTest, ALabelShowsTheStoredSingleAsItsGridDoes)
+{
+    RecordingSurface surface(3, 2);
+    ShaftRecord design = DesignWithOneLoadCase();
+    design.udtLoads[1].rAxialload = 1e12F;
+    design.udtLoads[1].rShearX = 0.1F;
+    clsDisplayImage image;
+    image.DrawPierLoads(surface, 1, design, "Load Cases");
+    const std::vector<QString> expected = {"1250.00", "0.10", "1000000000000.00", "0.00", "0.00"};
+    EXPECT_EQ(Labels(surface), expected);
+}
+
 TEST_F(PierLoadsTest, AnotherNodeOrAMissingRowDrawsWithoutValues)
 {
     const ShaftRecord design = DesignWithOneLoadCase();

@@ -372,11 +372,14 @@ void frmShaftGeometry::ShowBoxes(const GeometryBoxes& boxes)
     if (lstShaftNameForCost_->currentRow() != boxes.costItem) lstShaftNameForCost_->setCurrentRow(boxes.costItem);
 }
 
-// The type is the project's at once; the second box changes its meaning
-// between bell diameter and caisson wall but keeps its number.
+// The type is the project's at once. The second box is the caisson wall for
+// a steel caisson and the bell diameter otherwise: when its meaning changes
+// it shows what is stored for the new one, since a wall thickness is no bell
+// dimension (a 12 mm wall read as a 12 m bell), nor a bell a wall.
 void frmShaftGeometry::OnShaftTypeClicked(int type)
 {
     if (type < kConcreteDrilledShaft || type > kSteelCaisson) return;
+    const bool wasCaisson = context_.project.iShaftType == kSteelCaisson;
     context_.project.iShaftType = static_cast<int16_t>(type);
     const GeometryCaptions captions = GeometryCaptionsFor(InputUnits(), context_.project.iShaftType);
     lblShaftDia_->setText(ToQ(captions.shaftDiameter));
@@ -398,7 +401,14 @@ void frmShaftGeometry::OnShaftTypeClicked(int type)
     const QString second = cboBellDia_->currentText();
     FillDiameterLists();
     cboShaftDia_->setEditText(shaft);
-    cboBellDia_->setEditText(second);
+    if (wasCaisson == caisson) {
+        cboBellDia_->setEditText(second);
+    } else {
+        const ProjectState& project = context_.project;
+        const float stored = caisson ? project.rCaissonThickness
+                                     : project.udtShafts.udtShaft[project.iCurrentShaft].rBellDia;
+        lengths_.Show(cboBellDia_, SingleToRoundTripText(stored), Decimals());
+    }
     ComputeInertiaIntoBox();
 }
 

@@ -8,6 +8,7 @@
 #include "input/ShaftGeometryPage.h"
 #include "input/ShaftTablePage.h"
 
+#include "model/FieldMessages.h"
 #include "model/ScriptedMessageService.h"
 #include "shell/DocumentTree.h"
 #include "shell/DocumentWindow.h"
@@ -188,12 +189,15 @@ TEST_F(InputPages, GeometrySICaissonRelabelsAndDisablesTheBell)
     EXPECT_FALSE(Find<QComboBox>(page, "cboCasingLength")->isEnabled());
     SaveScreenshot(page, QStringLiteral("ShaftGeometrySICaisson"));
 
-    // Back to a drilled shaft: the number stays, now as a bell diameter.
-    Find<QListWidget>(page, "lstShaftType")->setCurrentRow(kConcreteDrilledShaft);
-    EXPECT_EQ(project.iShaftType, kConcreteDrilledShaft);
+    // To an auger-cast shaft: the wall never becomes a bell; the box shows the
+    // bell stored (none), and back to the caisson the wall again.
+    Find<QListWidget>(page, "lstShaftType")->setCurrentRow(kAugerCast);
+    EXPECT_EQ(project.iShaftType, kAugerCast);
     EXPECT_EQ(Find<QLabel>(page, "lblBellDia")->text(), QStringLiteral("Bell Diameter: (M)"));
-    EXPECT_EQ(Find<QComboBox>(page, "cboBellDia")->currentText(), QStringLiteral("12.5"));
+    EXPECT_EQ(FieldNumber(Find<QComboBox>(page, "cboBellDia")->currentText().toStdString()), 0.0);
     EXPECT_TRUE(Find<QLineEdit>(page, "txtBellLen")->isEnabled());
+    Find<QListWidget>(page, "lstShaftType")->setCurrentRow(kSteelCaisson);
+    EXPECT_EQ(FieldNumber(Find<QComboBox>(page, "cboBellDia")->currentText().toStdString()), 12.5);
 }
 
 TEST_F(InputPages, GeometryCasingListFollowsTheLengthBelowGrade)

@@ -253,6 +253,9 @@ QWidget* frmOption::BuildConcreteTab()
     QLabel* label = nullptr;
     QComboBox* modulus = NewBox(Box::ElasModulus, &label);
     optionalForm->addRow(label, modulus);
+    lblCaissonModulus_ = new QLabel;
+    lblCaissonModulus_->setWordWrap(true);
+    optionalForm->addRow(lblCaissonModulus_);
     checks_[static_cast<size_t>(Check::SteelCasingUsed)] = new QCheckBox(QStringLiteral("Use Steel Casing"));
     optionalForm->addRow(checks_[static_cast<size_t>(Check::SteelCasingUsed)]);
     QComboBox* reduction = NewBox(Box::SkinReducePercent, &label);
@@ -261,6 +264,25 @@ QWidget* frmOption::BuildConcreteTab()
     layout->addWidget(optional);
     layout->addStretch(1);
     return Page(layout);
+}
+
+// A steel caisson is analysed with the steel's modulus: the concrete's box
+// and its check, which the run passes over, give way to a note of the
+// modulus in use, kept in step with the steel's box.
+void frmOption::ShowShaftMaterialModulus()
+{
+    const bool caisson = context_.project.iShaftType == 2;
+    for (QWidget* w : std::initializer_list<QWidget*>{boxes_[static_cast<size_t>(Box::ElasModulus)],
+                                                      labels_[static_cast<size_t>(Box::ElasModulus)],
+                                                      checks_[static_cast<size_t>(Check::UseConcModOfElas)]})
+        w->setVisible(!caisson);
+    lblCaissonModulus_->setVisible(caisson);
+    if (!caisson)
+        return;
+    const QString steel = boxes_[static_cast<size_t>(Box::Steelelas)]->currentText();
+    lblCaissonModulus_->setText(QStringLiteral("A steel caisson is analysed with the Modulus of Elasticity of its "
+                                               "steel (Reinforcing Steel tab): %1 %2")
+                                    .arg(steel, QString::fromStdString(UnitOf(Box::Steelelas, shownUnits_))));
 }
 
 QWidget* frmOption::BuildSteelTab()

@@ -2,6 +2,7 @@
 #include "options/ShownDecimals.h"
 
 #include "anchors/AnchorBoltCoordinates.h"
+#include "anchors/AnchorLayoutUnits.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 #include "model/AnalysisResets.h"
@@ -399,6 +400,7 @@ void SwitchOutputUnits(ProjectState& project, int16_t newUnits)
 {
     DesignParameterRecord& params = project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams;
     if (params.iOutUnits == newUnits) return;
+    anchors::ConvertAnchorLayoutUnits(project.udtAnchorLayout, params.iOutUnits, newUnits);
     params.iOutUnits = newUnits;
     ResetDesignResults(project.udtRigidDesign);
     ResetDesignResults(project.udtFEDesign);

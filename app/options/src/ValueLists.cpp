@@ -151,6 +151,14 @@ std::string UnitCaption(Box box, int16_t unitSystem)
     return {};
 }
 
+std::string UnitOf(Box box, int16_t unitSystem)
+{
+    for (const UnitLabel& label : kUnitLabels)
+        if (label.box == box && unitSystem >= 0 && unitSystem <= 2)
+            return std::string(label.units[static_cast<size_t>(unitSystem)]);
+    return {};
+}
+
 std::string SubgradeConstantCaption(int16_t unitSystem)
 {
     // The metric modulus is entered in kgf/cm³, the unit of the lateral input.

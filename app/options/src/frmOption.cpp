@@ -58,6 +58,9 @@ frmOption::frmOption(const DesignPageContext& context, OptionsServices& services
     BuildControls();
     ConnectHandlers();
     Load();
+    ShowShaftMaterialModulus();
+    connect(boxes_[static_cast<size_t>(Box::Steelelas)], &QComboBox::editTextChanged, this,
+            [this] { ShowShaftMaterialModulus(); });
 }
 
 frmOption::~frmOption() = default;
@@ -257,6 +260,9 @@ bool frmOption::Apply()
             if (factorBoxes_[i]->currentText().toStdString() != entries.factors[i])
                 factorBoxes_[i]->setEditText(QString::fromStdString(entries.factors[i]));
     }
+    // Output units chosen before a new project's first Apply reach the design
+    // only now; what the project holds in output units moves with them.
+    SwitchOutputUnits(context_.project, static_cast<int16_t>(entries[Choice::OutUnits]));
     try {
         SaveOptionDefaults(services_.store, entries, Params());
         for (HostedOptionTab* tab : {static_cast<HostedOptionTab*>(rebarSizes_.get()),

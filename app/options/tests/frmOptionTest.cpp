@@ -149,6 +149,31 @@ TEST_F(frmOptionTest, TickedModulusFollowsStrengthAndUnitWeight)
     }
 }
 
+// A steel caisson is analysed with the steel's modulus: the page offers no
+// concrete modulus the run would pass over, and names the one in use.
+TEST_F(frmOptionTest, ASteelCaissonShowsTheSteelModulusItIsAnalysedWith)
+{
+    project_.iShaftType = 2;
+    auto page = Page();
+    page->resize(900, 700);
+    page->show();
+    page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::ConcreteCasing));
+    QApplication::processEvents();
+    EXPECT_FALSE(page->BoxControl(Box::ElasModulus)->isVisible());
+    EXPECT_FALSE(page->CheckControl(Check::UseConcModOfElas)->isVisible());
+    ASSERT_TRUE(page->CaissonModulusNote()->isVisible());
+    page->ChoiceGroup(Choice::InpUnits)->button(2)->click();
+    page->BoxControl(Box::Steelelas)->setEditText(QStringLiteral("200"));
+    EXPECT_TRUE(page->CaissonModulusNote()->text().endsWith(QStringLiteral(": 200 GPa")))
+        << page->CaissonModulusNote()->text().toStdString();
+    EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-SteelCaissonModulus")));
+
+    project_.iShaftType = 0;
+    auto concrete = Page();
+    EXPECT_TRUE(concrete->CaissonModulusNote()->isHidden());
+    EXPECT_FALSE(concrete->BoxControl(Box::ElasModulus)->isHidden());
+}
+
 TEST_F(frmOptionTest, BritishThenAmericanSelectsTheLatestEdition)
 {
     auto page = Page();
@@ -292,6 +317,25 @@ TEST_F(frmOptionTest, YesToChangingABarSizeTakesTheEquivalentAndShowsIt)
     EXPECT_TRUE(page->Apply());
     EXPECT_EQ(messages_.Messages().size(), 1u);
     EXPECT_EQ(Params().iLongMaxMetRebarSize, 30);
+}
+
+// A new project takes the output units only at its first Apply; its anchor
+// layout, held in the output units' small unit, moves with them.
+TEST_F(frmOptionTest, OutputUnitsTakenAtTheFirstApplyMoveTheAnchorLayout)
+{
+    AnchorLayoutRecord& layout = project_.udtAnchorLayout;
+    layout.rSpacingX = 12;
+    layout.udtAnchorXZ.Redim(1);
+    layout.udtAnchorXZ[1] = {6, -6};
+    auto page = Page();
+    page->ChoiceGroup(Choice::OutUnits)->button(UnitSystem::Metric)->click();
+    EXPECT_FLOAT_EQ(layout.rSpacingX, 12.0f) << "nothing moves before Apply";
+    for (int i = 0; i < 4; ++i)
+        messages_.QueueAnswer(MessageAnswer::No);
+    ASSERT_TRUE(page->Apply());
+    EXPECT_EQ(Params().iOutUnits, UnitSystem::Metric);
+    EXPECT_FLOAT_EQ(layout.rSpacingX, 304.8f);
+    EXPECT_FLOAT_EQ(layout.udtAnchorXZ[1].rZ, -152.4f);
 }
 
 // A saved project whose English design was applied once.

@@ -97,7 +97,7 @@ TEST_F(DetailedDesignFiguresTest, TheTakeOffWeighsTheTiesChosenAndTheReportsTheB
 
     // 12 × 490.87 mm² of π/4 × 1200² mm² = 5890.5 / 1,130,973 = 0.005208.
     // The spreadsheet rounds to four decimals (the 6 bars of 35 mm gave 0.0051).
-    EXPECT_NEAR(LeadingNumber(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
+    EXPECT_NEAR(ReadWholeNumber(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")).value_or(0), 0.005208, 1e-6);
     EXPECT_DOUBLE_EQ(testing::SpreadsheetDesignValue(Project(), messages_, "Provided Reinforcement Ratio").value_or(-1),
                      0.0052);
     EXPECT_EQ(testing::HtmlDesignValue(Project(), "Total Long Bars"), "12");
@@ -134,7 +134,7 @@ TEST_F(DetailedDesignFiguresTest, TheTakeOffWeighsTheTiesChosenAndTheReportsTheB
     const SketchFigures run = Sketched(Project());
     EXPECT_NEAR(run.steelKg, SteelKg(30, reopened.iNumTies), 0.5);
     EXPECT_NEAR(run.shaftTableCost, CostOf(SteelKg(30, reopened.iNumTies)), 1);
-    EXPECT_NEAR(LeadingNumber(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")), 0.005208, 1e-6);
+    EXPECT_NEAR(ReadWholeNumber(testing::HtmlDesignValue(Project(), "Provided Reinforcement Ratio")).value_or(0), 0.005208, 1e-6);
 }
 
 // The applied moment and the allowed axial load and moment of each factored

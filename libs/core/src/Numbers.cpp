@@ -297,6 +297,11 @@ std::string SingleToText(float value)
     return LayOutScientific(ScientificSevenDigits(static_cast<double>(value)));
 }
 
+double SingleAsDecimal(float value)
+{
+    return ReadWholeNumber(SingleToText(value)).value_or(value);
+}
+
 std::string SingleToPlainText(float value)
 {
     if (value == 0.0f || !std::isfinite(value)) {

@@ -74,6 +74,15 @@ TEST(SingleToText, SevenSignificantDigits)
     }
 }
 
+// The decimal of a single's seven-digit text, not of its binary value.
+TEST(SingleAsDecimal, TheValueOfTheSinglesText)
+{
+    EXPECT_EQ(SingleAsDecimal(1e12f), 1e12);
+    EXPECT_EQ(FormatNumber(SingleAsDecimal(1e12f), "###0.00"), "1000000000000.00");
+    EXPECT_EQ(SingleAsDecimal(0.1f), 0.1);
+    EXPECT_EQ(SingleAsDecimal(-2.5f), -2.5);
+}
+
 TEST(LeadingNumber, BeyondTheDoubleRangeIsInfiniteAndRefusedByTheConversions)
 {
     constexpr double kInfinity = std::numeric_limits<double>::infinity();

@@ -45,9 +45,17 @@ bool ConflictThreshold(AnchorLayoutRecord& layout, const ConflictCriterion& crit
         return false;
     const double anchor = layout.udtAnchorGeom[1].rAnchorDia;
     const double bar = layout.udtRebarLayout.rBarDiameter;
-    if (criterion.byDistance) {
-        if (!criterion.distance)
+    // Without the number of its criterion no clearance is asked: an anchor
+    // conflicts when it touches or overlaps a bar.
+    const bool clearanceGiven = criterion.byDistance ? criterion.distance.has_value() : criterion.factor.has_value();
+    if (!clearanceGiven) {
+        const std::optional<float> touching = ToSingle((anchor + bar) / 2);
+        if (!touching)
             return false;
+        layout.rConflictLimit = *touching;
+        return true;
+    }
+    if (criterion.byDistance) {
         const std::optional<float> limit = ToSingle(anchor / 2 + *criterion.distance + bar / 2);
         if (!limit)
             return false;
@@ -56,8 +64,6 @@ bool ConflictThreshold(AnchorLayoutRecord& layout, const ConflictCriterion& crit
         layout.iConflictCriterion = 1;
         return true;
     }
-    if (!criterion.factor)
-        return false;
     const double n = *criterion.factor;
     std::optional<float> limit;
     if (criterion.basis == kAnchorDiametersBasis)

@@ -70,10 +70,14 @@ bool frmAnchorRebarConflict::ThresholdFromBoxes()
 bool frmAnchorRebarConflict::AreAnchorInputsComplete() const
 {
     const auto filled = [](const QString& text) { return !text.isEmpty(); };
+    // One anchor along a direction has no spacing there.
+    const auto spaced = [&](const QComboBox* count, const QComboBox* spacing) {
+        return CountIn(count).value_or(0) < 2 || filled(spacing->currentText());
+    };
     switch (working_.iAnchorPattern) {
     case kRectangularPattern:
         return filled(ui_.cboNumAnchorsX->currentText()) && filled(ui_.cboNumAnchorsZ->currentText()) &&
-               filled(ui_.cboSpacingX->currentText()) && filled(ui_.cboSpacingZ->currentText()) &&
+               spaced(ui_.cboNumAnchorsX, ui_.cboSpacingX) && spaced(ui_.cboNumAnchorsZ, ui_.cboSpacingZ) &&
                filled(ui_.cboAnchorDiameter->currentText());
     case kCircularPattern:
         return filled(ui_.cboNumberOfAnchors->currentText()) && filled(ui_.cboAnchorDiameter->currentText()) &&
@@ -97,24 +101,25 @@ void frmAnchorRebarConflict::BuildAnchorNote()
         UpdateAnchorNoteCount();
         return;
     }
-    if (working_.udtAnchorGeom.UBound() > 0)
-        ui_.txtAnchorNote->setPlainText(QString::fromStdString(BuildDefaultAnchorNote(working_, unitText_.toStdString())));
+    if (working_.udtAnchorGeom.UBound() > 0) {
+        // The note is the layout's as soon as it is shown, so that a save with
+        // the page open, and the sketch, have the note the page shows.
+        working_.sAnchorNote = BuildDefaultAnchorNote(working_, unitText_.toStdString());
+        const Filling filling(*this);
+        ui_.txtAnchorNote->setPlainText(QString::fromStdString(working_.sAnchorNote));
+    }
 }
 
 void frmAnchorRebarConflict::UpdateAnchorNoteCount()
 {
     working_.sAnchorNote = NoteWithAnchorCount(working_.sAnchorNote, working_.iNumAnchors);
+    const Filling filling(*this);
     ui_.txtAnchorNote->setPlainText(QString::fromStdString(working_.sAnchorNote));
 }
 
 int16_t frmAnchorRebarConflict::UpdateLayout()
 {
-    return UpdateAnchorLayout(working_, state_, [this] {
-        drawn_ = Drawn::Anchors;
-        const int16_t result = DrawAnchorLayout(ui_.Picture1->Surface(), {working_, state_, outputUnits_}, *this);
-        ui_.Picture1->Present();
-        return result;
-    });
+    return UpdateAnchorLayout(working_, state_, [this] { return Paint(Drawn::Anchors); });
 }
 
 int16_t frmAnchorRebarConflict::UpdateLayoutAndTable()
@@ -251,6 +256,16 @@ void frmAnchorRebarConflict::OnUseDefaultNote()
         working_.bUserAnchorNote = -1;
         ui_.txtAnchorNote->setReadOnly(false);
     }
+    Store();
+}
+
+// The engineer's own note is the layout's as it is typed; its count is
+// brought in step when the note is left.
+void frmAnchorRebarConflict::OnNoteTyped()
+{
+    if (ui_.txtAnchorNote->isReadOnly())
+        return;
+    working_.sAnchorNote = ui_.txtAnchorNote->toPlainText().toStdString();
     Store();
 }
 

@@ -6,6 +6,11 @@
 
 namespace fundara::anchors {
 
+std::string AnchorUnitText(int16_t outputUnits)
+{
+    return outputUnits == 0 ? "in." : "mm";
+}
+
 std::string BuildDefaultAnchorNote(const AnchorLayoutRecord& layout, const std::string& unitText)
 {
     if (!layout.udtAnchorGeom.Contains(1))

@@ -83,7 +83,7 @@ frmAnchorRebarConflict::frmAnchorRebarConflict(const DesignPageContext& context,
 {
     setWindowTitle(QStringLiteral("Anchor Layout"));
     outputUnits_ = Design().udtDesignParams.iOutUnits;
-    unitText_ = outputUnits_ == 0 ? QStringLiteral("in.") : QStringLiteral("mm");
+    unitText_ = QString::fromStdString(AnchorUnitText(outputUnits_));
     BuildControls();
     table_ = std::make_unique<AnchorCoordinateTable>(*ui_.vaSpreadAnchor);
 
@@ -103,7 +103,13 @@ frmAnchorRebarConflict::frmAnchorRebarConflict(const DesignPageContext& context,
     ui_.Picture1->SetRedraw([this] { DrawAgain(); });
 }
 
-frmAnchorRebarConflict::~frmAnchorRebarConflict() = default;
+frmAnchorRebarConflict::~frmAnchorRebarConflict()
+{
+    // The boxes outlive this window's members while QWidget deletes them, and
+    // a text box tells of its text going with it: no handler may run then.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 QWidget* MakeAnchorLayoutPage(const DesignPageContext& context) { return new frmAnchorRebarConflict(context); }
 
@@ -354,6 +360,7 @@ void frmAnchorRebarConflict::Connect()
         connect(ui_.optConflict[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { OnConflictOption(i); });
     connect(ui_.chkConsiderConflict, &QCheckBox::clicked, this, [this] { OnConsiderConflict(); });
     connect(ui_.chkUseDefaultAnchorNote, &QCheckBox::clicked, this, [this] { OnUseDefaultNote(); });
+    connect(ui_.txtAnchorNote, &QPlainTextEdit::textChanged, this, [this] { if (!Filled()) OnNoteTyped(); });
     ui_.txtAnchorNote->installEventFilter(this);
     for (int i = 0; i < 3; ++i)
         connect(ui_.optAnchorPattern[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
@@ -470,13 +477,17 @@ bool frmAnchorRebarConflict::LoadAnchorLayout()
     // Any anchor of a diameter above 0 is drawn (0.5 in. anchors too).
     const auto atLeastOne = [](const QComboBox* box) { const auto n = NumberIn(box); return n && RoundHalfEven(*n) >= 1; };
     const auto positive = [](std::optional<float> v) { return v && RoundHalfEven(*v) > 0; };
+    // One anchor along a direction needs no spacing there.
+    const auto spaced = [&](const QComboBox* count, const QComboBox* spacing) {
+        return CountIn(count).value_or(0) < 2 || positive(NumberIn(spacing));
+    };
     const bool diameter = NumberIn(ui_.cboAnchorDiameter).value_or(0) > 0;
     bool complete = false;
     switch (working_.iAnchorPattern) {
     case kRectangularPattern:
         ui_.optAnchorPattern[0]->setChecked(true);
         complete = diameter && atLeastOne(ui_.cboNumAnchorsX) && atLeastOne(ui_.cboNumAnchorsZ) &&
-                   positive(NumberIn(ui_.cboSpacingX)) && positive(NumberIn(ui_.cboSpacingZ));
+                   spaced(ui_.cboNumAnchorsX, ui_.cboSpacingX) && spaced(ui_.cboNumAnchorsZ, ui_.cboSpacingZ);
         break;
     case kCircularPattern:
         ui_.optAnchorPattern[1]->setChecked(true);
@@ -540,6 +551,9 @@ void frmAnchorRebarConflict::closeEvent(QCloseEvent* event)
 
 void frmAnchorRebarConflict::Store()
 {
+    // The sketch option goes with every store as the page shows it: a new
+    // layout shows "Yes" before the engineer clicks either button.
+    working_.bShowOnSketch = ui_.optInclAB[0]->isChecked() ? -1 : 0;
     AnchorLayoutRecord& stored = context_.project.udtAnchorLayout;
     if (stored == working_)
         return;
@@ -553,25 +567,46 @@ void frmAnchorRebarConflict::Store()
 // lists the bars it draws.
 void frmAnchorRebarConflict::DrawPlanOnly()
 {
-    drawn_ = Drawn::Shaft;
     DrawShaft();
     table_->Fill(working_, state_.iNumCageBars, false, outputUnits_, unitText_, false);
 }
 
 void frmAnchorRebarConflict::DrawShaft()
 {
-    DrawShaftPlan(ui_.Picture1->Surface(), {working_, state_, outputUnits_}, *this);
-    ui_.Picture1->Present();
+    Paint(Drawn::Shaft);
 }
 
 void frmAnchorRebarConflict::DrawAgain()
 {
-    if (drawn_ == Drawn::Shaft)
-        DrawShaft();
-    else if (drawn_ == Drawn::Anchors) {
-        DrawAnchorLayout(ui_.Picture1->Surface(), {working_, state_, outputUnits_}, *this);
-        ui_.Picture1->Present();
+    Paint(drawn_);
+}
+
+// The legend, the warning and the diameter caption that a drawing shows can
+// resize the picture, whose resize draws again on a surface of the new size:
+// that drawing waits until the one under way is done, which must not go on
+// on a surface already replaced.
+int16_t frmAnchorRebarConflict::Paint(Drawn what)
+{
+    drawn_ = what;
+    if (drawn_ == Drawn::Nothing)
+        return 0;
+    if (painting_) {
+        paintAgain_ = true;
+        return 0;
     }
+    painting_ = true;
+    int16_t result = 0;
+    do {
+        paintAgain_ = false;
+        const AnchorPlan plan{working_, state_, outputUnits_};
+        if (drawn_ == Drawn::Shaft)
+            result = DrawShaftPlan(ui_.Picture1->Surface(), plan, *this);
+        else if (drawn_ == Drawn::Anchors)
+            result = DrawAnchorLayout(ui_.Picture1->Surface(), plan, *this);
+        ui_.Picture1->Present();
+    } while (paintAgain_);
+    painting_ = false;
+    return result;
 }
 
 void frmAnchorRebarConflict::SetDiameterCaption(const QString& caption) { ui_.lblDiameter->setText(caption); }

@@ -44,7 +44,8 @@ TEST(ConflictThreshold, LimitsOfEachCriterion)
         {{.considered = true, .factor = 2.0f, .basis = kRebarDiametersBasis}, true, 2 * 0.75f + 0.875f},
         {{.considered = true, .byDistance = true, .distance = 0.5f}, true, 0.5f + 0.5f + 0.375f},
         {{.considered = true, .factor = 2.0f}, true, 9.0f},                // no basis chosen: the limit stays
-        {{.considered = true, .byDistance = true}, false, 9.0f},           // no distance typed
+        {{.considered = true, .byDistance = true}, true, 0.875f},          // no distance typed: touching
+        {{.considered = true, .basis = kAnchorDiametersBasis}, true, 0.875f},  // no N given: touching
         {{.considered = false, .factor = 2.0f, .basis = kAnchorDiametersBasis}, false, 9.0f},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,8 @@
 #include "anchors/AnchorInputs.h"
 #include "anchors/AnchorLayout.h"
+#include "anchors/AnchorLayoutUnits.h"
+#include "anchors/AnchorNote.h"
+#include "core/Numbers.h"
 #include "anchors/CageBars.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +223,45 @@ TEST(CageBars, MetricOutputOfAnEnglishDesignConvertsTheShaftAndCover)
     EXPECT_FLOAT_EQ(layout.udtRebarLayout.rCover, 76.2f);
     EXPECT_NEAR(layout.udtRebarLayout.udtBarXZ[1].rX, (914.4 - 152.4 - 24 - 25) / 2, 1e-3);
     EXPECT_EQ(state.iNumCageBars, 4);
+}
+
+// Two 1.25 in anchors 12 in apart with a 2 in clear distance, moved into
+// millimetres and, between metric and SI, left alone.
+TEST(AnchorLayoutUnits, EveryLengthMovesWithTheOutputUnitsAndTheDefaultNoteFollows)
+{
+    AnchorLayoutRecord inches = Rectangle(2, 1, 12, 0, 36);
+    ASSERT_EQ(ComputeAnchorCoordinates(inches), 0);
+    inches.udtAnchorInfo.Redim(inches.iNumAnchors);
+    StoreAnchorGeometry(inches, {1.25f, 30.0f, 4.0f, 0.0f});
+    inches.rConflictDistance = 2;
+    inches.sAnchorNote = BuildDefaultAnchorNote(inches, "in.");
+
+    AnchorLayoutRecord millimetres = inches;
+    ASSERT_TRUE(ConvertAnchorLayoutUnits(millimetres, 0, 1));
+    EXPECT_FLOAT_EQ(millimetres.rSpacingX, 304.8f);
+    EXPECT_FLOAT_EQ(millimetres.udtAnchorXZ[1].rX, 152.4f);
+    EXPECT_FLOAT_EQ(millimetres.udtAnchorGeom[2].rAnchorDia, 31.75f);
+    EXPECT_FLOAT_EQ(millimetres.udtAnchorInfo[2].rEmbedmentDepth, 762.0f);
+    EXPECT_FLOAT_EQ(millimetres.rConflictDistance, 50.8f);
+    EXPECT_FLOAT_EQ(millimetres.udtPierData.rPierDiameter, 914.4f);
+    EXPECT_EQ(millimetres.sAnchorNote,
+              "2 - 31.75 mm Anchor Bolts with an embedment depth of 762 mm and a projection of 101.6 mm");
+
+    AnchorLayoutRecord si = millimetres;
+    ASSERT_TRUE(ConvertAnchorLayoutUnits(si, 1, 2));
+    EXPECT_EQ(si, millimetres);
+
+    AnchorLayoutRecord back = millimetres;
+    ASSERT_TRUE(ConvertAnchorLayoutUnits(back, 2, 0));
+    EXPECT_EQ(SingleToText(back.rSpacingX), "12");
+    EXPECT_EQ(SingleToText(back.udtAnchorXZ[2].rX), "-6");
+    EXPECT_EQ(back.sAnchorNote, inches.sAnchorNote);
+
+    // The engineer's own note is left as typed.
+    inches.bUserAnchorNote = -1;
+    inches.sAnchorNote = "2 - 1 1/4 in. bolts";
+    ASSERT_TRUE(ConvertAnchorLayoutUnits(inches, 0, 2));
+    EXPECT_EQ(inches.sAnchorNote, "2 - 1 1/4 in. bolts");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "anchors/frmAnchBolt.h"
 
+#include "core/Numbers.h"
+
 #include "ResultPageSupport.h"
 #include "model/ScriptedMessageService.h"
 #include "shell/DocumentTree.h"
@@ -165,7 +167,7 @@ TEST_F(AnchorBoltDialogTest, ApplyChecksTheRangesAndStoresTheNote)
             EXPECT_TRUE(messages.Messages().empty());
             EXPECT_EQ(project.flags.bProjectDirty, -1);
             EXPECT_EQ(Design().udtAnchorBolts.bTextChanged, -1);
-            EXPECT_FLOAT_EQ(Design().udtAnchorBolts.rProj, std::stof(c.projection));
+            EXPECT_FLOAT_EQ(Design().udtAnchorBolts.rProj, static_cast<float>(ReadWholeNumber(c.projection).value_or(-1)));
         } else {
             ASSERT_EQ(messages.Messages().size(), 1u);
             EXPECT_EQ(messages.Messages()[0].text, c.message);

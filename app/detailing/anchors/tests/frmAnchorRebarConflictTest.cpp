@@ -106,6 +106,15 @@ protected:
         return table.TypeOf(col, row) != CellType::Static && !table.IsLocked(col, row);
     }
     static void Type(QComboBox* box, const QString& text) { box->setEditText(text); }
+    // A single row of `count` 1 in anchors along X, `spacing` apart.
+    static void LayOutRow(const Window::Controls& ui, const char* count, const char* spacing)
+    {
+        ui.optAnchorPattern[kRectangularPattern]->click();
+        Type(ui.cboAnchorDiameter, "1");
+        Type(ui.cboNumAnchorsX, count);
+        Type(ui.cboNumAnchorsZ, "1");
+        Type(ui.cboSpacingX, spacing);
+    }
     static void Choose(QComboBox* box, const QString& text) { box->setCurrentIndex(box->findText(text)); }
 
     ProjectState project = ShaftWithCage();
@@ -339,6 +348,38 @@ TEST_F(AnchorLayoutWindowTest, ASpacingTypedKeyByKeyPlacesTheAnchors)
         // At and beyond the 36 in shaft's surface, and said so.
         EXPECT_EQ(window->CheckState().iAnchorStatus[1], kAnchorOutsideShaft) << typed;
     }
+}
+
+// A new layout of one row: three 1 in anchors along X, one along Z. The Z
+// spacing, which a single row has none of, is never asked for.
+TEST_F(AnchorLayoutWindowTest, ASingleRowIsLaidOutWithoutASpacingAcrossIt)
+{
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    LayOutRow(ui, "3", "10");
+    ASSERT_TRUE(ui.cboSpacingZ->currentText().isEmpty());
+    const AnchorLayoutRecord& layout = project.udtAnchorLayout;
+    ASSERT_EQ(layout.iNumAnchors, 3);
+    EXPECT_EQ(layout.udtAnchorXZ[1], (PlanPoint{10, 0}));
+    EXPECT_EQ(layout.udtAnchorXZ[2], (PlanPoint{0, 0}));
+    EXPECT_EQ(layout.udtAnchorXZ[3], (PlanPoint{-10, 0}));
+    EXPECT_EQ(ui.vaSpreadAnchor->Text(AnchorCoordinateTable::kAnchorX, 4), QStringLiteral("10.0"));
+}
+
+// Two 1 in anchors 27 in apart lie half an inch from bars 1 and 5 (14 in out):
+// they overlap them. Ticking the check with no clearance typed shows them as
+// conflicts.
+TEST_F(AnchorLayoutWindowTest, AnchorsOverlappingBarsConflictWithNoClearanceGiven)
+{
+    auto window = Open();
+    const Window::Controls& ui = window->Ui();
+    LayOutRow(ui, "2", "27");
+    ui.chkConsiderConflict->click();
+    ASSERT_TRUE(ui.cboConflict[0]->currentText().isEmpty());
+    EXPECT_TRUE(window->CheckState().bConflictLimitSet);
+    EXPECT_EQ(window->CheckState().iAnchorStatus[1], kAnchorConflictsWithRebar);
+    EXPECT_EQ(window->CheckState().iAnchorStatus[2], kAnchorConflictsWithRebar);
+    EXPECT_FLOAT_EQ(project.udtAnchorLayout.rConflictLimit, 1.0f);  // touching: (1 + 1) / 2
 }
 
 }  // namespace

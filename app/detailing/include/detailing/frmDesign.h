@@ -26,6 +26,12 @@ public:
 
     static constexpr int kOptions = 3;
 
+    // What an option without a design says in place of its numbers.
+    static constexpr const char* kNoFurtherBarSize =
+        "No further bar size lies within the bar size limits of the design parameters.";
+    static constexpr const char* kNoFurtherAnchorSize =
+        "No further anchor size lies within the bar size limits of the design parameters.";
+
     // The boxes of option k (0..2), in the order of the frame.
     struct OptionBoxes {
         QLineEdit* txtLongBarSize;
@@ -38,6 +44,7 @@ public:
     const OptionBoxes& Boxes(int k) const { return boxes_[static_cast<std::size_t>(k)]; }
     QRadioButton* Option(int k) const { return optDesign_[static_cast<std::size_t>(k)]; }
     QLabel* LongBarSizeCaption(int k) const { return lblLongBarSize_[static_cast<std::size_t>(k)]; }
+    QLabel* NoDesignNotice(int k) const { return lblNoDesign_[static_cast<std::size_t>(k)]; }
     LoadPicture* Picture(int k) const { return picDesign_[static_cast<std::size_t>(k)]; }
 
 protected:
@@ -56,6 +63,7 @@ private:
     std::array<QRadioButton*, kOptions> optDesign_{};
     std::array<QLabel*, kOptions> lblLongBarSize_{};
     std::array<QLabel*, kOptions> lblLongNumBars_{};
+    std::array<QLabel*, kOptions> lblNoDesign_{};
     std::array<LoadPicture*, kOptions> picDesign_{};
 };
 

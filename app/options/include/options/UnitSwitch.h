@@ -78,8 +78,9 @@ std::string ChosenDesignsASwitchReplaces(const ProjectState& project);
 // output units, with bars of the old system's bar table and tie spacings in
 // in or mm, and no bar of one table stands for a bar of the other: they are
 // cleared, so that the next run designs the cage in the new units rather than
-// reporting an English cage under metric labels. The same system clears
-// nothing.
+// reporting an English cage under metric labels. The anchor layout, held in
+// the output system's small unit, moves into the new one. The same system
+// changes nothing.
 void SwitchOutputUnits(ProjectState& project, int16_t newUnits);
 
 }  // namespace fundara::options

@@ -16,6 +16,8 @@ namespace fundara::options {
 // The caption of the box's label; "" for a box whose label carries no unit.
 std::string UnitCaption(Box box, int16_t unitSystem);
 
+// The unit of the box's values in the system ("ksi"); "" for a box without one.
+std::string UnitOf(Box box, int16_t unitSystem);
 // The caption of the constant subgrade-modulus option.
 std::string SubgradeConstantCaption(int16_t unitSystem);
 

@@ -80,6 +80,8 @@ public:
     QCheckBox* DefaultFactorsCheck() const { return chkDefaultEuroCodeOptions_; }
     QPushButton* ColourButton(Colour colour) const { return cmdColor_[static_cast<size_t>(colour)]; }
     QLabel* ColourBox(Colour colour) const { return txtColor_[static_cast<size_t>(colour)]; }
+    // What a steel caisson's concrete tab says of the modulus it is analysed with.
+    QLabel* CaissonModulusNote() const { return lblCaissonModulus_; }
     bool IsHighlighted(QWidget* box) const;
     // The dialog's entries as its controls hold them.
     OptionEntries Entries() const;
@@ -120,6 +122,7 @@ private:
     void OnColour(Colour colour);
     void OnHelp();
     void ComputeConcreteModulus();
+    void ShowShaftMaterialModulus();
     void EnableSpecialFactors(bool enabled);
     void MarkChanged() { dirty_ = true; }
 
@@ -148,6 +151,7 @@ private:
     // While a design or the defaults are being shown, no box is being edited.
     bool showingEntries_ = false;
     int16_t shownUnits_ = 0;
+    QLabel* lblCaissonModulus_ = nullptr;
 
     QTabWidget* SSTab1_ = nullptr;
     std::array<QComboBox*, kBoxCount> boxes_{};

@@ -1,7 +1,8 @@
 // CONCRETE DESIGN INFORMATION: the shaft diameter and the reinforcement in
 // use of the current analysis basis (bars, or anchors used as bars), output
-// units, general texts; on the rigid basis, the combinations whose rigid
-// analysis failed.
+// units; what the program worked out (the converted diameter, the provided
+// ratio, the tie spacing) to the digits a single holds exactly; on the rigid
+// basis, the combinations whose rigid analysis failed.
 
 #include "DefinitionTable.h"
 #include "ReportSections.h"
@@ -36,7 +37,7 @@ std::optional<std::string> ShaftDiameterText(const ShaftRecord& design)
     if (!input || !output) return std::nullopt;
     float factor = 0;
     const float metres = GetConversionFactor(design.rShaftDia, kLengthUnits.For(*input), factor);
-    return GeneralText(ConvertValueFromSI(metres, kSmallLengthUnits.For(*output)));
+    return DerivedText(ConvertValueFromSI(metres, kSmallLengthUnits.For(*output)));
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     DefinitionRows rows(out, kRightCell, FirstRowComment::Written);
     rows.Row("Shaft Diameter", u.sOutSmallLength, ShaftDiameterText(source.design));
     rows.Row("Requested Reinforcement Ratio", GeneralText(source.design.udtDesignParams.rPierMinReinfRatio));
-    rows.Row("Provided Reinforcement Ratio", GeneralText(design.rReinfRatio));
+    rows.Row("Provided Reinforcement Ratio", DerivedText(design.rReinfRatio));
     if (anchors) {
         rows.Row("Long Anchor Size", u.sOutBarSize, GeneralText(design.udtLongBar.rDiameter));
         rows.Row("Total Long Anchors", GeneralText(design.iNumLongBars));
@@ -64,7 +65,7 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     }
     rows.Row("Tie Bar Size", u.sOutBarSize, GeneralText(design.udtTieBar.iSize));
     rows.Row("No. of Ties", GeneralText(design.iNumTies));
-    rows.Row("Tie Spacing", u.sOutSmallLength, GeneralText(design.rTieSpacing));
+    rows.Row("Tie Spacing", u.sOutSmallLength, DerivedText(design.rTieSpacing));
     out.CloseTable();
     // A design on the rigid basis says which combinations it could not hold.
     if (project.iAnalysisBasis == 0) {

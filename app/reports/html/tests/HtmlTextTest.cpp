@@ -1,10 +1,12 @@
 // Project texts in the markup and the bytes of the report file.
 
+#include "reports/html/HtmlNumbers.h"
 #include "reports/html/HtmlText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace fundara::html {
 namespace {
@@ -58,6 +60,17 @@ TEST(HtmlText, EveryLineEndsWithCrLf)
 {
     const std::vector<uint8_t> bytes = EncodeReportLines({"<html>", "", "</html>"});
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "<html>\r\n\r\n</html>\r\n");
+}
+
+// A value worked out in single precision to the six digits it holds exactly.
+TEST(HtmlNumbers, DerivedValuesShowNoNoiseOfTheirLastBit)
+{
+    const std::pair<float, const char*> cases[] = {
+        {999.99994f, "1000"}, {0.007350001f, "0.00735"}, {1066.8f, "1066.8"}, {42.0f, "42"},
+        {0.0f, "0"},          {-12.345678f, "-12.3457"},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(DerivedText(value), expected) << value;
 }
 
 }  // namespace

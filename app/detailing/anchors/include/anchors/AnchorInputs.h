@@ -45,9 +45,10 @@ struct ConflictCriterion {
 // the required clear spacing plus both radii. With a distance s:
 // da/2 + s + db/2; with N anchor diameters: N da + (da + db)/2; with N bar
 // diameters: N db + (db + da)/2 (da of anchor 1, db the bar). Also writes the
-// criterion's own fields. Returns whether a limit now stands; without the
-// check, or without the number the criterion needs, none does and the record
-// keeps its values.
+// criterion's own fields. Without the number the criterion needs no clearance
+// is asked, and the limit is (da + db)/2: an anchor touching or overlapping a
+// bar conflicts. Returns whether a limit now stands; without the check none
+// does and the record keeps its values.
 bool ConflictThreshold(AnchorLayoutRecord& layout, const ConflictCriterion& criterion);
 
 }  // namespace fundara::anchors

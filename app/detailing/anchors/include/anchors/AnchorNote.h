@@ -5,9 +5,14 @@
 
 #include "model/ProjectRecords.h"
 
+#include <cstdint>
 #include <string>
 
 namespace fundara::anchors {
+
+// The unit the layout's lengths are in: "in." for English output units, "mm"
+// for metric and SI.
+std::string AnchorUnitText(int16_t outputUnits);
 
 // "n - d u Anchor Bolts", then " with an embedment depth of e u" when e > 0,
 // " and a projection of p u" when p > 0, " with g u grout thickness at top of

@@ -136,6 +136,7 @@ private:
     void OnConflictOption(int index);
     void OnConsiderConflict();
     void OnUseDefaultNote();
+    void OnNoteTyped();
     void OnNoteLeft();
     void OnPatternClicked(int pattern);
     void SwitchPattern(int pattern);
@@ -158,6 +159,7 @@ private:
     bool AnchorsAsBars() const;
 
     enum class Drawn { Nothing, Shaft, Anchors };
+    int16_t Paint(Drawn what);
 
     DesignPageContext context_;
     AnchorLayoutRecord working_;
@@ -168,6 +170,8 @@ private:
     int filling_ = 0;
     bool unloaded_ = false;
     Drawn drawn_ = Drawn::Nothing;
+    bool painting_ = false;
+    bool paintAgain_ = false;
     Controls ui_;
     std::unique_ptr<AnchorCoordinateTable> table_;
 };

@@ -11,6 +11,11 @@ namespace fundara::html {
 // A single in its shortest general form, at most seven significant digits
 // (0.65 gives "0.65", 4000 gives "4000").
 std::string GeneralText(float value);
+// A value the program worked out in single precision (a length converted
+// into another unit, a ratio of areas) to the six significant digits every
+// single holds exactly, so that the error of its last bit never shows:
+// 999.99994 gives "1000", 0.007350001 gives "0.00735", 1066.8 stays "1066.8".
+std::string DerivedText(float value);
 // An integer in plain decimal.
 std::string GeneralText(int16_t value);
 
