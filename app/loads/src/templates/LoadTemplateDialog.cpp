@@ -301,9 +301,10 @@ void LoadTemplateDialog::ReadTemplate(int row)
         lists_ = std::move(read.lists);
         if (read.complete)
             checked_ = check_(lists_, messages_);
-        // The file takes the texts as the check left them, as the dialog shows them.
+        // The file takes the texts as the check left them, as the dialog shows
+        // them, and keeps the unit system it records.
         if (checked_.complete && checked_.changed)
-            SaveTemplate(folder_ / name, lists_, messages_);
+            SaveTemplate(folder_ / name, lists_, read.inpUnits, messages_);
     } catch (const std::exception& failure) {
         checked_ = {};
         ShowProgramMessage(messages_, "There was an error reading the template " + name + ".  The error was " +

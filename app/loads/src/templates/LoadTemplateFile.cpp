@@ -1,6 +1,8 @@
 #include "loads/templates/LoadTemplateFile.h"
 
+#include "core/Text.h"
 #include "model/CombinationText.h"
+#include "model/UnitNames.h"
 #include "settings/ProgramMessage.h"
 #include "project/TemplateXml.h"
 
@@ -128,6 +130,11 @@ LoadTemplateRead LoadTemplate(const std::filesystem::path& path, MessageService&
                             "This is not a Veltrane Load Template file!", messages,
                             loadInformation) != TemplateOpening::Opened)
         return read;
+    std::string system;
+    if (ReadTemplateValue(loadInformation, kTemplateUnitSystem, system)) {
+        if (const std::optional<UnitSystem> recorded = UnitSystemNamed(TrimBlanks(system)))
+            read.inpUnits = static_cast<int16_t>(*recorded);
+    }
     for (const TemplateList& kind : kLists) {
         if (!ReadList(loadInformation, kind, read.lists.*kind.entries))
             return read;

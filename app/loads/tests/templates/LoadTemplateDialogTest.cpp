@@ -92,7 +92,10 @@ TEST_F(LoadTemplateDialogTest, ListsOnlyTheKvxmlFilesOfTheChosenFolder)
 
 TEST_F(LoadTemplateDialogTest, LoadStandardisesTheDesignAndTheFile)
 {
-    std::string file = testing::kWorkedExampleFile;
+    // Written in SI and loaded into an English design: the file keeps its own system.
+    std::string standard = testing::kWorkedExampleFile;
+    standard.replace(standard.find("<UnitSystem>English"), 19, "<UnitSystem>SI");
+    std::string file = standard;
     file.replace(file.find("1.2Dead  +  1.6Live"), 19, "1.2Dead+1.6Live");
     const auto path = folder_ / "typed.kvxml";
     WriteBytes(path, file);
@@ -115,7 +118,7 @@ TEST_F(LoadTemplateDialogTest, LoadStandardisesTheDesignAndTheFile)
     ASSERT_EQ(design_.iNumUltLoadComb, 1);
     EXPECT_EQ(design_.udtUltLoadCombs[1].sComb, "1.2Dead  +  1.6Live");
     EXPECT_EQ(design_.udtUltLoadCombs[1].rAllFactors[2], 1.6f);
-    EXPECT_EQ(ReadBytes(path), testing::kWorkedExampleFile);  // written back in the standard form
+    EXPECT_EQ(ReadBytes(path), standard);  // written back in the standard form
 
     ASSERT_EQ(messages_.Messages().size(), 2u);
     EXPECT_EQ(messages_.Messages()[0].buttons, MessageButtons::YesNo);

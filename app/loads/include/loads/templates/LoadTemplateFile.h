@@ -19,7 +19,7 @@ inline constexpr const char* kLoadTemplateRoot = "LoadInformation";
 
 // Writes `lists` to `path`, recording the unit system `inpUnits` of the design
 // they come from. A new file, or an existing stand-alone load template, is
-// written whole. In an existing file that holds the load template
+// written whole (a code outside 0..2 records no system). In an existing file that holds the load template
 // beside others (root "KVTarvoTemplate", or any root with a "LoadInformation"
 // child) only that element is replaced, after the user agrees, and everything
 // else is kept. Any other existing file is never overwritten: the user is
@@ -38,6 +38,7 @@ bool SaveLoadTemplate(const std::filesystem::path& path, const ShaftRecord& desi
 struct LoadTemplateRead {
     LoadTemplateLists lists;  // what was read, also when reading stopped early
     bool complete = false;    // all three lists were read
+    int16_t inpUnits = -1;    // the unit system code the file records; -1 for none (an older file)
 };
 
 // Reads the template of `path` (stand-alone, or the "LoadInformation" child of
