@@ -33,18 +33,6 @@ constexpr int kAllowedAxialColumn = 3;
 
 class CodeAndUnitsTest : public testing::ProgramTest {
 protected:
-    options::frmOption* Parameters()
-    {
-        SelectNode("Design Parameters");
-        return dynamic_cast<options::frmOption*>(Page());
-    }
-    void ClickApply(options::frmOption& page)
-    {
-        for (QPushButton* button : page.findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("Apply"))
-                button->click();
-        QApplication::processEvents();
-    }
     // The allowed axial loads of the capacity page under `node`.
     std::vector<QString> AllowedAxialLoads(std::string_view node)
     {

@@ -2,6 +2,7 @@
 
 #include "core/NumericLocale.h"
 #include "model/ComponentClasses.h"
+#include "options/frmOption.h"
 #include "reports/html/HtmlReportDocument.h"
 #include "settings/Installation.h"
 #include "settings/ProgramPlaces.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -123,6 +125,39 @@ void ProgramTest::SelectNode(std::string_view text)
     ASSERT_NE(node, nullptr) << text;
     document->SelectNode(FindNodeIndex(document->Nodes(), text));
     QApplication::processEvents();
+}
+
+options::frmOption* ProgramTest::Parameters()
+{
+    SelectNode("Design Parameters");
+    return dynamic_cast<options::frmOption*>(Page());
+}
+
+void ProgramTest::ClickApply(QWidget& page)
+{
+    for (QPushButton* button : page.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Apply"))
+            button->click();
+    QApplication::processEvents();
+}
+
+void ProgramTest::RunToCompletion()
+{
+    Choose({"Run"});
+    ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")))
+        << Window().RunStatusText().toStdString();
+}
+
+std::vector<std::string> LineDifferences(const std::vector<std::string>& before,
+                                         const std::vector<std::string>& after, const std::string& what)
+{
+    std::vector<std::string> differences;
+    if (before.size() != after.size())
+        differences.push_back(std::to_string(before.size()) + " " + what + " became " + std::to_string(after.size()));
+    for (size_t i = 0; i < std::min(before.size(), after.size()) && differences.size() < 12; ++i)
+        if (before[i] != after[i])
+            differences.push_back(before[i] + "  became  " + after[i]);
+    return differences;
 }
 
 QWidget* ProgramTest::Page()

@@ -19,7 +19,16 @@
 #include <string>
 #include <vector>
 
+namespace fundara::options {
+class frmOption;
+}
+
 namespace fundara::testing {
+
+// The lines of `after` that differ from those of `before` at the same place,
+// at most 12 of them, and a line on a different count of `what`.
+std::vector<std::string> LineDifferences(const std::vector<std::string>& before,
+                                         const std::vector<std::string>& after, const std::string& what);
 
 // The text beside `caption` in the design block of the HTML report of
 // `project`, its trailing blanks dropped; "?" when the block lacks it.
@@ -47,6 +56,12 @@ protected:
     void SelectNode(std::string_view text);
     // The page the current design shows beside its explorer.
     QWidget* Page();
+    // Design Parameters shown (null when another page came up).
+    options::frmOption* Parameters();
+    // A click on the Apply button of a page.
+    static void ClickApply(QWidget& page);
+    // Run, which must complete.
+    void RunToCompletion();
     // The design's window on screen with its explorer tree, as a user sees it.
     bool DesignWindowShown();
     std::vector<std::string> Messages() const;

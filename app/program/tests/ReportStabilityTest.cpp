@@ -52,31 +52,14 @@ protected:
         }
         return lines;
     }
-    void Run()
-    {
-        Choose({"Run"});
-        ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")))
-            << Window().RunStatusText().toStdString();
-    }
 };
-
-std::vector<std::string> Differences(const std::vector<std::string>& before, const std::vector<std::string>& after)
-{
-    std::vector<std::string> differences;
-    if (before.size() != after.size())
-        differences.push_back(std::to_string(before.size()) + " cells became " + std::to_string(after.size()));
-    for (size_t i = 0; i < std::min(before.size(), after.size()) && differences.size() < 12; ++i)
-        if (before[i] != after[i])
-            differences.push_back(before[i] + "  became  " + after[i]);
-    return differences;
-}
 
 TEST_F(ReportStabilityTest, NeitherOpeningPagesNorAnApplyChangesTheReport)
 {
     for (const char* example : {"Shaft with bell ~ Imperial Units", "Shaft without bell ~ SI Units"}) {
         SCOPED_TRACE(example);
         Choose({"Examples", example});
-        Run();
+        RunToCompletion();
         const std::vector<std::string> run = Report();
         ASSERT_GT(run.size(), 100u) << run.front();
 
@@ -86,14 +69,14 @@ TEST_F(ReportStabilityTest, NeitherOpeningPagesNorAnApplyChangesTheReport)
             document->SelectNode(node);
             QApplication::processEvents();
         }
-        EXPECT_EQ(Differences(run, Report()), std::vector<std::string>{}) << "every page opened";
+        EXPECT_EQ(testing::LineDifferences(run, Report(), "cells"), std::vector<std::string>{}) << "every page opened";
 
         SelectNode("Design Parameters");
         auto* parameters = dynamic_cast<options::frmOption*>(Page());
         ASSERT_NE(parameters, nullptr);
         ASSERT_TRUE(parameters->Apply());
-        Run();
-        EXPECT_EQ(Differences(run, Report()), std::vector<std::string>{}) << "applied and run again";
+        RunToCompletion();
+        EXPECT_EQ(testing::LineDifferences(run, Report(), "cells"), std::vector<std::string>{}) << "applied and run again";
         messages_.QueueAnswer(MessageAnswer::No);  // save the project?
         Choose({"File", "Close"});
     }

@@ -38,11 +38,6 @@ std::string FileBytes(const fs::path& path)
 
 class SettledPagesTest : public testing::ProgramTest {
 protected:
-    options::frmOption* Parameters()
-    {
-        SelectNode("Design Parameters");
-        return dynamic_cast<options::frmOption*>(Page());
-    }
     void TypeConcreteStrength(options::frmOption& page, const char* text)
     {
         QLineEdit* line = page.BoxControl(Box::ConcStr)->lineEdit();

@@ -24,18 +24,6 @@ using options::Choice;
 
 class UnitRoundTripTest : public testing::ProgramTest {
 protected:
-    options::frmOption* Parameters()
-    {
-        SelectNode("Design Parameters");
-        return dynamic_cast<options::frmOption*>(Page());
-    }
-    void ClickApply(options::frmOption& page)
-    {
-        for (QPushButton* button : page.findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("Apply"))
-                button->click();
-        QApplication::processEvents();
-    }
     // Input and output units to `units` (Yes to both questions), Apply, Run.
     void SwitchAndRun(UnitSystem units)
     {
@@ -45,26 +33,9 @@ protected:
         page->ChoiceGroup(Choice::OutUnits)->button(units)->click();
         ClickApply(*page);
         ASSERT_FALSE(page->bDirty()) << (Messages().empty() ? "" : Messages().back());
-        Run();
-    }
-    void Run()
-    {
-        Choose({"Run"});
-        ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")))
-            << Window().RunStatusText().toStdString();
+        RunToCompletion();
     }
 };
-
-std::vector<std::string> Differences(const std::vector<std::string>& before, const std::vector<std::string>& after)
-{
-    std::vector<std::string> differences;
-    if (before.size() != after.size())
-        differences.push_back(std::to_string(before.size()) + " values became " + std::to_string(after.size()));
-    for (size_t i = 0; i < std::min(before.size(), after.size()) && differences.size() < 12; ++i)
-        if (before[i] != after[i])
-            differences.push_back(before[i] + "  became  " + after[i]);
-    return differences;
-}
 
 // Every example through each of the other two systems and back: 2500 psf
 // came back 2499.999, fy 59.99999, and the finite-element moments moved
@@ -83,7 +54,7 @@ TEST_F(UnitRoundTripTest, ASwitchThereAndBackGivesEveryInputAndResultAsItWas)
             ClickApply(*page);
             SelectNode("Project Information");
         }
-        Run();
+        RunToCompletion();
         const std::vector<std::string> before = testing::StoredValuesOf(Project());
         for (const UnitSystem other : {UnitSystem::English, UnitSystem::Metric, UnitSystem::SI}) {
             if (other == own)
@@ -91,7 +62,7 @@ TEST_F(UnitRoundTripTest, ASwitchThereAndBackGivesEveryInputAndResultAsItWas)
             SCOPED_TRACE(std::string(example.fileName) + " through " + std::to_string(other));
             SwitchAndRun(other);
             SwitchAndRun(own);
-            EXPECT_EQ(Differences(before, testing::StoredValuesOf(Project())), std::vector<std::string>{});
+            EXPECT_EQ(testing::LineDifferences(before, testing::StoredValuesOf(Project()), "values"), std::vector<std::string>{});
         }
         messages_.QueueAnswer(MessageAnswer::No);  // save the project?
         Choose({"File", "Close"});
@@ -110,7 +81,7 @@ TEST_F(UnitRoundTripTest, TheConcreteModulusShownIsTheOneTheRunTakes)
     ASSERT_TRUE(page->CheckControl(options::Check::UseConcModOfElas)->isChecked());
     EXPECT_EQ(page->BoxControl(Box::ElasModulus)->currentText(), QStringLiteral("3834254"));
     ClickApply(*page);
-    Run();
+    RunToCompletion();
     EXPECT_EQ(Project().udtFlexInput.rConcElasModulus, 3834254.0f);
 }
 
