@@ -296,11 +296,12 @@ int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, int1
 
         const RebarDesignRecord before = design;
         bool changeTie = false;
+        // Short ties are told of once, with what the change could provide.
+        std::string shortTies;
         if (keptShort) {
-            ShowProgramMessage(messages, "The ties in use provide " + AreaText(ProvidedTieArea(kept), table) +
-                                             " along the cage, less than the required total shear tie area of " +
-                                             AreaText(design.rReqTieArea, table) +
-                                             ".\nThe tie bar and its spacing change to provide it.");
+            shortTies = "The ties in use provide " + AreaText(ProvidedTieArea(kept), table) +
+                        " along the cage, less than the required total shear tie area of " +
+                        AreaText(design.rReqTieArea, table) + ".\n";
             changeTie = true;
         } else if (newSize || tooFarApart) {
             changeTie = Ask(messages, TieChangeQuestion(design, layout, barChanged, newSize, units, table));
@@ -331,10 +332,13 @@ int16_t CheckTieBarChange(ProjectState& project, RebarDesignRecord& design, int1
         if (changeTie) {
             CountTiesAndProvideTheArea(project, params, table, design);
             if (design.rReqTieArea > 0 && ProvidedTieArea(design) < design.rReqTieArea)
-                ShowProgramMessage(messages, "No tie bar up to the design's largest tie size provides the required "
-                                             "total shear tie area of " +
+                ShowProgramMessage(messages, shortTies +
+                                                 "No tie bar up to the design's largest tie size provides the required "
+                                                 "total shear tie area of " +
                                                  AreaText(design.rReqTieArea, table) + ";\nthe ties shown provide " +
                                                  AreaText(ProvidedTieArea(design), table) + ".");
+            else if (keptShort)
+                ShowProgramMessage(messages, shortTies + "The tie bar and its spacing change to provide it.");
         } else if (design.iNumTies > 0) {
             ties::RecountRemainingTies(params, design);
         }

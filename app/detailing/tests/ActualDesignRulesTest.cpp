@@ -309,9 +309,11 @@ TEST_F(ActualDesignRulesTest, TiesShortOfTheRequirementChangeWithANoticeNamingIt
     working.rReqTieSpacing = 12;
     messages.Clear();
     ASSERT_EQ(CheckTieBarChange(project, working, stored.udtLongBar.iSize, 0, messages), 0);
-    ASSERT_EQ(messages.Messages().size(), 2U);
-    EXPECT_EQ(LastMessage(), "No tie bar up to the design's largest tie size provides the required total shear tie "
-                             "area of 100.00 sq in;\nthe ties shown provide 4.40 sq in.");
+    ASSERT_EQ(messages.Messages().size(), 1U);  // one action, one message
+    EXPECT_EQ(LastMessage(), "The ties in use provide 2.42 sq in along the cage, less than the required total "
+                             "shear tie area of 100.00 sq in.\nNo tie bar up to the design's largest tie size "
+                             "provides the required total shear tie area of 100.00 sq in;\nthe ties shown provide "
+                             "4.40 sq in.");
     EXPECT_EQ(Actual().udtTieBar.iSize, 4);
     EXPECT_FLOAT_EQ(Actual().rTieSpacing, 12);
     EXPECT_EQ(Actual().iNumTies, 22);

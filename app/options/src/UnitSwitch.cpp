@@ -58,9 +58,11 @@ double FactorOf(std::string_view unitName)
 }
 
 // The slope B of k = A + B z^n and a moment of inertia convert by powers of
-// the length ratio: kinds of their own for the memory of conversions.
-const char kSubgradeSlopeKind = 0;
-const char kInertiaKind = 0;
+// the length ratio: kinds of their own for the memory of conversions, told
+// apart by their addresses (values that differ, so that no merging of equal
+// constants can give them one).
+const char kSubgradeSlopeKind = 1;
+const char kInertiaKind = 2;
 
 class Converter {
 public:

@@ -160,7 +160,10 @@ public:
     {
         const QString text = qobject_cast<QComboBox*>(editor) ? static_cast<QComboBox*>(editor)->currentText()
                                                               : static_cast<QLineEdit*>(editor)->text();
-        grid_.CommitTypedText(index.column() + 1, index.row() + 1, text);
+        // The view commits an editor once: the focus a refusal's message takes
+        // from it commits nothing more.
+        if (!grid_.TypedText(index.column() + 1, index.row() + 1, text))
+            grid_.EditAgain(index.column() + 1, index.row() + 1, text);
     }
 
 private:
@@ -354,21 +357,6 @@ bool TableGrid::TypedText(int col, int row, const QString& text)
     if (cellCheck_ && Text(col, row) != text && !cellCheck_(col, row, text))
         return false;
     return SetFromText(col, row, text);
-}
-
-void TableGrid::CommitTypedText(int col, int row, const QString& text)
-{
-    // The message of a refusal takes the focus from the editor, and the editor
-    // commits again on losing it: the text is judged once.
-    if (judgingTypedText_)
-        return;
-    bool taken = false;
-    {
-        const QScopedValueRollback judging(judgingTypedText_, true);
-        taken = TypedText(col, row, text);
-    }
-    if (!taken)
-        EditAgain(col, row, text);
 }
 
 void TableGrid::EditAgain(int col, int row, const QString& refused)

@@ -191,14 +191,12 @@ private:
     void ShowFloat(QTableWidgetItem& item);
     bool SetFromText(int col, int row, const QString& text);
     bool TypedText(int col, int row, const QString& text);
-    void CommitTypedText(int col, int row, const QString& text);
     void EditAgain(int col, int row, const QString& refused);
 
     QTableWidget* view_;
     std::function<bool(QChar)> keyFilter_;
     CellCheck cellCheck_;
     bool changeMade_ = false;
-    bool judgingTypedText_ = false;
     // The refused text that the reopened editor shows instead of the value.
     std::optional<QString> refusedText_;
     int filling_ = 0;
