@@ -6,10 +6,18 @@
 #include "run/longitudinal/LongitudinalRebar.h"
 #include "run/ties/TieReinforcement.h"
 
+#include "circol/BarPatternStore.h"
+
 #include <optional>
 
 namespace fundara {
 namespace {
+
+// Bar patterns the bar designs and checks of one run keep: about what two
+// passes over the alternatives lay out (each alternative a few counts, each
+// count two patterns), so that the second basis and the check of the design
+// in use find the sections the first laid out.
+constexpr std::size_t kRunBarPatterns = 128;
 
 // The shear factors of a Eurocode design as the special factors hold them;
 // none when no factors were stored (the tie design then takes the code's
@@ -51,8 +59,9 @@ DesignRunSteps StandardDesignRunSteps()
     };
     steps.designReinforcement = [](DesignRunContext& run) {
         RunState& state = run.State();
+        BarPatternStore patterns(kRunBarPatterns);
         const LongitudinalDesignInputs inputs{run.project, state.feMoments.rFEDesignMoment, state.specialFactors,
-                                              run.messages};
+                                              run.messages, &patterns};
         const int16_t rigid = DesignLongitudinalRebar(kRebarDesignMode, kRigidBasis, run.project.udtRigidDesign, inputs);
         const int16_t fe =
             DesignLongitudinalRebar(kRebarDesignMode, kFiniteElementBasis, run.project.udtFEDesign, inputs);

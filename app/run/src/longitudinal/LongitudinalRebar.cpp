@@ -179,7 +179,7 @@ int16_t LongitudinalDesign::Run()
         return -1;
     }
 
-    longitudinal::SectionCheck check(loads_);
+    longitudinal::SectionCheck check(loads_, inputs_.sharedPatterns);
     int16_t status = SetUpSection(check, tables);
     if (status == 0) {
         status = mode_ == kRebarDesignMode ? DesignAlternatives(check, tables, firstRow)

@@ -102,8 +102,9 @@ bool IsAdequate(int16_t mode, float axialLoad, float moment, bool computed, floa
     return axialHolds && momentHolds;
 }
 
-SectionCheck::SectionCheck(const SectionLoads& loads) : loads_(loads)
+SectionCheck::SectionCheck(const SectionLoads& loads, BarPatternStore* sharedPatterns) : loads_(loads)
 {
+    if (sharedPatterns != nullptr) column_.SharePatterns(*sharedPatterns);
     const OutputUnitNames& units = UnitNamesFor(loads_.outUnits);
     outFactors_ = {UnitFactor(units.length), UnitFactor(units.force), UnitFactor(units.moment)};
 }

@@ -76,7 +76,9 @@ bool IsAdequate(int16_t mode, float axialLoad, float moment, bool computed, floa
 
 class SectionCheck {
 public:
-    explicit SectionCheck(const SectionLoads& loads);
+    // `sharedPatterns`, when given, keeps the column's bar patterns and
+    // capacities for the other checks of the run.
+    explicit SectionCheck(const SectionLoads& loads, BarPatternStore* sharedPatterns = nullptr);
 
     // Code, Eurocode factors (euroFactors, for the Eurocode family only),
     // diameter, concrete and steel. Returns 0 or the code of the value the

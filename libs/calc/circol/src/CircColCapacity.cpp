@@ -8,6 +8,7 @@
 #include "core/RuntimeError.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace fundara {
@@ -21,14 +22,28 @@ constexpr int16_t kLastTurn = 6;
 int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
 {
     // Nothing of an earlier call carries into this one but the patterns it
-    // laid out, which the same properties lay out again the same way.
+    // laid out and the capacities kept with them, which the same properties
+    // give again the same way.
     udtResults_ = {};
     rMaxAxialCapacity_ = 0;
     iAngleDivisor_ = kFirstTurn;
     SetCodeStressBlock();
+    const BarPattern& first = PatternOf(Circle());
+    if (!TakeKeptCapacity(first)) {
+        const BarPatternKey firstKey = first.key;  // the evaluation may replace the pattern
+        if (const int16_t code = EvaluateCapacity()) {
+            return code;
+        }
+        KeepCapacity(firstKey);
+    }
+    columnresults = udtResults_;
+    return 0;
+}
+
+int16_t CircColCapacity::EvaluateCapacity()
+{
     for (;;) {
-        BarPattern& pattern = PatternOf({udtColumn_.rColDiameter, rBarSize_, rBarArea_, udtColumn_.rConcCover,
-                                      udtColumn_.iBarOrientation, iAngleDivisor_});
+        BarPattern& pattern = PatternOf(Circle());
         if (pattern.iPlaceStatus != 0) {
             return pattern.iPlaceStatus;
         }
@@ -48,7 +63,7 @@ int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
             return code;
         }
         if (udtResults_.bOnAxis == 0 || bHoldBarPattern_) {
-            break;
+            return 0;
         }
         // A bar on the neutral axis makes the capacity hinge on its exact position:
         // turn the pattern by a smaller part of the bar spacing each time.
@@ -57,42 +72,51 @@ int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
         } else if (iAngleDivisor_ < kLastTurn) {
             ++iAngleDivisor_;
         } else {
-            break;
+            return 0;
         }
     }
-    columnresults = udtResults_;
-    return 0;
 }
 
-// A fresh pattern in the storage of a replaced one: a bar design lays out
-// one pattern after another, and would otherwise allocate each one's arrays anew.
-BarPattern& CircColCapacity::Renew(BarPattern& replaced)
+// A capacity evaluated before from the same pattern, with the same
+// eccentricity, materials and hold, is taken as it ended, orientation included.
+bool CircColCapacity::TakeKeptCapacity(const BarPattern& first)
 {
-    BarPattern fresh;
-    fresh.bars.udtBarCoord = std::move(replaced.bars.udtBarCoord);
-    fresh.bars.udtBarCoord.Erase();
-    fresh.rBarX = std::move(replaced.rBarX);
-    fresh.rBarX.clear();
-    fresh.rJumpDepths = std::move(replaced.rJumpDepths);
-    fresh.rJumpDepths.clear();
-    fresh.trials = std::move(replaced.trials);
-    fresh.trials.Clear();
-    replaced = std::move(fresh);
-    return replaced;
+    const uint32_t eccentricity = std::bit_cast<uint32_t>(udtColumn_.rColEccentricity);
+    const MaterialStrengths materials = Materials();
+    for (const KeptCapacity& kept : first.capacities) {
+        if (kept.eccentricityBits == eccentricity && kept.bHoldBarPattern == bHoldBarPattern_ &&
+            kept.materials == materials) {
+            udtResults_ = kept.results;
+            udtColumn_.iBarOrientation = kept.iBarOrientation;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Kept with the pattern the evaluation started from, when the turns of the
+// evaluation left it in the store.
+void CircColCapacity::KeepCapacity(const BarPatternKey& first)
+{
+    if (BarPattern* pattern = Patterns().Find(first)) {
+        pattern->capacities.push_back({std::bit_cast<uint32_t>(udtColumn_.rColEccentricity), Materials(),
+                                       bHoldBarPattern_, udtResults_, udtColumn_.iBarOrientation});
+    }
+}
+
+BarCircle CircColCapacity::Circle() const
+{
+    return {udtColumn_.rColDiameter, rBarSize_, rBarArea_, udtColumn_.rConcCover, udtColumn_.iBarOrientation,
+            iAngleDivisor_};
 }
 
 BarPattern& CircColCapacity::PatternOf(const BarCircle& circle)
 {
     const BarPatternKey key{circle, iNumBars_, Section(), code_};
-    for (std::optional<BarPattern>& kept : patterns_) {
-        if (kept && kept->key == key) {
-            return *kept;
-        }
+    if (BarPattern* kept = Patterns().Find(key)) {
+        return *kept;
     }
-    std::optional<BarPattern>& slot = patterns_[iNextPattern_];
-    iNextPattern_ = (iNextPattern_ + 1) % kKeptPatterns;
-    BarPattern& pattern = slot ? Renew(*slot) : slot.emplace();
-    pattern.key = key;
+    BarPattern& pattern = Patterns().Add(key);
     PlaceBars(pattern);
     if (pattern.iPlaceStatus == 0) {
         // The balanced point writes the fields of the results it stores; the

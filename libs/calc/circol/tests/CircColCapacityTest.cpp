@@ -349,6 +349,54 @@ TEST(GetColumnCapacity, ReusedObjectGivesTheSameResultAsANewOne)
     }
 }
 
+// Columns sharing a store find the patterns and capacities of each other's
+// calls: every request, asked again on any column of the store, gives what a
+// new column gives, orientation included, whatever was kept or replaced in
+// between.
+TEST(GetColumnCapacity, ColumnsSharingAStoreGiveWhatNewColumnsGive)
+{
+    const ColumnInput turning{"ACI 318 - 2005", 0.5f, 0.05f, 0.0358f, 0.0010066f, 6, 420000, 50000};
+    ColumnInput otherConcrete = turning;
+    otherConcrete.fc = 35000;
+    ColumnInput otherCover = turning;
+    otherCover.cover = 0.06f;
+    struct Request {
+        ColumnInput in;
+        float e;
+        int16_t orientation;
+        bool hold;
+    };
+    const Request requests[] = {
+        {turning, 0.075f, 0, false}, {turning, 0.075f, 0, true},  {turning, 0.075f, 0, true},
+        {turning, 0.075f, 1, false},
+        {otherConcrete, 0.075f, 0, false}, {otherCover, 0.075f, 0, false}, {turning, 0.0f, 0, true},
+        {turning, -0.0f, 0, true},   {turning, -0.2f, 1, true},   {turning, 0.3f, 0, false},
+    };
+    // Two patterns are filled over by the turns of one call; sixteen keep them all.
+    for (const std::size_t size : {2, 16}) {
+        BarPatternStore store(size);
+        CircColCapacity first;
+        CircColCapacity second;
+        first.SharePatterns(store);
+        second.SharePatterns(store);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Request& r : requests) {
+                CircColCapacity& shared = pass == 0 ? first : second;
+                CircColCapacity fresh;
+                for (CircColCapacity* column : {&shared, &fresh}) {
+                    Prepare(*column, r.in);
+                    column->SetBarOrientation(r.orientation);
+                    column->SetHoldBarPattern(r.hold);
+                }
+                const CircColumnResults expected = CapacityAt(fresh, r.e);
+                EXPECT_EQ(CapacityAt(shared, r.e), expected) << size << " patterns, pass " << pass << ", e = " << r.e;
+                EXPECT_EQ(shared.BarOrientation(), fresh.BarOrientation())
+                    << size << " patterns, pass " << pass << ", e = " << r.e;
+            }
+        }
+    }
+}
+
 TEST(Properties, RefusedValuesKeepTheStoredOne)
 {
     CircColCapacity column;

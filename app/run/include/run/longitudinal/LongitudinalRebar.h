@@ -30,6 +30,8 @@
 
 namespace fundara {
 
+class BarPatternStore;
+
 inline constexpr int16_t kRebarDesignMode = 0;  // choose the three alternatives
 inline constexpr int16_t kRebarCheckMode = 1;   // check udtActualDesign
 
@@ -49,6 +51,10 @@ struct LongitudinalDesignInputs {
     // The program's Eurocode factors, read for Eurocode designs only.
     SpecialFactorsInstance& objSpecialFactors;
     MessageService& messages;
+    // The bar patterns and capacities the bar designs and checks of one run
+    // share (they evaluate the same sections on both bases and again in the
+    // check of the design in use); each call keeps its own few when none.
+    BarPatternStore* sharedPatterns = nullptr;
 };
 
 // mode kRebarDesignMode or kRebarCheckMode, basis kRigidBasis or

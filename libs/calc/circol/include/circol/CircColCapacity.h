@@ -17,13 +17,13 @@
 
 #include "circol/BarLayout.h"
 #include "circol/BarPattern.h"
+#include "circol/BarPatternStore.h"
 #include "circol/CircColumnResults.h"
 #include "circol/CodeParameters.h"
 #include "circol/ColumnRecords.h"
 #include "circol/NeutralAxisSearch.h"
 #include "circol/SectionForces.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,6 +73,10 @@ public:
     // turned by a third or less of the spacing lies between them and can hide
     // the weaker one.
     void SetHoldBarPattern(bool hold) { bHoldBarPattern_ = hold; }
+    // Keeps the bar patterns, and the capacities evaluated on them, in `store`
+    // instead of the column's own few, from now on; the store must outlive
+    // the column's calls. Columns that evaluate the same sections share one.
+    void SharePatterns(BarPatternStore& store) { sharedPatterns_ = &store; }
 
     // Eurocode 2 material factors; a value <= 0 takes the code's default.
     float ReinfSteelMaterialSafetyFactorPersistent() const { return rGammaS_; }
@@ -90,8 +94,12 @@ private:
     };
 
     void SetCodeStressBlock();
+    BarPatternStore& Patterns() { return sharedPatterns_ != nullptr ? *sharedPatterns_ : ownPatterns_; }
+    BarCircle Circle() const;
     BarPattern& PatternOf(const BarCircle& circle);
-    static BarPattern& Renew(BarPattern& replaced);
+    int16_t EvaluateCapacity();
+    bool TakeKeptCapacity(const BarPattern& first);
+    void KeepCapacity(const BarPatternKey& first);
     void PlaceBars(BarPattern& pattern);
     int16_t CalcMaxAxialCapacity();
     int16_t FindFarthestTensionBar(BarPattern& pattern);
@@ -114,8 +122,8 @@ private:
     // The bar design alternates the two symmetric patterns of one count; a
     // pattern turned off the neutral axis takes a further one.
     static constexpr std::size_t kKeptPatterns = 4;
-    std::array<std::optional<BarPattern>, kKeptPatterns> patterns_;
-    std::size_t iNextPattern_ = 0;  // the kept pattern replaced next
+    BarPatternStore ownPatterns_{kKeptPatterns};
+    BarPatternStore* sharedPatterns_ = nullptr;
     int32_t iNumBars_ = 0;
     float rBarSize_ = 0;
     float rBarArea_ = 0;

@@ -24,6 +24,7 @@ struct MaterialStrengths {
     double rConcMaterialSafetyFactor = 1.5;           // gamma_c
     double rReinfSteelMaterialSafetyFactor = 1.15;    // gamma_s
     double rLongTermCompStrengthEffectFactor = 1.0;  // alpha_cc
+    bool operator==(const MaterialStrengths&) const = default;
 };
 
 struct CodeParameters {
