@@ -41,15 +41,20 @@ int16_t CircColCapacity::FindNeutralAxis(BarPattern& pattern)
 int16_t CircColCapacity::EvaluateCapacityPoint(BarPattern& pattern, const SearchResult& search)
 {
     const double depth = search.rDepth;
-    if (const int16_t code = StepStatus(7025, [&]() -> int16_t {
-            return CalcBarForcesAtDepth(pattern.bars, Section(), *code_, depth) ? 0 : 7025;
-        })) {
+    // The bars' forces come from the trial at the depth found, which gives
+    // them as their records would hold them and says whether every record
+    // could: the records themselves are not needed at the capacity point.
+    const std::optional<ConcreteSegment> segment = fundara::CalcConcreteSegment(Section(), *code_, depth);
+    const ConcreteSegment block = segment.value_or(ConcreteSegment{});
+    const SectionTrial::BarSums bars =
+        SectionTrial(pattern.rBarX, Section(), *code_).BarsAt(depth, {block.rForce, block.rLocationX * block.rForce});
+    if (!bars.fitRecords) {
+        return 7025;
+    }
+    if (const int16_t code = StoreConcreteSegment(segment)) {
         return code;
     }
-    if (const int16_t code = CalcConcreteSegment(depth)) {
-        return code;
-    }
-    if (const int16_t code = SumForces(pattern.bars)) {
+    if (const int16_t code = StoreResultant({bars.sum.rAxialForce, bars.sum.rMoment})) {
         return code;
     }
     if (search.end == SearchEnd::NotConverged) {

@@ -242,7 +242,11 @@ int16_t CircColCapacity::CalcBalancedBarForces(BarPattern& pattern)
 
 int16_t CircColCapacity::CalcConcreteSegment(double depth)
 {
-    const auto segment = fundara::CalcConcreteSegment(Section(), *code_, depth);
+    return StoreConcreteSegment(fundara::CalcConcreteSegment(Section(), *code_, depth));
+}
+
+int16_t CircColCapacity::StoreConcreteSegment(const std::optional<ConcreteSegment>& segment)
+{
     if (!segment) {
         udtResults_.rConcBlockArea = 0;
         return 7016;
@@ -266,21 +270,23 @@ int16_t CircColCapacity::CalcConcreteSegment(double depth)
 
 int16_t CircColCapacity::SumForces(const GroupBarInfo& bars)
 {
-    return StepStatus(7020, [&]() -> int16_t {
-        const SectionResultant sum = SumSectionForces(bars, block_);
-        const double p = sum.rAxialForce;
-        if (!StoreSingle(udtResults_.rNominalForcePn, p)) {
-            return 7020;
-        }
-        if (!StoreSingle(udtResults_.rNominalMomentMn, sum.rMoment)) {
-            return 7021;
-        }
-        if (!StoreSingle(udtResults_.rNominalEccentricityE, p != 0 ? sum.rMoment / p : 0.0)) {
-            return 7022;
-        }
-        evaluation_ = {p, sum.rMoment};
-        return 0;
-    });
+    return StepStatus(7020, [&] { return StoreResultant(SumSectionForces(bars, block_)); });
+}
+
+int16_t CircColCapacity::StoreResultant(const SectionResultant& sum)
+{
+    const double p = sum.rAxialForce;
+    if (!StoreSingle(udtResults_.rNominalForcePn, p)) {
+        return 7020;
+    }
+    if (!StoreSingle(udtResults_.rNominalMomentMn, sum.rMoment)) {
+        return 7021;
+    }
+    if (!StoreSingle(udtResults_.rNominalEccentricityE, p != 0 ? sum.rMoment / p : 0.0)) {
+        return 7022;
+    }
+    evaluation_ = {p, sum.rMoment};
+    return 0;
 }
 
 }  // namespace fundara

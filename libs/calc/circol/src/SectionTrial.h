@@ -24,7 +24,19 @@ public:
     // Axial force (compression positive) and moment about the centre.
     TrialPoint At(double c) const;
 
+    // The bars' forces added, in bar order, to `start` (the concrete block's
+    // force and moment), and whether every bar's strain, stress and force
+    // fits the single precision of its record.
+    struct BarSums {
+        TrialPoint sum;
+        bool fitRecords = true;
+    };
+    BarSums BarsAt(double c, TrialPoint start) const;
+
 private:
+    template <bool kCheckRecords>
+    BarSums SumBars(double c, TrialPoint start) const;
+
     std::span<const double> barX_;
     SectionProperties section_;
     const CodeParameters& code_;

@@ -63,13 +63,14 @@ std::string SingleToRoundTripText(float value);
 // and 32-bit integer conversions round half to even first.
 // Inline: the engineering narrows every stored value through it, many times
 // a section evaluation.
+// Values up to half a unit in the last place above the largest single still
+// round to it ("3.4028235E+38" is its shortest text); from this one on they
+// round to infinity.
+inline constexpr double kFirstOverflowingSingle = 0x1.ffffffp+127;
+
 inline std::optional<float> ToSingle(double value)
 {
-    // Values up to half a unit in the last place above the largest single
-    // still round to it ("3.4028235E+38" is its shortest text); from there on
-    // they round to infinity.
-    constexpr double kFirstOverflowing = 0x1.ffffffp+127;
-    if (!(value > -kFirstOverflowing && value < kFirstOverflowing)) return std::nullopt;  // NaN fails both
+    if (!(value > -kFirstOverflowingSingle && value < kFirstOverflowingSingle)) return std::nullopt;  // NaN fails both
     return static_cast<float>(value);
 }
 

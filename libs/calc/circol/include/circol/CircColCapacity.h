@@ -106,7 +106,9 @@ private:
     int16_t CalcBalancedNA(BarPattern& pattern);
     int16_t CalcBalancedBarForces(BarPattern& pattern);
     int16_t CalcConcreteSegment(double depth);
+    int16_t StoreConcreteSegment(const std::optional<ConcreteSegment>& segment);
     int16_t SumForces(const GroupBarInfo& bars);
+    int16_t StoreResultant(const SectionResultant& sum);
     int16_t StoreBalancedPoint(BarPattern& pattern);
     int16_t CalcCapacityPoint(BarPattern& pattern);
     int16_t FindNeutralAxis(BarPattern& pattern);
