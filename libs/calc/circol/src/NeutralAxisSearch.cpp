@@ -102,6 +102,11 @@ private:
     // Positive on the deep side, negative (or 0) on the shallow side.
     double Oriented(double value) const { return deepPositive_ ? value : -value; }
 
+    bool IsRead(double depth) const { return !(depth > bandLo_ && depth < bandHi_); }
+    // The shallowest point from which every point is on the deep side, not a
+    // root, with no jump from it on; infinity when the deepest is not.
+    double AllDeepFrom();
+
     // The side of a bisection trial depth strictly between points_[above - 1]
     // (if any) and points_[above], read or evaluated; `trial` Fixed when every
     // search of the section may try that depth.
@@ -252,12 +257,23 @@ void TrialRecord::Locate(double diameter, double width)
 // cannot be read, its trial is kept for the searches after.
 SearchResult TrialRecord::Bisect(double lo, double hi, double tolerance)
 {
+    const int passes = PassesFor(hi - lo, tolerance);
+    int pass = 0;
+    // Past the shallowest point from which every deeper point is on the deep
+    // side with no jump beyond it, every halving of the deepest axis reads
+    // as deep: those passes only halve it.
+    if (lo == 0) {
+        const double allDeepFrom = AllDeepFrom();
+        while (pass < passes && hi / 2 > allDeepFrom && IsRead(hi / 2) && !(hi / 2 - lo < tolerance)) {
+            hi /= 2;
+            ++pass;
+        }
+    }
     int from = 0;
     int to = count_;
     while (from < to && !(points_[from].depth > lo)) ++from;
     while (to > from && !(points_[to - 1].depth < hi)) --to;
-    const int passes = PassesFor(hi - lo, tolerance);
-    for (int pass = 0; pass < passes; ++pass) {
+    for (; pass < passes; ++pass) {
         const double mid = (hi + lo) / 2;
         int above = to;  // the first point at or past mid
         while (above > from && points_[above - 1].depth >= mid) --above;
@@ -285,9 +301,20 @@ SearchResult TrialRecord::Bisect(double lo, double hi, double tolerance)
     return {SearchEnd::NotConverged, (hi + lo) / 2};
 }
 
+double TrialRecord::AllDeepFrom()
+{
+    double from = INFINITY;
+    for (int i = count_ - 1; i >= 0; --i) {
+        Point& point = points_[i];
+        if (!IsDeep(point.value) || point.value == 0 || FirstJumpFrom(point) != INFINITY) break;
+        from = point.depth;
+    }
+    return from;
+}
+
 Side TrialRecord::SideBetween(double depth, int above, Trial trial)
 {
-    if (!(depth > bandLo_ && depth < bandHi_)) {
+    if (IsRead(depth)) {
         // Within one stretch without a jump the side changes at most once,
         // from shallow to deep.
         if (above > 0) {
@@ -311,11 +338,18 @@ Side TrialRecord::SideBetween(double depth, int above, Trial trial)
 
 TrialPoint SectionTrials::At(const TrialEvaluator& evaluate, double depth)
 {
-    for (const auto& [known, point] : trials_) {
-        if (known == depth) return point;
+    if (next_ < trials_.size() && trials_[next_].first == depth) {
+        return trials_[next_++].second;
+    }
+    for (std::size_t i = 0; i < trials_.size(); ++i) {
+        if (trials_[i].first == depth) {
+            next_ = i + 1;
+            return trials_[i].second;
+        }
     }
     const TrialPoint point = evaluate(depth);
     trials_.emplace_back(depth, point);
+    next_ = trials_.size();
     return point;
 }
 

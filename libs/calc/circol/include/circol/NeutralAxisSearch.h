@@ -9,6 +9,7 @@
 // +e at the deep end, so every eccentricity but 0 has its root inside; a
 // concentric load ends at the deep end, the section in uniform compression.
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <utility>
@@ -32,10 +33,18 @@ using TrialEvaluator = std::function<TrialPoint(double depth)>;
 class SectionTrials {
 public:
     TrialPoint At(const TrialEvaluator& evaluate, double depth);
-    void Clear() { trials_.clear(); }
+    void Clear()
+    {
+        trials_.clear();
+        next_ = 0;
+    }
 
 private:
+    // In the order first asked for. Every search asks for the fixed depths
+    // in much the same order, so the trial after the last one found is
+    // looked at first.
     std::vector<std::pair<double, TrialPoint>> trials_;
+    std::size_t next_ = 0;
 };
 
 enum class SearchEnd {
