@@ -28,22 +28,24 @@ int16_t CircColCapacity::GetColumnCapacity(CircColumnResults& columnresults)
     rMaxAxialCapacity_ = 0;
     iAngleDivisor_ = kFirstTurn;
     SetCodeStressBlock();
-    const BarPattern& first = PatternOf(Circle());
+    BarPattern& first = PatternOf(Circle());
     if (!TakeKeptCapacity(first)) {
-        const BarPatternKey firstKey = first.key;  // the evaluation may replace the pattern
-        if (const int16_t code = EvaluateCapacity()) {
+        const BarPatternKey firstKey = first.key;
+        bool turned = false;
+        if (const int16_t code = EvaluateCapacity(first, turned)) {
             return code;
         }
-        KeepCapacity(firstKey);
+        // A turned pattern may have taken the place of the first one in the store.
+        KeepCapacity(turned ? Patterns().Find(firstKey) : &first);
     }
     columnresults = udtResults_;
     return 0;
 }
 
-int16_t CircColCapacity::EvaluateCapacity()
+int16_t CircColCapacity::EvaluateCapacity(BarPattern& first, bool& turned)
 {
-    for (;;) {
-        BarPattern& pattern = PatternOf(Circle());
+    for (BarPattern* next = &first;; next = &PatternOf(Circle())) {
+        BarPattern& pattern = *next;
         if (pattern.iPlaceStatus != 0) {
             return pattern.iPlaceStatus;
         }
@@ -67,6 +69,7 @@ int16_t CircColCapacity::EvaluateCapacity()
         }
         // A bar on the neutral axis makes the capacity hinge on its exact position:
         // turn the pattern by a smaller part of the bar spacing each time.
+        turned = true;
         if (udtColumn_.iBarOrientation != 1) {
             udtColumn_.iBarOrientation = 1;
         } else if (iAngleDivisor_ < kLastTurn) {
@@ -94,13 +97,12 @@ bool CircColCapacity::TakeKeptCapacity(const BarPattern& first)
     return false;
 }
 
-// Kept with the pattern the evaluation started from, when the turns of the
-// evaluation left it in the store.
-void CircColCapacity::KeepCapacity(const BarPatternKey& first)
+// Kept with the pattern the evaluation started from, when it is still in the store.
+void CircColCapacity::KeepCapacity(BarPattern* first)
 {
-    if (BarPattern* pattern = Patterns().Find(first)) {
-        pattern->capacities.push_back({std::bit_cast<uint32_t>(udtColumn_.rColEccentricity), Materials(),
-                                       bHoldBarPattern_, udtResults_, udtColumn_.iBarOrientation});
+    if (first != nullptr) {
+        first->capacities.push_back({std::bit_cast<uint32_t>(udtColumn_.rColEccentricity), Materials(),
+                                     bHoldBarPattern_, udtResults_, udtColumn_.iBarOrientation});
     }
 }
 
@@ -165,7 +167,15 @@ double CircColCapacity::GrossArea() const
 
 double CircColCapacity::SteelArea() const { return double{rBarArea_} * iNumBars_; }
 
-void CircColCapacity::SetCodeStressBlock() { code_ = CodeParametersFor(udtColumn_.sCode, Materials()); }
+void CircColCapacity::SetCodeStressBlock()
+{
+    const MaterialStrengths materials = Materials();
+    if (codeSource_ && codeSource_->code == udtColumn_.sCode && codeSource_->materials == materials) {
+        return;
+    }
+    code_ = CodeParametersFor(udtColumn_.sCode, materials);
+    codeSource_ = {udtColumn_.sCode, materials};
+}
 
 void CircColCapacity::PlaceBars(BarPattern& pattern)
 {

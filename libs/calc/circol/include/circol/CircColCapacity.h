@@ -97,9 +97,11 @@ private:
     BarPatternStore& Patterns() { return sharedPatterns_ != nullptr ? *sharedPatterns_ : ownPatterns_; }
     BarCircle Circle() const;
     BarPattern& PatternOf(const BarCircle& circle);
-    int16_t EvaluateCapacity();
+    // From the pattern `first` on; `turned` set when a bar on the neutral
+    // axis made it turn the pattern.
+    int16_t EvaluateCapacity(BarPattern& first, bool& turned);
     bool TakeKeptCapacity(const BarPattern& first);
-    void KeepCapacity(const BarPatternKey& first);
+    void KeepCapacity(BarPattern* first);
     void PlaceBars(BarPattern& pattern);
     int16_t CalcMaxAxialCapacity();
     int16_t FindFarthestTensionBar(BarPattern& pattern);
@@ -134,6 +136,13 @@ private:
     int16_t iAngleDivisor_ = 0;  // the turned pattern starts at bar spacing / divisor
     bool bHoldBarPattern_ = false;
     std::optional<CodeParameters> code_;  // empty while Code names no supported edition
+    // What code_ was worked out from: the parameters follow the code text
+    // and the materials alone.
+    struct CodeSource {
+        std::string code;
+        MaterialStrengths materials;
+    };
+    std::optional<CodeSource> codeSource_;
     double rMaxAxialCapacity_ = 0;
     ConcreteSegment block_;
     Evaluation evaluation_;
