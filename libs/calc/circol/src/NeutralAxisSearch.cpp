@@ -107,6 +107,25 @@ private:
     // root, with no jump from it on; infinity when the deepest is not.
     double AllDeepFrom();
 
+    // Depths whose side SideBetween reads without a trial, past and before the
+    // located bracket: from the band up to the next jump or the first point
+    // not on the deep side, every depth reads deep; from the band down to the
+    // last jump or the first point not on the shallow side, shallow. Most
+    // bisection trial depths fall there and take their side from two
+    // comparisons. The bounds are drawn a few roundings inside the jumps'
+    // margins, and worked out again whenever a trial adds a point.
+    struct ReadRanges {
+        double deepFrom = INFINITY;  // deep for deepFrom <= depth < deepTo
+        double deepTo = -INFINITY;
+        double shallowFrom = INFINITY;  // shallow for shallowFrom < depth <= shallowTo
+        double shallowTo = -INFINITY;
+    };
+    void FindReadRanges();
+    int FirstIndexPast(double depth) const;
+    int FirstIndexFrom(double depth) const;
+
+    Side BisectionSide(double mid, double& lo, double& hi, int& from, int& to);
+
     // The side of a bisection trial depth strictly between points_[above - 1]
     // (if any) and points_[above], read or evaluated; `trial` Fixed when every
     // search of the section may try that depth.
@@ -131,6 +150,7 @@ private:
 
     double Evaluate(double depth, Trial trial = Trial::Own)
     {
+        ++evaluations_;
         const double value =
             MomentAboutLoad(trial == Trial::Fixed ? known_.At(evaluate_, depth) : evaluate_(depth), e_);
         if (count_ < kMaxPoints) {
@@ -155,6 +175,11 @@ private:
     int count_ = 0;
     double bandLo_ = 0;  // trials within the band are always evaluated
     double bandHi_ = 0;
+    int evaluations_ = 0;
+    // The ends of the bracket Locate found; NaN when it found none.
+    double locatedShallow_ = NAN;
+    double locatedDeep_ = NAN;
+    ReadRanges reads_;
 };
 
 void TrialRecord::Locate(double diameter, double width)
@@ -246,6 +271,62 @@ void TrialRecord::Locate(double diameter, double width)
     const double band = width * (kEvaluatedBand / kLocatedFraction);
     bandLo_ = shallow - band;
     bandHi_ = deep + band;
+    locatedShallow_ = shallow;
+    locatedDeep_ = deep;
+}
+
+int TrialRecord::FirstIndexPast(double depth) const
+{
+    return static_cast<int>(std::upper_bound(points_.begin(), points_.begin() + count_, depth,
+                                             [](double d, const Point& p) { return d < p.depth; }) -
+                            points_.begin());
+}
+
+int TrialRecord::FirstIndexFrom(double depth) const
+{
+    return static_cast<int>(std::lower_bound(points_.begin(), points_.begin() + count_, depth,
+                                             [](const Point& p, double d) { return p.depth < d; }) -
+                            points_.begin());
+}
+
+void TrialRecord::FindReadRanges()
+{
+    reads_ = {};
+    if (!(locatedShallow_ < locatedDeep_) || !(bandHi_ < INFINITY)) {
+        return;
+    }
+    // A few roundings of the products depth x (1 +- margin) that SideBetween compares with a jump.
+    constexpr double kRoundings = 1e-14;
+    // A point with e P - M exactly 0 ends a range: a trial depth that meets it
+    // ends the search there.
+    const auto readsAs = [this](const Point& p, bool deep) { return IsDeep(p.value) == deep && p.value != 0; };
+
+    // Past the deep end the point below a depth is on the deep side, and no
+    // jump lies between it and the depth while depth x (1 + margin) stays
+    // below the first jump from the deep end.
+    const int deepEnd = FirstIndexFrom(locatedDeep_);
+    if (deepEnd < count_ && points_[deepEnd].depth == locatedDeep_ && IsDeep(points_[deepEnd].value)) {
+        const double jump = FirstJumpFrom(points_[deepEnd]);
+        const double beforeJump = jump / (1 + kJumpMargin) * (1 - kRoundings);
+        int next = deepEnd + 1;
+        while (next < count_ && points_[next].depth < beforeJump && readsAs(points_[next], true)) ++next;
+        reads_.deepFrom = bandHi_;
+        reads_.deepTo = std::min(next < count_ ? points_[next].depth : INFINITY, beforeJump);
+    }
+    // Before the shallow end the point below a depth is on the shallow side
+    // (above the first of the run of shallow points that ends there), the
+    // point above it too, and no jump lies between them while depth x
+    // (1 - margin) stays above the last jump to the shallow end.
+    const int shallowEnd = FirstIndexFrom(locatedShallow_);
+    if (shallowEnd < count_ && points_[shallowEnd].depth == locatedShallow_ &&
+        !IsDeep(points_[shallowEnd].value)) {
+        const double jump = LastJumpTo(points_[shallowEnd]);
+        const double pastJump = jump / (1 - kJumpMargin) * (1 + kRoundings);
+        int first = shallowEnd;
+        while (first > 0 && points_[first - 1].depth > pastJump && readsAs(points_[first - 1], false)) --first;
+        reads_.shallowFrom = std::max(first > 0 ? points_[first].depth : -INFINITY, pastJump);
+        reads_.shallowTo = bandLo_;
+    }
 }
 
 // The bracket only narrows, so the points strictly inside it, points_[from,
@@ -269,36 +350,68 @@ SearchResult TrialRecord::Bisect(double lo, double hi, double tolerance)
             ++pass;
         }
     }
+    FindReadRanges();
     int from = 0;
-    int to = count_;
-    while (from < to && !(points_[from].depth > lo)) ++from;
-    while (to > from && !(points_[to - 1].depth < hi)) --to;
+    int to = 0;
+    bool bracketMoved = true;  // from and to are found again before they are used
     for (; pass < passes; ++pass) {
         const double mid = (hi + lo) / 2;
-        int above = to;  // the first point at or past mid
-        while (above > from && points_[above - 1].depth >= mid) --above;
-        const int before = count_;
-        const bool known = above < count_ && points_[above].depth == mid;
-        const Side side = known ? Side{IsDeep(points_[above].value), points_[above].value == 0}
-                                : SideBetween(mid, above, lo == 0 ? Trial::Fixed : Trial::Own);
-        // When mid is evaluated and kept, or was known, it is points_[above].
-        const bool kept = known || count_ > before;
-        if (side.root) {
-            return {SearchEnd::Converged, mid};
-        }
-        if (side.deep) {
+        if (mid >= reads_.deepFrom && mid < reads_.deepTo) {
             hi = mid;
-            to = above;
-        } else {
+            bracketMoved = true;
+        } else if (mid > reads_.shallowFrom && mid <= reads_.shallowTo) {
             lo = mid;
-            to += count_ - before;
-            from = kept ? above + 1 : above;
+            bracketMoved = true;
+        } else {
+            if (bracketMoved) {
+                from = FirstIndexPast(lo);
+                to = FirstIndexFrom(hi);
+                bracketMoved = false;
+            }
+            const int evaluations = evaluations_;
+            const Side side = BisectionSide(mid, lo, hi, from, to);
+            // A point added between an end of the bracket and its range may cut the range short.
+            if (evaluations_ != evaluations &&
+                (!(bandHi_ < INFINITY) || (mid > locatedDeep_ && mid < reads_.deepTo) ||
+                 (mid > reads_.shallowFrom && mid < locatedShallow_))) {
+                FindReadRanges();
+            }
+            if (side.root) {
+                return {SearchEnd::Converged, mid};
+            }
         }
         if (hi - lo < tolerance) {
             return {SearchEnd::Converged, (hi + lo) / 2};
         }
     }
     return {SearchEnd::NotConverged, (hi + lo) / 2};
+}
+
+// One pass of the bisection where the side is not read from a range: lo or
+// hi moved to mid, from and to kept as the first points past lo and at or
+// past hi.
+Side TrialRecord::BisectionSide(double mid, double& lo, double& hi, int& from, int& to)
+{
+    int above = to;  // the first point at or past mid
+    while (above > from && points_[above - 1].depth >= mid) --above;
+    const int before = count_;
+    const bool known = above < count_ && points_[above].depth == mid;
+    const Side side = known ? Side{IsDeep(points_[above].value), points_[above].value == 0}
+                            : SideBetween(mid, above, lo == 0 ? Trial::Fixed : Trial::Own);
+    // When mid is evaluated and kept, or was known, it is points_[above].
+    const bool kept = known || count_ > before;
+    if (side.root) {
+        return side;
+    }
+    if (side.deep) {
+        hi = mid;
+        to = above;
+    } else {
+        lo = mid;
+        to += count_ - before;
+        from = kept ? above + 1 : above;
+    }
+    return side;
 }
 
 double TrialRecord::AllDeepFrom()
