@@ -101,6 +101,10 @@ bool CircColCapacity::TakeKeptCapacity(const BarPattern& first)
 void CircColCapacity::KeepCapacity(BarPattern* first)
 {
     if (first != nullptr) {
+        // Room at once for a few combinations: most patterns are tried at one
+        // or two, the pattern of a design at every one.
+        constexpr std::size_t kTypicalCapacities = 8;
+        if (first->capacities.capacity() == 0) first->capacities.reserve(kTypicalCapacities);
         first->capacities.push_back({std::bit_cast<uint32_t>(udtColumn_.rColEccentricity), Materials(),
                                      bHoldBarPattern_, udtResults_, udtColumn_.iBarOrientation});
     }

@@ -461,6 +461,9 @@ TrialPoint SectionTrials::At(const TrialEvaluator& evaluate, double depth)
         }
     }
     const TrialPoint point = evaluate(depth);
+    // Room at once for what the searches of one section take at their fixed depths.
+    constexpr std::size_t kTypicalFixedTrials = 16;
+    if (trials_.capacity() == 0) trials_.reserve(kTypicalFixedTrials);
     trials_.emplace_back(depth, point);
     next_ = trials_.size();
     return point;
