@@ -356,11 +356,12 @@ SearchResult TrialRecord::Bisect(double lo, double hi, double tolerance)
     bool bracketMoved = true;  // from and to are found again before they are used
     for (; pass < passes; ++pass) {
         const double mid = (hi + lo) / 2;
-        if (mid >= reads_.deepFrom && mid < reads_.deepTo) {
-            hi = mid;
-            bracketMoved = true;
-        } else if (mid > reads_.shallowFrom && mid <= reads_.shallowTo) {
-            lo = mid;
+        // The ranges lie apart, the shallow one below the deep one: which
+        // end moves is chosen without a branch, as it cannot be foreseen.
+        const bool deep = mid >= reads_.deepFrom;
+        if (deep ? mid < reads_.deepTo : mid > reads_.shallowFrom && mid <= reads_.shallowTo) {
+            hi = deep ? mid : hi;
+            lo = deep ? lo : mid;
             bracketMoved = true;
         } else {
             if (bracketMoved) {
