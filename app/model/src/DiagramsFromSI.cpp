@@ -30,8 +30,9 @@ void SpringConstantFromSI(float& value, const DiagramFactors& factors)
                              factors.lengthUnitsPerMetre);
 }
 
-// The node fields the solver leaves unfilled keep their SI values.
-void NodeFieldsFromSI(NodeStructure& node, const DiagramFactors& factors)
+// The node fields the solver leaves unfilled keep their SI values. Inline:
+// every node of every solution passes here, thousands per run.
+inline void NodeFieldsFromSI(NodeStructure& node, const DiagramFactors& factors)
 {
     FromSI(node.rDepth, factors.units.length);
     FromSI(node.rSoilSubgradeModulus, factors.units.unitWeight);  // pcf, kgf/m³, kN/m³

@@ -58,6 +58,23 @@ inline void StoreStations(const BoundedArray<float>& libraryDepths, const Bounde
                           float heightAboveGrade, float aboveGradeMoment, BoundedArray<float>& depths,
                           BoundedArray<float>& moments)
 {
+    // Every diagram of a run passes here: with all four arrays holding the
+    // stations the subscripts are checked once, not per station.
+    const auto holdsStations = [](const BoundedArray<float>& array) {
+        return array.Contains(0) && array.Contains(kLastMomentStation);
+    };
+    if (holdsStations(libraryDepths) && holdsStations(libraryMoments) && holdsStations(depths) &&
+        holdsStations(moments)) {
+        const float* const fromDepths = &libraryDepths[0];
+        const float* const fromMoments = &libraryMoments[0];
+        float* const toDepths = &depths[0];
+        float* const toMoments = &moments[0];
+        for (int32_t j = 0; j <= kLastMomentStation; ++j) {
+            toDepths[j] = DepthBelowTop(fromDepths[j], heightAboveGrade);
+            toMoments[j] = Plus(fromMoments[j], aboveGradeMoment);
+        }
+        return;
+    }
     for (int32_t j = 0; j <= kLastMomentStation; ++j) {
         depths[j] = DepthBelowTop(libraryDepths[j], heightAboveGrade);
         moments[j] = Plus(libraryMoments[j], aboveGradeMoment);

@@ -93,5 +93,24 @@ TEST(BoundedArray2D, SmallAndLargeArraysCopyCompareAndGrowAlike)
     }
 }
 
+TEST(BoundedArray2D, AssignmentBetweenSmallAndLargeArraysKeepsEveryElement)
+{
+    BoundedArray2D<float> small(4, 4);  // held in the object
+    small(4, 4) = 1.0f;
+    BoundedArray2D<float> large(5, 5);  // on the heap
+    large(0, 0) = 2.0f;
+    large(5, 5) = 3.0f;
+
+    BoundedArray2D<float> target = small;
+    target = large;
+    EXPECT_EQ(target, large);
+    EXPECT_EQ(target(5, 5), 3.0f);
+    target = small;
+    EXPECT_EQ(target, small);
+    EXPECT_EQ(target(4, 4), 1.0f);
+    EXPECT_EQ(target(0, 0), 0.0f);
+    EXPECT_THROW(target(5, 5), SubscriptOutOfRange);
+}
+
 }  // namespace
 }  // namespace fundara

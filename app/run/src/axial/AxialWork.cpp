@@ -57,6 +57,8 @@ std::vector<WorkingLayer> LayersOf(const ShaftRecord& design, UnitSystem units, 
 {
     const SoilProfileRecord& soil = design.udtSoil;
     std::vector<WorkingLayer> layers(1);
+    // Entry 0 and every layer in one allocation: a run grows no vector layer by layer.
+    layers.reserve(static_cast<std::size_t>(std::max<int32_t>(soil.iNumLayers, 0)) + 1);
     double depth = 0;
     for (int32_t i = 1; i <= soil.iNumLayers; ++i) {
         const SoilLayerRecord& entered = soil.udtSoilProfile[i];

@@ -111,8 +111,23 @@ public:
     static constexpr std::size_t kInline = 25;
 
     MatrixElements() = default;
-    MatrixElements(const MatrixElements&) = default;
-    MatrixElements& operator=(const MatrixElements&) = default;
+    // A set held inline copies no vector: records are copied by the thousand
+    // per design run, each with its small matrices.
+    MatrixElements(const MatrixElements& other) : inline_(other.inline_), size_(other.size_)
+    {
+        if (other.size_ > kInline) heap_ = other.heap_;
+    }
+    MatrixElements& operator=(const MatrixElements& other)
+    {
+        if (other.size_ > kInline) {
+            heap_ = other.heap_;
+        } else {
+            inline_ = other.inline_;
+            if (heap_.capacity() != 0) heap_ = std::vector<T>();
+        }
+        size_ = other.size_;
+        return *this;
+    }
     // A moved-from set is empty, as a moved-from vector is.
     MatrixElements(MatrixElements&& other) noexcept
         : inline_(other.inline_), heap_(std::move(other.heap_)), size_(std::exchange(other.size_, 0))
