@@ -199,7 +199,39 @@ SectionCheck::Judgement SectionCheck::Judge(int16_t combination)
             IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial, capacity.rMoment)};
 }
 
-bool SectionCheck::IsCombinationAdequate(int16_t combination) { return Judge(combination).adequate; }
+bool SectionCheck::IsCombinationAdequate(int16_t combination)
+{
+    return !FallsShortOnFirstPattern(combination) && Judge(combination).adequate;
+}
+
+// Evaluate keeps the pattern whose capacity lies nearer the origin along the
+// load line, so the combination's capacity reaches no farther than the first
+// pattern's. An adequate combination's capacity reaches at least as far as
+// its load, less the rounding of a ratio read as 1 in single precision: a
+// first pattern short of that settles the combination as not adequate
+// without the second. Otherwise the full evaluation follows, which takes the
+// first pattern's capacity as the column kept it.
+bool SectionCheck::FallsShortOnFirstPattern(int16_t combination)
+{
+    constexpr double kRatioRounding = 1e-6;  // well beyond the 2^-24 a single-precision 1 may hide
+    const std::size_t slot = static_cast<std::size_t>(combination);
+    if (iCountRefused_ != 0 || known_.at(slot) || IsFailedAnalysis(combination)) return false;
+    const float axialLoad = loads_.rAxialLoad[combination];
+    const float moment = loads_.rMoment[combination];
+    if (axialLoad == 0 && moment == 0) return false;
+    SetLoadEccentricity(column_, axialLoad, moment, loads_.rLeastEccentricity);
+    column_.SetBarOrientation(kBarOnTheAxis);
+    CircColumnResults results;
+    if (column_.GetColumnCapacity(results) != 0 || !std::isfinite(results.rNominalForcePn) ||
+        !std::isfinite(results.rNominalMomentMn)) {
+        return false;
+    }
+    const double first = Reach({true, results.rNominalForcePn, results.rNominalMomentMn, 0});
+    const double load = std::hypot(double{axialLoad}, double{moment});
+    if (!(first < load * (1 - kRatioRounding))) return false;
+    margin_.at(slot) = first / load;  // at most what the combination's capacity gives
+    return true;
+}
 
 bool SectionCheck::CheckCount(int16_t count, const RebarData& bar, RebarDesignRecord& target)
 {
@@ -240,13 +272,17 @@ SectionCheck::Capacity SectionCheck::CapacityOf(int16_t combination)
     return *known;
 }
 
+double SectionCheck::Reach(const Capacity& capacity)
+{
+    return std::hypot(double{capacity.rAxial}, double{capacity.rMoment});
+}
+
 SectionCheck::Capacity SectionCheck::Evaluate(float axialLoad, float moment)
 {
     if (iCountRefused_ != 0) return {};
     SetLoadEccentricity(column_, axialLoad, moment, loads_.rLeastEccentricity);
     // Both capacities lie on the load line of the eccentricity: the one
     // nearer the origin is the less favourable.
-    const auto reach = [](const Capacity& c) { return std::hypot(double{c.rAxial}, double{c.rMoment}); };
     Capacity least;
     for (const int16_t orientation : {kBarOnTheAxis, kBarsAstrideTheAxis}) {
         column_.SetBarOrientation(orientation);
@@ -254,7 +290,7 @@ SectionCheck::Capacity SectionCheck::Evaluate(float axialLoad, float moment)
         if (column_.GetColumnCapacity(results) != 0) return {};
         if (!std::isfinite(results.rNominalForcePn) || !std::isfinite(results.rNominalMomentMn)) return {};
         const Capacity capacity{true, results.rNominalForcePn, results.rNominalMomentMn, column_.BarOrientation()};
-        if (!least.computed || reach(capacity) < reach(least)) least = capacity;
+        if (!least.computed || Reach(capacity) < Reach(least)) least = capacity;
     }
     return least;
 }

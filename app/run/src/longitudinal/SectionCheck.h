@@ -94,7 +94,8 @@ public:
     // up. The combinations with the least margin at the counts evaluated
     // before are tried first (before any, those of the largest demand), and
     // the first that is not adequate ends the check: an inadequate count
-    // mostly costs one evaluation. The capacities
+    // mostly costs one evaluation, of one pattern when that pattern already
+    // falls short of the load. The capacities
     // evaluated at one count are kept until another count or size is set up:
     // an evaluation depends on the arrangement and the combination alone, so
     // a kept capacity is the exact evaluation again.
@@ -132,6 +133,9 @@ private:
     // adequate: a combination whose analysis failed never is.
     Judgement Judge(int16_t combination);
     bool IsCombinationAdequate(int16_t combination);
+    bool FallsShortOnFirstPattern(int16_t combination);
+    // How far out along its load line a capacity lies.
+    static double Reach(const Capacity& capacity);
     Capacity CapacityOf(int16_t combination);
     Capacity Evaluate(float axialLoad, float moment);
     void RecordBar(const RebarData& bar, int16_t count, RebarDesignRecord& target) const;
