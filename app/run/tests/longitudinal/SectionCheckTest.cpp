@@ -241,5 +241,42 @@ TEST_F(SectionWithNineBars, TooFewBarsLeaveEveryCombinationWithoutCapacity)
     EXPECT_EQ(target.udtUltCapacity[1].rAllowedAxialLoad, 0.0f);
 }
 
+// The count check may settle a combination on the first bar pattern alone;
+// it must still agree with the full check for loads about the capacity,
+// among them loads that one pattern carries and the other does not (the
+// first pattern of 10 bars here is about 1 % stronger than the turned one).
+TEST_F(SectionWithNineBars, TheCountCheckAgreesWithTheFullCheckAboutTheCapacity)
+{
+    constexpr int16_t kBars = 10;
+    constexpr float kEccentricity = 0.3f;  // m
+    constexpr float kKipsToKN = 4.4482216f;
+    SetLoads({{1000, 1000 * kEccentricity}});
+    SectionCheck probe(loads_);
+    ASSERT_EQ(SetUp(probe), 0);
+    RebarDesignRecord record;
+    record.udtUltCapacity.Redim(1);
+    probe.CheckCount(kBars, bar_, record);
+    const float capacity = record.udtUltCapacity[1].rAllowedAxialLoad * kKipsToKN;  // the less favourable pattern's
+    ASSERT_GT(capacity, 0.0f);
+
+    int adequate = 0;
+    constexpr int kSteps = 60;
+    for (int step = -kSteps; step <= kSteps; ++step) {
+        const float axialLoad = capacity * (1 + step * 0.0005f);
+        SetLoads({{axialLoad, axialLoad * kEccentricity}});
+        SectionCheck counted(loads_);
+        SectionCheck full(loads_);
+        ASSERT_EQ(SetUp(counted), 0);
+        ASSERT_EQ(SetUp(full), 0);
+        RebarDesignRecord target;
+        target.udtUltCapacity.Redim(1);
+        const bool expected = full.CheckCount(kBars, bar_, target);
+        EXPECT_EQ(counted.IsCountAdequate(kBars), expected) << step;
+        adequate += expected ? 1 : 0;
+    }
+    EXPECT_GT(adequate, 0);
+    EXPECT_LT(adequate, 2 * kSteps + 1);
+}
+
 }  // namespace
 }  // namespace fundara
