@@ -86,7 +86,7 @@ public:
 
 private:
     void ReadLoads();
-    int16_t SetUpSection(longitudinal::SectionCheck& check, const longitudinal::BarTables& tables);
+    int16_t SetUpSection(longitudinal::SectionCheck& check);
     int16_t DesignAlternatives(longitudinal::SectionCheck& check, const longitudinal::BarTables& tables,
                                int16_t firstRow);
     int16_t CheckActualDesign(longitudinal::SectionCheck& check, const longitudinal::BarTables& tables,
@@ -180,7 +180,7 @@ int16_t LongitudinalDesign::Run()
     }
 
     longitudinal::SectionCheck check(loads_, inputs_.sharedPatterns);
-    int16_t status = SetUpSection(check, tables);
+    int16_t status = SetUpSection(check);
     if (status == 0) {
         status = mode_ == kRebarDesignMode ? DesignAlternatives(check, tables, firstRow)
                                            : CheckActualDesign(check, tables, firstRow);
@@ -190,7 +190,7 @@ int16_t LongitudinalDesign::Run()
     return status;
 }
 
-int16_t LongitudinalDesign::SetUpSection(longitudinal::SectionCheck& check, const longitudinal::BarTables& tables)
+int16_t LongitudinalDesign::SetUpSection(longitudinal::SectionCheck& check)
 {
     const clsSpecialFactors* euroFactors = nullptr;
     if (params_.sCodeType == "Euro") euroFactors = &SpecialFactorsForDesign(inputs_.objSpecialFactors, inputs_.messages);

@@ -220,13 +220,9 @@ bool SectionCheck::FallsShortOnFirstPattern(int16_t combination)
     const float moment = loads_.rMoment[combination];
     if (axialLoad == 0 && moment == 0) return false;
     SetLoadEccentricity(column_, axialLoad, moment, loads_.rLeastEccentricity);
-    column_.SetBarOrientation(kBarOnTheAxis);
-    CircColumnResults results;
-    if (column_.GetColumnCapacity(results) != 0 || !std::isfinite(results.rNominalForcePn) ||
-        !std::isfinite(results.rNominalMomentMn)) {
-        return false;
-    }
-    const double first = Reach({true, results.rNominalForcePn, results.rNominalMomentMn, 0});
+    const std::optional<Capacity> onTheAxis = PatternCapacity(kBarOnTheAxis);
+    if (!onTheAxis) return false;
+    const double first = Reach(*onTheAxis);
     const double load = std::hypot(double{axialLoad}, double{moment});
     if (!(first < load * (1 - kRatioRounding))) return false;
     margin_.at(slot) = first / load;  // at most what the combination's capacity gives
@@ -285,14 +281,20 @@ SectionCheck::Capacity SectionCheck::Evaluate(float axialLoad, float moment)
     // nearer the origin is the less favourable.
     Capacity least;
     for (const int16_t orientation : {kBarOnTheAxis, kBarsAstrideTheAxis}) {
-        column_.SetBarOrientation(orientation);
-        CircColumnResults results;
-        if (column_.GetColumnCapacity(results) != 0) return {};
-        if (!std::isfinite(results.rNominalForcePn) || !std::isfinite(results.rNominalMomentMn)) return {};
-        const Capacity capacity{true, results.rNominalForcePn, results.rNominalMomentMn, column_.BarOrientation()};
-        if (!least.computed || Reach(capacity) < Reach(least)) least = capacity;
+        const std::optional<Capacity> capacity = PatternCapacity(orientation);
+        if (!capacity) return {};
+        if (!least.computed || Reach(*capacity) < Reach(least)) least = *capacity;
     }
     return least;
+}
+
+std::optional<SectionCheck::Capacity> SectionCheck::PatternCapacity(int16_t orientation)
+{
+    column_.SetBarOrientation(orientation);
+    CircColumnResults results;
+    if (column_.GetColumnCapacity(results) != 0) return std::nullopt;
+    if (!std::isfinite(results.rNominalForcePn) || !std::isfinite(results.rNominalMomentMn)) return std::nullopt;
+    return Capacity{true, results.rNominalForcePn, results.rNominalMomentMn, column_.BarOrientation()};
 }
 
 void SectionCheck::RecordBar(const RebarData& bar, int16_t count, RebarDesignRecord& target) const

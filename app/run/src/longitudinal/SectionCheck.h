@@ -138,6 +138,9 @@ private:
     static double Reach(const Capacity& capacity);
     Capacity CapacityOf(int16_t combination);
     Capacity Evaluate(float axialLoad, float moment);
+    // The capacity of one bar pattern at the eccentricity set on the column;
+    // none when the library could not compute it.
+    std::optional<Capacity> PatternCapacity(int16_t orientation);
     void RecordBar(const RebarData& bar, int16_t count, RebarDesignRecord& target) const;
     void RecordCombination(int16_t combination, const Capacity& capacity, bool adequate,
                            RebarDesignRecord& target) const;

@@ -58,16 +58,16 @@ std::string SingleToPlainText(float value);
 // fewer gives the same text as SingleToText.
 std::string SingleToRoundTripText(float value);
 
-// Narrowing conversions that report what C++ would let pass silently.
-// nullopt for NaN, infinity or a value outside the target's range; the 16-bit
-// and 32-bit integer conversions round half to even first.
-// Inline: the engineering narrows every stored value through it, many times
-// a section evaluation.
 // Values up to half a unit in the last place above the largest single still
 // round to it ("3.4028235E+38" is its shortest text); from this one on they
 // round to infinity.
 inline constexpr double kFirstOverflowingSingle = 0x1.ffffffp+127;
 
+// Narrowing conversions that report what C++ would let pass silently.
+// nullopt for NaN, infinity or a value outside the target's range; the 16-bit
+// and 32-bit integer conversions round half to even first.
+// Inline: the engineering narrows every stored value through it, many times
+// a section evaluation.
 inline std::optional<float> ToSingle(double value)
 {
     if (!(value > -kFirstOverflowingSingle && value < kFirstOverflowingSingle)) return std::nullopt;  // NaN fails both
