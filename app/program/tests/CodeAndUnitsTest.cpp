@@ -45,6 +45,22 @@ protected:
             loads.push_back(page->Grid().Text(kAllowedAxialColumn, row));
         return loads;
     }
+    // Picks `size` as the smallest longitudinal bar on the Rebar Sizes tab,
+    // as the engineer picks it; the tab, or null when it or the size is missing.
+    RebarSizesTab* ChooseSmallestBar(options::frmOption& page, const QString& size)
+    {
+        page.Tabs()->setCurrentIndex(static_cast<int>(options::OptionTab::RebarSizes));
+        auto* rebarSizes = page.findChild<RebarSizesTab*>();
+        if (!rebarSizes)
+            return nullptr;
+        QComboBox& longMin = rebarSizes->cboRebarmin();
+        const int index = longMin.findText(size);
+        if (index < 0)
+            return nullptr;
+        longMin.setCurrentIndex(index);
+        emit longMin.activated(index);
+        return rebarSizes;
+    }
     std::vector<std::string> QuestionsAsked() const
     {
         std::vector<std::string> asked;
@@ -181,14 +197,8 @@ TEST_F(CodeAndUnitsTest, TheSuggestedDesignsKeepToTheSmallestSize)
         options::frmOption* page = Parameters();
         ASSERT_NE(page, nullptr);
         page->ChoiceGroup(Choice::Code)->button(family)->click();
-        page->Tabs()->setCurrentIndex(static_cast<int>(options::OptionTab::RebarSizes));
-        auto* rebarSizes = page->findChild<RebarSizesTab*>();
+        RebarSizesTab* rebarSizes = ChooseSmallestBar(*page, QStringLiteral("32"));
         ASSERT_NE(rebarSizes, nullptr);
-        QComboBox& longMin = rebarSizes->cboRebarmin();
-        const int thirtyTwo = longMin.findText(QStringLiteral("32"));
-        ASSERT_GE(thirtyTwo, 0);
-        longMin.setCurrentIndex(thirtyTwo);
-        emit longMin.activated(thirtyTwo);
         ASSERT_EQ(rebarSizes->cboRebarmax().currentText(), QStringLiteral("35"));
         ClickApply(*page);
         ASSERT_FALSE(page->bDirty()) << (Messages().empty() ? "" : Messages().back());
@@ -205,11 +215,13 @@ TEST_F(CodeAndUnitsTest, TheSuggestedDesignsKeepToTheSmallestSize)
             EXPECT_EQ(option.iNumLongBars > 0, k < 2) << family << " option " << k + 1;
             // No bars, no cage to tie.
             EXPECT_EQ(option.udtTieBar.iSize > 0 && option.rTieSpacing > 0, k < 2) << family << " option " << k + 1;
-            if (k < 2)
+            if (k < 2) {
                 EXPECT_EQ(suggested->Boxes(k).txtLongBarSize->text(), QString::fromLatin1(sizes[k])) << family;
+            }
         }
-        if (family == options::kAmericanFamily)
+        if (family == options::kAmericanFamily) {
             EXPECT_TRUE(SaveScreenshot(QStringLiteral("SuggestedRebarDesign-Minimum32")));
+        }
         messages_.QueueAnswer(MessageAnswer::No);  // save the project?
         Choose({"File", "Close"});
         messages_.Clear();
@@ -226,14 +238,7 @@ TEST_F(CodeAndUnitsTest, AnOutputSwitchAsksOnItsApplyAndTheRunKeepsToTheLimits)
     Choose({"Examples", "Shaft without bell ~ SI Units"});
     options::frmOption* page = Parameters();
     ASSERT_NE(page, nullptr);
-    page->Tabs()->setCurrentIndex(static_cast<int>(options::OptionTab::RebarSizes));
-    auto* rebarSizes = page->findChild<RebarSizesTab*>();
-    ASSERT_NE(rebarSizes, nullptr);
-    QComboBox& longMin = rebarSizes->cboRebarmin();
-    const int thirtyTwo = longMin.findText(QStringLiteral("32"));
-    ASSERT_GE(thirtyTwo, 0);
-    longMin.setCurrentIndex(thirtyTwo);
-    emit longMin.activated(thirtyTwo);
+    ASSERT_NE(ChooseSmallestBar(*page, QStringLiteral("32")), nullptr);
     ClickApply(*page);
     Choose({"Run"});
     ASSERT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")));

@@ -55,6 +55,16 @@ QString FileSafe(std::string_view text)
     return name;
 }
 
+// The visible top-level window that `matches`, null when none does.
+template <class Matches>
+QWidget* ShownWindow(Matches matches)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && matches(*window))
+            return window;
+    return nullptr;
+}
+
 class ScreenFitTest : public testing::ProgramTest {
 protected:
     void SetUp() override
@@ -197,10 +207,8 @@ TEST_F(ScreenFitTest, EveryWindowBesideThePagesFits)
     Choose({"Run"});
 
     Choose({"Reports", "Custom Excel Report "});  // the caption ends in a blank
-    QWidget* layout = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowTitle() == QStringLiteral("Report Layout"))
-            layout = window;
+    QWidget* layout =
+        ShownWindow([](const QWidget& window) { return window.windowTitle() == QStringLiteral("Report Layout"); });
     ASSERT_NE(layout, nullptr);
     CheckWindow(*layout, QStringLiteral("ReportLayout"));
     layout->close();
@@ -210,10 +218,8 @@ TEST_F(ScreenFitTest, EveryWindowBesideThePagesFits)
     ASSERT_NE(openTemplates, nullptr);
     openTemplates->click();
     QApplication::processEvents();
-    QWidget* templates = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->objectName() == QStringLiteral("frmLoadTemplates"))
-            templates = window;
+    QWidget* templates =
+        ShownWindow([](const QWidget& window) { return window.objectName() == QStringLiteral("frmLoadTemplates"); });
     ASSERT_NE(templates, nullptr);
     CheckWindow(*templates, QStringLiteral("LoadTemplates"));
     templates->close();
