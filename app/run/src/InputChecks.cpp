@@ -5,8 +5,10 @@
 #include "run/RunMessage.h"
 #include "settings/ProgramMessage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string>
 
 namespace fundara {
@@ -186,10 +188,11 @@ int16_t CheckShaftLoads(ProjectState& project, MessageService& messages)
 
 namespace {
 
-float SoilProfileDepth(const ShaftRecord& design)
+// The layers' sum in double, so that adding thirty layers loses nothing more.
+double SoilProfileDepth(const ShaftRecord& design)
 {
     const SoilProfileRecord& soil = design.udtSoil;
-    float depth = 0;
+    double depth = 0;
     for (int32_t i = 1; i <= soil.iNumLayers; ++i) {
         if (soil.udtSoilProfile.Contains(i)) depth += soil.udtSoilProfile[i].rDepth;
     }
@@ -198,9 +201,21 @@ float SoilProfileDepth(const ShaftRecord& design)
 
 }  // namespace
 
+// Each length is stored in single precision (about seven significant digits)
+// and the SI working copy rounds each once more in its conversion: a profile
+// entered exactly as deep as the shaft (30 layers of 10 ft under 300 ft) may
+// add up a few units in the last place short of the shaft's length. Within the
+// precision of the values taking part, the profile reaches the tip.
 bool SoilProfileReachesTip(const ShaftRecord& design)
 {
-    return std::fabs(design.rTotalLength - design.rHtAboveGrade) <= SoilProfileDepth(design);
+    const double total = design.rTotalLength;
+    const double above = design.rHtAboveGrade;
+    const double below = std::fabs(total - above);
+    const double depth = SoilProfileDepth(design);
+    const double valuesTakingPart = std::max(design.udtSoil.iNumLayers, int16_t{0}) + 2.0;
+    const double precision = valuesTakingPart * std::numeric_limits<float>::epsilon() *
+                             std::max({depth, std::fabs(total), std::fabs(above)});
+    return below <= depth + precision;
 }
 
 int16_t CheckSoilProfileDepth(ProjectState& project, ShaftListRecord& list, MessageService& messages)

@@ -229,6 +229,37 @@ TEST_F(DesignRun, AProfileExactlyAsDeepAsTheShaftIsAccepted)
     EXPECT_EQ(shell.flags.bDesignRunDone, -1);
 }
 
+// 30 layers of 10 ft under a 300 ft shaft (91.44 m in 3.048 m layers): their
+// single-precision sum falls a few units in the last place short of the
+// length, in the entered units or in the SI working copy; the profile is as
+// deep as the shaft and the whole run completes in every unit system.
+TEST_F(DesignRun, ThirtyLayersAsDeepAsTheShaftRunInEveryUnitSystem)
+{
+    for (UnitSystem units : {UnitSystem::English, UnitSystem::Metric, UnitSystem::SI}) {
+        SCOPED_TRACE(units);
+        const bool feet = units == UnitSystem::English;
+        ShaftRecord design = SmallDesign(units);
+        design.rShaftDia = feet ? 6.0f : 1.8288f;
+        design.rWeatheringZone = 0;
+        design.rDepthBelowWeatheringZone = design.rLenShaft = design.rTotalLength = feet ? 300.0f : 91.44f;
+        design.rDepthOfWaterTable = feet ? 400.0f : 121.92f;
+        SoilProfileRecord& soil = design.udtSoil;
+        const SoilLayerRecord layer = soil.udtSoilProfile[1];
+        soil.iNumLayers = 30;
+        soil.udtSoilProfile.Redim(30);
+        soil.udtLayerRect.Redim(30);
+        for (int16_t i = 1; i <= 30; ++i) {
+            soil.udtSoilProfile[i] = layer;
+            soil.udtSoilProfile[i].rDepth = feet ? 10.0f : 3.048f;
+        }
+        StartProject(design);
+        DesignRunContext run = Context();
+        RunDesign(run);
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{});
+        EXPECT_EQ(shell.flags.bDesignRunDone, -1);
+    }
+}
+
 class SandQuestion : public DesignRun {
 protected:
     // A bell 2 m high on the 10 m shaft: its top at 8 m, in the second layer.

@@ -35,7 +35,10 @@ int16_t CheckShaftGeometry(ProjectState& project, MessageService& messages);
 int16_t CheckShaftLoads(ProjectState& project, MessageService& messages);
 
 // The soil profile reaches the shaft tip: the shaft below grade is no deeper
-// than the layers the count names (a layer the list lacks adds nothing). Below a shorter profile the axial computation would carry
+// than the layers the count names (a layer the list lacks adds nothing),
+// compared within the single precision of the stored lengths, so that a
+// profile as deep as the shaft passes in every unit system and in the SI
+// working copy. Below a shorter profile the axial computation would carry
 // the last layer down to the tip, so the run refuses such a design.
 bool SoilProfileReachesTip(const ShaftRecord& design);
 
