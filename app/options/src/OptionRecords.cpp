@@ -54,6 +54,17 @@ const AxialSafetyFactor kAxialSafetyFactors[] = {
     {Box::AxialSFPullOut, &AxialParamRecord::rSFPullOut},
 };
 
+// The direct ultimate unit resistances of "Use Direct Values".
+struct DirectValue {
+    Box box;
+    float AxialParamRecord::*field;
+};
+const DirectValue kDirectValues[] = {
+    {Box::UltEndBearingCapa, &AxialParamRecord::rUltEndBearing},
+    {Box::UltSkinResistance, &AxialParamRecord::rUltSkinResistance},
+    {Box::PullOutSkinResistance, &AxialParamRecord::rUltPullOutResistance},
+};
+
 // The bearing-capacity values; a ratio, n or shape factor of 0 means 1.
 struct BearingFactor {
     Box box;
@@ -94,12 +105,15 @@ void ShowAxial(const AxialCapacityRecord& axialRecord, OptionEntries& entries)
     }
     if (axial.iAxialCapMethod == 0 || axial.iAxialCapMethod == 1)
         entries[Choice::AxialCapMethod] = axial.iAxialCapMethod;
-    if (axial.iAxialCapMethod == 0) {
-        entries[Box::UltEndBearingCapa] = Text(axial.rUltEndBearing);
-        entries[Box::UltSkinResistance] = Text(axial.rUltSkinResistance);
-        entries[Box::PullOutSkinResistance] = Text(axial.rUltPullOutResistance);
+    // Direct values kept while the soil parameters are used show in their
+    // disabled boxes, ready for a change of method; none kept leaves them empty.
+    const bool directValuesKept =
+        axial.rUltEndBearing != 0 || axial.rUltSkinResistance != 0 || axial.rUltPullOutResistance != 0;
+    if (axial.iAxialCapMethod == 0 || directValuesKept)
+        for (const DirectValue& direct : kDirectValues)
+            entries[direct.box] = Text(axial.*direct.field);
+    if (axial.iAxialCapMethod == 0)
         return;
-    }
     if (axial.iAxialCapMethod != 1)
         return;
     entries[Check::ConsiderEndBearing] = axial.bConsiderEndBearing != 0;
@@ -281,11 +295,17 @@ void StoreDesignParameters(OptionEntries& entries, ProjectState& project)
         axial.*factor.field = value == 0 ? 2.0f : value;
     }
 
-    if (axial.iAxialCapMethod == 0) {
-        axial.rUltEndBearing = number(Box::UltEndBearingCapa);
-        axial.rUltSkinResistance = number(Box::UltSkinResistance);
-        axial.rUltPullOutResistance = number(Box::PullOutSkinResistance);
-    } else if (axial.iAxialCapMethod == 1) {
+    // The direct values are stored whichever method is chosen, as their
+    // disabled boxes show them: a later change to "Use Direct Values", a unit
+    // switch or the page shown again finds them. Boxes the chosen method does
+    // not check keep the stored value unless they hold a number.
+    for (const DirectValue& direct : kDirectValues) {
+        if (axial.iAxialCapMethod == 0)
+            axial.*direct.field = number(direct.box);
+        else if (const std::optional<double> value = ReadWholeNumber(entries[direct.box]))
+            axial.*direct.field = SingleOrOverflow(*value);
+    }
+    if (axial.iAxialCapMethod == 1) {
         axial.bConsiderEndBearing = 0;
         if (entries[Check::ConsiderEndBearing]) {
             axial.bConsiderEndBearing = -1;

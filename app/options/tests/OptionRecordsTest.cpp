@@ -54,6 +54,35 @@ TEST_F(OptionRecordsTest, DefaultsStoredAndShownAgainGiveTheSameTexts)
     EXPECT_EQ(shown[Choice::AmerEdition], entries[Choice::AmerEdition]);
 }
 
+// A metric design on the soil parameters keeps the direct values its disabled
+// boxes show (3 / 0.5 / 0.25 kg/cm²), so that the page shown again and a later
+// change to "Use Direct Values" find them.
+TEST_F(OptionRecordsTest, DirectValuesShownBesideTheSoilParametersAreKept)
+{
+    SettingsStore store;
+    store.SaveSetting(keys::InpUnits, "1");
+    store.SaveSetting(keys::UserSelectedAxialCapMethod, std::string(keys::kAxialSoilParameters));
+    OptionEntries entries;
+    LoadOptionDefaults(store, entries);
+    project_.udtAxial.udtAxialParams.iAxialCapMethod = 1;
+    StoreDesignParameters(entries, project_);
+    const AxialParamRecord& axial = project_.udtAxial.udtAxialParams;
+    EXPECT_EQ(axial.rUltEndBearing, 3.0f);
+    EXPECT_EQ(axial.rUltSkinResistance, 0.5f);
+    EXPECT_EQ(axial.rUltPullOutResistance, 0.25f);
+
+    OptionEntries shown;
+    ShowDesignParameters(project_, specialFactors_, store, shown);
+    EXPECT_EQ(shown[Choice::AxialCapMethod], 1);
+    for (Box box : {Box::UltEndBearingCapa, Box::UltSkinResistance, Box::PullOutSkinResistance})
+        EXPECT_EQ(shown[box], entries[box]) << static_cast<int>(box);
+
+    // A box the soil parameters do not check, holding no number, keeps the value.
+    shown[Box::UltSkinResistance] = "abc";
+    StoreDesignParameters(shown, project_);
+    EXPECT_EQ(axial.rUltSkinResistance, 0.5f);
+}
+
 TEST_F(OptionRecordsTest, StoreFillsItsEmptyRulesAndKeepsTheColoursShown)
 {
     SettingsStore store;
