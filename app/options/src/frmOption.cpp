@@ -246,6 +246,7 @@ bool frmOption::StoreAll(OptionEntries& entries)
 // the parameters, the bar tables and the costs. A refusal stores nothing.
 bool frmOption::Apply()
 {
+    const DesignParameterRecord before = Params();
     OptionEntries entries = Entries();
     if (!Validate(entries))
         return false;
@@ -281,6 +282,13 @@ bool frmOption::Apply()
     context_.project.flags.bProjectDirty = -1;
     context_.project.bParametersSet = -1;
     TakeEquivalentBarSizes();
+    // A design that had a code and now has another is asked about the
+    // combinations made with the old one's factors.
+    const DesignParameterRecord& after = Params();
+    const bool codeChanged = !before.sCodeType.empty() &&
+                             (after.sCodeType != before.sCodeType || after.sCodeVersion != before.sCodeVersion);
+    if (codeChanged && services_.codeChanged)
+        services_.codeChanged(context_.designIndex);
     return true;
 }
 

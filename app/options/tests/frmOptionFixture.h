@@ -89,7 +89,7 @@ protected:
         services_.reset(new OptionsServices{
             *store_, dialogs_,
             {[](const HostedTabContext& c) { return std::make_unique<FakeRebarSizesTab>(c); }, {}},
-            [this]() -> SpecialFactorsInstance& { return specialFactors_; }, {}, {}, [this](int32_t) { return colourAnswer_; }, {}});
+            [this]() -> SpecialFactorsInstance& { return specialFactors_; }, {}, {}, [this](int32_t) { return colourAnswer_; }, {}, {}});
     }
 
     std::unique_ptr<frmOption> Page()

@@ -188,6 +188,21 @@ TEST_F(frmOptionTest, BritishThenAmericanSelectsTheLatestEdition)
     EXPECT_EQ(Params().sCodeVersion, "ACI 318 - 2005");
 }
 
+// Only the Apply that changes the code of a design that had one asks about
+// its combinations; a first Apply and one that keeps the code do not.
+TEST_F(frmOptionTest, AnApplyThatChangesTheCodeAsksAboutTheCombinations)
+{
+    std::vector<int16_t> asked;
+    services_->codeChanged = [&](int16_t design) { asked.push_back(design); };
+    auto page = Page();
+    ASSERT_TRUE(page->Apply());
+    ASSERT_TRUE(page->Apply());
+    EXPECT_TRUE(asked.empty());
+    page->ChoiceGroup(Choice::Code)->button(1)->click();
+    ASSERT_TRUE(page->Apply());
+    EXPECT_EQ(asked, std::vector<int16_t>{1});
+}
+
 TEST_F(frmOptionTest, ABoxThatIsNoNumberWritesNothingAnywhere)
 {
     auto page = Page();

@@ -7,6 +7,7 @@
 #include "drawing/SketchWindow.h"
 #include "input/InputPages.h"
 #include "input/soil/SoilProfileDialog.h"
+#include "loads/CodeChangeCombinations.h"
 #include "loads/LoadPages.h"
 #include "loads/LoadTemplateTools.h"
 #include "loads/templates/LoadTemplateDialog.h"
@@ -82,7 +83,8 @@ void Program::RegisterPages()
         [this] { window_->ShowDesignCodeInStatusBar(); },
         refreshMarks,
         [this](int32_t current) { return options::ChooseColourWithDialog(window_.get(), current); },
-        [this](const HelpTopic& topic) { window_->ShowHelp(topic); }});
+        [this](const HelpTopic& topic) { window_->ShowHelp(topic); },
+        [this](int16_t designIndex) { OfferCodeDefaultCombinations(window_->Project(), designIndex, messages_); }});
     pages_.Register(DesignPage::DesignParameters, options::DesignParametersPageFactory(*optionServices_));
     pages_.Register(DesignPage::AnchorRebarConflict, anchors::MakeAnchorLayoutPage);
 

@@ -6,10 +6,13 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace fundara {
 
 namespace {
+
+constexpr const char* kResetFailure = "There was an error initializing structures.";
 
 void ResetGraphSelection(ReportGraphSelection& selection)
 {
@@ -124,10 +127,26 @@ int16_t InitProjectData(ProjectState& project, MessageService& messages,
         project.flags.bDesignRunDone = 0;
         project.bUseFHWAMethod = 0;
     } catch (const std::exception&) {
-        messages.Show("There was an error initializing structures.", MessageButtons::Ok);
+        messages.Show(kResetFailure, MessageButtons::Ok);
         return -1;
     }
     return 0;
+}
+
+int16_t StartProjectAfresh(ProjectState& project, MessageService& messages,
+                           const std::function<void()>& resetRunState)
+{
+    ProjectState fresh;
+    fresh.iNumDesigns = project.iNumDesigns;
+    fresh.iCurrentShaft = project.iCurrentShaft;
+    try {
+        ResizeShaftArray(fresh.udtShafts, project.udtShafts.iNumShafts);
+    } catch (const std::exception&) {
+        messages.Show(kResetFailure, MessageButtons::Ok);
+        return -1;
+    }
+    project = std::move(fresh);
+    return InitProjectData(project, messages, resetRunState);
 }
 
 }  // namespace fundara

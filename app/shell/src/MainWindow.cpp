@@ -48,7 +48,10 @@ constexpr int kClockIntervalMs = 1000;
 
 // A frame that outlives its closing. The frame's own close closes (hides) the
 // page inside it as well; a frame shown again shows its page, or it would
-// stay an empty frame.
+// stay an empty frame. The window below one that closes becomes active, as
+// when a window is closed for good: otherwise no window would be active after
+// the report viewer's close box, and Save As, which works on the active
+// design, would do nothing.
 class KeptFrame : public QMdiSubWindow {
 public:
     KeptFrame() { setAttribute(Qt::WA_DeleteOnClose, false); }
@@ -59,6 +62,30 @@ protected:
         if (widget())
             widget()->show();
         QMdiSubWindow::showEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        QMdiSubWindow::closeEvent(event);
+        if (!event->isAccepted())
+            return;
+        hide();
+        ActivateWindowBelow();
+    }
+
+private:
+    void ActivateWindowBelow()
+    {
+        QMdiArea* area = mdiArea();
+        const QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+        if (!area || (active && active != this && active->isVisible()))
+            return;
+        const QList<QMdiSubWindow*> recent = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto frame = recent.crbegin(); frame != recent.crend(); ++frame)
+            if (*frame != this && (*frame)->isVisible()) {
+                area->setActiveSubWindow(*frame);
+                return;
+            }
     }
 };
 
@@ -77,7 +104,7 @@ protected:
             event->ignore();
             return;
         }
-        QMdiSubWindow::closeEvent(event);
+        KeptFrame::closeEvent(event);
     }
 
 private:
@@ -140,8 +167,10 @@ MainWindow::MainWindow(MessageService& messages, const DesignPages& pages, QWidg
 
     ReadInstallType();
     const std::string key = designs_.AddShaftDesign();
-    OpenDesignDocument(key);
     designs_.SetCurrent(key);
+    // The first project starts as every new one does.
+    StartProjectAfresh(project_, messages_);
+    OpenDesignDocument(key);
     FillDesignsTree();
     // The first document is fitted and placed when the window first shows,
     // once the document area has its size.
@@ -633,7 +662,7 @@ void MainWindow::ShowReportViewer(const std::string& path)
 int16_t MainWindow::ResetProject()
 {
     DiscardPages();
-    const int16_t result = InitProjectData(project_, messages_, resetRunState_);
+    const int16_t result = StartProjectAfresh(project_, messages_, resetRunState_);
     ShowProjectInStatusBar();
     return result;
 }

@@ -192,7 +192,7 @@ int16_t ProjectCommands::OpenPath(const std::string& path)
     const bool wasReadOnly = openedReadOnly_;
     try {
         ProjectState opened = window_.Project();
-        InitProjectData(opened, messages_);
+        StartProjectAfresh(opened, messages_);
         if (ReadProjectFile(opened, path, messages_) != 0)
             return -1;
         opened.flags.bProjectDirty = 0;

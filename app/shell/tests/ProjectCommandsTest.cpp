@@ -1,7 +1,9 @@
 #include "ProjectTestSupport.h"
 
 #include "DiskFullSteps.h"
+#include "InterfaceExchangeTestSupport.h"
 
+#include "model/ComponentClasses.h"
 #include "project/ProjectFile.h"
 #include "settings/Installation.h"
 #include "settings/SettingsStore.h"
@@ -144,6 +146,24 @@ TEST_F(ProjectCommandsTest, SaveAsWithNoDocumentWindowDoesNothing)
     chooser.QueueFile(std::nullopt);
     program->window->MenuAction(menu_item::kFileSaveAs)->trigger();
     EXPECT_EQ(chooser.requests.size(), 1u);  // with a document the dialog asks
+}
+
+// The report viewer closed by its close box hands the activation back to the
+// design's window below it, so that Save As asks for a name.
+TEST_F(ProjectCommandsTest, SaveAsAsksAfterTheReportViewerIsClosed)
+{
+    const fs::path report = folder / "Pier report.html";
+    std::ofstream(report) << "<html><body><p>Report</p></body></html>";
+    program->window->ShowReportViewer(report.string());
+    QMdiSubWindow* viewer = program->window->DocumentArea()->activeSubWindow();
+    ASSERT_NE(viewer, program->window->DocumentFrame("KV 1"));
+    viewer->close();
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_EQ(program->window->DocumentArea()->activeSubWindow(), program->window->DocumentFrame("KV 1"));
+
+    chooser.QueueFile(std::nullopt);
+    program->window->MenuAction(menu_item::kFileSaveAs)->trigger();
+    EXPECT_EQ(chooser.requests.size(), 1u);
 }
 
 TEST_F(ProjectCommandsTest, OpeningAndSavingFillTheRecentFilesMenu)
@@ -439,6 +459,54 @@ TEST_F(ProjectCommandsTest, NewAndCloseStartAProjectWithoutAFile)
     program->files->Close();
     EXPECT_FALSE(program->window->DocumentFrame("KV 1")->isVisible());
     EXPECT_EQ(Project().flags.bProjectDirty, 0);
+}
+
+// New and the import start from what a fresh session starts from: the files
+// they save are the same, byte for byte, after a project whose design
+// parameters, tables, costs and choices were all in use.
+TEST_F(ProjectCommandsTest, NewAndImportTakeNothingFromTheProjectBefore)
+{
+    RegisterComponentClasses();
+    const fs::path interfaceFile = folder / "pier.xml";
+    std::ofstream(interfaceFile) << testing::InterfaceFileText({});
+    const fs::path imported = folder / "data" / "ShaftImp1.fdr";
+    const auto importBytes = [&] {
+        chooser.QueueFile(interfaceFile.string());
+        program->files->Import();
+        const std::string bytes = Bytes(imported);
+        fs::remove(imported);
+        return bytes;
+    };
+    const auto newProjectBytes = [&] {
+        const fs::path saved = SaveAs("new.fdr");
+        const std::string bytes = Bytes(saved);
+        fs::remove(saved);
+        return bytes;
+    };
+    const std::string freshNew = newProjectBytes();
+    program->files->New();
+    const std::string freshImport = importBytes();
+    ASSERT_FALSE(freshImport.empty());
+
+    testing::InstallExamples(folder / "install");
+    messages.QueueAnswer(MessageAnswer::No);
+    program->files->OpenExample(0);
+    ProjectState& used = Project();
+    ASSERT_FALSE(used.udtFileHeader.sProjectPath.empty());
+    used.udtAxial.udtAxialParams.rPercEndBearing = 40;
+    used.udtCostOptions.sCostDesignation = "KV-9";
+    used.bTypeDepMomOfInertia = -1;
+    used.iShaftType = 2;
+    used.rCaissonThickness = 12.5f;
+    Touch();
+
+    messages.QueueAnswer(MessageAnswer::No);
+    program->files->New();
+    EXPECT_EQ(newProjectBytes(), freshNew);
+    program->files->New();
+    EXPECT_EQ(importBytes(), freshImport);
+    EXPECT_EQ(Project().udtAxial.udtAxialParams.rPercEndBearing, 100);
+    EXPECT_EQ(Project().bTypeDepMomOfInertia, 0);
 }
 
 }  // namespace

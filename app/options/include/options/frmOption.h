@@ -56,6 +56,10 @@ struct OptionsServices {
     std::function<std::optional<int32_t>(int32_t current)> chooseColour;
     // The help's page in the program's own browser.
     std::function<void(const HelpTopic&)> openHelp;
+    // After an Apply that changed the design code of design `designIndex`:
+    // the question whether its factored combinations take the new code's
+    // defaults (the load pages' own).
+    std::function<void(int16_t designIndex)> codeChanged;
 };
 
 // Help of the dialog: its part of the page on the dialogs of a design.

@@ -1,10 +1,10 @@
 #pragma once
 // Emptying the open project so that a new one can start or a file can be read
-// into it. Not a return to the built-in defaults: the current design's
-// geometry, loads, combinations, soil, anchors and every result are cleared,
-// while its design parameters, the project information other than the two
-// names, the bar, anchor and cost tables and several project-wide settings
-// carry over into the next project.
+// into it. `InitProjectData` alone is no return to the built-in defaults: the
+// current design's geometry, loads, combinations, soil, anchors and every
+// result are cleared, while its design parameters, the project information
+// other than the two names, the bar, anchor and cost tables and several
+// project-wide settings stay; `StartProjectAfresh` leaves none of them.
 
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
@@ -21,6 +21,16 @@ namespace fundara {
 // message "There was an error initializing structures.".
 int16_t InitProjectData(ProjectState& project, MessageService& messages,
                         const std::function<void()>& resetRunState = {});
+
+// The project as the program starts it, for New, Close, Open, a recent file,
+// an example and the import: nothing of the project before remains (its
+// design parameters, bar, anchor and cost tables, flags, project-wide choices
+// or other designs), only the count of designs and the current one, whose
+// documents stay open; then the reset above, as at start-up. A new or opened
+// project so starts from the user's defaults and its file alone, the same in
+// any session. 0, or -1 after the reset's message.
+int16_t StartProjectAfresh(ProjectState& project, MessageService& messages,
+                           const std::function<void()>& resetRunState = {});
 
 // A new project starts from the user's default design parameters, not from
 // those of the project before it: the current design's parameters read as
