@@ -412,11 +412,16 @@ TieLayoutEditor::ZoneRefusal TieLayoutEditor::CloserZoneRefusal(CloserZoneFault 
             " cage holds " + shown(L_ - units_.endAllowance) + " of ties within its end allowance.");
 }
 
-// A size that is no number fails both comparisons, so both questions are asked.
+// A size that is no number fails both comparisons, so both questions are
+// asked. A size the engineer already went on with is not asked about again
+// (on leaving the dialog after leaving its box).
 bool TieLayoutEditor::CheckTieSizeLimits()
 {
     const DesignParameterRecord& params = DesignSI().udtDesignParams;
     if (params.iOutUnits < 0 || params.iOutUnits > 2)
+        return true;
+    const std::string& sizeText = texts_[static_cast<std::size_t>(TieBox::Size)];
+    if (sizeAnswered_ == sizeText)
         return true;
     const int16_t largest = units_.english ? params.iTieMaxEngRebarSize : params.iTieMaxMetRebarSize;
     const int16_t smallest = units_.english ? params.iTieMinEngRebarSize : params.iTieMinMetRebarSize;
@@ -429,6 +434,7 @@ bool TieLayoutEditor::CheckTieSizeLimits()
         !Ask("The tie bar size selected is smaller than the minimum\rtie bar size specified in the options "
              "dialog.\rContinue?"))
         return false;
+    sizeAnswered_ = sizeText;
     return true;
 }
 

@@ -435,20 +435,31 @@ TEST_F(TieLayoutRulesTest, SpacingLimits)
     }
 }
 
-TEST_F(TieLayoutRulesTest, AnEmptySizeAsksAboutBothLimits)
+// No to the first question stops there; a size the engineer went on with is
+// not asked about again when the dialog is left.
+TEST_F(TieLayoutRulesTest, AnEmptySizeAsksAboutBothLimitsOnce)
 {
     Fill();
     editor.ChooseSize("");
     messages.Clear();
-    editor.CheckTieBars();
-    ASSERT_GE(Shown().size(), 2U);
-    EXPECT_EQ(Shown()[0].rfind("The tie bar size selected is larger", 0), 0U);
-    EXPECT_EQ(Shown()[1].rfind("The tie bar size selected is smaller", 0), 0U);
-
-    messages.Clear();
     messages.QueueAnswer(MessageAnswer::No);
     EXPECT_FALSE(editor.CheckTieBars());
     EXPECT_EQ(Shown().size(), 1U);
+
+    messages.Clear();
+    EXPECT_TRUE(editor.CheckTieSizeLimits());
+    ASSERT_EQ(Shown().size(), 2U);
+    EXPECT_EQ(Shown()[0].rfind("The tie bar size selected is larger", 0), 0U);
+    EXPECT_EQ(Shown()[1].rfind("The tie bar size selected is smaller", 0), 0U);
+    messages.Clear();
+    editor.CheckTieBars();
+    for (const std::string& shown : Shown())
+        EXPECT_NE(shown.rfind("The tie bar size selected", 0), 0U) << shown;
+
+    editor.ChooseSize("6");
+    messages.Clear();
+    EXPECT_TRUE(editor.CheckTieSizeLimits());
+    EXPECT_EQ(Shown().size(), 1U);  // another size is asked about
 }
 
 // Too many ties is reported and the checks go on: the closer spacing, the

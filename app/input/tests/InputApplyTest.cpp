@@ -84,8 +84,8 @@ TEST_F(InputApply, ShaftTableMarksOnlyTheProjectChanged)
 
 TEST(UnloadQuestionText, JoinsTheCaption)
 {
-    EXPECT_EQ(UnloadQuestion("PROJECT INFORMATION "),
-              "The data on dialog PROJECT INFORMATION  has changed since the last save.\r"
+    EXPECT_EQ(UnloadQuestion("Project Information"),
+              "The data on dialog Project Information has changed since the last save.\r"
               "To save changes, click Yes. Save Changes?");
 }
 

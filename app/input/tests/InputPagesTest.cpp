@@ -343,7 +343,7 @@ TEST_F(InputPages, ProjectInformationEveryEditCountsAndApplyKeepsClients)
     Find<QComboBox>(*page, "cboJobtype")->setEditText(QStringLiteral("Revamp"));
     messages.QueueAnswer(MessageAnswer::No);
     page->close();
-    EXPECT_EQ(messages.Messages().back().text, UnloadQuestion("PROJECT INFORMATION "));
+    EXPECT_EQ(messages.Messages().back().text, UnloadQuestion("Project Information"));
     EXPECT_EQ(stored.sJobType, "");
 }
 

@@ -85,6 +85,9 @@ ExplorerWidget::ExplorerWidget(ExplorerNodes& nodes, QWidget* parent) : QWidget(
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) { OnCurrentItemChanged(current, previous); });
     connect(tabs_, &QTabBar::currentChanged, this, &ExplorerWidget::OnTabChanged);
+    // Enter or a double-click on a topic of the list opens it, as its node in the tree does.
+    connect(list_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { Select(item->data(0, Qt::UserRole).toInt()); });
 }
 
 void ExplorerWidget::Rebuild()
@@ -163,6 +166,7 @@ void ExplorerWidget::ShowList(bool detail)
             auto* item = new QTreeWidgetItem(list_);
             item->setText(0, QString::fromStdString(nodes_.Item(child).text));
             item->setIcon(0, ExplorerImage(nodes_.Item(child).image));
+            item->setData(0, Qt::UserRole, child);
         }
     }
     // The detail layout shows the column header; the plain list does not.

@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -191,8 +192,17 @@ void MainWindow::showEvent(QShowEvent* event)
 
 // A fitted document keeps filling the area while the area changes size (the
 // window being maximised after it was shown), until the user moves or sizes it.
+// The wheel turned over a document that reached the end of its page stays with
+// the document: passed on, it scrolled the whole area (at a large scaling,
+// where a document is taller than the area) and hid the document's title bar.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == area_->viewport() && event->type() == QEvent::Wheel) {
+        const QPoint at = static_cast<QWheelEvent*>(event)->position().toPoint();
+        for (const QMdiSubWindow* frame : area_->subWindowList())
+            if (frame->isVisible() && frame->geometry().contains(at))
+                return true;
+    }
     if (watched == area_->viewport() && event->type() == QEvent::Resize) {
         for (QMdiSubWindow* frame : area_->subWindowList())
             if (frame->isVisible() && frame->geometry() == fittedPlace_)

@@ -177,7 +177,9 @@ int16_t ProjectCommands::Open()
     if (window_.LeaveProject() != 0)
         return -1;
     PrepareProjectDialog();
-    if (!dialog_.ShowOpen() || dialog_.FileName.empty() || OpenPath(dialog_.FileName) != 0) {
+    const bool chosen = dialog_.ShowOpen();
+    RememberFolder(dialog_.InitDir);
+    if (!chosen || dialog_.FileName.empty() || OpenPath(dialog_.FileName) != 0) {
         window_.ShowSettledPagesAgain();
         return -1;
     }
@@ -239,16 +241,30 @@ void ProjectCommands::RestoreLock(const fs::path& lockedPath, bool wasReadOnly)
 }
 
 // The Open and Save dialogs start in the open project's folder; without a
-// file, in the folder the dialog last showed, or else the documents folder
-// (never the folder the program happened to be started from).
+// file, in the last folder used, also in an earlier session, or else the
+// documents folder (never the folder the program happened to be started from).
 void ProjectCommands::PrepareProjectDialog()
 {
     dialog_.Filter = kProjectFilesFilter;
     dialog_.FileName.clear();
-    if (!ProjectPath().empty())
+    if (!ProjectPath().empty()) {
         dialog_.InitDir = fs::path(ProjectPath()).parent_path().string();
-    else if (dialog_.InitDir.empty())
+        return;
+    }
+    if (dialog_.InitDir.empty())
+        dialog_.InitDir = window_.Settings().GetSetting(settings::LastProjectFolder);
+    std::error_code ec;
+    if (dialog_.InitDir.empty() || !fs::is_directory(dialog_.InitDir, ec))
         dialog_.InitDir = DocumentsFolder().string();
+}
+
+// The folder the project dialog ended in, or of the file saved.
+void ProjectCommands::RememberFolder(const fs::path& folder)
+{
+    if (folder.empty())
+        return;
+    dialog_.InitDir = folder.string();
+    window_.Settings().SaveSetting(settings::LastProjectFolder, dialog_.InitDir);
 }
 
 int16_t ProjectCommands::Save()
@@ -266,7 +282,9 @@ int16_t ProjectCommands::SaveProjectAs(std::string path)
     const bool named = !path.empty();
     if (!named) {
         PrepareProjectDialog();
-        if (!dialog_.ShowSave() || dialog_.FileName.empty())
+        const bool chosen = dialog_.ShowSave();
+        RememberFolder(dialog_.InitDir);
+        if (!chosen || dialog_.FileName.empty())
             return -1;
         path = dialog_.FileName;
     }
@@ -316,6 +334,7 @@ int16_t ProjectCommands::WriteProject(const std::string& path)
         return -1;
     }
     project.flags.sLastSavedPath = path;
+    RememberFolder(fs::path(path).parent_path());
     TakeLock(path);
     ShowTitle();
     UpdateRecentFiles(path);

@@ -190,6 +190,17 @@ TEST_F(DocumentWindowTest, EachSelectionBuildsThePageAfresh)
     EXPECT_EQ(HostedPage(), static_cast<int>(DesignPage::ProjectInformation));
 }
 
+TEST_F(DocumentWindowTest, ATopicActivatedInTheListOpensItsPage)
+{
+    Select(n::kLoads);
+    QTreeWidget* list = document->Explorer().List();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    QTreeWidgetItem* loadCases = list->topLevelItem(0);
+    EXPECT_EQ(loadCases->text(0).toStdString(), n::kLoadCases);
+    emit list->itemActivated(loadCases, 0);
+    EXPECT_EQ(HostedPage(), static_cast<int>(DesignPage::LoadCases));
+}
+
 // A page whose changes could not be applied refuses to close.
 class RefusingPage : public QLabel {
 protected:

@@ -7,6 +7,7 @@
 #include "project/ProjectFile.h"
 #include "settings/Installation.h"
 #include "settings/SettingsStore.h"
+#include "shell/DesktopFile.h"
 #include "shell/MainMenu.h"
 #include "shell/ProjectFileChecks.h"
 #include "shell/RecentFiles.h"
@@ -164,6 +165,27 @@ TEST_F(ProjectCommandsTest, SaveAsAsksAfterTheReportViewerIsClosed)
     chooser.QueueFile(std::nullopt);
     program->window->MenuAction(menu_item::kFileSaveAs)->trigger();
     EXPECT_EQ(chooser.requests.size(), 1u);
+}
+
+// Without a project file the project dialogs start in the folder last used,
+// also after a restart, and before any use in a folder that exists (never the
+// working folder a dialog falls back to).
+TEST_F(ProjectCommandsTest, OpenAndSaveAsStartInTheLastFolderUsedAfterARestart)
+{
+    program->files->Open();
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].initialFolder, DocumentsFolder().string());
+    EXPECT_TRUE(fs::is_directory(chooser.requests[0].initialFolder));
+
+    fs::create_directories(folder / "site");
+    SaveAs("site/pier.fdr");
+    program.reset();
+    Start();
+    program->files->Open();
+    program->files->SaveAs();
+    ASSERT_EQ(chooser.requests.size(), 4u);
+    EXPECT_EQ(chooser.requests[2].initialFolder, (folder / "site").string());
+    EXPECT_EQ(chooser.requests[3].initialFolder, (folder / "site").string());
 }
 
 TEST_F(ProjectCommandsTest, OpeningAndSavingFillTheRecentFilesMenu)

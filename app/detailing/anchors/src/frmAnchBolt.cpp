@@ -659,7 +659,7 @@ void frmAnchBolt::closeEvent(QCloseEvent* event)
     if (!closed_ && bDirty_) {
         closed_ = true;
         const MessageAnswer answer = context_.messages.Show(
-            "The data on dialog frmAnchBolt has changed since the last save.\rTo save changes, click Yes. Save Changes?",
+            "The data on dialog Anchor Layout has changed since the last save.\rTo save changes, click Yes. Save Changes?",
             MessageButtons::YesNo);
         if (answer == MessageAnswer::Yes)
             Apply();

@@ -195,7 +195,7 @@ TEST_F(AnchorBoltDialogTest, ClosingWithChangesAsksAndNoKeepsWhatTheEditsWrote)
     dialog->close();
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text,
-              "The data on dialog frmAnchBolt has changed since the last save.\rTo save changes, click Yes. Save "
+              "The data on dialog Anchor Layout has changed since the last save.\rTo save changes, click Yes. Save "
               "Changes?");
     EXPECT_EQ(Design().udtAnchorBolts.iTotal, 4);        // written by the edits
     EXPECT_FLOAT_EQ(Design().udtAnchorBolts.rProj, 3);  // written only by Apply

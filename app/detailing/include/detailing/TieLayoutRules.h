@@ -148,6 +148,7 @@ private:
     std::array<std::string, kTieBoxes> texts_{};
     TieBox refusedBox_ = TieBox::Size;
     std::optional<std::array<std::string, kTieBoxes>> refusedTexts_;  // the boxes as the last refusal found them
+    std::optional<std::string> sizeAnswered_;  // the size whose limit questions the engineer answered Yes to
 };
 
 }  // namespace fundara

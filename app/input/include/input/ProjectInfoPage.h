@@ -24,7 +24,7 @@ class frmProjinfo : public QWidget {
 public:
     explicit frmProjinfo(const DesignPageContext& context, QWidget* parent = nullptr);
 
-    static constexpr const char* kCaption = "PROJECT INFORMATION ";
+    static constexpr const char* kCaption = "Project Information";
 
     bool IsDirty() const { return bDirty_; }
     ProjectInfoRecord Shown() const;

@@ -284,6 +284,9 @@ inline constexpr std::string_view kClientPrefix = "Client";  // "Client1" to "Cl
 
 // "Recent Files": "RecentFile1" to "RecentFile4".
 inline constexpr std::string_view kRecentFilePrefix = "RecentFile";
+// The folder of the project file last opened or saved, or that the project
+// dialog last showed: where Open and Save As start without a project file.
+inline constexpr Setting LastProjectFolder{kRecentFiles, "LastFolder", ""};
 
 // "Settings": window positions, in twips as decimal text.
 inline constexpr Setting ChildWindowState{kWindowSettings, "ChildWindowState", "3"};

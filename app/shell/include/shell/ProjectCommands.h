@@ -102,6 +102,7 @@ public:
 private:
     int16_t OpenPath(const std::string& path);
     void PrepareProjectDialog();
+    void RememberFolder(const std::filesystem::path& folder);
     // A missing recent file is named, and taken off the list when the user agrees.
     void OfferToForgetMissingFile(const std::string& path);
     int16_t WriteProject(const std::string& path);
