@@ -10,6 +10,7 @@
 #include "widgets/TableGrid.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <array>
@@ -55,6 +56,13 @@ BearingCapacityPage::BearingCapacityPage(const DesignPageContext& context, QWidg
     setObjectName(QStringLiteral("frmBearCap"));
     setWindowTitle(QStringLiteral("Bearing Capacity"));
     auto* layout = new QVBoxLayout(this);
+    // Percentages at 0 make every allowable capacity 0: the page says why.
+    const std::string note = ZeroPercentagesNote(context_.project.udtAxial.udtAxialParams);
+    lblPercentNote_ = new QLabel(QString::fromStdString(note), this);
+    lblPercentNote_->setObjectName(QStringLiteral("lblPercentNote"));
+    lblPercentNote_->setWordWrap(true);
+    lblPercentNote_->setVisible(!note.empty());
+    layout->addWidget(lblPercentNote_);
     layout->addWidget(vaSpread1_, 4095);
     layout->addWidget(vaSpreadAxialCapa_, 4815);
     vaSpreadAxialCapa_->installEventFilter(this);

@@ -13,6 +13,24 @@ bool EndBearingCounts(const AxialParamRecord& axial)
     return false;
 }
 
+std::string ZeroPercentagesNote(const AxialParamRecord& axial)
+{
+    const bool noEndBearing = axial.rPercEndBearing == 0;
+    const bool noSkin = axial.rPercSkinResistance == 0;
+    if (!noEndBearing && !noSkin)
+        return {};
+    const std::string where = std::string(noEndBearing && noSkin ? " Set them" : " Set it") +
+                              " under \"Axial Capacity Parameters\" on the Soil Profile page, then run the "
+                              "design again.";
+    if (noEndBearing && noSkin)
+        return "End Bearing Percent Considered and Skin Resistance Percent Considered are 0: the allowable axial "
+               "capacity counts neither end bearing nor skin resistance." +
+               where;
+    return std::string(noEndBearing ? "End Bearing Percent Considered" : "Skin Resistance Percent Considered") +
+           " is 0: the allowable axial capacity counts no " + (noEndBearing ? "end bearing" : "skin resistance") +
+           "." + where;
+}
+
 CapacityColumn CapacityColumnOf(CapacityLayout layout, const UnfactoredCombRecord& stored,
                                 const UnfactoredCombRecord& output, float settlement,
                                 const AxialCapacityRecord& axialOut, const AxialParamRecord& axial,

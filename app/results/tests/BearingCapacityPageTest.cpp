@@ -13,6 +13,7 @@
 #include "shell/ShellProjectState.h"
 #include "widgets/TableGrid.h"
 
+#include <QLabel>
 #include <QTableWidget>
 
 #include <cmath>
@@ -113,6 +114,29 @@ TEST_F(BearingCapacityPageTest, EndBearingDecidesRowsSixAndSeven)
     EXPECT_FALSE(page->ResultsGrid().IsRowHidden(6));
     EXPECT_EQ(page->ResultsGrid().Text(1, 6), "1.50");
     EXPECT_EQ(page->ResultsGrid().Text(1, 7), "6.00");
+}
+
+// A new design's percentages at 0 leave every allowable capacity at 0: the
+// page names them and where they are set.
+TEST_F(BearingCapacityPageTest, PercentagesAtZeroAreNamedAboveTheGrids)
+{
+    AxialParamRecord& axial = project.udtAxial.udtAxialParams;
+    axial.rPercEndBearing = 100;
+    axial.rPercSkinResistance = 100;
+    EXPECT_TRUE(Open(n::kAxialCapacity)->PercentNote().isHidden());
+
+    axial.rPercEndBearing = 0;
+    auto page = Open(n::kAxialCapacity);
+    EXPECT_FALSE(page->PercentNote().isHidden());
+    EXPECT_EQ(page->PercentNote().text().toStdString(),
+              "End Bearing Percent Considered is 0: the allowable axial capacity counts no end bearing. Set it "
+              "under \"Axial Capacity Parameters\" on the Soil Profile page, then run the design again.");
+    axial.rPercSkinResistance = 0;
+    page = Open(n::kAxialCapacity);
+    EXPECT_TRUE(page->PercentNote().text().startsWith(
+        "End Bearing Percent Considered and Skin Resistance Percent Considered are 0"));
+    page->resize(900, 600);
+    testing::SaveShot(*page, QStringLiteral("BearingCapacity-percentages-at-0"));
 }
 
 TEST_F(BearingCapacityPageTest, AFailedCheckShowsItsRemarkEvenWithoutTheWarningFlag)

@@ -1,8 +1,11 @@
 #include "loads/templates/LoadTemplateTextCheck.h"
 
+#include "core/Text.h"
 #include "loads/CombinationTextCheck.h"
+#include "settings/ProgramMessage.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace fundara {
@@ -21,10 +24,28 @@ void TakeListedTexts(BoundedArray<Record>& records, const std::vector<std::strin
         records[static_cast<int32_t>(k)].sComb = texts[k - 1];
 }
 
+// The first load case (1..) of the template without a name, 0 when all have one.
+std::size_t FirstUnnamedCase(const LoadTemplateLists& lists)
+{
+    for (std::size_t j = 0; j < lists.loadCases.size(); ++j)
+        if (TrimBlanks(lists.loadCases[j]).empty())
+            return j + 1;
+    return 0;
+}
+
 }  // namespace
 
+// A case without a name can be named by no combination text, and a design
+// given it could not have its default combinations made: such a template is
+// refused with its message, as one whose texts cannot be mended.
 CheckedLoadTemplate CheckLoadTemplateTexts(LoadTemplateLists& lists, MessageService& messages)
 {
+    if (const std::size_t unnamed = FirstUnnamedCase(lists); unnamed != 0) {
+        ShowProgramMessage(messages, "Load case " + std::to_string(unnamed) +
+                                         " of the template has no name. The template cannot be loaded: every "
+                                         "load case of a template needs a name.");
+        return {};
+    }
     TemplateLoadLists checkedLists{std::move(lists.loadCases), std::move(lists.allowableCombinations),
                                    std::move(lists.ultimateCombinations)};
     CombinationCheckResult result = ErrorCheckXMLFile(checkedLists, messages);

@@ -33,6 +33,7 @@ TEST(LoadTemplateTextCheckTest, OnlyACompletedCheckMayBeApplied)
         {"a cancelled correction, loading stopped", {{"Dead", "Live"}, {}, {"1.2Dead+1.6Liv"}}, std::nullopt, false,
          false, {"1.2Dead+1.6Liv"}, 1, 1},
         {"no load cases", {{}, {}, {"1.4Dead"}}, std::nullopt, false, false, {"1.4Dead"}, 0, 1},
+        {"a case without a name", {{"Dead", " "}, {}, {"1.4Dead"}}, std::nullopt, false, false, {"1.4Dead"}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

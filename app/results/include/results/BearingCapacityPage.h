@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 #include <string>
 
 namespace fundara {
@@ -25,6 +27,8 @@ public:
 
     TableGrid& LoadsGrid() { return *vaSpread1_; }
     TableGrid& ResultsGrid() { return *vaSpreadAxialCapa_; }
+    // Which percentage considered is 0 and where to set it; hidden when none is.
+    QLabel& PercentNote() { return *lblPercentNote_; }
     // A click on row r of the loads grid, or on column c of the results grid.
     void ClickLoadsRow(int row);
     void ClickResultsColumn(int col);
@@ -47,6 +51,7 @@ private:
     int combinations_ = 0;
     TableGrid* vaSpread1_;
     TableGrid* vaSpreadAxialCapa_;
+    QLabel* lblPercentNote_ = nullptr;
 };
 
 QWidget* MakeBearingCapacityPage(const DesignPageContext& context);

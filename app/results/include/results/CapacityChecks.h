@@ -20,6 +20,12 @@ enum class CapacityLayout { X, Z };
 // and its percentage are above 0, with soil parameters when it is considered.
 bool EndBearingCounts(const AxialParamRecord& axial);
 
+// What the "Axial Capacity" view says above its grids when End Bearing or
+// Skin Resistance Percent Considered is 0: which of them, that the allowable
+// axial capacity counts none of it, and where they are set. Empty when both
+// count.
+std::string ZeroPercentagesNote(const AxialParamRecord& axial);
+
 struct CapacityColumn {
     float appliedAxialLoad = 0;
     float allowableAxialCapacity = 0;
