@@ -135,6 +135,33 @@ TEST(ProjectReset, HeaderTablesLayoutAndReportChoices)
     EXPECT_EQ(p.udtReportLayout.udtGraphs.udtBendingMoment.udtUltZ.iGraphCombs.UBound(2), 0);
 }
 
+// A new or opened project takes nothing from the project before but the
+// count of designs and the current one.
+TEST(ProjectReset, AFreshStartKeepsOnlyTheDesignsCountAndTheCurrentOne)
+{
+    ProjectState project = UsedProject();
+    project.udtCostOptions.sCostDesignation = "KV-9";
+    project.bTypeDepMomOfInertia = -1;
+    const int16_t designs = project.udtShafts.iNumShafts;
+    ASSERT_GT(project.udtRebarTables.iNumEngBars, 0);
+    ScriptedMessageService messages;
+    bool runStateReset = false;
+    EXPECT_EQ(StartProjectAfresh(project, messages, [&] { runStateReset = true; }), 0);
+    EXPECT_TRUE(runStateReset);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(project.udtShafts.iNumShafts, designs);
+    EXPECT_EQ(project.iCurrentShaft, 1);
+    EXPECT_EQ(project.udtShafts.udtShaft[1].udtDesignParams, DesignParameterRecord{});
+    EXPECT_EQ(project.udtRebarTables, RebarTablesRecord{});
+    EXPECT_EQ(project.udtCostOptions.sCostDesignation, "");
+    EXPECT_EQ(project.bTypeDepMomOfInertia, 0);
+    EXPECT_EQ(project.iShaftType, 0);
+    EXPECT_EQ(project.bParametersSet, 0);
+    EXPECT_EQ(project.flags.bProjectDirty, 0);
+    // Then the reset, as at the program's start.
+    EXPECT_EQ(project.udtAxial.udtAxialParams.rPercEndBearing, 100.0f);
+}
+
 TEST(ProjectReset, ACurrentDesignOutsideTheListIsReportedAndTheResetGoesOn)
 {
     ProjectState project = UsedProject();
