@@ -12,6 +12,7 @@
 #include "shell/ProjectFileChecks.h"
 #include "shell/RecentFiles.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSettings>
