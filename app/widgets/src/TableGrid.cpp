@@ -191,6 +191,10 @@ TableGrid::TableGrid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Tab to a column partly out of sight scrolls only as far as it needs:
+    // scrolled a whole column at a time, the grid moved under the pointer and
+    // the next click landed in another column.
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // A caption wider than its column wraps onto the next line of a tall header
     // row instead of being cut off at both ends.
     view_->horizontalHeader()->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
