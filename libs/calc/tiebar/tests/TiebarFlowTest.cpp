@@ -118,12 +118,12 @@ TEST(TiebarFlow, MomentAboutZEnhancesBritishShearAlongX)
     udtGroupMoments moments;
     udtLoadInfo loads = LoadsOf(kBs, {{1000, 0, 0}}, moments);
     std::swap(loads.tPierLoads[1].vShearX, loads.tPierLoads[1].vShearZ);
-    loads.tPierLoads[1].vShearX[1] = 800;
+    loads.tPierLoads[1].vShearX[1] = 760;
     moments.tMoments[1].vMomZ[1] = 1500;
     tiebar.GetPierMoments(moments);
     double fcu = 30;
     const udtTieBarArea result = tiebar.CalcTiebarArea(loads, fcu, kBs.fy, kBs.cover, 0, 1)[1];
-    // V'c = 543.1 kN as with the moment about X: minimum links, not designed ones.
+    // V'c = 517.1 kN as with the moment about X: minimum links, not designed ones.
     EXPECT_EQ(result.vVs[1], 0);
     EXPECT_NEAR(result.vAv[1], 899.55, 0.01);
 }
@@ -145,9 +145,9 @@ TEST(TiebarFlow, BritishShearOnABoundGetsLinks)
 {
     KorvanTiebarArea tiebar = MakeTiebar(kBs);
     const double vc = Design(tiebar, kBs, {{0, 400, 0}}).vVc[1];
-    const udtTieBarArea result = Design(tiebar, kBs, {{0, 0.5 * vc, 0}, {0, vc + 0.4 * 720000 / 1000, 0}});
+    const udtTieBarArea result = Design(tiebar, kBs, {{0, 0.5 * vc, 0}, {0, vc + 0.4 * 648000 / 1000, 0}});
     for (int32_t l : {1, 2}) {
-        EXPECT_EQ(result.vSpacing[l], 600) << l;
+        EXPECT_EQ(result.vSpacing[l], 540) << l;
         EXPECT_NEAR(result.vAv[l], 899.55, 0.01) << l;
     }
 }
