@@ -180,9 +180,9 @@ void SoilProfileDialog::ShowComputedSkinFactors(int16_t layer)
     const AxialParamRecord& params = axial.udtAxialParams;
     if (params.iAxialCapMethod == kDirectValues || (params.rEndBearing == 0 && params.rAllowSkinResistance == 0))
         return;
-    const soil::SkinFactors factors = soil::SkinFactorsInUse(context_.project, &context_.fhwa, layer);
-    SetText(cboAlphaFactor_, FormatNumber(factors.alpha, "###0.000"));
-    SetText(cboBetaFactor_, FormatNumber(factors.beta, "###0.000"));
+    const std::optional<soil::SkinFactors> factors = soil::SkinFactorsInUse(context_.project, &context_.fhwa, layer);
+    SetText(cboAlphaFactor_, factors ? FormatNumber(factors->alpha, "###0.000") : "0");
+    SetText(cboBetaFactor_, factors ? FormatNumber(factors->beta, "###0.000") : "0");
 }
 
 }  // namespace fundara

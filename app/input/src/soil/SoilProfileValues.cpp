@@ -75,7 +75,7 @@ void WriteLayer(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUn
                                 "γ = " + General(layer.rUnitWt) + " " + units.unitWeight);
         PrintAt(s, col.CentredX(s.TextWidth(first)), top + 0.55 * h - 1.5 * th, first);
 
-        const SkinFactors factors = SkinFactorsInUse(in.project, in.fhwa, static_cast<int16_t>(i));
+        const SkinFactors factors = SkinFactorsInUse(in.project, in.fhwa, static_cast<int16_t>(i)).value_or(SkinFactors{});
         const QString second = Q("K = " + General(flex.rLayerSubgradeModulus[i]) + " " + units.subgradeModulus +
                                  "  " + "I = " + General(flex.rLayerMomOfInertia[i]) + " " + units.inertia +
                                  "  " + "α = " + General(factors.alpha) + "  " + "β = " + General(factors.beta));

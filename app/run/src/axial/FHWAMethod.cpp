@@ -16,8 +16,8 @@
 //   cohesive base: qmax = Nc* su ≤ 3.83 MPa, Nc* = 9 from
 //   su = 96 kPa up, 8 at 48 kPa and 6.5 at 24 kPa with the method's table in
 //   between; a base less than three base diameters below grade takes
-//   (2/3)(1 + Z / (6 Bb)); a base wider than 1.9 m takes (section 11.3.3,
-//   to keep its settlement within that of a 1.9 m base at 5 % of Bb)
+//   (2/3)(1 + Z / (6 Bb)); a base wider than 1.9 m takes Fr, which keeps
+//   its settlement at qmax within that of a 1.9 m base (5 % of Bb):
 //   Fr = 2.5 / (ψ1 Bb + 2.5 ψ2) ≤ 1, Bb in mm,
 //   ψ1 = 2.78e-4 + 8.26e-5 L / Bb ≤ 5.9e-4 (L the base depth below grade),
 //   ψ2 = 0.065 √su (su in kPa), 0.5 ≤ ψ2 ≤ 1.5.

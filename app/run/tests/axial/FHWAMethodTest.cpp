@@ -63,7 +63,7 @@ TEST(FHWABase, ShallowCohesiveBaseIsReduced)
     EXPECT_NEAR(method.TotalBaseResistance(), 1350 * 0.93333 * kPi / 4, 0.05);
 }
 
-// A cohesive base wider than 1.9 m, O'Neill and Reese (1999), 11.3.3:
+// A cohesive base wider than 1.9 m, O'Neill and Reese (1999), chapter 11:
 // Fr = 2.5 / (psi1 Bb + 2.5 psi2) <= 1, Bb in mm, psi1 = 2.78e-4 +
 // 8.26e-5 L / Bb <= 5.9e-4, psi2 = 0.065 sqrt(su) within 0.5 .. 1.5.
 // Hand values, every base deeper than three diameters.

@@ -159,8 +159,8 @@ TEST(TiebarFlow, MissingTensionSteelLeavesNoConcreteShear)
     EXPECT_EQ(Design(tiebar, kBs, {{0, 400, 0}}).vVc[1], 0);
 }
 
-// Without tension steel Eurocode 2 keeps vmin = 0.035*1.5^1.5*sqrt(30) = 0.3522 N/mm2,
-// the other families have no concrete shear.
+// Without tension steel Eurocode 2 keeps vmin = 0.035*1.527^1.5*sqrt(30) = 0.3617 N/mm2
+// (k = 1 + sqrt(200/720) with d = 0.8 D), the other families have no concrete shear.
 TEST(TiebarFlow, ZeroTensionSteelLeavesEurocodeAtItsMinimum)
 {
     for (const DesignCode code : {DesignCode::British, DesignCode::Singapore, DesignCode::Indian, DesignCode::Euro}) {
@@ -168,7 +168,7 @@ TEST(TiebarFlow, ZeroTensionSteelLeavesEurocodeAtItsMinimum)
         pier.code = code;
         pier.tensionSteel = 0;
         KorvanTiebarArea tiebar = MakeTiebar(pier);
-        const double expected = code == DesignCode::Euro ? 0.352181 * 720 : 0;
+        const double expected = code == DesignCode::Euro ? 0.361749 * 648 : 0;
         EXPECT_NEAR(Design(tiebar, pier, {{0, 400, 0}}).vVc[1], expected, 1e-3) << static_cast<int>(code);
     }
 }
@@ -229,7 +229,7 @@ TEST(TiebarFlow, EurocodeUserSpacingIsTakenAsGiven)
         tiebar.SetMaxPierTransReinftSpacing(spacing);
         const udtTieBarArea result = Design(tiebar, pier, {{0, 600, 0}});
         EXPECT_EQ(result.vSpacing[1], spacing);
-        EXPECT_NEAR(result.vAv[1], 1916.67, 0.01);  // the area per metre does not depend on s
+        EXPECT_NEAR(result.vAv[1], 2129.63, 0.01);  // the area per metre does not depend on s
     }
 }
 

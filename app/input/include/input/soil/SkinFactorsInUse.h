@@ -9,6 +9,7 @@
 #include "run/axial/FHWAMethod.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace fundara::soil {
 
@@ -17,8 +18,9 @@ struct SkinFactors {
     float beta = 0;
 };
 
-// `fhwa` is the method of the last axial computation; nullptr when none is at
-// hand (then an FHWA design shows 0).
-SkinFactors SkinFactorsInUse(const ProjectState& project, const clsFHWAMethod* fhwa, int16_t layer);
+// `fhwa` is the method of the last axial computation. None for a layer the
+// computation gives no factors (below the tip of an FHWA design, or no FHWA
+// computation at hand).
+std::optional<SkinFactors> SkinFactorsInUse(const ProjectState& project, const clsFHWAMethod* fhwa, int16_t layer);
 
 }  // namespace fundara::soil
