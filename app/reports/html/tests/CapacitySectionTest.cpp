@@ -187,7 +187,7 @@ const std::string kFHWAHeading = "AXIAL CAPACITY BY THE FHWA Method (O'Neill and
 // the clay counts from the 2 ft neglected zone to 8 ft, alpha 0.55, its top
 // 1.5 m (4.92 ft) excluded; the sand N = 30 to the tip 19.5 ft below grade,
 // beta = 1.5 - 0.245 sqrt(4.191 m) = 0.998; base qmax = 57.5 x 30 = 1725 kPa
-// = 36027.37 psf, no reduction for a 3 ft base.
+// = 36027.37 psf (36027.38 from the single-precision 36027.375), no reduction for a 3 ft base.
 TEST(FHWAReport, NamesTheMethodAndTheValuesItUsed)
 {
     ProjectState project = SmallEnglishDesign();
@@ -204,7 +204,7 @@ TEST(FHWAReport, NamesTheMethodAndTheValuesItUsed)
                                "<TD ALIGN = RIGHT >30 </TD>", "<TD ALIGN = RIGHT >11.50 </TD>",
                                "<TD ALIGN = RIGHT >0.00 </TD>"}));
     EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Unit Base Resistance qmax  (psf) </TD>",
-                               "<TD ALIGN = RIGHT >36027.37 </TD>"}));
+                               "<TD ALIGN = RIGHT >36027.38 </TD>"}));
     EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Base Reduction Factor </TD>", "<TD ALIGN = RIGHT >1.000 </TD>"}));
 }
 

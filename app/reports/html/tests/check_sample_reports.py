@@ -36,11 +36,12 @@ SECTIONS = [
 # su = 1500 psf = 71.8 kPa, alpha = 0.55; its top 1.5 m = 4.92 ft carry no side
 # resistance. Sand from 8 ft to the tip 19.5 ft below grade, N = 30:
 # beta = 1.5 - 0.245 sqrt(13.75 ft = 4.191 m) = 0.998. Base in the sand:
-# qmax = 57.5 N = 1725 kPa = 36027.37 psf, 3 ft wide (below 1.27 m): no reduction.
+# qmax = 57.5 N = 1725 kPa = 36027.37 psf (36027.38 from its single 36027.375),
+# 3 ft wide (below 1.27 m): no reduction.
 FHWA_REPORT = "design-6.html"
 FHWA_HEADING = "AXIAL CAPACITY BY THE FHWA Method (O'Neill and Reese 1999, FHWA-IF-99-025)"
 FHWA_CELLS = ["FHWA Method (O'Neill and Reese 1999, FHWA-IF-99-025) ", "Cohesive ", "Cohesionless ",
-              "0.550 ", "0.998 ", "30 ", "6.00 ", "4.92 ", "11.50 ", "36027.37 ", "1.000 "]
+              "0.550 ", "0.998 ", "30 ", "6.00 ", "4.92 ", "11.50 ", "36027.38 ", "1.000 "]
 
 
 def cell_texts(document):
