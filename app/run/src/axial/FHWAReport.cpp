@@ -62,9 +62,10 @@ std::optional<FHWACapacityValues> FHWACapacityOf(const ProjectState& project)
         clsFHWAMethod method;
         SilentMessages messages;
         const AxialProjectSettings settings{scratch.bUseFHWAMethod, scratch.rCaissonThickness};
-        if (ComputeAxialCapacity(scratch, settings, method, messages) != 0 || !method.LayerCollection()) {
-            return std::nullopt;
-        }
+        // The method's layers stay only when its step completed; a later step
+        // (the settlement) has no bearing on what the method used.
+        ComputeAxialCapacity(scratch, settings, method, messages);
+        if (!method.LayerCollection()) return std::nullopt;
         return ValuesOf(method, axial::InputUnits(scratch.udtShafts.udtShaft[scratch.iCurrentShaft]));
     } catch (const std::exception&) {
         return std::nullopt;

@@ -50,7 +50,8 @@ bool UsesFHWAMethod(const ProjectState& project);
 
 // The method's values for the current design, computed afresh on a copy of
 // the project (nothing of `project` changes, no message is shown); nothing
-// when the design does not use the method or the method cannot compute it.
+// when the design does not use the method or the method's step cannot
+// compute it.
 std::optional<FHWACapacityValues> FHWACapacityOf(const ProjectState& project);
 
 }  // namespace fundara
