@@ -192,7 +192,7 @@ void clsFHWAMethod::GetSkinResistanceByFHWA()
                 const double counted = std::max(std::min(top + length, cohesiveBottom) - std::max(top, cohesiveTop), 0.0);
                 const double alpha = counted > 0 ? fhwa::AlphaFactor(layer.LayerCohesion()) : 0;
                 layer.SetLayerAlphaFactor(static_cast<float>(alpha));
-                layer.excludedLength_ = static_cast<float>(std::max(length - counted, 0.0));
+                layer.SetLayerExcludedLength(static_cast<float>(std::max(length - counted, 0.0)));
                 layer.SetLayerSideResistance(
                     SingleOrOverflow(Finite(perimeter * counted * alpha * layer.LayerCohesion(), "side resistance")));
             } else if (layer.LayerSoilType() == kFHWACohesionless) {

@@ -43,6 +43,13 @@ bool AtLeastOneInSingle(double ratio)
     return static_cast<float>(ratio) >= 1.0f;
 }
 
+// An axial load beside a moment that is only the remainder of factored loads
+// cancelling: the combination is one of bending.
+bool AxialIsNegligible(float axialLoad, float moment, double negligibleAxial)
+{
+    return moment != 0 && std::fabs(double{axialLoad}) < negligibleAxial;
+}
+
 }  // namespace
 
 std::optional<std::string> ColumnCode(const std::string& sCodeType, const std::string& sCodeVersion)
@@ -97,8 +104,7 @@ bool IsAdequate(int16_t mode, float axialLoad, float moment, bool computed, floa
     if (!computed) return false;
     double momentRatio = moment == 0 ? 0.0 : static_cast<double>(momentCapacity) / moment;
     if (mode == kRebarDesignMode) momentRatio = std::fabs(momentRatio);
-    const bool axialNegligible = std::fabs(double{axialLoad}) < negligibleAxial && moment != 0;
-    const bool axialHolds = axialLoad == 0 || axialNegligible ||
+    const bool axialHolds = axialLoad == 0 || AxialIsNegligible(axialLoad, moment, negligibleAxial) ||
                             AtLeastOneInSingle(static_cast<double>(axialCapacity) / axialLoad);
     const bool momentHolds = moment == 0 || AtLeastOneInSingle(momentRatio);
     return axialHolds && momentHolds;
@@ -277,7 +283,8 @@ SectionCheck::Capacity SectionCheck::CapacityOf(int16_t combination)
         const float moment = loads_.rMoment[combination];
         known = Evaluate(axialLoad, moment);
         double margin = known->computed ? INFINITY : 0.0;
-        if (known->computed && std::fabs(double{axialLoad}) >= negligibleAxial_ && axialLoad != 0) margin = std::min(margin, double{known->rAxial} / axialLoad);
+        if (known->computed && axialLoad != 0 && !AxialIsNegligible(axialLoad, moment, negligibleAxial_))
+            margin = std::min(margin, double{known->rAxial} / axialLoad);
         if (known->computed && moment != 0) margin = std::min(margin, std::fabs(double{known->rMoment} / moment));
         margin_.at(slot) = margin;
     }

@@ -61,6 +61,7 @@ public:
     // no side resistance (the top 1.5 m, the bottom diameter or the bell and
     // one diameter above it), m; 0 for a cohesionless layer.
     float LayerExcludedLength() const { return excludedLength_; }
+    void SetLayerExcludedLength(float value) { excludedLength_ = value; }
 
 private:
     float midDepthStress_ = 0;
@@ -75,8 +76,6 @@ private:
     float countedLength_ = 0;
     float topDepth_ = 0;
     float excludedLength_ = 0;
-
-    friend class clsFHWAMethod;
 };
 
 // The layer objects of a shaft in insertion order, each optionally under a
