@@ -8,7 +8,8 @@ target_sources(fundara_run PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/axial/ShaftWeight.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/axial/Settlement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/axial/FHWAMethod.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/axial/FHWAInputs.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/src/axial/FHWAInputs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/axial/FHWAReport.cpp)
 
 fundara_add_tests(fundara_axial_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/axial/AxialDesigns.cpp

@@ -27,6 +27,7 @@ std::optional<EurocodeShearFactors> ShearFactorsOf(const SpecialFactorsInstance&
     if (!factors) return std::nullopt;
     EurocodeShearFactors shear;
     shear.rConcMaterialSafetyFactor = factors->ConcMaterialSafetyFactorPersistent();
+    shear.rSteelMaterialSafetyFactor = factors->ReinfSteelMaterialSafetyFactorPersistent();
     shear.rLongTermCompStrengthFactor = factors->LongTermCompStrengthEffectFactor();
     shear.rShearResistanceCrdc = factors->ShearResistanceCrdc();
     shear.rMinShearResistanceVmin = factors->MinShearResistanceVmin();

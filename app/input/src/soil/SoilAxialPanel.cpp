@@ -6,6 +6,7 @@
 
 #include "BoxText.h"
 #include "core/Numbers.h"
+#include "input/soil/SkinFactorsInUse.h"
 #include "input/soil/SoilLayers.h"
 #include "input/soil/SoilProfileMessages.h"
 #include "run/InputChecks.h"
@@ -179,22 +180,9 @@ void SoilProfileDialog::ShowComputedSkinFactors(int16_t layer)
     const AxialParamRecord& params = axial.udtAxialParams;
     if (params.iAxialCapMethod == kDirectValues || (params.rEndBearing == 0 && params.rAllowSkinResistance == 0))
         return;
-    SetText(cboAlphaFactor_, "0");
-    SetText(cboBetaFactor_, "0");
-    const auto show = [this](float alpha, float beta) {
-        SetText(cboAlphaFactor_, FormatNumber(alpha, "###0.000"));
-        SetText(cboBetaFactor_, FormatNumber(beta, "###0.000"));
-    };
-    if (context_.project.bUseFHWAMethod != 0) {
-        // A layer below the shaft tip has no layer of the method: it keeps 0.
-        const auto& layers = context_.fhwa.LayerCollection();
-        if (layers && layers->Count() >= layer) {
-            const clsFHWASkinResistance& item = layers->Item(int32_t{layer});
-            show(item.LayerAlphaFactor(), item.LayerBetaFactor());
-        }
-    } else if (axial.udtComputedSkinFactors.Contains(layer)) {
-        show(axial.udtComputedSkinFactors[layer].rAlpha, axial.udtComputedSkinFactors[layer].rBeta);
-    }
+    const std::optional<soil::SkinFactors> factors = soil::SkinFactorsInUse(context_.project, &context_.fhwa, layer);
+    SetText(cboAlphaFactor_, factors ? FormatNumber(factors->alpha, "###0.000") : "0");
+    SetText(cboBetaFactor_, factors ? FormatNumber(factors->beta, "###0.000") : "0");
 }
 
 }  // namespace fundara

@@ -69,7 +69,7 @@ void SoilProfileDialog::PaintSoilProfile(DrawingSurface& surface)
         DisplaySoilProfileValues(
             surface,
             {context_.project, design, rSoilProfileDepth_, picture_->WidthTwips(), rProfileLeft_, rProfileRight_,
-             capacitiesCurrent_},
+             capacitiesCurrent_, &context_.fhwa},
             context_.messages);
         // The layer being edited keeps its outline through every redraw.
         if (!fraSoilProperties_->isHidden() && IsLayerOf(context_.project, design, iCurrentLayer_)) {

@@ -1,5 +1,7 @@
 #include "input/soil/SoilProfileValues.h"
 
+#include "input/soil/SkinFactorsInUse.h"
+
 #include "core/Numbers.h"
 
 #include <cmath>
@@ -49,7 +51,6 @@ void WriteLayer(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUn
 {
     const SoilProfileRecord& soil = in.design.udtSoil;
     const FlexInputRecord& flex = in.project.udtFlexInput;
-    const AxialCapacityRecord& axial = in.project.udtAxial;
     Guarded(messages, [&] {
         const LayerRectRecord& r = soil.udtLayerRect[i];
         const SoilLayerRecord& layer = soil.udtSoilProfile[i];
@@ -74,10 +75,10 @@ void WriteLayer(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUn
                                 "γ = " + General(layer.rUnitWt) + " " + units.unitWeight);
         PrintAt(s, col.CentredX(s.TextWidth(first)), top + 0.55 * h - 1.5 * th, first);
 
-        const LayerSkinFactor& factors = axial.udtUserSkinFactors[i];
+        const SkinFactors factors = SkinFactorsInUse(in.project, in.fhwa, static_cast<int16_t>(i)).value_or(SkinFactors{});
         const QString second = Q("K = " + General(flex.rLayerSubgradeModulus[i]) + " " + units.subgradeModulus +
                                  "  " + "I = " + General(flex.rLayerMomOfInertia[i]) + " " + units.inertia +
-                                 "  " + "α = " + General(factors.rAlpha) + "  " + "β = " + General(factors.rBeta));
+                                 "  " + "α = " + General(factors.alpha) + "  " + "β = " + General(factors.beta));
         PrintAt(s, col.CentredX(s.TextWidth(second)), top + 0.65 * h - 0.5 * th, second);
     });
 }

@@ -261,6 +261,26 @@ TEST_F(SoilAxialPanelTest, APickShowsTheFHWAFactorsOfTheLayerAndZeroBelowTheTip)
     EXPECT_EQ(TextOf("cboBetaFactor"), "0");
 }
 
+// The picture writes the factors the capacity takes: the FHWA method's β of
+// the sand, not the engineer's α = 0 β = 0 of the record.
+TEST_F(SoilAxialPanelTest, ThePictureShowsTheFHWAFactorsOfEachLayer)
+{
+    OpenFHWAExample(UnitSystem::SI);
+    const auto& layers = fhwa_.LayerCollection();
+    ASSERT_TRUE(layers);
+    const clsFHWASkinResistance& sand = layers->Item(1);
+    ASSERT_GT(sand.LayerBetaFactor(), 0.0f);
+    RecordingSurface surface(8, 8);
+    surface.Scale(0, 0, 8 * 1440, 8 * 1440);
+    const ShaftRecord& design = project_.udtShafts.udtShaft[1];
+    DisplaySoilProfileValues(surface, {project_, design, dialog_->SoilProfileDepth(), 8 * 1440.0, 1000, 3000, true, &fhwa_},
+                             messages_);
+    const std::string factors = "α = 0  β = " + SingleToText(sand.LayerBetaFactor());
+    EXPECT_TRUE(std::any_of(surface.Primitives().begin(), surface.Primitives().end(), [&](const DrawnPrimitive& p) {
+        return p.type == DrawnPrimitive::Type::Text && p.text.toStdString().ends_with(factors);
+    })) << factors;
+}
+
 // With the engineer's factors, ticking the FHWA method over a sand without a
 // blow count reports it once; picking a layer and typing a factor compute
 // nothing (the factor reaches the layer with Apply), so they report nothing.

@@ -11,6 +11,7 @@
 #include "model/UnitNames.h"
 #include "reports/html/HtmlNumbers.h"
 #include "reports/html/HtmlText.h"
+#include "run/longitudinal/FirstOrderDesign.h"
 
 namespace fundara::html {
 
@@ -40,6 +41,9 @@ std::optional<std::string> ShaftDiameterText(const ShaftRecord& design)
     return DerivedText(ConvertValueFromSI(metres, kSmallLengthUnits.For(*output)));
 }
 
+// The section is designed for the analysis moments as they stand.
+void WriteFirstOrderNote(HtmlLines& out) { out.Add("<P>" + std::string(kFirstOrderColumnDesignText) + "</P>"); }
+
 }  // namespace
 
 void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
@@ -67,6 +71,7 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     rows.Row("No. of Ties", GeneralText(design.iNumTies));
     rows.Row("Tie Spacing", u.sOutSmallLength, DerivedText(design.rTieSpacing));
     out.CloseTable();
+    WriteFirstOrderNote(out);
     // A design on the rigid basis says which combinations it could not hold.
     if (project.iAnalysisBasis == 0) {
         if (const std::string failure = RigidShearFailureText(project); !failure.empty())

@@ -75,6 +75,7 @@ std::vector<std::string> WriteHtmlReport(const HtmlReportInputs& inputs)
     WriteAppliedLoads(out, source);
     WriteLoadCombinations(out, source);
     WriteAxialCapacity(out, source);
+    WriteFHWAMethod(out, source);
     WriteStiffnessResults(out, source);
     WriteConcreteDesign(out, source);
     WriteSketchAndEnd(out, inputs);

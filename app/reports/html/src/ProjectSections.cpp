@@ -5,6 +5,7 @@
 #include "ReportSections.h"
 #include "reports/html/HtmlNumbers.h"
 #include "reports/html/HtmlText.h"
+#include "run/axial/FHWAReport.h"
 
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ std::optional<std::string> IncreaseText(int16_t included, float percent)
     if (included == 0) return "0";
     return std::nullopt;
 }
+
+// The FHWA method takes the base's su from the tip cohesion and nothing else
+// of the tip rows; its values stand in their own section.
+void WriteFHWAMethodRow(DefinitionRows& rows) { rows.Row("Axial Capacity Method", std::string(kFHWAMethodName)); }
 
 }  // namespace
 
@@ -116,6 +121,10 @@ void WriteUserDefinedOptions(HtmlLines& out, const SectionSource& source)
         rows.Row("Ultimate Pull-Out", u.sInSoilPressure, GeneralText(axial.rUltPullOutResistance));
         break;
     case 1:
+        if (UsesFHWAMethod(source.project)) {
+            WriteFHWAMethodRow(rows);
+            break;
+        }
         rows.Row("Axial Capacity Method", std::string("Soil Parameters"));
         if (axial.bConsiderEndBearing == kTrue) {
             rows.Row("Tip Cohesion", u.sInSoilPressure, GeneralText(axial.rTipCohesion));

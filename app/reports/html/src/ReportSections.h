@@ -25,6 +25,8 @@ void WriteLoadCombinations(HtmlLines& out, const SectionSource& source);
 
 // The results of the last run, with output-unit labels.
 void WriteAxialCapacity(HtmlLines& out, const SectionSource& source);
+// What the FHWA method used; nothing for a design whose capacity is not the method's.
+void WriteFHWAMethod(HtmlLines& out, const SectionSource& source);
 void WriteStiffnessResults(HtmlLines& out, const SectionSource& source);
 // Concrete and auger-cast shafts only; nothing for a steel caisson.
 void WriteConcreteDesign(HtmlLines& out, const SectionSource& source);

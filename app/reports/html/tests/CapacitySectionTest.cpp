@@ -177,3 +177,43 @@ TEST(CapacityTable, AShortResultListGivesEmptyCellsAndKeepsEveryRemark)
 
 }  // namespace
 }  // namespace fundara::html::test
+
+namespace fundara::html::test {
+namespace {
+
+const std::string kFHWAHeading = "AXIAL CAPACITY BY THE FHWA Method (O'Neill and Reese 1999, FHWA-IF-99-025)";
+
+// The small design by the FHWA method, values by hand (FHWA-IF-99-025, ch. 11):
+// the clay counts from the 2 ft neglected zone to 8 ft, alpha 0.55, its top
+// 1.5 m (4.92 ft) excluded; the sand N = 30 to the tip 19.5 ft below grade,
+// beta = 1.5 - 0.245 sqrt(4.191 m) = 0.998; base qmax = 57.5 x 30 = 1725 kPa
+// = 36027.37 psf (36027.38 from the single-precision 36027.375), no reduction for a 3 ft base.
+TEST(FHWAReport, NamesTheMethodAndTheValuesItUsed)
+{
+    ProjectState project = SmallEnglishDesign();
+    UseFHWAMethod(project);
+    const std::vector<std::string> lines = ReportLines(project);
+    EXPECT_TRUE(Has(lines, "<TD ALIGN = LEFT >FHWA Method (O'Neill and Reese 1999, FHWA-IF-99-025) </TD>"));
+    EXPECT_FALSE(Has(lines, "<TD ALIGN = LEFT >Tip Unit Weight  (pcf) </TD>"));
+    EXPECT_TRUE(HasRun(lines, {"<TR>", "<TD ALIGN = CENTER >1 </TD>", "<TD ALIGN = LEFT >Cohesive </TD>",
+                               "<TD ALIGN = RIGHT >0.550 </TD>", "<TD ALIGN = RIGHT >- </TD>",
+                               "<TD ALIGN = RIGHT >- </TD>", "<TD ALIGN = RIGHT >6.00 </TD>",
+                               "<TD ALIGN = RIGHT >4.92 </TD>"}));
+    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = CENTER >2 </TD>", "<TD ALIGN = LEFT >Cohesionless </TD>",
+                               "<TD ALIGN = RIGHT >- </TD>", "<TD ALIGN = RIGHT >0.998 </TD>",
+                               "<TD ALIGN = RIGHT >30 </TD>", "<TD ALIGN = RIGHT >11.50 </TD>",
+                               "<TD ALIGN = RIGHT >0.00 </TD>"}));
+    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Unit Base Resistance qmax  (psf) </TD>",
+                               "<TD ALIGN = RIGHT >36027.38 </TD>"}));
+    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Base Reduction Factor </TD>", "<TD ALIGN = RIGHT >1.000 </TD>"}));
+}
+
+TEST(FHWAReport, ADesignWithoutTheMethodHasNoSection)
+{
+    const std::vector<std::string> lines = ReportLines(SmallEnglishDesign());
+    EXPECT_FALSE(Has(lines, kFHWAHeading));
+    EXPECT_TRUE(Has(lines, "<TD ALIGN = LEFT >Soil Parameters </TD>"));
+}
+
+}  // namespace
+}  // namespace fundara::html::test

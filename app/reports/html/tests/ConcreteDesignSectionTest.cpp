@@ -109,3 +109,16 @@ TEST(ConcreteDesign, AnchorsAsBarsShowTheAnchorDiameter)
 
 }  // namespace
 }  // namespace fundara::html::test
+
+namespace fundara::html::test {
+namespace {
+
+TEST(ConcreteDesign, TheDesignIsStatedAsFirstOrder)
+{
+    EXPECT_TRUE(Has(ReportLines(SmallEnglishDesign()),
+                    "<P>The column design uses the moments of the analysis without slenderness (second-order) "
+                    "effects.</P>"));
+}
+
+}  // namespace
+}  // namespace fundara::html::test

@@ -269,6 +269,15 @@ ProjectState SmallEnglishDesign()
     return project;
 }
 
+void UseFHWAMethod(ProjectState& project)
+{
+    project.bUseFHWAMethod = -1;
+    project.udtAxial.udtAxialParams.bProgSkinResistance = -1;
+    project.udtBlowCounts.iNumLayers = 2;
+    project.udtBlowCounts.udtBlowCounts.Redim(2);
+    project.udtBlowCounts.udtBlowCounts[2].rBlowCount = 30;
+}
+
 std::vector<uint8_t> FixedSketchPng()
 {
     std::ifstream file(std::string(FUNDARA_HTML_TEST_DATA) + "/sketch-4x3.png", std::ios::binary);

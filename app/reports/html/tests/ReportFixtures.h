@@ -17,6 +17,10 @@ ProjectState SmallEnglishDesign();
 
 ShaftRecord& Design(ProjectState& project);
 
+// The small design by the FHWA method with the program's factors: the sand
+// below 8 ft gives 30 blows, the base stands in it.
+void UseFHWAMethod(ProjectState& project);
+
 // A 4 x 3 PNG.
 std::vector<uint8_t> FixedSketchPng();
 

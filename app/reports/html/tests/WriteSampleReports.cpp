@@ -57,6 +57,8 @@ void AwkwardTexts(ProjectState& p)
     d.udtAllLoadCombs[2].sComb = "Dead  +  Wind <gust>";
 }
 
+void FHWAMethod(ProjectState& p) { UseFHWAMethod(p); }
+
 }  // namespace
 }  // namespace fundara::html::test
 
@@ -70,7 +72,7 @@ int main(int argc, char* argv[])
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     const std::vector<std::function<void(fundara::ProjectState&)>> variants = {
-        [](fundara::ProjectState&) {}, Metric, SiWithoutLayers, UnknownUnits, AwkwardTexts};
+        [](fundara::ProjectState&) {}, Metric, SiWithoutLayers, UnknownUnits, AwkwardTexts, FHWAMethod};
     for (std::size_t n = 0; n < variants.size(); ++n) {
         fundara::ProjectState project = SmallEnglishDesign();
         variants[n](project);

@@ -30,6 +30,20 @@ SECTIONS = [
 ]
 
 
+# The design written by the FHWA method (the sixth sample): the method named,
+# and per layer and for the base what it used, worked by hand from
+# FHWA-IF-99-025, chapter 11. Clay from the 2 ft neglected zone to 8 ft:
+# su = 1500 psf = 71.8 kPa, alpha = 0.55; its top 1.5 m = 4.92 ft carry no side
+# resistance. Sand from 8 ft to the tip 19.5 ft below grade, N = 30:
+# beta = 1.5 - 0.245 sqrt(13.75 ft = 4.191 m) = 0.998. Base in the sand:
+# qmax = 57.5 N = 1725 kPa = 36027.37 psf (36027.38 from its single 36027.375),
+# 3 ft wide (below 1.27 m): no reduction.
+FHWA_REPORT = "design-6.html"
+FHWA_HEADING = "AXIAL CAPACITY BY THE FHWA Method (O'Neill and Reese 1999, FHWA-IF-99-025)"
+FHWA_CELLS = ["FHWA Method (O'Neill and Reese 1999, FHWA-IF-99-025) ", "Cohesive ", "Cohesionless ",
+              "0.550 ", "0.998 ", "30 ", "6.00 ", "4.92 ", "11.50 ", "36027.38 ", "1.000 "]
+
+
 def cell_texts(document):
     for cell in document.iter("td"):
         yield "".join(cell.itertext())
@@ -65,6 +79,14 @@ def check(report, texts_file):
     headings = [" ".join("".join(p.itertext()).split()) for p in document.iter("p") if p.get("class") == "TTitle"]
     found = [heading for heading in headings if heading in SECTIONS]
     assert found == SECTIONS, f"{report.name}: sections {found}"
+
+    fhwa = [heading for heading in headings if heading.startswith("AXIAL CAPACITY BY THE FHWA")]
+    if report.name == FHWA_REPORT:
+        assert fhwa == [FHWA_HEADING], f"{report.name}: FHWA headings {fhwa}"
+        missing = [text for text in FHWA_CELLS if text not in cells]
+        assert not missing, f"{report.name}: no cell shows {missing}"
+    else:
+        assert not fhwa, f"{report.name}: an FHWA section in a design without the method"
 
     images = list(document.iter("img"))
     assert len(images) == 1, f"{report.name}: {len(images)} pictures"

@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "model/RigidShearFailureText.h"
+#include "run/longitudinal/FirstOrderDesign.h"
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -83,6 +84,13 @@ void WriteDesignBlock(ExcelReport& report, int16_t& row, const RebarDesignRecord
     sheet.SetNumberFormat({last, kValueColumn, last, 9}, pattern);
 }
 
+// The section is designed for the analysis moments as they stand.
+void WriteFirstOrderNote(sheet::Worksheet& sheet, int row)
+{
+    sheet.SetText(row, 1, kFirstOrderColumnDesignText);
+    sheet.SetFontSize({row, 1, row, 1}, 8);
+}
+
 void WriteCapacityTable(ExcelReport& report, int16_t& row, const RebarDesignRecord& design)
 {
     sheet::Worksheet& sheet = report.Sheet();
@@ -121,6 +129,7 @@ void WriteCapacityTable(ExcelReport& report, int16_t& row, const RebarDesignReco
     }
     FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
     FormatValueBlock(sheet, {first, 5, first + n - 1, 9}, p.sNumberFormat);
+    WriteFirstOrderNote(sheet, first + n + 2);
     // On the rigid basis the combinations its analysis could not hold are named under the table.
     if (report.project.iAnalysisBasis == 0) {
         if (const std::string failure = RigidShearFailureText(report.project); !failure.empty()) {

@@ -1,8 +1,12 @@
 #include "spreadsheet/ProjectSection.h"
 
+#include "FHWABlock.h"
+
 #include "core/Numbers.h"
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
+
+#include <optional>
 
 namespace fundara {
 
@@ -177,10 +181,14 @@ int WriteAxialBlock(Worksheet& sheet, const ExcelReport& report, const ShaftReco
     sheet::WriteProjectText(sheet, 46, kLeftValue,
                             a.sPileTypeText.empty() ? std::string(PileTypeCaption(a.iPileType)) : a.sPileTypeText);
     sheet.SetText(47, kLeftLabel, "Axial Capacity Method");
-    sheet.SetText(47, kLeftValue, a.iAxialCapMethod == 0 ? "Direct Values" : "Soil Parameters");
+    const std::optional<FHWACapacityValues> fhwa = FHWACapacityOf(report.project);
+    sheet.SetText(47, kLeftValue, fhwa ? "FHWA Method" : a.iAxialCapMethod == 0 ? "Direct Values" : "Soil Parameters");
     sheet.SetHorizontal({46, kLeftValue, 47, kLeftValue}, HorizontalAlignment::Right);
     int last = 48;
-    if (a.iAxialCapMethod == 0) {
+    if (fhwa) {
+        // The method takes nothing of the tip rows but the base's su; its values follow.
+        last = WriteFHWABlock(sheet, 50, *fhwa, design.udtDesignParams.iInpUnits, design.udtDesignParams.sNumberFormat);
+    } else if (a.iAxialCapMethod == 0) {
         Pair(sheet, 48, kLeftLabel, "Ult End bearing" + units.soilStress, a.rUltEndBearing);
         Pair(sheet, 49, kLeftLabel, "Ult Skin resistance" + units.soilStress, a.rUltSkinResistance);
         Pair(sheet, 50, kLeftLabel, "Ult Pull-out" + units.soilStress, a.rUltPullOutResistance);

@@ -69,6 +69,8 @@ TEST_F(DesignSummaryTest, RowsCountersAndTheBreakAfterTheSection)
     EXPECT_EQ(Text(82, 1), "1 - 1.2D  +  1.6L");
     EXPECT_EQ(Text(84, 1), "3 - 1.2D  +  1.6L");
     EXPECT_EQ(Number(82, 5), 100);  // the rigid basis
+    // A row under the table (below the rigid analysis's failures) says the design is first-order.
+    EXPECT_EQ(Text(87, 1), "The column design uses the moments of the analysis without slenderness (second-order) effects.");
     EXPECT_EQ(book_.worksheets[0].PageBreaksBefore(), (std::vector{93}));
     EXPECT_EQ(report_->iPageFirstRow, 5);
 }

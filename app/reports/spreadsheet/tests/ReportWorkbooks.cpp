@@ -84,6 +84,18 @@ bool WriteChecks(const std::filesystem::path& folder)
         written &= Write(folder, "project.xlsx", project, StandardSectionWriters());
     }
     {
+        // The project section of a design by the FHWA method, tip cohesion 2000 psf.
+        ProjectState project = ReportProject();
+        OnlySections(project, {1});
+        project.bUseFHWAMethod = -1;
+        AxialParamRecord& axial = project.udtAxial.udtAxialParams;
+        axial.iAxialCapMethod = 1;
+        axial.bProgSkinResistance = -1;
+        axial.bConsiderEndBearing = -1;
+        axial.rTipCohesion = 2000;
+        written &= Write(folder, "fhwa.xlsx", project, StandardSectionWriters());
+    }
+    {
         // Four combinations from row 30, English input and SI output; the
         // capacity block after a break.
         ProjectState project = ReportProject({.unfactored = 4});

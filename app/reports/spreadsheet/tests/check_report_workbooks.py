@@ -186,6 +186,28 @@ class ProjectSection(unittest.TestCase):
         self.assertEqual(ws["A6"].font.color.rgb, "FF0000FF")
 
 
+    def test_the_fhwa_method_and_its_values(self):
+        # FHWA-IF-99-025, chapter 11, by hand. Clay 0-5 ft, su 1000 psf: alpha 0.55,
+        # its top 1.5 m = 4.92 ft excluded. Sand 5-15 ft, N = 12: beta = (12/15)
+        # (1.5 - 0.245 sqrt(3.048 m)) = 0.858. Clay 15-20 ft to the tip: the bottom
+        # diameter, 3 ft, excluded. Base su = 2000 psf = 95.76 kPa: qmax = su (8 +
+        # (su - 48)/48) = 861.37 kPa = 17990.0 psf; 3 ft deep enough, below 1.9 m: factor 1.
+        ws = sheet("fhwa.xlsx")
+        self.assertEqual(ws["D47"].value, "FHWA Method")
+        self.assertEqual(ws["A50"].value, "FHWA Method (O'Neill and Reese 1999, FHWA-IF-99-025)")
+        self.assertEqual([ws.cell(52, c).value for c in (1, 2, 4)], [1, "Cohesive", 0.55])
+        self.assertAlmostEqual(ws["H52"].value, 4.92, places=2)
+        self.assertEqual([ws.cell(53, c).value for c in (1, 2, 6)], [2, "Cohesionless", 12])
+        self.assertAlmostEqual(ws["E53"].value, 0.858, places=3)
+        self.assertEqual((ws["G54"].value, ws["H54"].value), (5, 3))
+        self.assertEqual(ws["A57"].value, "Base su  (psf)")
+        self.assertAlmostEqual(ws["D57"].value, 2000, places=2)
+        self.assertAlmostEqual(ws["D58"].value, 17990.0, delta=0.1)
+        self.assertEqual((ws["A59"].value, ws["D59"].value), ("Base reduction factor", 1))
+        for row in range(45, 61):
+            self.assertNotEqual(ws.cell(row, 1).value, "Tip soil unit wt  (pcf)")
+
+
 class InputTables(unittest.TestCase):
     def test_soil_layers_and_loads(self):
         ws = sheet("tables3.xlsx")

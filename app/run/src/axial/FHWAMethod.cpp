@@ -16,7 +16,11 @@
 //   cohesive base: qmax = Nc* su ≤ 3.83 MPa, Nc* = 9 from
 //   su = 96 kPa up, 8 at 48 kPa and 6.5 at 24 kPa with the method's table in
 //   between; a base less than three base diameters below grade takes
-//   (2/3)(1 + Z / (6 Bb)).
+//   (2/3)(1 + Z / (6 Bb)); a base wider than 1.9 m takes Fr, which keeps
+//   its settlement at qmax within that of a 1.9 m base (5 % of Bb):
+//   Fr = 2.5 / (ψ1 Bb + 2.5 ψ2) ≤ 1, Bb in mm,
+//   ψ1 = 2.78e-4 + 8.26e-5 L / Bb ≤ 5.9e-4 (L the base depth below grade),
+//   ψ2 = 0.065 √su (su in kPa), 0.5 ≤ ψ2 ≤ 1.5.
 //   cohesionless base: qmax = 57.5 N60 kPa for N60 ≤ 50,
 //   0.59 (N60 pa / σ'b)^0.8 σ'b above (N60 ≤ 100); a base wider than
 //   1.27 m takes 1.27 / Bb.
@@ -46,6 +50,7 @@ namespace {
 constexpr double kAtmosphericPressure = 101;  // kPa
 constexpr double kCohesiveBaseLimit = 3830;   // kPa, 40 tsf
 constexpr double kSandBaseWidthLimit = 1.27;  // m
+constexpr double kClayBaseWidthLimit = 1.9;   // m
 constexpr double kTopExclusion = 1.5;         // m of cohesive soil below the neglected zone
 
 void RequireBlowCount(double blowCount)
@@ -72,6 +77,14 @@ double CohesiveBaseResistance(double su)
         q = 9 * su;
     }
     return std::min(q, kCohesiveBaseLimit);
+}
+
+double WideCohesiveBaseFactor(double baseDiameter, double baseDepth, double su)
+{
+    if (!(baseDiameter > kClayBaseWidthLimit)) return 1;
+    const double psi1 = std::min(2.78e-4 + 8.26e-5 * baseDepth / baseDiameter, 5.9e-4);
+    const double psi2 = std::clamp(0.065 * SquareRoot(std::max(su, 0.0), "base cohesion"), 0.5, 1.5);
+    return std::min(2.5 / (psi1 * baseDiameter * 1000 + 2.5 * psi2), 1.0);
 }
 
 double CohesionlessBaseResistance(double blowCount, double baseStress)
@@ -147,16 +160,20 @@ void clsFHWAMethod::GetEndBearingByFHWA()
     const double bb = baseDiameter_;
     const double area = kPi * bb * bb / 4;
     double q = 0;
+    double reduction = 1;
     if (baseSoilType_ == kFHWACohesive) {
         q = fhwa::CohesiveBaseResistance(baseCohesion_);
-        if (3 * bb > baseDepth_) q *= 2.0 / 3.0 * (1 + Divide(baseDepth_, 6 * bb, "base diameter"));
+        if (3 * bb > baseDepth_) reduction = 2.0 / 3.0 * (1 + Divide(baseDepth_, 6 * bb, "base diameter"));
+        reduction *= fhwa::WideCohesiveBaseFactor(bb, baseDepth_, baseCohesion_);
     } else if (baseSoilType_ == kFHWACohesionless) {
         q = fhwa::CohesionlessBaseResistance(baseBlowCount_, baseStress_);
-        if (bb > kSandBaseWidthLimit) q *= kSandBaseWidthLimit / bb;
+        if (bb > kSandBaseWidthLimit) reduction = kSandBaseWidthLimit / bb;
     } else {
         return;
     }
-    totalBase_ = SingleOrOverflow(Finite(q * area, "base resistance"));
+    baseUnitResistance_ = SingleOrOverflow(Finite(q, "unit base resistance"));
+    baseReduction_ = static_cast<float>(reduction);
+    totalBase_ = SingleOrOverflow(Finite(q * reduction * area, "base resistance"));
 }
 
 void clsFHWAMethod::GetSkinResistanceByFHWA()
@@ -175,6 +192,7 @@ void clsFHWAMethod::GetSkinResistanceByFHWA()
                 const double counted = std::max(std::min(top + length, cohesiveBottom) - std::max(top, cohesiveTop), 0.0);
                 const double alpha = counted > 0 ? fhwa::AlphaFactor(layer.LayerCohesion()) : 0;
                 layer.SetLayerAlphaFactor(static_cast<float>(alpha));
+                layer.SetLayerExcludedLength(static_cast<float>(std::max(length - counted, 0.0)));
                 layer.SetLayerSideResistance(
                     SingleOrOverflow(Finite(perimeter * counted * alpha * layer.LayerCohesion(), "side resistance")));
             } else if (layer.LayerSoilType() == kFHWACohesionless) {

@@ -43,6 +43,13 @@ bool AtLeastOneInSingle(double ratio)
     return static_cast<float>(ratio) >= 1.0f;
 }
 
+// An axial load beside a moment that is only the remainder of factored loads
+// cancelling: the combination is one of bending.
+bool AxialIsNegligible(float axialLoad, float moment, double negligibleAxial)
+{
+    return moment != 0 && std::fabs(double{axialLoad}) < negligibleAxial;
+}
+
 }  // namespace
 
 std::optional<std::string> ColumnCode(const std::string& sCodeType, const std::string& sCodeVersion)
@@ -91,15 +98,24 @@ void SetLoadEccentricity(CircColCapacity& column, float axialLoad, float moment,
 }
 
 bool IsAdequate(int16_t mode, float axialLoad, float moment, bool computed, float axialCapacity,
-                float momentCapacity)
+                float momentCapacity, double negligibleAxial)
 {
     if (axialLoad == 0 && moment == 0) return true;
     if (!computed) return false;
     double momentRatio = moment == 0 ? 0.0 : static_cast<double>(momentCapacity) / moment;
     if (mode == kRebarDesignMode) momentRatio = std::fabs(momentRatio);
-    const bool axialHolds = axialLoad == 0 || AtLeastOneInSingle(static_cast<double>(axialCapacity) / axialLoad);
+    const bool axialHolds = axialLoad == 0 || AxialIsNegligible(axialLoad, moment, negligibleAxial) ||
+                            AtLeastOneInSingle(static_cast<double>(axialCapacity) / axialLoad);
     const bool momentHolds = moment == 0 || AtLeastOneInSingle(momentRatio);
     return axialHolds && momentHolds;
+}
+
+double NegligibleAxialLoad(float diameter, float concreteStrength, float yieldStrength, double steelArea)
+{
+    constexpr double kNegligibleShare = 1e-6;
+    const double gross = kPi * double{diameter} * diameter / 4;
+    const double squash = 0.85 * concreteStrength * (gross - steelArea) + double{yieldStrength} * steelArea;
+    return kNegligibleShare * std::fabs(squash);
 }
 
 SectionCheck::SectionCheck(const SectionLoads& loads, BarPatternStore* sharedPatterns) : loads_(loads)
@@ -123,6 +139,8 @@ int16_t SectionCheck::SetUpSection(const DesignParameterRecord& params, float yi
     // A shaft's cage cannot be oriented on site: both symmetric patterns are
     // checked exactly, whatever bar lies on the neutral axis.
     column_.SetHoldBarPattern(true);
+    concreteStrength_ = params.rConcStrength;
+    yieldStrength_ = yieldStrength;
     int16_t refused = 0;
     column_.SetColDiameter(refused, loads_.rShaftDia);
     column_.SetConcCompStrenth(refused, params.rConcStrength);
@@ -139,6 +157,7 @@ int16_t SectionCheck::SetUpBar(const RebarData& workingRow, float coverToCage)
     column_.SetBarSize(refused, workingRow.rDiameter);
     if (refused != 0) return refused;
     column_.SetBarArea(refused, workingRow.rArea);
+    barArea_ = workingRow.rArea;
     return refused;
 }
 
@@ -147,6 +166,8 @@ void SectionCheck::SelectCount(int16_t count)
     iCountRefused_ = 0;
     column_.SetTotalNumBars(iCountRefused_, count);
     selectedCount_ = count;
+    negligibleAxial_ = NegligibleAxialLoad(loads_.rShaftDia, concreteStrength_, yieldStrength_,
+                                           static_cast<double>(count) * barArea_);
     const std::size_t slots = static_cast<std::size_t>(std::max<int16_t>(loads_.iNumCombs, 0)) + 1;
     known_.assign(slots, std::nullopt);
     if (margin_.size() != slots) margin_.assign(slots, 1.0);
@@ -196,7 +217,8 @@ SectionCheck::Judgement SectionCheck::Judge(int16_t combination)
     const bool loaded = axialLoad != 0 || moment != 0;
     const Capacity capacity = loaded ? CapacityOf(combination) : Capacity{};
     return {capacity, loaded,
-            IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial, capacity.rMoment)};
+            IsAdequate(loads_.mode, axialLoad, moment, capacity.computed, capacity.rAxial, capacity.rMoment,
+                       negligibleAxial_)};
 }
 
 bool SectionCheck::IsCombinationAdequate(int16_t combination)
@@ -261,7 +283,8 @@ SectionCheck::Capacity SectionCheck::CapacityOf(int16_t combination)
         const float moment = loads_.rMoment[combination];
         known = Evaluate(axialLoad, moment);
         double margin = known->computed ? INFINITY : 0.0;
-        if (known->computed && axialLoad != 0) margin = std::min(margin, double{known->rAxial} / axialLoad);
+        if (known->computed && axialLoad != 0 && !AxialIsNegligible(axialLoad, moment, negligibleAxial_))
+            margin = std::min(margin, double{known->rAxial} / axialLoad);
         if (known->computed && moment != 0) margin = std::min(margin, std::fabs(double{known->rMoment} / moment));
         margin_.at(slot) = margin;
     }

@@ -20,7 +20,11 @@
 //
 // Adequacy: φPn / P >= 1 when P != 0 and φMn / M >= 1 when M != 0 (design
 // mode takes the magnitude of the moment ratio), each ratio in single
-// precision. A combination without load (P = 0 and M = 0) needs no capacity
+// precision. An axial load below 1e-6 of the section's squash load
+// P0 = 0.85 f'c (Ag - As) + fy As is the remainder of a sum of factored loads
+// that cancel, not a load: the combination is judged in bending alone (φMn
+// against M), as a pure moment is; φPn / P of such a remainder is a ratio of
+// two rounding errors whose sign decides nothing about the section. A combination without load (P = 0 and M = 0) needs no capacity
 // and is adequate. A combination whose capacity the library could not compute
 // is not adequate, and its record shows no capacity (0) rather than the
 // values of another evaluation.
@@ -71,8 +75,14 @@ void SetLoadEccentricity(CircColCapacity& column, float axialLoad, float moment,
 
 // Adequacy of one combination as the header describes it; capacities in the
 // units of the loads, `computed` false when no capacity could be computed.
+// `negligibleAxial` (kN, at least 0): an axial load of smaller magnitude
+// counts as none.
 bool IsAdequate(int16_t mode, float axialLoad, float moment, bool computed, float axialCapacity,
-                float momentCapacity);
+                float momentCapacity, double negligibleAxial = 0);
+
+// 1e-6 of the squash load 0.85 f'c (Ag - As) + fy As (kN) of a section of
+// diameter D (m), f'c and fy in kPa, As in m².
+double NegligibleAxialLoad(float diameter, float concreteStrength, float yieldStrength, double steelArea);
 
 class SectionCheck {
 public:
@@ -153,6 +163,10 @@ private:
     };
 
     const SectionLoads& loads_;
+    float concreteStrength_ = 0;  // kPa
+    float yieldStrength_ = 0;     // kPa
+    float barArea_ = 0;           // m²
+    double negligibleAxial_ = 0;  // kN, at the selected count
     OutputFactors outFactors_;
     CircColCapacity column_;
     int16_t iCountRefused_ = 0;  // the library's code when it refused the number of bars

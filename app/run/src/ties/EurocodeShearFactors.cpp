@@ -14,6 +14,7 @@ EurocodeShearFactors RecommendedEurocodeShearFactors()
 {
     EurocodeShearFactors factors;
     factors.rConcMaterialSafetyFactor = DefaultOf(settings::ConcSFPersistent);
+    factors.rSteelMaterialSafetyFactor = DefaultOf(settings::SteelSFPersistent);
     factors.rLongTermCompStrengthFactor = DefaultOf(settings::LongTermCompEffectFactor);
     factors.rShearResistanceCrdc = DefaultOf(settings::ShearResistanceCrdc);
     factors.rMinShearResistanceVmin = DefaultOf(settings::MinShearResistanceVmin);

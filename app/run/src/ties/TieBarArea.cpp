@@ -27,6 +27,7 @@ std::string RecommendedFactorsText(const EurocodeShearFactors& f)
 {
     return "No Eurocode 2 special factors have been stored; the tie design uses the recommended values of "
            "EN 1992-1-1:" + std::string(kLineBreak) + "gamma c = " + SingleToText(f.rConcMaterialSafetyFactor) +
+           ", gamma s = " + SingleToText(f.rSteelMaterialSafetyFactor) +
            ", alpha cc = " + SingleToText(f.rLongTermCompStrengthFactor) +
            ", CRd,c = " + SingleToText(f.rShearResistanceCrdc) +
            ", vmin factor = " + SingleToText(f.rMinShearResistanceVmin) +
@@ -45,6 +46,7 @@ void SetEurocodeFactors(KorvanTiebarArea& tieArea, const EurocodeShearFactors* s
         ShowProgramMessage(messages, RecommendedFactorsText(factors));
     }
     tieArea.SetConcMaterialSafetyFactorPersistent(factors.rConcMaterialSafetyFactor);
+    tieArea.SetReinfSteelMaterialSafetyFactorPersistent(factors.rSteelMaterialSafetyFactor);
     tieArea.SetMinShearResistanceVmin(factors.rMinShearResistanceVmin);
     tieArea.SetShearResistanceCrdc(factors.rShearResistanceCrdc);
     tieArea.SetLongTermCompStrengthEffectFactorAlphaCc(factors.rLongTermCompStrengthFactor);

@@ -63,6 +63,38 @@ TEST(FHWABase, ShallowCohesiveBaseIsReduced)
     EXPECT_NEAR(method.TotalBaseResistance(), 1350 * 0.93333 * kPi / 4, 0.05);
 }
 
+// A cohesive base wider than 1.9 m, O'Neill and Reese (1999), chapter 11:
+// Fr = 2.5 / (psi1 Bb + 2.5 psi2) <= 1, Bb in mm, psi1 = 2.78e-4 +
+// 8.26e-5 L / Bb <= 5.9e-4, psi2 = 0.065 sqrt(su) within 0.5 .. 1.5.
+// Hand values, every base deeper than three diameters.
+TEST(FHWABase, WideCohesiveBaseIsReduced)
+{
+    struct Case {
+        double bb, depth, su;
+        double fr;     // by hand
+        double total;  // qmax Fr pi Bb^2 / 4, kN
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {1.5, 10, 150, 1.0, 2385.6, "narrow bell: no reduction"},
+        {1.9, 12, 150, 1.0, 3827.6, "1.9 m: no reduction"},
+        {2.286, 7.3152, 143.64, 0.7844, 4161.8, "7.5 ft bell, 24 ft, 3000 psf: psi1 5.423e-4, psi2 0.779"},
+        {2.5, 30, 150, 0.7215, 4780.9, "psi1 1.269e-3 held at 5.9e-4"},
+        {3.5, 11, 40, 0.7983, 2304.2, "psi2 0.411 held at 0.5"},
+        {3.0, 20, 600, 0.4529, 12261.2, "psi2 1.592 held at 1.5, psi1 held at 5.9e-4"},
+        {2.0, 6, 40, 1.0, 942.5, "Fr 1.087 held at 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(fhwa::WideCohesiveBaseFactor(c.bb, c.depth, c.su), c.fr, 5e-5);
+        clsFHWAMethod method = Base(kFHWACohesive, c.bb, c.depth);
+        method.SetBaseCohesion(static_cast<float>(c.su));
+        method.GetEndBearingByFHWA();
+        EXPECT_NEAR(method.TotalBaseResistance(), c.total, c.total * 5e-3);
+        EXPECT_NEAR(method.BaseReductionFactor(), c.fr, 5e-5);
+    }
+}
+
 // Das, Principles of Foundation Engineering, 7th ed., Example 12.4: drilled
 // shaft in clay, base 1.5 m across, su = 105 kPa at the base, Nc* = 9:
 // Qp(net) = 1670 kN.

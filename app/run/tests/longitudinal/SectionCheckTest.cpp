@@ -217,6 +217,42 @@ TEST_F(SectionWithNineBars, NoLoadIsAdequateWithoutACapacity)
     }
 }
 
+// Factored loads that cancel (1.2 Dead + 0.8 Wind with Wind = -1.5 Dead)
+// leave an axial load of a rounding remainder, of either sign. Below 1e-6 of
+// the squash load it is no load: the combination is judged on its moment,
+// with one verdict over the whole sweep, the verdict of P = 0.
+TEST_F(SectionWithNineBars, ARemainderOfAxialLoadIsJudgedInBending)
+{
+    constexpr float kKipsToKN = 4.4482216f;
+    for (const float moment : {167.77f, 5000.0f}) {  // 123.74 kip-ft, and beyond the section's bending capacity
+        for (const int16_t mode : {kRebarDesignMode, kRebarCheckMode}) {
+            SetLoads({{0, moment}});
+            loads_.mode = mode;
+            SectionCheck pure(loads_);
+            ASSERT_EQ(SetUp(pure), 0);
+            RebarDesignRecord record;
+            record.udtUltCapacity.Redim(1);
+            const bool verdict = pure.CheckCount(8, bar_, record);
+            EXPECT_EQ(verdict, moment < 1000) << moment;
+            for (int step = -10; step <= 10; ++step) {
+                const float kips = 1e-4f * static_cast<float>(step);  // -1e-3 .. 1e-3 kips
+                SetLoads({{kips * kKipsToKN, moment}});
+                SectionCheck check(loads_);
+                ASSERT_EQ(SetUp(check), 0);
+                record = RebarDesignRecord{};
+                record.udtUltCapacity.Redim(1);
+                EXPECT_EQ(check.CheckCount(8, bar_, record), verdict) << moment << " kN m, P " << kips << " kips";
+                SectionCheck count(loads_);
+                ASSERT_EQ(SetUp(count), 0);
+                EXPECT_EQ(count.IsCountAdequate(8), verdict) << moment << " kN m, P " << kips << " kips";
+            }
+        }
+    }
+    // 8 #9 on the 36 in section: P0 = 0.85 x 27579 x (0.65669 - 0.00516) + 413685 x 0.00516
+    // = 17408 kN, so loads below 0.0174 kN are remainders.
+    EXPECT_NEAR(longitudinal::NegligibleAxialLoad(0.9144f, 27579, 413685, 8 * 0.00064516), 0.017408, 1e-5);
+}
+
 TEST_F(SectionWithNineBars, RefusedValuesComeBackAsTheLibrarysCodes)
 {
     params_.rConcStrength = 0;

@@ -219,6 +219,24 @@ TEST(DesignTieBarArea, EurocodeWithoutStoredFactorsUsesTheRecommendedOnesAndSays
     EXPECT_TRUE(quiet.Messages().empty());
 }
 
+// EN 1992-1-1 2.4.2.4: the links take the design's gammaS, as the column
+// design does; the area per length scales with it where links are designed.
+TEST(DesignTieBarArea, EurocodeLinksFollowTheStoredSteelFactor)
+{
+    const ProjectState project = TieProject({.codeType = "Euro", .input = UnitSystem::SI, .output = UnitSystem::SI});
+    EurocodeShearFactors factors = RecommendedEurocodeShearFactors();
+    EXPECT_FLOAT_EQ(factors.rSteelMaterialSafetyFactor, 1.15f);  // Table 2.1N
+    ScriptedMessageService messages;
+    float recommended = 0;
+    float spacing = 0;
+    ASSERT_EQ(DesignTieBarArea(project, &factors, messages, recommended, spacing), 0);
+    factors.rSteelMaterialSafetyFactor = 1.5f;
+    float raised = 0;
+    ASSERT_EQ(DesignTieBarArea(project, &factors, messages, raised, spacing), 0);
+    ASSERT_GT(recommended, 0);
+    EXPECT_NEAR(raised, recommended * 1.5f / 1.15f, 1e-4 * raised);
+}
+
 // The same physical shaft entered in English, metric or SI units gets the
 // same tie area per unit length and the same spacing.
 TEST(DesignTieBarArea, SameShaftInEveryInputUnitSystemGivesTheSameArea)

@@ -36,24 +36,8 @@ const AciEdition* FindEdition(std::string_view text)
 
 constexpr double kInchesPerFoot = 12;
 constexpr double kMaxSpacing = 24;  // in., with d/2 (ACI 318 11.5.4.1)
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kCircularDepthRatio = 0.8;  // d / D, ACI 318 11.3.3
-
 class AciShear final : public ShearFamily {
 public:
-    // The cover plays no part: 11.3.3 fixes d at 0.8 D.
-    constexpr AciShear() : ShearFamily(0) {}
-
-    PierSection Section(double h, double /*b*/, double /*cover*/) const override
-    {
-        PierSection section;
-        section.h = h;
-        section.b = h;
-        section.d = kCircularDepthRatio * h;
-        section.grossArea = kPi * h * h / 4;
-        section.webArea = section.b * section.d;
-        return section;
-    }
 
     std::optional<double> StrengthReduction(std::string_view codeVersion) const override
     {

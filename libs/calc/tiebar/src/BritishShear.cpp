@@ -28,7 +28,7 @@ constexpr double kMaxLinkSpacingRatio = 0.75; // of d, 3.4.5.5
 
 class BritishShear final : public ShearFamily {
 public:
-    explicit constexpr BritishShear(ConcreteShearConstants constants) : ShearFamily(25), constants_(constants) {}
+    explicit constexpr BritishShear(ConcreteShearConstants constants) : constants_(constants) {}
 
     std::optional<double> StrengthCap() const override { return kMaxCubeStrength; }
 

@@ -21,7 +21,7 @@ constexpr double kMinimumAreaFactor = 0.06;    // 11.2.8.4
 
 class CsaShear final : public ShearFamily {
 public:
-    constexpr CsaShear() : ShearFamily(25) {}
+    constexpr CsaShear() = default;
 
     std::optional<double> StrengthReduction(std::string_view /*codeVersion*/) const override { return kPhiConcrete; }
 

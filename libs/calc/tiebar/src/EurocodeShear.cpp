@@ -1,5 +1,6 @@
 // EN 1992-1-1:2004, 6.2: mm, kN, N/mm2; areas per metre of pier. Ties are
-// vertical links with the strut at 45 degrees (cot theta = 1).
+// vertical links with the strut at 45 degrees (cot theta = 1); fywd =
+// fyk / gammaS with the design's gammaS (2.4.2.4, 1.15 recommended).
 
 #include "FiniteStep.h"
 #include "ShearFamily.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr double kMaxK = 2;                   // 6.2.2(1)
 constexpr double kMaxSteelRatio = 2;          // 100*rho_l, 6.2.2(1)
 constexpr double kRecommendedCRdcTimesGammaC = 0.18;
-constexpr double kGammaS = 1.15;              // steel, persistent situations, table 2.1N
 constexpr double kLeverArmRatio = 0.9;        // z = 0.9 d, 6.2.3(1)
 constexpr double kMaxSpacing = 400;           // mm, 9.5.3(3)
 
@@ -50,7 +50,7 @@ double MaxShearStress(const ShearSettings& settings)
 
 class EurocodeShear final : public ShearFamily {
 public:
-    constexpr EurocodeShear() : ShearFamily(25) {}
+    constexpr EurocodeShear() = default;
 
     // The axial force does not enter.
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,
@@ -84,7 +84,7 @@ public:
         double areaPerTie = 0;
         if (v > vc) {
             ties.shearToTies = std::min(v, maxShear);
-            const double fywd = settings.steelYield / kGammaS;
+            const double fywd = settings.steelYield / settings.euro.gammaS;
             AssignIfFinite(areaPerTie, kNewtonsPerKilonewton * ties.shearToTies * spacing / (leverArm * fywd));
         }
         AssignIfFinite(ties.requiredArea, kMmPerMetre * areaPerTie / spacing);

@@ -72,7 +72,7 @@ double ConcreteShearStress(double pt, double fck)
 
 class Is456Shear final : public ShearFamily {
 public:
-    constexpr Is456Shear() : ShearFamily(25) {}
+    constexpr Is456Shear() = default;
 
     // 40.2.2: axial compression raises tau_c by delta = 1 + 3Pu/(Ag fck), at most 1.5.
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,

@@ -22,12 +22,9 @@ double ValueAt(const BoundedArray<double>& values, int32_t index)
 
 bool ShearAlongX(int16_t direction) { return direction == 0; }
 
-PierSection SectionOf(const ShearFamily& family, const udtPierLoads& pier, int16_t direction, double cover,
-                      std::optional<double> tensionSteel)
+PierSection SectionOf(const udtPierLoads& pier, int16_t direction, std::optional<double> tensionSteel)
 {
-    const double h = ShearAlongX(direction) ? pier.rPierXDim : pier.rPierZDim;
-    const double b = ShearAlongX(direction) ? pier.rPierZDim : pier.rPierXDim;
-    PierSection section = family.Section(h, b, cover);
+    PierSection section = ShearFamily::Section(ShearAlongX(direction) ? pier.rPierXDim : pier.rPierZDim);
     section.tensionSteel = tensionSteel;
     return section;
 }
@@ -56,7 +53,7 @@ void KorvanTiebarArea::ResetResults(int16_t numPiers, int16_t numLoadCases)
 }
 
 BoundedArray<udtTieBarArea> KorvanTiebarArea::CalcTiebarArea(const udtLoadInfo& tLoadInfo, double& vFcPrime,
-                                                             double vFy, double vConCover, int16_t iDirection,
+                                                             double vFy, double /*vConCover*/, int16_t iDirection,
                                                              int16_t /*iCodeIndex*/)
 {
     const ShearFamily* family = tiebar::ShearFamilyFor(codeIndex_);
@@ -87,6 +84,7 @@ BoundedArray<udtTieBarArea> KorvanTiebarArea::CalcTiebarArea(const udtLoadInfo& 
     settings.gammaM = gammaM_;
     settings.codeVersion = codeVersion_;
     settings.euro = {.gammaC = gammaC_,
+                     .gammaS = gammaS_,
                      .alphaCc = alphaCc_,
                      .nuCoefficient = nuCoefficient_,
                      .vrdMaxFactor = vrdMaxFactor_,
@@ -102,7 +100,7 @@ BoundedArray<udtTieBarArea> KorvanTiebarArea::CalcTiebarArea(const udtLoadInfo& 
         const udtMoments* moments = pierMoments_.tMoments.Contains(i) ? &pierMoments_.tMoments[i] : nullptr;
         const std::optional<double> tensionSteel =
             tensionSteelArea_.Contains(i) ? std::optional<double>(tensionSteelArea_[i]) : std::nullopt;
-        const PierSection section = SectionOf(*family, pier, iDirection, vConCover, tensionSteel);
+        const PierSection section = SectionOf(pier, iDirection, tensionSteel);
         udtTieBarArea& result = results_[i];
 
         for (int32_t l = 1; l <= numLoadCases; ++l) {

@@ -5,14 +5,19 @@
 
 namespace fundara::tiebar {
 
-PierSection ShearFamily::Section(double h, double b, double cover) const
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kCircularDepthRatio = 0.8;  // d / D, ACI 318 11.3.3
+}  // namespace
+
+PierSection ShearFamily::Section(double h)
 {
     PierSection section;
     section.h = h;
-    section.b = b;
-    section.d = h - (cover + depthAllowance_);
-    section.grossArea = h * b;
-    section.webArea = b * section.d;
+    section.b = h;
+    section.d = kCircularDepthRatio * h;
+    section.grossArea = kPi * h * h / 4;
+    section.webArea = section.b * section.d;
     return section;
 }
 

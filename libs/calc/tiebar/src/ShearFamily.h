@@ -13,13 +13,16 @@ namespace fundara::tiebar {
 inline constexpr double kMmPerMetre = 1000;
 inline constexpr double kNewtonsPerKilonewton = 1000;
 
-// The pier section in the direction of the shear.
+// The pier section in the direction of the shear: a circular shaft of
+// diameter D = h, taken as a web bw = D with the effective depth d = 0.8 D
+// (ACI 318 11.3.3, the form every family's shear rules are applied with) and
+// the circle's gross area.
 struct PierSection {
-    double h = 0;          // depth along the shear
-    double b = 0;          // width across it
-    double d = 0;          // effective depth
-    double grossArea = 0;  // Ag = h*b
-    double webArea = 0;    // bd = b*d
+    double h = 0;          // diameter, the depth along the shear
+    double b = 0;          // web width bw = D
+    double d = 0;          // effective depth 0.8 D
+    double grossArea = 0;  // Ag = pi D^2 / 4
+    double webArea = 0;    // bw d
     std::optional<double> tensionSteel;  // As, when the caller gave one for the pier
 };
 
@@ -33,6 +36,7 @@ struct CaseForces {
 // Eurocode 2 factors as the object holds them.
 struct EurocodeFactors {
     double gammaC = 0;
+    double gammaS = 0;
     double alphaCc = 0;
     double nuCoefficient = 0;
     double vrdMaxFactor = 0;
@@ -62,13 +66,12 @@ struct TieDesign {
 
 class ShearFamily {
 public:
-    explicit constexpr ShearFamily(double depthAllowance) : depthAllowance_(depthAllowance) {}
+    constexpr ShearFamily() = default;
     virtual ~ShearFamily() = default;
 
-    // The pier in the direction of the shear, h along it and b across it:
-    // a rectangle whose effective depth is h less the cover and the family's
-    // allowance, unless the family takes the pier as a circle.
-    virtual PierSection Section(double h, double b, double cover) const;
+    // The circular pier of diameter h; the cover plays no part, as d is fixed
+    // at 0.8 D.
+    static PierSection Section(double h);
 
     // The family's strength reduction of the shear for an edition text;
     // nullopt for an edition the family cannot design to. Families whose
@@ -83,9 +86,6 @@ public:
     // Ties of a case with shear.
     virtual TieDesign DesignTies(const ShearSettings& settings, const PierSection& section,
                                  const CaseForces& forces, double concreteShear) const = 0;
-
-private:
-    double depthAllowance_;
 };
 
 // 100 As / bd of a section whose tension steel is given; 0 when bd admits no

@@ -1,6 +1,8 @@
 // Worked examples of every code family on one load case of a single shaft.
-// Metric families: b = h = 900 mm, cover 75 mm, so d = 900 - (75 + 25) = 800 mm,
-// bd = 720000 mm2, Ag = 810000 mm2, As = 2000 mm2.
+// Every family takes the round shaft as ACI 318 11.3.3 does: bw = D, d = 0.8 D,
+// Ag = pi D^2 / 4 (the cover plays no part).
+// Metric families: D = 900 mm, so bw = 900 mm, d = 720 mm, bd = 648000 mm2,
+// Ag = 636172.5 mm2, As = 2000 mm2 (100 As / bd = 0.3086).
 // ACI 318: a circular pier of D = 36 in.; 11.3.3 takes bw = D = 36 in. and
 // d = 0.8 D = 28.8 in. (the cover plays no part), bd = 1036.8 in2, Ag = pi D^2 / 4 = 1017.9 in2.
 
@@ -62,84 +64,86 @@ const Example kExamples[] = {
     {"AciHighShearHalvesSpacing", {DesignCode::American, "ACI 318 - 2005", 72, 3, 4000, 60000, 0},
      {0, 1500000, 0}, {524583.92, 1475416.08, 12, 0.72, 5.122973, false}},
 
-    // BS 8110: vc = 0.79*(0.2778)^(1/3)*1*(30/25)^(1/3)/1.25 = 0.438 N/mm2, Vc = 315.5 kN.
-    // V = 400 kN lies between 0.5*Vc and Vc + 0.4*bd: minimum links at 0.75d = 600 mm,
-    // Av = 0.4*900*600/(0.87*460) = 539.7 mm2 = 899.6 mm2/m.
-    {"BsMinimumLinks", kBs, {0, 400, 0}, {315.507, 0, 600, 0, 899.55, false}},
-    // Vs = 800 - 315.5 = 484.5 kN, Av = 1000*484.5*600/(0.87*460*800) = 908.0 mm2 = 1513.3 mm2/m.
-    {"BsDesignedLinks", kBs, {0, 800, 0}, {315.507, 484.493, 600, 0, 1513.28, false}},
-    // N = 1000 kN, M = 1500 kN m: V'c = 315.5 + 0.6*1000*(800*800/1500000)*720000/810000
-    // = 543.1 kN while vVc keeps Vc. V = 800 kN now lies below V'c + 288 = 831.1 kN:
-    // minimum links instead of the designed 1513.3 mm2/m.
-    {"BsAxialEnhancement", kBs, {1000, 800, 1500}, {315.507, 0, 600, 0, 899.55, false}},
-    // BS 8110 3.8.4.6 takes V*d/M at most 1: with M = 100 kN m the ratio 6.4
-    // becomes 1, V'c = 315.5 + 0.6*1000*720000/810000 = 848.8 kN, and
-    // V = 800 kN needs minimum links (899.6 mm2/m). Uncapped, V'c = 3728.8 kN
+    // BS 8110: vc = 0.79*(0.3086)^(1/3)*1*(30/25)^(1/3)/1.25 = 0.4539 N/mm2 (400/d < 1
+    // counts as 1), Vc = 294.1 kN. V = 400 kN lies between 0.5*Vc and Vc + 0.4*bd:
+    // minimum links at 0.75d = 540 mm, Av = 0.4*900*540/(0.87*460) = 485.8 mm2 = 899.6 mm2/m.
+    {"BsMinimumLinks", kBs, {0, 400, 0}, {294.106, 0, 540, 0, 899.55, false}},
+    // Vs = 800 - 294.1 = 505.9 kN, Av = 1000*505.9*540/(0.87*460*720) = 948.1 mm2
+    // = 1755.7 mm2/m (the square's d = 800 mm and bd = 720000 mm2 gave 1513.3).
+    {"BsDesignedLinks", kBs, {0, 800, 0}, {294.106, 505.894, 540, 0, 1755.70, false}},
+    // N = 1000 kN, M = 1500 kN m, V = 760 kN: V'c = 294.1 + 0.6*1000*(760*720/1500000)
+    // *648000/636172.5 = 517.1 kN while vVc keeps Vc. V lies below V'c + 259.2 = 776.3 kN:
+    // minimum links instead of the designed 1616.9 mm2/m.
+    {"BsAxialEnhancement", kBs, {1000, 760, 1500}, {294.106, 0, 540, 0, 899.55, false}},
+    // BS 8110 3.8.4.6 takes V*d/M at most 1: with M = 100 kN m the ratio 5.76
+    // becomes 1, V'c = 294.1 + 0.6*1000*648000/636172.5 = 905.3 kN, and
+    // V = 800 kN needs minimum links (899.6 mm2/m). Uncapped, V'c = 3814.4 kN
     // would have left the pier without links.
-    {"BsEnhancementRatioCapped", kBs, {1000, 800, 100}, {315.507, 0, 600, 0, 899.55, false}},
-    // BS 8110 3.4.5.2: V = 3200 kN is above min(0.8*sqrt(30), 5)*bd = 3154.9 kN: the
-    // section is flagged and the links are designed for 3154.9 kN,
-    // Vs = 3154.9 - 315.5 = 2839.4 kN, Av/s = 1000*2839.4/(0.87*460*800) = 8868.6 mm2/m.
-    {"BsAboveMaximumFlagged", kBs, {0, 3200, 0}, {315.507, 2839.375, 600, 0, 8868.61, true}},
+    {"BsEnhancementRatioCapped", kBs, {1000, 800, 100}, {294.106, 0, 540, 0, 899.55, false}},
+    // BS 8110 3.4.5.2: V = 3200 kN is above min(0.8*sqrt(30), 5)*bd = 2839.4 kN: the
+    // section is flagged and the links are designed for 2839.4 kN,
+    // Vs = 2839.4 - 294.1 = 2545.3 kN, Av/s = 1000*2545.3/(0.87*460*720) = 8833.4 mm2/m.
+    {"BsAboveMaximumFlagged", kBs, {0, 3200, 0}, {294.106, 2545.29, 540, 0, 8833.39, true}},
 
-    // CP 65: vc = 0.84*(0.2778)^(1/3)*(30/30)^(1/3)/1.25 = 0.4385 N/mm2.
-    {"Cp65MinimumLinks", kCp65, {0, 400, 0}, {315.695, 0, 600, 0, 899.55, false}},
+    // CP 65: vc = 0.84*(0.3086)^(1/3)*(30/30)^(1/3)/1.25 = 0.4541 N/mm2, Vc = 294.3 kN.
+    {"Cp65MinimumLinks", kCp65, {0, 400, 0}, {294.281, 0, 540, 0, 899.55, false}},
+    // Vs = 800 - 294.3 = 505.7 kN, Av/s = 1000*505.7/(0.87*460*720) = 1755.1 mm2/m.
+    {"Cp65DesignedLinks", kCp65, {0, 800, 0}, {294.281, 505.719, 540, 0, 1755.09, false}},
 
-    // CSA A23.3-94: Vc = (260/1800)*sqrt(30)*720000/1000 = 569.6 kN before phi_c,
-    // Vs = 500/0.6 - 569.6 = 263.7 kN, s = min(600, 0.7*800) = 560 mm,
-    // Av,min = 0.06*sqrt(30)*900*560/400 = 414.1 mm2 = 739.4 mm2/m.
-    // 11.3: Vr = phi_c*Vc + phi_s*Av*fy*d/s, so the ties carry 500 - 0.6*569.6
-    // = 0.6*263.7 = 158.2 kN: Av = 1000*158.2*560/(0.85*400*800) = 325.7 mm2
-    // = 581.7 mm2/m (dividing 263.7 kN by phi_s alone would give 969.5 mm2/m).
-    {"CsaDesignedTies", kCsa, {0, 500, 0}, {569.631, 263.702, 560, 739.43, 581.695, false}},
-    // V = 1500 kN is above 0.1*0.6*30*720000/1000 = 1296 kN: s = min(300, 0.35*800) = 280 mm;
-    // Av/s = 1000*0.6*1930.4/(0.85*400*800) = 4258.2 mm2/m.
-    {"CsaHighShearSpacing", kCsa, {0, 1500, 0}, {569.631, 1930.369, 280, 739.43, 4258.17, false}},
+    // CSA A23.3-94: Vc = (260/1720)*sqrt(30)*648000/1000 = 536.5 kN before phi_c,
+    // Vs = 500/0.6 - 536.5 = 296.8 kN, s = min(600, 0.7*720) = 504 mm (11.2.11),
+    // Av,min = 0.06*sqrt(30)*900*504/400 = 372.7 mm2 = 739.4 mm2/m.
+    // 11.3: Vr = phi_c*Vc + phi_s*Av*fy*d/s, so the ties carry 500 - 0.6*536.5
+    // = 0.6*296.8 = 178.1 kN: Av = 1000*178.1*504/(0.85*400*720) = 366.7 mm2
+    // = 727.5 mm2/m (dividing 296.8 kN by phi_s alone would give 1212.5 mm2/m).
+    {"CsaDesignedTies", kCsa, {0, 500, 0}, {536.513, 296.820, 504, 739.43, 727.500, false}},
+    // V = 1500 kN is above 0.1*0.6*30*648000/1000 = 1166.4 kN: s = min(300, 0.35*720) = 252 mm;
+    // Av/s = 1000*0.6*1963.5/(0.85*400*720) = 4812.5 mm2/m.
+    {"CsaHighShearSpacing", kCsa, {0, 1500, 0}, {536.513, 1963.487, 252, 739.43, 4812.47, false}},
     // CSA A23.3 11.2.8.1 asks for minimum ties above half the factored concrete
-    // resistance, 0.5*0.6*569.6 = 170.9 kN; V = 200 kN is above it (0.5*Vc = 284.8 kN is not).
-    {"CsaMinimumAboveHalfFactoredVc", kCsa, {0, 200, 0}, {569.631, 0, 560, 739.43, 0, false}},
+    // resistance, 0.5*0.6*536.5 = 161.0 kN; V = 200 kN is above it (0.5*Vc = 268.3 kN is not).
+    {"CsaMinimumAboveHalfFactoredVc", kCsa, {0, 200, 0}, {536.513, 0, 504, 739.43, 0, false}},
 
-    // EN 1992-1-1 6.2.2: k = 1 + sqrt(200/800) = 1.5, vRd,c = 0.12*1.5*(0.2778*30)^(1/3)
-    // = 0.365 N/mm2 > vmin = 0.035*1.5^1.5*sqrt(30) = 0.352, Vc = 262.8 kN.
-    // 6.2.3: once V > VRd,c the links carry all of V = 600 kN with z = 0.9d = 720 mm
-    // and fywd = 500/1.15: Asw = 1000*600*400/(720*434.8) = 766.7 mm2 = 1916.7 mm2/m.
+    // EN 1992-1-1 6.2.2: k = 1 + sqrt(200/720) = 1.527, vRd,c = 0.12*1.527*(0.3086*30)^(1/3)
+    // = 0.3848 N/mm2 > vmin = 0.035*1.527^1.5*sqrt(30) = 0.3617, Vc = 249.3 kN.
+    // 6.2.3: once V > VRd,c the links carry all of V = 600 kN with z = 0.9d = 648 mm
+    // and fywd = 500/1.15: Asw = 1000*600*400/(648*434.8) = 851.9 mm2 = 2129.6 mm2/m.
     // s = min(900, 400) = 400 mm.
-    {"Ec2DesignedLinks", kEc2, {0, 600, 0}, {262.751, 600, 400, 0, 1916.67, false}},
-    // VRd,max = 0.5*0.6*(1 - 30/250)*(30/1.5)*900*720/1000 = 3421.4 kN (6.9 with
-    // cot = 1); V = 3500 kN exceeds it: flagged, links for 3421.4 kN,
-    // 1000*3421.44/(720*434.78) = 10929.6 mm2/m.
-    {"Ec2AboveVRdmaxFlagged", kEc2, {0, 3500, 0}, {262.751, 3421.44, 400, 0, 10929.6, true}},
+    {"Ec2DesignedLinks", kEc2, {0, 600, 0}, {249.345, 600, 400, 0, 2129.63, false}},
+    // VRd,max = 0.5*0.6*(1 - 30/250)*(30/1.5)*900*648/1000 = 3079.3 kN (6.9 with
+    // cot = 1); V = 3500 kN exceeds it: flagged, links for 3079.3 kN,
+    // 1000*3079.3/(648*434.78) = 10929.6 mm2/m.
+    {"Ec2AboveVRdmaxFlagged", kEc2, {0, 3500, 0}, {249.345, 3079.30, 400, 0, 10929.6, true}},
 
-    // IS 456: pt = 0.278, beta = 0.8*25/(6.89*0.278) = 10.45,
-    // tau_c = 0.85*sqrt(20)*(sqrt(1 + 5*10.45) - 1)/(6*10.45) = 0.382 N/mm2, Vc = 274.9 kN,
-    // Vs = 25.1 kN, s = 300 mm, Av,min = 0.4*900*300/(0.87*415) = 299.1 mm2 = 997.1 mm2/m,
-    // Av = 1000*25.1*300/(0.87*415*800) = 26.1 mm2 = 86.9 mm2/m.
-    {"IsDesignedLinks", kIs, {0, 300, 0}, {274.885, 25.1145, 300, 997.09, 86.950, false}},
-    // N = 1000 kN: delta = 1 + 3*1000000/(810000*25) = 1.148, Vc = 315.6 kN.
-    {"IsAxialFactor", kIs, {1000, 300, 0}, {315.609, 0, 300, 997.09, 0, false}},
-    // N = 5000 kN: 1 + 3*5000000/(810000*25) = 1.741 is capped at 1.5 (IS 456
-    // 40.2.2), Vc = 1.5*274.9 = 412.3 kN.
-    {"IsAxialFactorCapped", kIs, {5000, 300, 0}, {412.328, 0, 300, 997.09, 0, false}},
-    // IS 456 table 19 stops at M40 ("M40 and above"): fck = 60 with pt = 100*10800/720000
-    // = 1.5 takes tau_c of fck = 40, beta = 0.8*40/(6.89*1.5) = 3.096,
-    // tau_c = 0.85*sqrt(32)*(sqrt(1 + 5*3.096) - 1)/(6*3.096) = 0.7919 N/mm2, Vc = 570.2 kN
-    // (fck = 60 in the formula would give 0.8287 N/mm2 and 596.7 kN).
+    // IS 456: pt = 0.3086, beta = 0.8*25/(6.89*0.3086) = 9.405,
+    // tau_c = 0.85*sqrt(20)*(sqrt(1 + 5*9.405) - 1)/(6*9.405) = 0.3995 N/mm2, Vc = 258.9 kN,
+    // Vs = 41.1 kN, s = 300 mm, Av,min = 0.4*900*300/(0.87*415) = 299.1 mm2 = 997.1 mm2/m,
+    // Av = 1000*41.1*300/(0.87*415*720) = 47.5 mm2 = 158.3 mm2/m.
+    {"IsDesignedLinks", kIs, {0, 300, 0}, {258.854, 41.1457, 300, 997.09, 158.279, false}},
+    // N = 1000 kN: delta = 1 + 3*1000000/(636172.5*25) = 1.189, Vc = 307.7 kN.
+    {"IsAxialFactor", kIs, {1000, 300, 0}, {307.681, 0, 300, 997.09, 0, false}},
+    // N = 5000 kN: 1 + 3*5000000/(636172.5*25) = 1.943 is capped at 1.5 (IS 456
+    // 40.2.2), Vc = 1.5*258.9 = 388.3 kN.
+    {"IsAxialFactorCapped", kIs, {5000, 300, 0}, {388.281, 0, 300, 997.09, 0, false}},
+    // IS 456 table 19 stops at M40 ("M40 and above"): fck = 60 with pt = 100*10800/648000
+    // = 1.667 takes tau_c of fck = 40, beta = 0.8*40/(6.89*1.667) = 2.787,
+    // tau_c = 0.85*sqrt(32)*(sqrt(1 + 5*2.787) - 1)/(6*2.787) = 0.8237 N/mm2, Vc = 533.8 kN.
     {"IsStrengthAboveM40", {DesignCode::Indian, "IS 456 - 2000", 900, 75, 60, 415, 10800},
-     {0, 400, 0}, {570.188, 0, 300, 997.09, 0, false}},
+     {0, 400, 0}, {533.780, 0, 300, 997.09, 0, false}},
     // Table 19 also stops at pt = 3.00 ("3.00 and above"): M40 with
-    // pt = 100*28800/720000 = 4 takes tau_c at pt = 3, beta = 0.8*40/(6.89*3) = 1.548,
+    // pt = 100*28800/648000 = 4.44 takes tau_c at pt = 3, beta = 0.8*40/(6.89*3) = 1.548,
     // tau_c = 0.85*sqrt(32)*(sqrt(1 + 5*1.548) - 1)/(6*1.548) = 1.0128 N/mm2 (table: 1.01),
-    // Vc = 729.2 kN (pt = 4 in the formula would give 1.1104 N/mm2 and 799.5 kN).
+    // Vc = 656.3 kN.
     {"IsSteelRatioAboveThree", {DesignCode::Indian, "IS 456 - 2000", 900, 75, 40, 415, 28800},
-     {0, 400, 0}, {729.18, 0, 300, 997.09, 0, false}},
-    // IS 456 40.2.3 limits V/bd: V = 2300 kN > 3.1*720000/1000 = 2232 kN is
-    // flagged and the links designed for 2232 kN, Vs = 2232 - 274.9 = 1957.1 kN,
-    // Av/s = 1000*1957.1/(0.87*415*800) = 6775.8 mm2/m.
-    {"IsAboveMaximumFlagged", kIs, {0, 2300, 0}, {274.885, 1957.115, 300, 997.09, 6775.77, true}},
+     {0, 400, 0}, {656.267, 0, 300, 997.09, 0, false}},
+    // IS 456 40.2.3 limits V/bd: V = 2300 kN > 3.1*648000/1000 = 2008.8 kN is
+    // flagged and the links designed for 2008.8 kN, Vs = 2008.8 - 258.9 = 1750.0 kN,
+    // Av/s = 1000*1750.0/(0.87*415*720) = 6731.7 mm2/m.
+    {"IsAboveMaximumFlagged", kIs, {0, 2300, 0}, {258.854, 1749.946, 300, 997.09, 6731.70, true}},
     // fck = 15.5 lies between the M15 and M20 bands: tau_c,max = 2.5 + 0.5*(2.8 - 2.5)
-    // = 2.65 N/mm2, limit 1908 kN. V = 2000 kN is flagged; Vc = 264.9 kN,
-    // Vs = 1908 - 264.9 = 1643.1 kN, Av/s = 5688.5 mm2/m.
-    {"IsBetweenGradesInterpolated", kIsM15, {0, 2000, 0}, {264.927, 1643.073, 300, 997.09, 5688.52, true}},
+    // = 2.65 N/mm2, limit 1717.2 kN. V = 2000 kN is flagged; Vc = 249.0 kN,
+    // Vs = 1717.2 - 249.0 = 1468.2 kN, Av/s = 5647.9 mm2/m.
+    {"IsBetweenGradesInterpolated", kIsM15, {0, 2000, 0}, {248.992, 1468.208, 300, 997.09, 5647.91, true}},
 };
 
 class CodeFamilyExamples : public ::testing::TestWithParam<Example> {};
@@ -165,6 +169,18 @@ TEST_P(CodeFamilyExamples, MatchTheHandWorkedValues)
 
 INSTANTIATE_TEST_SUITE_P(TiebarArea, CodeFamilyExamples, ::testing::ValuesIn(kExamples),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// EN 1992-1-1 2.4.2.4: the links' design yield is fyk / gammaS with the
+// design's gammaS. Ec2DesignedLinks with gammaS = 1.5: fywd = 500/1.5,
+// Asw/s = 1000*600/(648*333.3) = 2777.8 mm2/m (2129.6*1.5/1.15).
+TEST(TiebarArea, EurocodeLinksTakeTheDesignsSteelFactor)
+{
+    KorvanTiebarArea tiebar = MakeTiebar(kEc2);
+    tiebar.SetReinfSteelMaterialSafetyFactorPersistent(1.5f);
+    EXPECT_NEAR(Design(tiebar, kEc2, {{0, 600, 0}}).vAv[1], 2777.78, 0.01);
+    tiebar.SetReinfSteelMaterialSafetyFactorPersistent(0);  // none stored: the recommended 1.15
+    EXPECT_NEAR(Design(tiebar, kEc2, {{0, 600, 0}}).vAv[1], 2129.63, 0.01);
+}
 
 // A 30 in. shaft under ACI 318-02, f'c = 4000 psi, fy = 60000 psi, cover 3 in.,
 // N = 0, V = 200000 lb; ACI 318 11.3.3 takes the circle as bw = D, d = 0.8 D:

@@ -118,12 +118,12 @@ TEST(TiebarFlow, MomentAboutZEnhancesBritishShearAlongX)
     udtGroupMoments moments;
     udtLoadInfo loads = LoadsOf(kBs, {{1000, 0, 0}}, moments);
     std::swap(loads.tPierLoads[1].vShearX, loads.tPierLoads[1].vShearZ);
-    loads.tPierLoads[1].vShearX[1] = 800;
+    loads.tPierLoads[1].vShearX[1] = 760;
     moments.tMoments[1].vMomZ[1] = 1500;
     tiebar.GetPierMoments(moments);
     double fcu = 30;
     const udtTieBarArea result = tiebar.CalcTiebarArea(loads, fcu, kBs.fy, kBs.cover, 0, 1)[1];
-    // V'c = 543.1 kN as with the moment about X: minimum links, not designed ones.
+    // V'c = 517.1 kN as with the moment about X: minimum links, not designed ones.
     EXPECT_EQ(result.vVs[1], 0);
     EXPECT_NEAR(result.vAv[1], 899.55, 0.01);
 }
@@ -145,9 +145,9 @@ TEST(TiebarFlow, BritishShearOnABoundGetsLinks)
 {
     KorvanTiebarArea tiebar = MakeTiebar(kBs);
     const double vc = Design(tiebar, kBs, {{0, 400, 0}}).vVc[1];
-    const udtTieBarArea result = Design(tiebar, kBs, {{0, 0.5 * vc, 0}, {0, vc + 0.4 * 720000 / 1000, 0}});
+    const udtTieBarArea result = Design(tiebar, kBs, {{0, 0.5 * vc, 0}, {0, vc + 0.4 * 648000 / 1000, 0}});
     for (int32_t l : {1, 2}) {
-        EXPECT_EQ(result.vSpacing[l], 600) << l;
+        EXPECT_EQ(result.vSpacing[l], 540) << l;
         EXPECT_NEAR(result.vAv[l], 899.55, 0.01) << l;
     }
 }
@@ -159,8 +159,8 @@ TEST(TiebarFlow, MissingTensionSteelLeavesNoConcreteShear)
     EXPECT_EQ(Design(tiebar, kBs, {{0, 400, 0}}).vVc[1], 0);
 }
 
-// Without tension steel Eurocode 2 keeps vmin = 0.035*1.5^1.5*sqrt(30) = 0.3522 N/mm2,
-// the other families have no concrete shear.
+// Without tension steel Eurocode 2 keeps vmin = 0.035*1.527^1.5*sqrt(30) = 0.3617 N/mm2
+// (k = 1 + sqrt(200/720) with d = 0.8 D), the other families have no concrete shear.
 TEST(TiebarFlow, ZeroTensionSteelLeavesEurocodeAtItsMinimum)
 {
     for (const DesignCode code : {DesignCode::British, DesignCode::Singapore, DesignCode::Indian, DesignCode::Euro}) {
@@ -168,7 +168,7 @@ TEST(TiebarFlow, ZeroTensionSteelLeavesEurocodeAtItsMinimum)
         pier.code = code;
         pier.tensionSteel = 0;
         KorvanTiebarArea tiebar = MakeTiebar(pier);
-        const double expected = code == DesignCode::Euro ? 0.352181 * 720 : 0;
+        const double expected = code == DesignCode::Euro ? 0.361749 * 648 : 0;
         EXPECT_NEAR(Design(tiebar, pier, {{0, 400, 0}}).vVc[1], expected, 1e-3) << static_cast<int>(code);
     }
 }
@@ -229,7 +229,7 @@ TEST(TiebarFlow, EurocodeUserSpacingIsTakenAsGiven)
         tiebar.SetMaxPierTransReinftSpacing(spacing);
         const udtTieBarArea result = Design(tiebar, pier, {{0, 600, 0}});
         EXPECT_EQ(result.vSpacing[1], spacing);
-        EXPECT_NEAR(result.vAv[1], 1916.67, 0.01);  // the area per metre does not depend on s
+        EXPECT_NEAR(result.vAv[1], 2129.63, 0.01);  // the area per metre does not depend on s
     }
 }
 

@@ -3,13 +3,15 @@
 // lines, a dimension line with the thickness, the name and two lines of soil
 // values; under the column the total depth and the shaft's allowable end
 // bearing, skin resistance, total axial and pull-out capacities. Values are
-// those of the records, in the design's input units; the capacities are the
+// those of the records, in the design's input units, and the α and β the
+// axial capacity takes (SkinFactorsInUse.h); the capacities are the
 // ones the last axial computation stored, or "out of date" in their place
 // when they do not belong to the profile shown.
 
 #include "drawing/DrawingSurface.h"
 #include "model/MessageService.h"
 #include "model/ProjectState.h"
+#include "run/axial/FHWAMethod.h"
 
 #include <string>
 
@@ -30,6 +32,9 @@ struct ProfileValuesInput {
     double profileLeft;    // rProfileLeft
     double profileRight;   // rProfileRight
     bool capacitiesCurrent = true;  // false: each capacity reads "out of date"
+    // The FHWA method of the last axial computation, whose α and β the
+    // layers show when the method is on.
+    const clsFHWAMethod* fhwa = nullptr;
 };
 
 // Writes the texts in the surface's foreground colour. A step that fails shows

@@ -57,6 +57,11 @@ public:
     // measures its exclusion zones and the depth of β from grade.
     float LayerTopDepth() const { return topDepth_; }
     void SetLayerTopDepth(float value) { topDepth_ = value; }
+    // Result: the part of the counted length of a cohesive layer that carries
+    // no side resistance (the top 1.5 m, the bottom diameter or the bell and
+    // one diameter above it), m; 0 for a cohesionless layer.
+    float LayerExcludedLength() const { return excludedLength_; }
+    void SetLayerExcludedLength(float value) { excludedLength_ = value; }
 
 private:
     float midDepthStress_ = 0;
@@ -70,6 +75,7 @@ private:
     float cohesion_ = 0;
     float countedLength_ = 0;
     float topDepth_ = 0;
+    float excludedLength_ = 0;
 };
 
 // The layer objects of a shaft in insertion order, each optionally under a
@@ -113,6 +119,10 @@ public:
     void SetTotalSideResistance(float value) { totalSide_ = value; }
     float TotalBaseResistance() const { return totalBase_; }
     void SetTotalBaseResistance(float value) { totalBase_ = value; }
+    // Results of the base: qmax of the base soil before any reduction (kPa),
+    // and the factor applied to it (shallow or wide base; 1 for none).
+    float BaseUnitResistance() const { return baseUnitResistance_; }
+    float BaseReductionFactor() const { return baseReduction_; }
     float BaseBlowCount() const { return baseBlowCount_; }
     void SetBaseBlowCount(float value) { baseBlowCount_ = value; }
     // Undrained shear strength of a cohesive base (kPa).
@@ -151,6 +161,8 @@ private:
     int32_t baseSoilType_ = 0;
     float totalSide_ = 0;
     float totalBase_ = 0;
+    float baseUnitResistance_ = 0;
+    float baseReduction_ = 1;
     float baseBlowCount_ = 0;
     float baseCohesion_ = 0;
     float totalLength_ = 0;
@@ -167,6 +179,9 @@ namespace fhwa {
 // Unit end bearing of a cohesive base of undrained strength su, before the
 // reduction of a shallow base.
 double CohesiveBaseResistance(double su);
+// Fr of a cohesive base wider than 1.9 m (1 up to 1.9 m): base diameter and
+// depth below grade in m, su in kPa.
+double WideCohesiveBaseFactor(double baseDiameter, double baseDepth, double su);
 // Unit end bearing of a cohesionless base, before the reduction of a wide base.
 double CohesionlessBaseResistance(double blowCount, double baseStress);
 // α of a cohesive layer.

@@ -7,6 +7,7 @@ namespace fundara {
 
 struct EurocodeShearFactors {
     float rConcMaterialSafetyFactor = 0;     // γc, persistent and transient situations (2.4.2.4)
+    float rSteelMaterialSafetyFactor = 0;    // γs of the links, fywd = fyk / γs (2.4.2.4)
     float rLongTermCompStrengthFactor = 0;   // αcc (3.1.6(1))
     float rShearResistanceCrdc = 0;          // CRd,c (6.2.2(1)); 0 or less: 0.18/γc
     float rMinShearResistanceVmin = 0;       // c of vmin = c·k^1.5·√fck (6.2.2(1))
@@ -16,7 +17,7 @@ struct EurocodeShearFactors {
 };
 
 // The recommended values, as the program's settings hold them by default:
-// γc 1.5, αcc 1.0, CRd,c 0.12, vmin 0.035, ν 0.6, VRd,max factor 0.5; the tie
+// γc 1.5, γs 1.15, αcc 1.0, CRd,c 0.12, vmin 0.035, ν 0.6, VRd,max factor 0.5; the tie
 // spacing is left to the code's limit.
 EurocodeShearFactors RecommendedEurocodeShearFactors();
 

@@ -49,6 +49,8 @@ public:
     // is the one in `Codeindex`; `iCodeIndex` is accepted for callers that pass
     // both and is not consulted. `iDirection` 0 takes shear along X with the
     // moment about Z, any other value shear along Z with the moment about X.
+    // Every family designs the pier as a round shaft of the dimension along the
+    // shear (bw = D, d = 0.8 D, Ag = pi D^2 / 4); `vConCover` is not consulted.
     // Throws TiebarAreaRefused (kUnknownCodeEdition) for ACI 318 and IBC when
     // CodeVersion names none of "ACI 318 - 1995", "- 1999", "- 2002", "- 2005"
     // and "IBC - 2000"; the object and vFcPrime are then left as they were.
@@ -94,6 +96,9 @@ public:
     void SetConcShearStrengthReductionFactorv(float value) { nuCoefficient_ = value <= 0 ? 0.6f : value; }
     float ConcMaterialSafetyFactorPersistent() const { return gammaC_; }
     void SetConcMaterialSafetyFactorPersistent(float value) { gammaC_ = value == 0 ? 1.5f : value; }
+    // gammaS of the links' design yield fywd = fyk / gammaS (2.4.2.4).
+    float ReinfSteelMaterialSafetyFactorPersistent() const { return gammaS_; }
+    void SetReinfSteelMaterialSafetyFactorPersistent(float value) { gammaS_ = value <= 0 ? 1.15f : value; }
     float LongTermCompStrengthEffectFactorAlphaCc() const { return alphaCc_; }
     void SetLongTermCompStrengthEffectFactorAlphaCc(float value) { alphaCc_ = value == 0 ? 1.0f : value; }
     // Tie spacing chosen by the user (mm); 0 or less lets the code derive it.
@@ -117,6 +122,7 @@ private:
     float vrdMaxFactor_ = 0;
     float nuCoefficient_ = 0;
     float gammaC_ = 0;
+    float gammaS_ = 1.15f;
     float alphaCc_ = 0;
     float userSpacing_ = 0;
     float cRdc_ = 0;
