@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12, as root) and configures and builds
-# the tree. Safe to run again: it installs nothing that is present and ninja
-# rebuilds only what changed.
+# Installs what the builds and the tests need (Debian 12, as root): the
+# packages, the German locale of the second test run and the machine-wide setup
+# key. Safe to run again: it installs nothing that is present.
 set -euo pipefail
-
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${FUNDARA_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config
@@ -46,7 +43,3 @@ if [[ ! -f "$MACHINE_REGISTRY" ]]; then
   printf '[Software]\nVeltrane\\Applications\\Fundara\\Setup\\Install%%20Type=kvServer\n' > "$MACHINE_REGISTRY"
 fi
 
-if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
