@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, under the C locale and under a German
-# one; then builds and tests the libraries with clang and runs the fuzz
-# targets of the file readers for a short time.
+# Installs what is missing, builds the whole tree with AddressSanitizer and
+# UBSan (build/sanitized) and runs every test there, under the C locale and
+# under a German one; then builds and tests the libraries with clang and runs
+# the fuzz targets of the file readers for a short time. A sanitizer's report
+# stops the program that made it, and so fails the test that ran it.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/install.sh"
+source "$ROOT/scripts/sanitized-build.sh"
+cmake --build "$SANITIZED_BUILD_DIR" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${FUNDARA_BUILD_DIR:-$ROOT/build}" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$SANITIZED_BUILD_DIR" --output-on-failure --parallel "$(nproc)"
 # Once more on a decimal-comma desktop: no number the program writes or reads
 # may follow the user's locale.
 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
-  ctest --test-dir "${FUNDARA_BUILD_DIR:-$ROOT/build}" --output-on-failure --parallel "$(nproc)"
+  ctest --test-dir "$SANITIZED_BUILD_DIR" --output-on-failure --parallel "$(nproc)"
 "$ROOT/scripts/clang-libs.sh"
 "$ROOT/scripts/fuzz.sh"

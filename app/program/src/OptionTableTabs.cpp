@@ -26,6 +26,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace fundara::options {
 
@@ -170,7 +171,8 @@ public:
 
     bool CheckNumbers() override
     {
-        std::vector<QComboBox*> boxes(LimitBoxes().begin(), LimitBoxes().end());
+        const std::array<QComboBox*, 4> limits = LimitBoxes();
+        std::vector<QComboBox*> boxes(limits.begin(), limits.end());
         boxes.push_back(&tab_->cboABYieldStrength());
         for (QComboBox* box : boxes)
             if (!HoldsNumberOrNothing(TextOf(*box)))

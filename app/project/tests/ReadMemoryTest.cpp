@@ -69,6 +69,20 @@ TEST(ReadMemory, MoreResultsThanADesignHoldsAreRefused)
     EXPECT_EQ(messages.Messages()[0].text, kNotProjectFileMessage);
 }
 
+// AddressSanitizer reserves terabytes of address space for its shadow memory
+// when the process starts: no address-space limit leaves that process room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 // The address space this process uses now, in bytes.
 rlim_t AddressSpaceInUse()
 {
@@ -103,6 +117,8 @@ int ReadTwiceWithinAnAddressSpaceLimit(const std::filesystem::path& path)
 // are held) is refused, and so is any file read while memory runs out.
 TEST(ReadMemoryDeathTest, AHugeFileIsRefusedWithinAnAddressSpaceLimit)
 {
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer's shadow memory cannot live within an address-space limit";
     const std::filesystem::path path = test::FreshFolder("memory") / "huge.fdr";
     test::WriteFileBytes(path, FileOfEmptyResults(2'000'000));
     EXPECT_EXIT(std::_Exit(ReadTwiceWithinAnAddressSpaceLimit(path)), ::testing::ExitedWithCode(0), "");

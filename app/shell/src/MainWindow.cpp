@@ -212,9 +212,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The documents go first: their pages may still read the project while they
-// are deleted.
+// are deleted. The area answers each document that goes, and Qt's taking
+// apart of this window after this destructor, by activating another one: no
+// member of this window may run while it is destroyed.
 MainWindow::~MainWindow()
 {
+    disconnect(area_, nullptr, this, nullptr);
     for (const auto& [key, frame] : frames_)
         delete frame;
     frames_.clear();

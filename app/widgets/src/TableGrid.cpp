@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace fundara {
@@ -85,7 +88,7 @@ QString DisplayedHeader(const QString& text)
 // full value.
 class TableGrid::Delegate : public QStyledItemDelegate {
 public:
-    Delegate(TableGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+    Delegate(TableGrid& grid) : QStyledItemDelegate(&grid), grid_(grid), gridWidget_(&grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -124,6 +127,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        NoteOwners();
         if (TypeOfItem(index) != CellType::List) {
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             if (editor != nullptr)
@@ -158,6 +162,8 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
     {
+        if (AnOwnerIsBeingDestroyed())
+            return;  // the text goes with the page it was typed into
         const QString text = qobject_cast<QComboBox*>(editor) ? static_cast<QComboBox*>(editor)->currentText()
                                                               : static_cast<QLineEdit*>(editor)->text();
         // The view commits an editor once: the focus a refusal's message takes
@@ -167,6 +173,28 @@ public:
     }
 
 private:
+    // Qt takes a widget's children apart after the widget's own destructor
+    // has run, and an editor left open commits as the focus leaves it then
+    // (its window closing, for one): the grid's and its page's handlers would
+    // run on what is left of them. The grid and the widgets it stands in are
+    // noted with their classes as an editor opens; one that is no longer of
+    // its class is being destroyed.
+    void NoteOwners() const
+    {
+        owners_.clear();
+        for (const QWidget* owner = gridWidget_; owner != nullptr; owner = owner->parentWidget())
+            owners_.emplace_back(owner, typeid(*owner));
+    }
+
+    bool AnOwnerIsBeingDestroyed() const
+    {
+        for (const QWidget* owner = gridWidget_; owner != nullptr; owner = owner->parentWidget())
+            for (const auto& [noted, type] : owners_)
+                if (noted == owner && type != std::type_index(typeid(*owner)))
+                    return true;
+        return false;
+    }
+
     static QRect CheckRect(const QStyleOptionViewItem& option)
     {
         const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
@@ -175,6 +203,8 @@ private:
     }
 
     TableGrid& grid_;
+    QWidget* gridWidget_;
+    mutable std::vector<std::pair<const QWidget*, std::type_index>> owners_;
 };
 
 TableGrid::TableGrid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this))

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -217,6 +218,54 @@ TEST_F(TableGridTest, RowsAreInsertedAndDeletedAroundTheirNeighbours)
     grid.SetActiveCell(2, 3);
     EXPECT_EQ(grid.ActiveRow(), 3);
     EXPECT_EQ(grid.ActiveCol(), 2);
+}
+
+// Qt deletes a page's grid after the page's own destructor has run, and an
+// editor left open commits as the page's window closes then: none of the
+// page's handlers may run on what is left of the page.
+TEST(TableGridOwnerTest, AnEditorOpenAsItsPageIsDestroyedRunsNoHandlerOfThePage)
+{
+    test::EnsureWidgetApplication();
+    int handledWhileDestroyed = 0;
+    int handled = 0;
+    class Page : public QWidget {
+    public:
+        explicit Page(int& handledWhileDestroyed, int& handled) : grid_(new TableGrid(this))
+        {
+            grid_->SetMaxCols(1);
+            grid_->SetMaxRows(1);
+            grid_->SetText(1, 1, "");
+            grid_->resize(300, 200);
+            const auto handle = [this, &handledWhileDestroyed, &handled] {
+                ++(destroying_ ? handledWhileDestroyed : handled);
+            };
+            grid_->SetCellCheck([handle](int, int, const QString&) {
+                handle();
+                return true;
+            });
+            connect(grid_, &TableGrid::cellChanged, this, handle);
+        }
+        ~Page() override { destroying_ = true; }
+        TableGrid& Grid() { return *grid_; }
+
+    private:
+        TableGrid* grid_;
+        bool destroying_ = false;
+    };
+
+    auto* page = new Page(handledWhileDestroyed, handled);
+    page->show();
+    QApplication::setActiveWindow(page);
+    QTableWidget& view = page->Grid().View();
+    view.setCurrentCell(0, 0);
+    view.editItem(view.item(0, 0));
+    auto* editor = view.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->setText(QStringLiteral("12"));
+    delete page;
+    EXPECT_EQ(handledWhileDestroyed, 0);
+    EXPECT_EQ(handled, 0);
 }
 
 }  // namespace
