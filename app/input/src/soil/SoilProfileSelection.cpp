@@ -119,13 +119,12 @@ void SoilProfileDialog::FillFrameFromLayer(int16_t i)
 {
     const ProjectState& project = context_.project;
     const SoilLayerRecord& layer = Design().udtSoil.udtSoilProfile[i];
-    const int decimals = Decimals();
-    quantities_.Show(cboCohesion_, SingleToRoundTripText(layer.rCohesion), decimals);
-    quantities_.Show(cboSoilLayerDepth_, SingleToRoundTripText(layer.rDepth), decimals);
+    quantities_.Show(cboCohesion_, SingleToRoundTripText(layer.rCohesion));
+    quantities_.Show(cboSoilLayerDepth_, SingleToRoundTripText(layer.rDepth));
     SetText(cboIntAngle_, SingleToText(layer.rIntAngleFriction));
     SetText(cboSoilType_, layer.sName);
-    quantities_.Show(cboSoilWt_, SingleToRoundTripText(layer.rUnitWt), decimals);
-    quantities_.Show(cboModSubReac_, SingleToRoundTripText(project.udtFlexInput.rLayerSubgradeModulus[i]), decimals);
+    quantities_.Show(cboSoilWt_, SingleToRoundTripText(layer.rUnitWt));
+    quantities_.Show(cboModSubReac_, SingleToRoundTripText(project.udtFlexInput.rLayerSubgradeModulus[i]));
     SetText(txtMomOfInert_,
             SingleToText(static_cast<float>(RoundHalfEven(project.udtFlexInput.rLayerMomOfInertia[i], 10))));
     const AxialCapacityRecord& axial = project.udtAxial;
