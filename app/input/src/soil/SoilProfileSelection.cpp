@@ -42,7 +42,8 @@ void SoilProfileDialog::RedrawSoilProfile()
     try {
         ShaftRecord& design = Design();
         if (design.udtSoil.iNumLayers > 0) {
-            const ProfileColumn column = ColumnForPicture(picture_->WidthTwips(), picture_->HeightTwips());
+            const ProfileColumn column = ColumnForPicture(picture_->WidthTwips(), picture_->HeightTwips(),
+                                                           CapacitiesHeight(picture_->Surface()));
             rProfileLeft_ = column.left;
             rProfileRight_ = column.right;
             if (LayOutProfile(design.udtSoil, rSoilProfileDepth_, column)) {
