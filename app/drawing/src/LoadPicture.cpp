@@ -19,16 +19,20 @@ void LoadPicture::SetPainter(Painter painter)
     update();
 }
 
+void LoadPicture::Draw(DrawingSurface& surface) const
+{
+    if (!painter_) return;
+    try {
+        painter_(surface);
+    } catch (const std::exception&) {
+        // A picture that cannot be drawn stays blank; the data is unharmed.
+    }
+}
+
 void LoadPicture::paintEvent(QPaintEvent*)
 {
     ImageSurface surface(size().expandedTo(QSize(1, 1)));
-    if (painter_) {
-        try {
-            painter_(surface);
-        } catch (const std::exception&) {
-            // A picture that cannot be drawn stays blank; the data is unharmed.
-        }
-    }
+    Draw(surface);
     QPainter(this).drawImage(0, 0, surface.Image());
 }
 

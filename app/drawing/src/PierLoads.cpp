@@ -44,6 +44,15 @@ std::optional<PierForces> SelectedForces(const ShaftRecord& design, int16_t inde
 // Where a label goes: its top-left corner for the size of its text.
 using LabelPlace = std::function<QPointF(QSizeF text)>;
 
+// A label never leaves the picture: on a small one (a large scale, a small
+// screen) it is moved in from the edge it would cross, so that no digit of a
+// load is cut.
+QPointF Inside(const DrawingSurface& surface, QPointF at, QSizeF text)
+{
+    return {std::max(0.0, std::min(at.x(), surface.ScaleWidth() - text.width())),
+            std::max(0.0, std::min(at.y(), surface.ScaleHeight() - text.height()))};
+}
+
 void Label(DrawingSurface& surface, const std::optional<PierForces>& forces, float PierForces::*field,
            const LabelPlace& place)
 {
@@ -51,7 +60,8 @@ void Label(DrawingSurface& surface, const std::optional<PierForces>& forces, flo
     // The load as its grid shows it: a typed 1e12 is 1000000000000.00, not the
     // 999999995904 of its single's binary value.
     const QString text = QString::fromStdString(FormatNumber(SingleAsDecimal((*forces).*field), "###0.00"));
-    const QPointF at = place(QSizeF(surface.TextWidth(text), surface.TextHeight(text)));
+    const QSizeF size(surface.TextWidth(text), surface.TextHeight(text));
+    const QPointF at = Inside(surface, place(size), size);
     surface.SetCurrentX(at.x());
     surface.SetCurrentY(at.y());
     surface.Print(text);

@@ -274,13 +274,6 @@ int16_t frmShaftGeometry::InputUnits() const
     return designs.Contains(current) ? designs[current].udtDesignParams.iInpUnits : 0;
 }
 
-int frmShaftGeometry::Decimals() const
-{
-    const auto& designs = context_.project.udtShafts.udtShaft;
-    const int16_t current = context_.project.iCurrentShaft;
-    return ShownDecimals(designs.Contains(current) ? designs[current].udtDesignParams.iDecimalDisplay : int16_t{-1});
-}
-
 // Unit captions and pick lists of the unit system in force when the page loads.
 void frmShaftGeometry::InitGeometryControls()
 {
@@ -355,17 +348,16 @@ GeometryBoxes frmShaftGeometry::CurrentBoxes() const
 // its reactions as an edit would.
 void frmShaftGeometry::ShowBoxes(const GeometryBoxes& boxes)
 {
-    const int decimals = Decimals();
-    lengths_.Show(cboShaftDia_, boxes.shaftDiameter, decimals);
-    lengths_.Show(cboBellDia_, boxes.bellDiameter, decimals);
-    lengths_.Show(cboCasingLength_, boxes.casingLength, decimals);
-    lengths_.Show(txtBellLen_, boxes.bellHeight, decimals);
-    lengths_.Show(txtScourZone_, boxes.neglectedZone, decimals);
-    lengths_.Show(txtDepthBelowScour_, boxes.lengthBelowZone, decimals);
+    lengths_.Show(cboShaftDia_, boxes.shaftDiameter);
+    lengths_.Show(cboBellDia_, boxes.bellDiameter);
+    lengths_.Show(cboCasingLength_, boxes.casingLength);
+    lengths_.Show(txtBellLen_, boxes.bellHeight);
+    lengths_.Show(txtScourZone_, boxes.neglectedZone);
+    lengths_.Show(txtDepthBelowScour_, boxes.lengthBelowZone);
     SetTextIfDifferent(cboShapeFactor_, boxes.shapeFactor);
-    lengths_.Show(txtGradeElev_, boxes.gradeElevation, decimals);
-    lengths_.Show(cboGrade_, boxes.topAboveGrade, decimals);
-    lengths_.Show(cboWaterTable_, boxes.waterTable, decimals);
+    lengths_.Show(txtGradeElev_, boxes.gradeElevation);
+    lengths_.Show(cboGrade_, boxes.topAboveGrade);
+    lengths_.Show(cboWaterTable_, boxes.waterTable);
     SetTextIfDifferent(txtShaftName_, boxes.shaftName);
     chkShaftMomOfInertia_->setChecked(boxes.typeDependentInertia);
     SetTextIfDifferent(txtMomOfInertia_, boxes.momentOfInertia);
@@ -407,7 +399,7 @@ void frmShaftGeometry::OnShaftTypeClicked(int type)
         const ProjectState& project = context_.project;
         const float stored = caisson ? project.rCaissonThickness
                                      : project.udtShafts.udtShaft[project.iCurrentShaft].rBellDia;
-        lengths_.Show(cboBellDia_, SingleToRoundTripText(stored), Decimals());
+        lengths_.Show(cboBellDia_, SingleToRoundTripText(stored));
     }
     ComputeInertiaIntoBox();
 }
@@ -434,7 +426,7 @@ void frmShaftGeometry::UpdateCasingList()
     if (!items) return;
     const std::optional<double> remembered = FieldNumber(lengths_.Text(cboCasingLength_));
     FillList(cboCasingLength_, *items);
-    lengths_.Show(cboCasingLength_, SingleToRoundTripText(static_cast<float>(remembered.value_or(0))), Decimals());
+    lengths_.Show(cboCasingLength_, SingleToRoundTripText(static_cast<float>(remembered.value_or(0))));
 }
 
 bool frmShaftGeometry::PreviewGeometry(ShaftPreviewGeometry& g) const

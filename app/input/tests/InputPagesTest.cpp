@@ -213,7 +213,7 @@ TEST_F(InputPages, GeometryCasingListFollowsTheLengthBelowGrade)
     EXPECT_EQ(casing->currentText(), QStringLiteral("10"));  // keeps its value
 }
 
-// A casing length that needs nine digits (16/3 ft) shows rounded and keeps its
+// A casing length that needs eight digits (16/3 ft) shows seven and keeps its
 // full value when a new length below the zone fills the casing list again.
 TEST_F(InputPages, TheCasingListKeepsTheFullCasingLength)
 {
@@ -222,7 +222,7 @@ TEST_F(InputPages, TheCasingListKeepsTheFullCasingLength)
     project.udtAxial.udtAxialParams.rCasingLength = casing;
     frmShaftGeometry page(Context(DesignPage::ShaftGeometry));
     Find<QLineEdit>(page, "txtDepthBelowScour")->setText(QStringLiteral("18"));
-    EXPECT_EQ(Find<QComboBox>(page, "cboCasingLength")->currentText(), QStringLiteral("5.33"));
+    EXPECT_EQ(Find<QComboBox>(page, "cboCasingLength")->currentText(), QStringLiteral("5.333333"));
     ASSERT_TRUE(page.Apply());
     EXPECT_EQ(project.udtAxial.udtAxialParams.rCasingLength, casing);
 }

@@ -27,22 +27,13 @@ std::string NumberFormatFor(int16_t decimals)
     return pattern;
 }
 
-std::optional<std::string> WithDecimals(const std::string& text, int decimals)
+ShownRounded ShownRounded::Of(const std::string& text)
 {
     const std::optional<double> value = ReadWholeNumber(text);
-    if (!value)
-        return std::nullopt;
-    const bool exponent = text.find_first_of("eE") != std::string::npos;
-    const std::size_t point = text.find('.');
-    const std::size_t written = point == std::string::npos ? 0 : text.size() - point - 1;
-    if (!exponent && written <= static_cast<std::size_t>(decimals))
-        return std::nullopt;
-    return FormatNumber(RoundHalfEven(*value, decimals), NumberFormatFor(static_cast<int16_t>(decimals)));
-}
-
-ShownRounded ShownRounded::Of(const std::string& text, int decimals)
-{
-    return {WithDecimals(text, decimals).value_or(std::string()), text};
+    const std::optional<float> single = value ? ToSingle(*value) : std::nullopt;
+    if (!single || text != SingleToRoundTripText(*single)) return {{}, text};
+    const std::string sevenDigits = SingleToText(*single);
+    return {sevenDigits == text ? std::string() : sevenDigits, text};
 }
 
 }  // namespace fundara

@@ -3,7 +3,6 @@
 
 #include "options/frmOption.h"
 
-#include "options/ShownDecimals.h"
 
 #include "options/DesignCodes.h"
 #include "options/ValueLists.h"
@@ -32,8 +31,8 @@ OptionEntries frmOption::Entries() const
 {
     OptionEntries entries;
     for (size_t i = 0; i < kBoxCount; ++i) {
-        // A value shown with fewer decimals than it has is the value itself
-        // while the box shows it unchanged.
+        // A value shown with fewer digits than it was written with is the
+        // value itself while the box shows it unchanged.
         entries.boxes[i] = shownRounded_[i].Meant(boxes_[i]->currentText().toStdString());
     }
     for (int i = 0; i < kCheckCount; ++i)
@@ -107,10 +106,8 @@ void frmOption::ShowEntries(const OptionEntries& entries)
 
     // Boxes first, in their order (strength and unit weight before the
     // modulus), then the checks, whose handlers read the boxes.
-    const int decimals = ShownDecimals(entries);
     for (size_t i = 0; i < kBoxCount; ++i) {
-        const std::string& text = entries.boxes[i];
-        shownRounded_[i] = IsUnitBox(static_cast<Box>(i)) ? ShownRounded::Of(text, decimals) : ShownRounded{{}, text};
+        shownRounded_[i] = ShownRounded::Of(entries.boxes[i]);
         boxes_[i]->setEditText(ToQt(shownRounded_[i].Shown()));
     }
     for (int i = 0; i < kCheckCount; ++i)

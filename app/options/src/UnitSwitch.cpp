@@ -1,5 +1,4 @@
 #include "options/UnitSwitch.h"
-#include "options/ShownDecimals.h"
 
 #include "anchors/AnchorBoltCoordinates.h"
 #include "anchors/AnchorLayoutUnits.h"
@@ -333,11 +332,17 @@ UnitSwitchResult ConvertStoredInput(ProjectState& project, int16_t newUnits, Mes
     return UnitSwitchResult::Converted;
 }
 
+namespace {
+
+// Whether the box holds a quantity in the design's units (a strength, weight,
+// length, pressure or modulus), whose value a unit switch converts.
 bool IsUnitBox(Box box)
 {
     return box == Box::LinearSoilModulusB ||
            std::any_of(std::begin(kUnitBoxes), std::end(kUnitBoxes), [box](const auto& row) { return row.first == box; });
 }
+
+}  // namespace
 
 void ConvertEntries(OptionEntries& entries, UnitSystem from, UnitSystem to, ConversionMemory& memory)
 {

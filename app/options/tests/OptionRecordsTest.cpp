@@ -3,7 +3,6 @@
 #include "options/DesignCodes.h"
 #include "options/EurocodeFactors.h"
 #include "options/OptionDefaults.h"
-#include "options/ShownDecimals.h"
 #include "options/SizeLimits.h"
 
 #include "model/ScriptedMessageService.h"
@@ -300,19 +299,6 @@ TEST(SizeLimits, NothingIsAskedWhenBothSystemsUseTheMetricTable)
         EXPECT_EQ(AskBarEquivalence(params, tables, messages, answered), asked) << outUnits;
         EXPECT_EQ(messages.Messages().size(), asked ? 1u : 0u) << outUnits;
         EXPECT_EQ(params.iLongMaxEngRebarSize, asked ? 11 : 9) << outUnits;
-    }
-}
-
-// The decimals box gives the decimals the converted values show: a whole
-// number from 0 to 5, else the usual 2.
-TEST(ShownDecimalsOfEntries, AWholeNumberFromZeroToFiveElseTwo)
-{
-    const std::pair<const char*, int> cases[] = {{"0", 0}, {"3", 3}, {" 5 ", 5}, {"", 2},     {"2.5", 2},
-                                                 {"6", 2}, {"-1", 2}, {"abc", 2}, {"70000", 2}, {"1E+30", 2}};
-    for (const auto& [text, decimals] : cases) {
-        OptionEntries entries;
-        entries[Box::DecimalDisplay] = text;
-        EXPECT_EQ(ShownDecimals(entries), decimals) << text;
     }
 }
 

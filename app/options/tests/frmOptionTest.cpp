@@ -395,10 +395,10 @@ TEST_F(frmOptionUnitSwitchTest, YesMovesTheDesignAndEveryBoxIntoTheNewSystem)
     EXPECT_NEAR(design.udtDesignParams.rConcStrength, 20.684271f, 1e-4);
     EXPECT_EQ(Stored(keys::InpUnits), "2");
     EXPECT_EQ(page->ChoiceGroup(Choice::InpUnits)->checkedId(), UnitSystem::SI);
-    // Shown with the design's two decimals; the value keeps its precision.
-    EXPECT_EQ(Text(*page, Box::ConcStr), "20.68");
+    // Shown with seven significant digits; the value keeps its precision.
+    EXPECT_EQ(Text(*page, Box::ConcStr), "20.68427");
     EXPECT_NE(project_.flags.bProjectDirty, 0);
-    EXPECT_EQ(Text(*page, Box::Cohesion), "71.82");
+    EXPECT_EQ(Text(*page, Box::Cohesion), "71.82039");
     for (Box box : {Box::Concwt, Box::Rebcover, Box::Steelelas, Box::Soilwt, Box::AllBearing, Box::SubgradeModulus,
                     Box::LinearSoilModulusA, Box::LinearSoilModulusB, Box::UltEndBearingCapa})
         EXPECT_FALSE(Text(*page, box).empty()) << static_cast<int>(box);
@@ -410,10 +410,10 @@ TEST_F(frmOptionUnitSwitchTest, YesMovesTheDesignAndEveryBoxIntoTheNewSystem)
     ASSERT_TRUE(page->Apply()) << LastMessage();
     EXPECT_NEAR(design.udtDesignParams.rSoilCohesion, 1500 * 0.04788026, 1e-4);  // 1500 psf, not 71.82
     EXPECT_NEAR(design.udtDesignParams.rConcStrength, 20.684271f, 1e-5);
-    EXPECT_EQ(Text(*page, Box::ConcStr), "20.68");
+    EXPECT_EQ(Text(*page, Box::ConcStr), "20.68427");
 
     // A value the engineer types is stored as typed.
-    page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("20.68"));
+    page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("20.68427"));
     page->BoxControl(Box::ConcStr)->setEditText(QStringLiteral("25"));
     ASSERT_TRUE(page->Apply()) << LastMessage();
     EXPECT_FLOAT_EQ(design.udtDesignParams.rConcStrength, 25.0f);

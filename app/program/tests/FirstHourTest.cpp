@@ -388,10 +388,27 @@ TEST_F(FirstHourTest, ARefusedGeometryKeepsItsPageAndItsNode)
     EXPECT_NE(Design().rShaftDia, -1.0f);
 }
 
+// A new design's number of decimals is 0 until its parameters are applied; a
+// box shows the value it holds all the same, never fewer digits.
+TEST_F(FirstHourTest, ANewDesignsBoxesShowTheValuesAsApplied)
+{
+    Choose({"File", "New"});
+    ASSERT_EQ(Design().udtDesignParams.iDecimalDisplay, 0);
+    SelectNode("Shaft/Bell Geometry");
+    Type("cboShaftDia", "2.5");
+    Type("txtDepthBelowScour", "30.25");
+    Click("cmdApply");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Design().rShaftDia, 2.5f);
+    EXPECT_EQ(BoxText("cboShaftDia"), "2.5");
+    EXPECT_EQ(BoxText("txtDepthBelowScour"), "30.25");
+}
+
 // A unit switch converts the stored values at full precision (3 ft is
-// 0.9144 m); the geometry and soil boxes show them with the design's two
-// decimals, and an Apply that changes nothing keeps the full values.
-TEST_F(FirstHourTest, ConvertedValuesShowTheDesignsDecimalsAndKeepTheirFullValues)
+// 0.9144 m); the geometry and soil boxes show them with up to seven
+// significant digits, and an Apply that changes nothing keeps the full values
+// (1500 psf is 71.820389 kPa, which needs eight).
+TEST_F(FirstHourTest, ConvertedValuesShowTheirDigitsAndKeepTheirFullValues)
 {
     Choose({"Examples", kBellExample});
     SelectNode("Design Parameters");
@@ -405,9 +422,9 @@ TEST_F(FirstHourTest, ConvertedValuesShowTheDesignsDecimalsAndKeepTheirFullValue
     for (int limit = 0; limit < 4; ++limit)
         messages_.QueueAnswer(MessageAnswer::No);  // change the English bar size limit?
     SelectNode("Shaft/Bell Geometry");
-    EXPECT_EQ(BoxText("cboShaftDia"), "0.91");
-    EXPECT_EQ(BoxText("cboBellDia"), "2.29");
-    EXPECT_EQ(BoxText("txtDepthBelowScour"), "7.32");
+    EXPECT_EQ(BoxText("cboShaftDia"), "0.9144");
+    EXPECT_EQ(BoxText("cboBellDia"), "2.286");
+    EXPECT_EQ(BoxText("txtDepthBelowScour"), "7.3152");
     Click("cmdApply");
     EXPECT_EQ(Design().rShaftDia, 0.9144f);
     EXPECT_EQ(Design().rBellDia, 2.286f);
@@ -421,9 +438,9 @@ TEST_F(FirstHourTest, ConvertedValuesShowTheDesignsDecimalsAndKeepTheirFullValue
     const SoilLayerRecord before = Design().udtSoil.udtSoilProfile[1];
     const LayerRectRecord& r = Design().udtSoil.udtLayerRect[1];
     soil->PickLayerAt((r.rLeft + r.rRight) / 2, (r.rTop + r.rBottom) / 2);
-    EXPECT_EQ(BoxText("cboSoilLayerDepth"), "3.05");
-    EXPECT_EQ(BoxText("cboCohesion"), "71.82");
-    EXPECT_EQ(BoxText("cboSoilWt"), "18.85");
+    EXPECT_EQ(BoxText("cboSoilLayerDepth"), "3.048");
+    EXPECT_EQ(BoxText("cboCohesion"), "71.82039");
+    EXPECT_EQ(BoxText("cboSoilWt"), "18.85049");
     soil->Apply();
     const SoilLayerRecord& after = Design().udtSoil.udtSoilProfile[1];
     EXPECT_EQ(after.rDepth, before.rDepth);

@@ -4,6 +4,9 @@
 
 #include "settings/ProgramPlaces.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include <fstream>
 
 namespace fundara {
@@ -11,13 +14,15 @@ namespace {
 
 using ImportCommandTest = testing::ProgramTest;
 
-std::string Pier(const std::string& name, const std::string& axialLoad)
+std::string Pier(const std::string& name, const std::string& axialLoad, const std::string& diameter = "3",
+                 const std::string& length = "20")
 {
     return "<PierGeometry><PierName>" + name +
            "</PierName><PierCenterXCoordinate>0</PierCenterXCoordinate>"
            "<PierCenterYCoordinate>0</PierCenterYCoordinate><PierCenterZCoordinate>0</PierCenterZCoordinate>"
-           "<PierXDimension>3</PierXDimension><PierYDimension>3</PierYDimension>"
-           "<PierZDimension>20</PierZDimension><LoadCases><LoadCase><LoadCaseName>Dead</LoadCaseName>"
+           "<PierXDimension>" +
+           diameter + "</PierXDimension><PierYDimension>" + diameter + "</PierYDimension><PierZDimension>" + length +
+           "</PierZDimension><LoadCases><LoadCase><LoadCaseName>Dead</LoadCaseName>"
            "<DesignLoadInformation><ShearAlongXAxis>1</ShearAlongXAxis><ShearAlongYAxis>" +
            axialLoad +
            "</ShearAlongYAxis><ShearAlongZAxis>2</ShearAlongZAxis><MomentAboutXAxis>3</MomentAboutXAxis>"
@@ -31,17 +36,22 @@ std::string Application(const std::string& role, const std::string& name, const 
            role + ">";
 }
 
-// A design file of two piers of one foundation, each with its load.
-std::string TwoPierFile()
+// A design file of the piers of one foundation, in the units `unitTypes` names.
+std::string DesignFile(const std::string& unitTypes, const std::string& piers)
 {
     return "<EngineeringDesignParameters><GeneralParameters><ApplicationsInformation>" +
            Application("FromApplication", "Spanlite Design", "4.1") +
            Application("ToApplication", "Veltrane Fundara", "2.3") +
-           Application("SchemaInformation", "SchemaInformation", "1") +
-           "</ApplicationsInformation><UnitTypes><SystemOfInterfaceUnits>English</SystemOfInterfaceUnits>"
-           "</UnitTypes></GeneralParameters><StructureInformation><FoundationGeometry>" +
-           Pier("DS-1", "250") + Pier("DS-2", "300") +
+           Application("SchemaInformation", "SchemaInformation", "1") + "</ApplicationsInformation><UnitTypes>" +
+           unitTypes + "</UnitTypes></GeneralParameters><StructureInformation><FoundationGeometry>" + piers +
            "</FoundationGeometry></StructureInformation></EngineeringDesignParameters>";
+}
+
+// Two piers of one foundation, each with its load.
+std::string TwoPierFile()
+{
+    return DesignFile("<SystemOfInterfaceUnits>English</SystemOfInterfaceUnits>",
+                      Pier("DS-1", "250") + Pier("DS-2", "300"));
 }
 
 // The engineer learns which pier became the design and which were left out,
@@ -64,6 +74,24 @@ TEST_F(ImportCommandTest, AFileOfTwoPiersNamesThePierTakenAndThePierLeftOut)
     EXPECT_EQ(Design().udtLoads[1].rAxialload, 250.0f);
     EXPECT_TRUE(DesignWindowShown());
     EXPECT_EQ(Window().StatusText(), QStringLiteral("  ACI-318 2002"));
+}
+
+// A pier measured in millimetres becomes a design in metres: its boxes show
+// every digit of the converted sizes, whatever the design's decimals.
+TEST_F(ImportCommandTest, AnImportedPiersSizesShowEveryDigit)
+{
+    const std::filesystem::path file = Folder() / "pier.xml";
+    std::ofstream(file, std::ios::binary)
+        << DesignFile("<SystemOfInterfaceUnits>SI</SystemOfInterfaceUnits><LengthUnit>Millimeters</LengthUnit>",
+                      Pier("DS-1", "250", "1350.5", "12750.25"));
+    projectChooser_.QueueFile(file.string());
+    Choose({"File", "Import", "Quillon Spanlite Design File"});
+    ASSERT_TRUE(DesignWindowShown());
+    SelectNode("Shaft/Bell Geometry");
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Page()->findChild<QComboBox*>(QStringLiteral("cboShaftDia"))->currentText(), QStringLiteral("1.3505"));
+    EXPECT_EQ(Page()->findChild<QLineEdit*>(QStringLiteral("txtDepthBelowScour"))->text(),
+              QStringLiteral("12.75025"));
 }
 
 }  // namespace

@@ -2,19 +2,26 @@
 // FUNDARA_TEST_SCREEN names in physical pixels ("1600x1000" when unset), at
 // the scale Qt was started with (QT_SCALE_FACTOR): each caption whole, each
 // value box as wide as its value, each button and box within reach, a page
-// larger than its window scrolled rather than cut. The suite runs this
-// program once per screen and scale.
+// larger than its window scrolled rather than cut, each label of a picture
+// whole inside it; every other window within the screen. The suite runs this
+// program once per screen and scale, on an offscreen screen of that size.
 
 #include "ProgramTest.h"
 
 #include "ShellTestSupport.h"
 #include "WindowFit.h"
+#include "drawing/ImageSurface.h"
+#include "drawing/LoadPicture.h"
 #include "input/soil/SoilProfileDialog.h"
+#include "input/soil/SoilProfilePicture.h"
 #include "options/DesignCodes.h"
 #include "options/frmOption.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExampleProjects.h"
+#include "shell/QtFileChooser.h"
+#include "shell/ScreenBoundWindows.h"
 #include "widgets/InputWidgets.h"
+#include "widgets/TableGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +29,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -53,6 +62,31 @@ QString FileSafe(std::string_view text)
     for (QChar& c : name)
         if (!c.isLetterOrNumber()) c = u'-';
     return name;
+}
+
+// Where a text the surface recorded stands, in the surface's scale.
+QRectF TextPlace(RecordingSurface& surface, const DrawnPrimitive& text)
+{
+    surface.SetFontName(text.font.family());
+    surface.SetFontSize(text.font.pointSizeF());
+    surface.SetFontBold(text.font.bold());
+    return {text.a, QSizeF(surface.TextWidth(text.text), surface.TextHeight(text.text))};
+}
+
+// The texts a load picture draws at its size on screen, each with "outside"
+// appended when it does not stand wholly inside the picture.
+std::vector<std::string> LoadPictureLabels(const LoadPicture& picture)
+{
+    RecordingSurface surface(picture.width() / double(ImageSurface::kScreenDotsPerInch),
+                             picture.height() / double(ImageSurface::kScreenDotsPerInch));
+    picture.Draw(surface);
+    const QRectF inside(0, 0, surface.ScaleWidth(), surface.ScaleHeight());  // in the picture's own scale
+    std::vector<std::string> labels;
+    for (const DrawnPrimitive& text : surface.Texts()) {
+        const bool whole = inside.contains(TextPlace(surface, text));
+        labels.push_back(text.text.toStdString() + (whole ? "" : " outside"));
+    }
+    return labels;
 }
 
 // The visible top-level window that `matches`, null when none does.
@@ -114,19 +148,47 @@ protected:
             }
     }
 
-    // A window of its own, as the window manager places it: no larger than
-    // the screen, and whole there.
-    void CheckWindow(QWidget& window, const QString& where)
+    // A window of its own as it opens: within the screen's available area,
+    // title bar included, and whole there; of a dialog of Qt's, whose widgets
+    // are Qt's to lay out, every widget within reach.
+    enum class Widgets { Ours, Qts };
+    void CheckWindow(QWidget& window, const QString& where, Widgets widgets = Widgets::Ours)
     {
-        const QSize screen = ScreenSize();
-        EXPECT_TRUE(window.minimumSizeHint().boundedTo(screen) == window.minimumSizeHint())
-            << where.toStdString() << " needs " << window.minimumSizeHint().width() << " x "
-            << window.minimumSizeHint().height() << " on " << ScreenName().toStdString();
-        window.resize(window.size().boundedTo(screen));
         QApplication::processEvents();
-        const std::vector<std::string> faults = testing::UnfitWidgets(window);
+        const QRect available = window.screen()->availableGeometry();
+        const QSize room = ScreenBoundWindows::RoomFor(window).size();
+        EXPECT_TRUE(available.contains(window.frameGeometry()) && room.boundedTo(window.size()) == window.size())
+            << where.toStdString() << " opens at " << window.frameGeometry().x() << ", "
+            << window.frameGeometry().y() << " as " << window.width() << " x " << window.height() << " (least "
+            << window.minimumSizeHint().width() << " x " << window.minimumSizeHint().height() << ") on "
+            << ScreenName().toStdString() << ", room " << room.width() << " x " << room.height();
+        std::vector<std::string> faults = testing::UnfitWidgets(window);
+        if (widgets == Widgets::Qts)
+            std::erase_if(faults, [](const std::string& fault) { return !fault.ends_with(": outside the window"); });
         EXPECT_EQ(faults, std::vector<std::string>{}) << where.toStdString() << " on " << ScreenName().toStdString();
         EXPECT_TRUE(testing::SaveScreenshot(window, QStringLiteral("Fit-%1-%2").arg(ScreenName(), where)));
+    }
+
+    // The soil profile's picture within reach of the page's scroll bars, and
+    // its total depth and capacities whole inside it.
+    void CheckSoilProfileTotals(const SoilProfileDialog& page)
+    {
+        QApplication::processEvents();
+        auto* picture = page.findChild<soil::SoilProfilePicture*>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(testing::fit_detail::WithinReach(*picture)) << "soil profile picture on " << ScreenName().toStdString();
+        RecordingSurface surface(picture->width() / double(ImageSurface::kScreenDotsPerInch),
+                                 picture->height() / double(ImageSurface::kScreenDotsPerInch));
+        picture->Draw(surface);
+        const QRectF inside(0, 0, picture->WidthTwips(), picture->HeightTwips());
+        int totals = 0;
+        for (const DrawnPrimitive& text : surface.Texts()) {
+            if (!text.text.startsWith(QStringLiteral("Total "))) continue;
+            ++totals;
+            EXPECT_TRUE(inside.contains(TextPlace(surface, text)))
+                << text.text.toStdString() << " cut on " << ScreenName().toStdString();
+        }
+        EXPECT_EQ(totals, 3);  // the depth, the axial and the pull-out capacity
     }
 
     // Every node that shows a page, under each tab of its tab row.
@@ -144,6 +206,7 @@ protected:
             if (auto* soil = dynamic_cast<SoilProfileDialog*>(document->HostedPage())) {
                 const LayerRectRecord& layer = Design().udtSoil.udtLayerRect[1];
                 soil->PickLayerAt((layer.rLeft + layer.rRight) / 2, (layer.rTop + layer.rBottom) / 2);
+                CheckSoilProfileTotals(*soil);
             }
             const QString where = FileSafe(example.fileName.substr(0, example.fileName.find('.'))) +
                                   QStringLiteral("-%1-").arg(node) +
@@ -201,6 +264,40 @@ TEST_F(ScreenFitTest, TheEurocodeParametersFitInEachUnitSystem)
     messages_.Clear();
 }
 
+// The load picture of each load case and combination: its five labels each
+// whole inside the picture (a moment of 300.00 placed left of its arc read
+// "0.00" on a small picture); a load case's read as its row in the grid.
+TEST_F(ScreenFitTest, TheLoadPictureShowsEachLoadWhole)
+{
+    Choose({"Examples", ToQ(kExampleProjects[4].caption)});
+    for (const char* node : {"Load Cases", "Unfactored Load Combinations", "Factored Load Combinations"}) {
+        SelectNode(node);
+        QApplication::processEvents();
+        auto* grid = Page()->findChild<TableGrid*>();
+        const QList<LoadPicture*> pictures = Page()->findChildren<LoadPicture*>();
+        ASSERT_TRUE(grid && !pictures.isEmpty()) << node;
+        LoadPicture* loads = pictures.constFirst();
+        for (LoadPicture* picture : pictures)  // the other one shows the sign convention
+            if (picture->height() * picture->width() > loads->height() * loads->width()) loads = picture;
+        const bool gridShowsLoads = std::string_view(node) == "Load Cases";
+        for (int row = 1; row <= grid->MaxRows() && !grid->Text(1, row).isEmpty(); ++row) {
+            const QModelIndex index = grid->View().model()->index(row - 1, 0);
+            grid->View().scrollTo(index);
+            QTest::mouseClick(grid->View().viewport(), Qt::LeftButton, {}, grid->View().visualRect(index).center());
+            QApplication::processEvents();
+            std::vector<std::string> values;
+            for (int col = 1; col <= grid->MaxCols(); ++col) values.push_back(grid->Text(col, row).toStdString());
+            const std::vector<std::string> labels = LoadPictureLabels(*loads);
+            EXPECT_EQ(labels.size(), 5u) << node << " row " << row;
+            for (const std::string& label : labels) {
+                const bool read = gridShowsLoads ? std::find(values.begin(), values.end(), label) != values.end()
+                                                 : label.find(" outside") == std::string::npos;
+                EXPECT_TRUE(read) << node << " row " << row << ": " << label << " on " << ScreenName().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(ScreenFitTest, EveryWindowBesideThePagesFits)
 {
     Choose({"Examples", ToQ(kExampleProjects[0].caption)});
@@ -224,7 +321,18 @@ TEST_F(ScreenFitTest, EveryWindowBesideThePagesFits)
     CheckWindow(*templates, QStringLiteral("LoadTemplates"));
     templates->close();
 
-    // The about box is modal: it is looked at while it waits for its answer.
+    // The modal ones are looked at while they wait for their answer.
+    bool openSeen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* open = QApplication::activeModalWidget();
+        if (!open) return;
+        openSeen = true;
+        CheckWindow(*open, QStringLiteral("Open"), Widgets::Qts);
+        open->close();
+    });
+    QtFileChooser(&Window()).Choose({false, Folder().string(), "", "Fundara Projects (*.fdr)|*.fdr"});
+    EXPECT_TRUE(openSeen);
+
     bool aboutSeen = false;
     QTimer::singleShot(0, [&] {
         QWidget* about = QApplication::activeModalWidget();

@@ -4,7 +4,6 @@
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
 #include "model/FieldMessages.h"
-#include "model/NumberFormat.h"
 #include "model/UnitConversion.h"
 #include "settings/ProgramMessage.h"
 #include "settings/TemplateFolders.h"
@@ -197,9 +196,8 @@ void UnitCostTab::LoadShaftCostControls()
     if (costs.iCostMethod == 0) {
         UnitCostRecord shown = costs.udtUnitCosts;
         const auto fields = UnitCostFields(shown);
-        const int decimals = ShownDecimals(CurrentDesignParameters(project_).iDecimalDisplay);
         for (size_t i = 0; i < boxes_.size(); ++i)
-            shownCosts_.Show(boxes_[i], SingleToRoundTripText(*fields[i]), decimals);
+            shownCosts_.Show(boxes_[i], SingleToRoundTripText(*fields[i]));
         return;
     }
     // The grid shows exactly the table: no row of an earlier table stays

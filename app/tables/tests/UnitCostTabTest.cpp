@@ -154,16 +154,16 @@ TEST_F(UnitCostTabTest, ApplyOfTheUnitCostsTakesEachBoxOrRefusesIt)
     EXPECT_EQ(project.udtCostOptions.iCostMethod, 0);
 }
 
-// A converted cost shows the design's decimals and, left as shown, is stored
-// back to the last bit.
-TEST_F(UnitCostTabTest, AUnitCostShowsTheDesignsDecimalsAndKeepsItsFullValue)
+// A converted cost shows seven significant digits, whatever the design's
+// decimals, and, left as shown, is stored back to the last bit.
+TEST_F(UnitCostTabTest, AUnitCostShowsItsDigitsAndKeepsItsFullValue)
 {
     project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams.iDecimalDisplay = 2;
     const float concrete = 200.0F / 3.0F;  // per m³, as a unit switch leaves it
     project.udtCostOptions.udtUnitCosts.rConcrete = concrete;
     tab->SelectCostMethod(0);
     tab->LoadShaftCostControls();
-    EXPECT_EQ(tab->UnitCostBox(1).text(), QStringLiteral("66.67"));
+    EXPECT_EQ(tab->UnitCostBox(1).text(), QStringLiteral("66.66666"));
     ASSERT_TRUE(tab->StoreCostOptions());
     EXPECT_EQ(project.udtCostOptions.udtUnitCosts.rConcrete, concrete);
 }

@@ -5,16 +5,16 @@
 
 namespace fundara {
 
-void RoundedBoxes::Show(QLineEdit* box, const std::string& text, int decimals)
+void RoundedBoxes::Show(QLineEdit* box, const std::string& text)
 {
-    const ShownRounded& shown = shown_[box] = ShownRounded::Of(text, decimals);
+    const ShownRounded& shown = shown_[box] = ShownRounded::Of(text);
     const QString boxText = QString::fromStdString(shown.Shown());
     if (box->text() != boxText) box->setText(boxText);
 }
 
-void RoundedBoxes::Show(QComboBox* box, const std::string& text, int decimals)
+void RoundedBoxes::Show(QComboBox* box, const std::string& text)
 {
-    const ShownRounded& shown = shown_[box] = ShownRounded::Of(text, decimals);
+    const ShownRounded& shown = shown_[box] = ShownRounded::Of(text);
     const QString boxText = QString::fromStdString(shown.Shown());
     if (box->currentText() != boxText) box->setEditText(boxText);
 }

@@ -24,6 +24,9 @@ public:
     void SetPainter(Painter painter);
     // Draws again from the data the painter reads.
     void Redraw() { update(); }
+    // Draws the picture on `surface`, as the widget paints itself on one of its
+    // own size; a picture that cannot be drawn stays blank.
+    void Draw(DrawingSurface& surface) const;
 
     QSize sizeHint() const override { return {260, 220}; }
 

@@ -61,7 +61,6 @@ private:
     void DrawPreview();
     bool PreviewGeometry(ShaftPreviewGeometry& geometry) const;
     int16_t InputUnits() const;
-    int Decimals() const;
     void MarkDirty() { bDirty_ = true; }
 
     DesignPageContext context_;

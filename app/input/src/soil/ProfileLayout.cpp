@@ -2,13 +2,15 @@
 
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fundara::soil {
 namespace {
 
 // Fractions of the picture: the column, and the band under it that holds the
-// total depth and the four capacities.
+// total depth and the four capacities, taller where a short picture (a small
+// screen, a large scale) leaves less than those texts need.
 constexpr double kColumnLeft = 0.17;
 constexpr double kColumnRight = 0.40;
 constexpr double kColumnTop = 0.03;
@@ -16,9 +18,11 @@ constexpr double kColumnBottom = 0.80;
 
 }  // namespace
 
-ProfileColumn ColumnForPicture(double width, double height)
+ProfileColumn ColumnForPicture(double width, double height, double textsBelow)
 {
-    return {kColumnLeft * width, kColumnTop * height, kColumnRight * width, kColumnBottom * height};
+    const double top = kColumnTop * height;
+    const double bottom = std::max(top, std::min(kColumnBottom * height, height - textsBelow));
+    return {kColumnLeft * width, top, kColumnRight * width, bottom};
 }
 
 std::optional<double> LayOutProfile(SoilProfileRecord& soil, float profileDepth, const ProfileColumn& column)

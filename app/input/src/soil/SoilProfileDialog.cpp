@@ -14,7 +14,6 @@
 #include "input/soil/SoilProfileMessages.h"
 #include "input/soil/TypicalSoilValues.h"
 #include "model/FieldMessages.h"
-#include "model/NumberFormat.h"
 #include "widgets/FocusChecks.h"
 
 #include <QApplication>
@@ -65,7 +64,6 @@ const ShaftRecord& SoilProfileDialog::Design() const
 
 int16_t SoilProfileDialog::Units() const { return Design().udtDesignParams.iInpUnits; }
 
-int SoilProfileDialog::Decimals() const { return ShownDecimals(Design().udtDesignParams.iDecimalDisplay); }
 
 void SoilProfileDialog::ConnectHandlers()
 {
@@ -238,11 +236,11 @@ void SoilProfileDialog::ApplyDefaultsToAllLayers()
     const std::string type = DefaultSoilTypeOfDesign();
     const DesignParameterRecord& params = Design().udtDesignParams;
     SetText(cboSoilType_, type);
-    quantities_.Show(cboCohesion_, SingleToRoundTripText(params.rSoilCohesion), Decimals());
+    quantities_.Show(cboCohesion_, SingleToRoundTripText(params.rSoilCohesion));
     SetText(cboIntAngle_, SingleToText(params.rIntFrictionAngle));
-    quantities_.Show(cboSoilWt_, SingleToRoundTripText(params.rSoilUnitWt), Decimals());
+    quantities_.Show(cboSoilWt_, SingleToRoundTripText(params.rSoilUnitWt));
     const float modulus = DefaultSubgradeModulus();
-    quantities_.Show(cboModSubReac_, SingleToRoundTripText(modulus), Decimals());
+    quantities_.Show(cboModSubReac_, SingleToRoundTripText(modulus));
     // The texts were written from single-precision values, so they read back exactly.
     const float cohesion = params.rSoilCohesion;
     const float angle = params.rIntFrictionAngle;
@@ -451,7 +449,7 @@ void SoilProfileDialog::SaveLayerProperties(const LayerInput& in, const LayerVal
         if (text.empty()) SetText(box, SingleToText(value));
     };
     const auto fillQuantity = [this](QComboBox* box, const std::string& text, float value) {
-        if (text.empty()) quantities_.Show(box, SingleToRoundTripText(value), Decimals());
+        if (text.empty()) quantities_.Show(box, SingleToRoundTripText(value));
     };
     fill(cboPercEndBearing_, Text(cboPercEndBearing_), values.percEndBearing);
     if (FieldNumber(Text(cboPercSkinResistance_)).value_or(0) > 100) SetText(cboPercSkinResistance_, "100");

@@ -1,11 +1,13 @@
 // The controls of the soil profile dialog and their layout: the inputs in a
 // column on the left (scrolling when the window is short), the profile
-// picture with its hint line filling the rest. Captions are the dialog's own;
+// picture with its hint line filling the rest; in a window too narrow for
+// both, the picture above the inputs. Captions are the dialog's own;
 // the unit captions are set at load.
 
 #include "widgets/InputColumn.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
+#include "widgets/SideBySideOrStacked.h"
 #include "input/soil/SoilProfileDialog.h"
 #include "input/soil/SoilProfileMessages.h"
 #include "input/soil/SoilProfilePicture.h"
@@ -97,6 +99,7 @@ void SoilProfileDialog::BuildControls()
     auto* main = new QHBoxLayout(this);
     main->addWidget(scroll);
     main->addLayout(right, 1);
+    new SideBySideOrStacked(*this, *main);  // the picture above the inputs in a narrow window
 
     for (QWidget* box : std::initializer_list<QWidget*>{cboNumSoilLayers_, cboSoilLayerDepth_, cboIntAngle_,
                                                          cboCohesion_, cboSoilWt_, cboModSubReac_, txtMomOfInert_,

@@ -33,12 +33,18 @@ void SoilProfilePicture::RequestPaint()
     update();
 }
 
+void SoilProfilePicture::Draw(DrawingSurface& surface) const
+{
+    surface.Scale(0, 0, WidthTwips(), HeightTwips());
+    if (painter_) painter_(surface);
+}
+
 void SoilProfilePicture::paintEvent(QPaintEvent*)
 {
     if (paintPending_ && painter_) {
         paintPending_ = false;
         surface_->Cls();
-        painter_(*surface_);
+        Draw(*surface_);
     }
     QPainter painter(this);
     painter.drawImage(0, 0, surface_->Image());

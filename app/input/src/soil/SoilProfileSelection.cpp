@@ -42,7 +42,8 @@ void SoilProfileDialog::RedrawSoilProfile()
     try {
         ShaftRecord& design = Design();
         if (design.udtSoil.iNumLayers > 0) {
-            const ProfileColumn column = ColumnForPicture(picture_->WidthTwips(), picture_->HeightTwips());
+            const ProfileColumn column = ColumnForPicture(picture_->WidthTwips(), picture_->HeightTwips(),
+                                                           CapacitiesHeight(picture_->Surface()));
             rProfileLeft_ = column.left;
             rProfileRight_ = column.right;
             if (LayOutProfile(design.udtSoil, rSoilProfileDepth_, column)) {
@@ -119,13 +120,12 @@ void SoilProfileDialog::FillFrameFromLayer(int16_t i)
 {
     const ProjectState& project = context_.project;
     const SoilLayerRecord& layer = Design().udtSoil.udtSoilProfile[i];
-    const int decimals = Decimals();
-    quantities_.Show(cboCohesion_, SingleToRoundTripText(layer.rCohesion), decimals);
-    quantities_.Show(cboSoilLayerDepth_, SingleToRoundTripText(layer.rDepth), decimals);
+    quantities_.Show(cboCohesion_, SingleToRoundTripText(layer.rCohesion));
+    quantities_.Show(cboSoilLayerDepth_, SingleToRoundTripText(layer.rDepth));
     SetText(cboIntAngle_, SingleToText(layer.rIntAngleFriction));
     SetText(cboSoilType_, layer.sName);
-    quantities_.Show(cboSoilWt_, SingleToRoundTripText(layer.rUnitWt), decimals);
-    quantities_.Show(cboModSubReac_, SingleToRoundTripText(project.udtFlexInput.rLayerSubgradeModulus[i]), decimals);
+    quantities_.Show(cboSoilWt_, SingleToRoundTripText(layer.rUnitWt));
+    quantities_.Show(cboModSubReac_, SingleToRoundTripText(project.udtFlexInput.rLayerSubgradeModulus[i]));
     SetText(txtMomOfInert_,
             SingleToText(static_cast<float>(RoundHalfEven(project.udtFlexInput.rLayerMomOfInertia[i], 10))));
     const AxialCapacityRecord& axial = project.udtAxial;

@@ -83,6 +83,10 @@ void WriteLayer(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUn
     });
 }
 
+// The capacities' font; the total depth is measured in the layers' font.
+constexpr double kCapacityPoints = 8.5;
+constexpr double kLayerPoints = 8;
+
 void WriteCapacities(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUnitWords& units,
                      const ValueColumn& col, MessageService& messages)
 {
@@ -95,14 +99,14 @@ void WriteCapacities(DrawingSurface& s, const ProfileValuesInput& in, const Prof
     double right = 0;
     Guarded(messages, [&] {
         s.SetFontName(kFontFamily);
-        s.SetFontSize(8);
+        s.SetFontSize(kLayerPoints);
         const int16_t decimals = in.design.udtDesignParams.iDecimalDisplay;
         const QString total = Q("Total Depth of Soil Profile: " + Rounded(in.profileDepth, decimals) + " " +
                                 units.length);
         const double th = s.TextHeight(total);
         const double y = soil.udtLayerRect[soil.iNumLayers].rBottom + 0.85 * th;
         s.SetFontBold(true);
-        s.SetFontSize(8.5);
+        s.SetFontSize(kCapacityPoints);
         PrintAt(s, col.cs, y, total);
     });
     Guarded(messages, [&] {
@@ -145,6 +149,23 @@ ProfileUnitWords ProfileUnitWordsFor(int inputUnits)
     case 2: return {"M", "kPa", "KN/cu M", "KN", "MN/cu M", "M^4"};
     default: return {" ", " ", " ", "", "", ""};
     }
+}
+
+double CapacitiesHeight(DrawingSurface& surface)
+{
+    // Five lines and the gaps WriteCapacities leaves: 0.85 of a line above
+    // the total depth, 0.45 and three times 0.25 between the capacities; and
+    // half a line under the last one.
+    constexpr double kLines = 5 + 0.85 + 0.45 + 3 * 0.25 + 0.5;
+    const QFont kept = surface.Font();
+    surface.SetFontName(kFontFamily);
+    surface.SetFontSize(kCapacityPoints);
+    surface.SetFontBold(true);
+    const double line = surface.TextHeight(QStringLiteral("Total Axial Capacity:"));
+    surface.SetFontName(kept.family());
+    surface.SetFontSize(kept.pointSizeF());
+    surface.SetFontBold(kept.bold());
+    return kLines * line;
 }
 
 void DisplaySoilProfileValues(DrawingSurface& surface, const ProfileValuesInput& input, MessageService& messages)

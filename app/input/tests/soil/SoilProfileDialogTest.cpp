@@ -258,9 +258,9 @@ TEST_F(SoilProfileDialogTest, TheMessagesOfApply)
     }
 }
 
-// An empty modulus takes the design's; the box then shows it with the design's
-// decimals, and a second Apply keeps it to the last bit.
-TEST_F(SoilProfileDialogTest, AnEmptyModulusShowsTheDesignsValueRoundedAndKeepsItWhole)
+// An empty modulus takes the design's; the box then shows it with seven
+// significant digits, and a second Apply keeps it to the last bit.
+TEST_F(SoilProfileDialogTest, AnEmptyModulusShowsTheDesignsValueAndKeepsItWhole)
 {
     project_ = DesignWithLayers(0, {{"Sand", 10}});
     const float modulus = 80.0F / 3.0F;  // nine digits, as a unit switch leaves it
@@ -269,7 +269,7 @@ TEST_F(SoilProfileDialogTest, AnEmptyModulusShowsTheDesignsValueRoundedAndKeepsI
     ClickLayer(1);
     Type("cboModSubReac", "");
     dialog_->Apply();
-    EXPECT_EQ(Find<QComboBox>("cboModSubReac")->currentText().toStdString(), "26.67");
+    EXPECT_EQ(Find<QComboBox>("cboModSubReac")->currentText().toStdString(), "26.66667");
     dialog_->Apply();
     EXPECT_EQ(project_.udtFlexInput.rLayerSubgradeModulus[1], modulus);
 }

@@ -3,7 +3,6 @@
 // of decimals (iDecimalDisplay).
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace fundara {
@@ -14,22 +13,22 @@ std::string NumberFormatFor(int16_t decimals);
 // The decimals a design's numbers show: 0 to 5 as stored, the usual 2 otherwise.
 int ShownDecimals(int16_t decimals);
 
-// A value the program computed (a unit conversion) can carry more decimals
-// than the design shows: 3000 psi is 20.684273 MPa. A box shows it with the
-// design's number of decimals, 20.68; the value itself stays what Apply
+// A value the program computed (a unit conversion) can need the nine digits
+// that read back the same single-precision value: 3000 psi is 20.684273 MPa.
+// A number box shows the shortest text of its value with at most seven
+// significant digits, 20.68427, whatever the design's decimals, so it never
+// shows fewer digits than the value holds; the value itself stays what Apply
 // stores, unless the engineer types another.
-
-// The text of `text`'s value with `decimals` decimals (halves to even), when
-// the text holds one number with more decimals than that; nullopt otherwise.
-std::optional<std::string> WithDecimals(const std::string& text, int decimals);
 
 // What a number box shows and the full value it stands for.
 struct ShownRounded {
     std::string shown;  // empty when the box shows the value as it is
     std::string value;
 
-    // `text` as a box with `decimals` decimals shows it.
-    static ShownRounded Of(const std::string& text, int decimals);
+    // `text` as a box shows it: the seven-digit text of a single-precision
+    // value written with more digits (as SingleToRoundTripText writes it);
+    // any other text as it stands.
+    static ShownRounded Of(const std::string& text);
     // The text a box shows.
     const std::string& Shown() const { return shown.empty() ? value : shown; }
     // What the box holds when it shows `boxText`: the full value while it

@@ -13,6 +13,7 @@
 #include "shell/DesktopFile.h"
 #include "shell/MainWindow.h"
 #include "shell/ProjectCommands.h"
+#include "shell/ScreenBoundWindows.h"
 #include "tables/BarTableBuild.h"
 
 #include <filesystem>
@@ -55,6 +56,8 @@ private:
 
     MessageService& messages_;
     FileChooser& dialogChooser_;
+    // Every window beside the main window opens within its screen.
+    ScreenBoundWindows screenBound_;
     DesignPages pages_;
     SettingsStore settings_;
     options::OptionDialogStates optionDialogs_;

@@ -1,8 +1,9 @@
 #pragma once
-// The number boxes of an input page that show a value with the design's
-// number of decimals (ShownRounded of app/model): a converted 0.9144 m shows
-// as 0.91, and the box stands for 0.9144 until the engineer types another
-// value, so nothing is rounded by a store the engineer did not ask for.
+// The number boxes of an input page that show a value as its shortest text
+// with at most seven significant digits (ShownRounded of app/model): a
+// converted 20.684273 MPa shows as 20.68427, and the box stands for 20.684273
+// until the engineer types another value, so nothing is rounded by a store the
+// engineer did not ask for.
 
 #include "model/NumberFormat.h"
 
@@ -17,10 +18,10 @@ namespace fundara {
 
 class RoundedBoxes {
 public:
-    // Shows `text` in `box`, with `decimals` decimals when it has more. A box
-    // that shows that text already is left alone, so no change is raised.
-    void Show(QLineEdit* box, const std::string& text, int decimals);
-    void Show(QComboBox* box, const std::string& text, int decimals);
+    // Shows `text` in `box`, with seven significant digits when it has more.
+    // A box that shows that text already is left alone, so no change is raised.
+    void Show(QLineEdit* box, const std::string& text);
+    void Show(QComboBox* box, const std::string& text);
 
     // The text `box` stands for: the full value while it shows the rounded
     // text unchanged, else what it shows.

@@ -22,8 +22,9 @@ struct ProfileColumn {
 };
 
 // The column of a picture of the given size: the value texts need the width
-// right of it, the capacities the height below it.
-ProfileColumn ColumnForPicture(double width, double height);
+// right of it, the total depth and the capacities the height below it, at
+// least `textsBelow` (twips).
+ProfileColumn ColumnForPicture(double width, double height, double textsBelow);
 
 // Lays out the rectangles of every layer into udtLayerRect (rectangle 0 gets
 // the column's top as its bottom) and writes the free layers' share back into

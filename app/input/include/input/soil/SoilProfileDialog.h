@@ -139,7 +139,6 @@ private:
     ShaftRecord& Design();
     const ShaftRecord& Design() const;
     int16_t Units() const;
-    int Decimals() const;
     AxialParamRecord& AxialParams() { return context_.project.udtAxial.udtAxialParams; }
 
     SoilProfileContext context_;

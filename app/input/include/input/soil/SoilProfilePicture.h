@@ -32,6 +32,9 @@ public:
     void SetPainter(std::function<void(DrawingSurface&)> painter) { painter_ = std::move(painter); }
     // The picture is drawn again before it is next shown.
     void RequestPaint();
+    // Draws the whole picture on `surface` (its own, or a recorder of its
+    // size), scaled to the widget's twips.
+    void Draw(DrawingSurface& surface) const;
 
 signals:
     void Resized();

@@ -42,6 +42,10 @@ struct ProfileValuesInput {
 // goes on with the next step. Nothing is written without layers.
 void DisplaySoilProfileValues(DrawingSurface& surface, const ProfileValuesInput& input, MessageService& messages);
 
+// The height (twips) the total depth and the capacities take under the
+// column, in the fonts they are written in.
+double CapacitiesHeight(DrawingSurface& surface);
+
 inline constexpr const char* kProfileValuesError = "There was an error displaying the soil profile values.";
 
 }  // namespace fundara::soil

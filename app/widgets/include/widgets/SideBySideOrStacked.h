@@ -1,0 +1,36 @@
+#pragma once
+// A page's inputs beside its picture while the window it is shown in is wide
+// enough for both, and below it when not: on a narrow window (a small screen,
+// a large scaling) the picture stands in sight above the inputs, which the
+// page's scroll bar reaches, rather than out of sight to the right. Stacked,
+// a part that scrolls on its own beside the picture shows its whole height.
+
+#include <QObject>
+#include <QPointer>
+
+class QBoxLayout;
+class QWidget;
+
+namespace fundara {
+
+class SideBySideOrStacked : public QObject {
+public:
+    // `layout` is `page`'s top layout, left to right (stacked, its last part
+    // on top); the page follows the width of the widget it is shown in (a
+    // scroll area's viewport).
+    SideBySideOrStacked(QWidget& page, QBoxLayout& layout);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void WatchRoom();
+    void Follow(int roomWidth);
+    void KeepPartsWhole();
+
+    QWidget& page_;
+    QBoxLayout& layout_;
+    QPointer<QWidget> room_;
+};
+
+}  // namespace fundara
