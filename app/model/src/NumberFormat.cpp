@@ -40,6 +40,12 @@ std::optional<std::string> WithDecimals(const std::string& text, int decimals)
     return FormatNumber(RoundHalfEven(*value, decimals), NumberFormatFor(static_cast<int16_t>(decimals)));
 }
 
+std::string TextWithDecimals(float value, int decimals)
+{
+    const std::string text = SingleToText(value);
+    return WithDecimals(text, decimals).value_or(text);
+}
+
 ShownRounded ShownRounded::Of(const std::string& text, int decimals)
 {
     return {WithDecimals(text, decimals).value_or(std::string()), text};
