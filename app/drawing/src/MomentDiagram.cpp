@@ -201,7 +201,10 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     s.SetForeColor(Qt::black);
     s.SetFontBold(true);
     const std::string highText = WithUnit(FormatNumber(high, "#,###0"), units.moment);
-    const double labelY = y0 - kGap - s.TextHeight(QString::fromStdString(highText));
+    // In the margin above the grid; where the margin is shorter than a line
+    // of text (a small picture, large type), at the picture's top edge, never
+    // cut by it.
+    const double labelY = std::max(0.0, y0 - kGap - s.TextHeight(QString::fromStdString(highText)));
     PrintAt(s, gridLeft + side - s.TextWidth(QString::fromStdString(highText)), labelY, highText);
     PrintAt(s, gridLeft, labelY, FormatNumber(low, "#,###0"));
 }

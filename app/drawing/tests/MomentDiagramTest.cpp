@@ -165,6 +165,11 @@ TEST_F(MomentDiagramTest, DepthLabelsStandOnTheirLinesInsideThePicture)
         SetMoments(minimum, maximum);
         RecordingSurface picture(4, 4);
         DrawMomentDiagram(picture, project, 1, 1, "X Axis", "All");
+        // On a small picture the margin above the grid is shorter than a
+        // line: the moment labels stand at its top edge, not above it.
+        RecordingSurface small(1.5, 1.5);
+        DrawMomentDiagram(small, project, 1, 1, "X Axis", "All");
+        for (const DrawnPrimitive& p : small.Texts()) EXPECT_GE(p.a.y(), 0) << p.text.toStdString();
         int labels = 0;
         std::vector<QRectF> patches;
         for (const DrawnPrimitive& p : picture.Primitives()) {
@@ -176,6 +181,7 @@ TEST_F(MomentDiagramTest, DepthLabelsStandOnTheirLinesInsideThePicture)
             const double width = picture.TextWidth(p.text);
             const double height = picture.TextHeight(p.text);
             EXPECT_GE(p.a.x(), 0) << p.text.toStdString();
+            EXPECT_GE(p.a.y(), 0) << p.text.toStdString();
             EXPECT_LE(p.a.x() + width, 4) << p.text.toStdString();
             EXPECT_LE(p.a.y() + height, 4) << p.text.toStdString();
             if (labels >= 1 && labels <= 10) {

@@ -127,7 +127,7 @@ void BearingCapacityPage::ShowCapacityResults()
         WithUnit("Settlement", units.length),          WithUnit("Net Uplift", units.force),
         WithUnit("All Pull-Out Capacity", units.force), WithUnit("Max Bearing Pressure", units.pressure),
         WithUnit("Allow Bearing Pressure", units.pressure), WithUnit("Overturning Moment", units.moment),
-        WithUnit("Resisting Moment", units.moment),    WithUnit("Restoring Moment (Axial + Weight)", units.moment),
+        WithUnit("Resisting Moment", units.moment),    WithUnit("Restoring Moment", units.moment),
         QStringLiteral("Stability Ratio (S.R.)"),      QStringLiteral("Allow Stability Ratio"),
         QStringLiteral("Remarks")};
     for (int row = 1; row <= kResultRows; ++row) grid.SetText(0, row, labels[static_cast<std::size_t>(row - 1)]);

@@ -80,7 +80,7 @@ TEST_F(BearingCapacityPageTest, TheZTabListsTheChecksAboutX)
     EXPECT_EQ(results.Text(2, 8), "99.00");
     EXPECT_EQ(results.Text(2, 6), "2.50");
     EXPECT_EQ(results.Text(2, 11), "4.00");
-    EXPECT_EQ(results.Text(0, 10), "Restoring Moment (Axial + Weight)  (Kip Ft)");
+    EXPECT_EQ(results.Text(0, 10), "Restoring Moment  (Kip Ft)");
     EXPECT_EQ(results.Text(0, 1), "App Axial Load  (Kips)");
     EXPECT_EQ(results.Text(3, 3), "0.30");
     EXPECT_EQ(results.Text(1, 5), "-200.00");  // a capacity against uplift shows negative
