@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <string>
 
 namespace fundara {
 namespace {
@@ -15,10 +15,11 @@ namespace {
 constexpr double kMillimetresPerInch = 25.4;
 const QColor kPierFill(215, 215, 215);
 
-std::optional<double> Value(const TieLayoutEditor& layout, TieBox box)
+// The layout stored in the design in use of the editor's basis: the picture
+// shows what is stored, never a layout the boxes hold while it is refused.
+const RebarDesignRecord& StoredLayout(const ProjectState& project)
 {
-    const std::optional<double> value = ReadWholeNumber(layout.Text(box));
-    return value && std::isfinite(*value) ? value : std::nullopt;
+    return (project.iAnalysisBasis == 1 ? project.udtFEDesign : project.udtRigidDesign).udtActualDesign;
 }
 
 void Write(DrawingSurface& s, double x, double y, const std::string& text)
@@ -50,7 +51,7 @@ void DrawPierElevation(DrawingSurface& s, const TieLayoutEditor& layout, const P
     const double H = s.ScaleHeight();
     const bool english = layout.Units().english;
     const double scale = 0.8 * H / totalInches;
-    const float cage = layout.WorkingCopy().udtActualDesign.rCageLength;
+    const float cage = StoredLayout(project).rCageLength;
     const double cageInches = english ? cage * 12.0 : cage * 1000.0 / kMillimetresPerInch;
     const double toInches = english ? 1 : 1 / kMillimetresPerInch;
     const auto atScale = [&](double spacing) { return spacing * toInches * scale; };
@@ -71,33 +72,32 @@ void DrawPierElevation(DrawingSurface& s, const TieLayoutEditor& layout, const P
     const auto tie = [&](double y) { s.Line({0.5 * W + 0.05, y}, {0.9 * W - 0.05, y}); };
     // A zone never draws more ties than the cage can practically hold.
     const auto capped = [&](double count) { return std::min(count, static_cast<double>(layout.MaxTies())); };
-    const std::optional<double> upperCount = Value(layout, TieBox::UpperCount);
-    const std::optional<double> upperSpacing = Value(layout, TieBox::UpperSpacing);
-    const std::optional<double> lowerCount = Value(layout, TieBox::LowerCount);
-    const std::optional<double> lowerSpacing = Value(layout, TieBox::LowerSpacing);
-    const std::optional<double> remainCount = Value(layout, TieBox::RemainCount);
-    const std::optional<double> remainSpacing = Value(layout, TieBox::RemainSpacing);
-    const std::optional<double> total = Value(layout, TieBox::Total);
+    const RebarDesignRecord& stored = StoredLayout(project);
+    const ties::TieZones zones = ties::TieZonesOf(stored);
+    const double upperCount = zones.upperCount, upperSpacing = zones.upperSpacing, lowerCount = zones.lowerCount,
+                 lowerSpacing = zones.lowerSpacing, remainCount = zones.remainCount,
+                 remainSpacing = zones.remainSpacing, total = stored.iNumTies;
 
     // A layout whose closer zones the cage cannot hold has no ties to draw:
     // they would stand on one another or below the cage.
-    const bool buildable = layout.ShownZoneFault() == ties::CloserZoneFault::None;
+    const bool buildable = ties::FaultOfCloserZones(zones, layout.CageLength(), layout.Units()) ==
+                           ties::CloserZoneFault::None;
     const double y0 = 0.1 * H + t2;
-    if (buildable && upperCount && total && *upperCount < *total)
+    if (buildable && upperCount < total)
         tie(y0);
     double zoneTop = y0;
-    if (buildable && upperCount && upperSpacing && *upperCount >= 1 && *upperSpacing != 0) {
-        for (int k = 1; k <= capped(*upperCount); ++k) tie(y0 + k * atScale(*upperSpacing));
-        zoneTop = y0 + capped(*upperCount) * atScale(*upperSpacing);
+    if (buildable && upperCount >= 1 && upperSpacing != 0) {
+        for (int k = 1; k <= capped(upperCount); ++k) tie(y0 + k * atScale(upperSpacing));
+        zoneTop = y0 + capped(upperCount) * atScale(upperSpacing);
     }
     // Without remaining ties drawn the lower zone follows the upper one, as
     // the ties are counted.
     double zoneBottom = zoneTop;
-    if (buildable && remainCount && remainSpacing && *remainCount > 1) {
-        const double n = capped(*remainCount);
-        if (*remainSpacing != 0) {
-            for (int k = 1; k <= n - 1; ++k) tie(zoneTop + k * atScale(*remainSpacing));
-            zoneBottom = zoneTop + (n - 1) * atScale(*remainSpacing);
+    if (buildable && remainCount > 1) {
+        const double n = capped(remainCount);
+        if (remainSpacing != 0) {
+            for (int k = 1; k <= n - 1; ++k) tie(zoneTop + k * atScale(remainSpacing));
+            zoneBottom = zoneTop + (n - 1) * atScale(remainSpacing);
         } else {
             for (int k = 1; k <= n; ++k) tie(zoneTop + k * (cageBottom - t2 - zoneTop) / (n + 1));
             zoneBottom = cageBottom - t2;
@@ -108,20 +108,20 @@ void DrawPierElevation(DrawingSurface& s, const TieLayoutEditor& layout, const P
         s.Line({0.5 * W - 0.175, zoneTop}, {0.5 * W - 0.175, zoneBottom});
         s.SetDrawWidth(2);
     }
-    if (buildable && lowerCount && lowerSpacing && *lowerCount >= 1 && *lowerSpacing != 0)
-        for (int k = 1; k <= capped(*lowerCount); ++k) tie(zoneBottom + k * atScale(*lowerSpacing));
+    if (buildable && lowerCount >= 1 && lowerSpacing != 0)
+        for (int k = 1; k <= capped(lowerCount); ++k) tie(zoneBottom + k * atScale(lowerSpacing));
 
     s.SetDrawWidth(1);
     s.SetFontName(QStringLiteral("Small Fonts"));
     s.SetFontSize(7);
     s.SetFontBold(false);
-    if (buildable && total && *total > 4 && remainCount) {
+    if (buildable && total > 4) {
         const double labelY = zoneTop + 0.25 * (zoneBottom - zoneTop);
         Write(s, 0.5 * W - 0.675, labelY,
-              SingleToText(static_cast<float>(*remainCount)) + " " + (english ? "#" : "-") +
-                  layout.Text(TieBox::Size) + " " + (english ? "" : "mm"));
-        if (remainSpacing && *remainSpacing != 0)
-            Write(s, 0.5 * W - 0.675, labelY + 0.1, "@ " + layout.Text(TieBox::RemainSpacing));
+              std::to_string(zones.remainCount) + " " + (english ? "#" : "-") +
+                  std::to_string(stored.udtTieBar.iSize) + " " + (english ? "" : "mm"));
+        if (remainSpacing != 0)
+            Write(s, 0.5 * W - 0.675, labelY + 0.1, "@ " + SingleToText(zones.remainSpacing));
     }
     Dimension(s, 0.085 * W, 0.1 * H, 0.9 * H);
     const double totalShown = english ? totalInches : ConvertValueFromSI(si.rTotalLength, "Millimeter");

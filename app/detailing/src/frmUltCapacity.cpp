@@ -72,7 +72,10 @@ frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess 
     const std::string& node = context_.nodes.Item(context_.nodeIndex).text;
     if (node == node_text::kUltimateCapacity) {
         bShowActual_ = bEditable_ = false;
-        basis_.frame->hide();
+        // The explorer's basis tab only shows the basis here: the engineer
+        // switches it on Actual Rebar Design, and the page says so.
+        basis_.frame->setEnabled(false);
+        basis_.frame->setTitle(QStringLiteral("Use Rebar Results From (switched on Actual Rebar Design)"));
     } else if (node == node_text::kActualRebarDesign) {
         bShowActual_ = bEditable_ = true;
     }
@@ -257,10 +260,10 @@ void frmUltCapacity::SetCapacityEditMode(bool editable)
     cmdUpdate_->setEnabled(editable);
     if (editable) {
         ShowActualDesign();
-        basis_.Show(Project().iAnalysisBasis);
     } else {
         ShowSelectedOption();
     }
+    basis_.Show(Project().iAnalysisBasis);
 }
 
 // A change of basis does not change the project and keeps pending edits pending.

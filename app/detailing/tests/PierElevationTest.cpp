@@ -132,8 +132,9 @@ TEST_F(PierElevationTest, NoZoneDrawsMoreTiesThanTheCageHolds)
 
 // A lone remaining tie (no remaining spacing): the closer lower ties follow
 // the closer upper one, inside the 360 in cage, where they stood below the
-// cage's end; closer zones the cage cannot hold (200 + 200 in of 354 in)
-// draw no ties at all.
+// cage's end. Closer zones the cage cannot hold (200 + 200 in of 354 in),
+// typed and refused on leaving, are never drawn: the picture keeps the
+// stored layout.
 TEST_F(PierElevationTest, TheLowerTiesStayInTheCage)
 {
     Fill();
@@ -148,7 +149,32 @@ TEST_F(PierElevationTest, TheLowerTiesStayInTheCage)
     layout.SetText(B::UpperCount, "100");
     layout.SetText(B::LowerCount, "50");
     layout.SetText(B::LowerSpacing, "4");
-    EXPECT_TRUE(TieDepths(Draw(), 480).empty());
+    EXPECT_FALSE(layout.LeaveBox(B::LowerSpacing));
+    EXPECT_EQ(TieDepths(Draw(), 480), depths);
+}
+
+// A layout the store refuses, with its message on screen, is not drawn: ties
+// at 24 in provide less than the run's required tie area, which the stored
+// layout (30 #4 at 12 in) just meets. The picture keeps the stored layout
+// and its label.
+TEST_F(PierElevationTest, ALayoutShortOfTheRequiredTieAreaIsNotDrawn)
+{
+    RebarDesignRecord& stored = run.project.udtRigidDesign.udtActualDesign;
+    stored.rReqTieArea = stored.iNumTies * stored.udtTieBar.rArea;
+    Fill();
+    const RecordingSurface before = Draw();
+    const std::vector<double> depths = TieDepths(before, 480);
+    ASSERT_NE(before.FindText("30 #4 "), nullptr);
+
+    run.messages.Clear();
+    layout.SetText(B::RemainSpacing, "24");
+    ASSERT_EQ(run.messages.Messages().size(), 1U);  // the refusal
+    EXPECT_NE(layout.Text(B::Total), std::to_string(stored.iNumTies));  // the boxes show the refused layout
+    const RecordingSurface during = Draw();
+    EXPECT_EQ(TieDepths(during, 480), depths);
+    EXPECT_NE(during.FindText("30 #4 "), nullptr);
+    EXPECT_NE(during.FindText("@ 12"), nullptr);
+    EXPECT_EQ(during.FindText("@ 24"), nullptr);
 }
 
 TEST_F(PierElevationTest, MetricTextsInMillimetres)

@@ -56,7 +56,11 @@ TEST_F(frmUltCapacityTest, UltimateCapacityShowsTheSelectedOptionReadOnly)
 {
     run.project.udtRigidDesign.iSelectedOption = 1;
     auto page = Open(n::kUltimateCapacity);
-    EXPECT_TRUE(page->BasisFrame()->isHidden());
+    // The basis is shown, not switched, here: the frame says where it is.
+    EXPECT_FALSE(page->BasisFrame()->isHidden());
+    EXPECT_FALSE(page->BasisFrame()->isEnabled());
+    EXPECT_TRUE(page->BasisFrame()->title().contains(QStringLiteral("switched on Actual Rebar Design")));
+    EXPECT_TRUE(page->BasisOption(0)->isChecked());
     EXPECT_FALSE(page->LongNumBarsBox()->isEnabled());
     EXPECT_FALSE(page->CageLengthBox()->isEnabled());
     EXPECT_FALSE(page->CalcCapacityButton()->isEnabled());

@@ -9,6 +9,7 @@
 #include "model/SketchTakeOff.h"
 #include "model/UnitConversion.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -111,7 +112,21 @@ void DrawPlan(DrawingSurface& s, const ProjectState& project, const ShaftRecord&
     DrawSketchPlan(s, view, AnchorsOnPlan(project, si, drawnPerInch), project);
 }
 
-void DrawTakeOffBox(DrawingSurface& s, ProjectState& project)
+// The take-off rows at the sketch's 8 points, smaller where the widest row
+// would run past the box's right edge (a long weight unit on a narrow page).
+void FitRowsToBox(DrawingSurface& s, const RowBox& box, const std::array<QString, 3>& rows)
+{
+    constexpr double kSmallestPoints = 4;
+    const double room = 0.9 * box.width;
+    for (double points = 8; points >= kSmallestPoints; points -= 0.5) {
+        s.SetFontSize(points);
+        double widest = 0;
+        for (const QString& row : rows) widest = std::max(widest, s.TextWidth(row));
+        if (widest <= room) return;
+    }
+}
+
+void DrawTakeOffBox(DrawingSurface& s, ProjectState& project, const ShaftRecord& design)
 {
     const double SW = s.ScaleWidth();
     const double SH = s.ScaleHeight();
@@ -126,8 +141,11 @@ void DrawTakeOffBox(DrawingSurface& s, ProjectState& project)
         rows[0] = QString::fromStdString("Concrete = " + sketch::Text(q.rTotalConcVol) + takeOff->volumeText);
         rows[1] = QString::fromStdString("Reinf. Steel = " + sketch::Text(q.rTotalRebarWt) + takeOff->weightText);
     }
-    rows[2] = QString::fromStdString("Cost = " + sketch::Text(takeOff ? takeOff->cost : 0.0F) + " (Units)");
+    const float cost = sketch::AsShown(takeOff ? takeOff->cost : 0.0F, design.udtDesignParams.sNumberFormat);
+    rows[2] = QString::fromStdString("Cost = " + sketch::Text(cost) + " (Units)");
+    FitRowsToBox(s, box, rows);
     for (int k = 0; k < 3; ++k) PrintAt(s, box.x + 0.05 * box.width, RowTop(s, box, k, rows[k]), rows[k]);
+    s.SetFontSize(8);
 }
 
 void DrawTitleBlock(DrawingSurface& s, const ShaftRecord& design)
@@ -208,7 +226,7 @@ int16_t DrawFoundationSketch(DrawingSurface& someobj, ProjectState& project)
             s.SetFontSize(8);
             DrawSketchElevation(s, *elevation, project);
         }
-        DrawTakeOffBox(s, project);
+        DrawTakeOffBox(s, project, *design);
         DrawTitleBlock(s, *design);
         s.SetFontSize(8);
         s.SetFontBold(false);

@@ -13,14 +13,14 @@ namespace fundara {
 namespace {
 
 constexpr int16_t kGridDivisions = 5;
-const QColor kNoDesignMomentColour(128, 128, 128);
-constexpr const char* kNoDesignMomentsBelow = "No design moments below";
+const QColor kCrossOverColour(128, 128, 128);
+constexpr const char* kCrossOverNote = "Moment CrossOver";
 
 struct Diagram {
     float maximum = 0;
     const BoundedArray<float>* moments = nullptr;
     const BoundedArray<float>* depths = nullptr;
-    float zeroShearDepth = 0;  // where the largest moment lies; 0 when none was placed
+    float crossOverDepth = 0;  // where the moment changes sign; 0 when none was placed
 };
 
 template <class Record>
@@ -28,8 +28,8 @@ std::optional<Diagram> DiagramOf(const BoundedArray<Record>& combinations, int16
 {
     if (!combinations.Contains(number) || number < 1) return std::nullopt;
     const Record& r = combinations[number];
-    if (aboutX) return Diagram{r.rMaxMomentX, &r.rMomentsX, &r.rLocMomentsX, r.rLocMaxMomX};
-    return Diagram{r.rMaxMomentZ, &r.rMomentsZ, &r.rLocMomentsZ, r.rLocMaxMomZ};
+    if (aboutX) return Diagram{r.rMaxMomentX, &r.rMomentsX, &r.rLocMomentsX, r.rMomCrossOverDistX};
+    return Diagram{r.rMaxMomentZ, &r.rMomentsZ, &r.rLocMomentsZ, r.rMomCrossOverDistZ};
 }
 
 std::optional<Diagram> SelectDiagram(const ShaftRecord& design, int16_t number, std::string_view axis,
@@ -70,51 +70,65 @@ std::string WithUnit(const std::string& number, const std::string& unit)
     return unit.empty() ? number : number + " " + unit;
 }
 
-// Below the depth of zero shear the rigid analyses keep the passive pressure
-// on the face it acted on above, so the station moments there are no design
-// moments (they fall steeply to large values at the tip). The design part of
-// a diagram runs from the head down to that depth; with no depth placed, or
-// one at the tip, it is the whole shaft.
-bool MarksZeroShear(const Diagram& d, float length) { return d.zeroShearDepth > 0 && d.zeroShearDepth < length; }
-
-// The depth of the deepest station of the design diagram. Stations within a
-// hundred-thousandth of the length below the depth of zero shear, or below
-// the tip, are on it: they are laid out in single precision, and the last
-// station of a whole shaft may land a rounding below its tip.
-double DeepestDesignStation(const Diagram& d, float length)
+std::string DepthText(double depth, const ChartUnits& units)
 {
-    return (MarksZeroShear(d, length) ? d.zeroShearDepth : double(length)) + 1e-5 * length;
+    return WithUnit(FormatNumber(static_cast<float>(depth), "#,##0.00"), units.length);
 }
 
-// The moment range the chart is scaled to: the design moments (the largest
-// moment and the stations from the head to the depth of zero shear), and 0.
+// The moment axis runs over every station from the head to the tip, the
+// largest moment and 0: the whole diagram is drawn, since the cage length is
+// read from the moments below the largest one (down to the cross-over and
+// beyond it).
 struct MomentRange {
     double low = 0;
     double high = 0;
 };
 
-MomentRange DesignMomentRange(const Diagram& d, float length)
+MomentRange StationMomentRange(const Diagram& d)
 {
-    const double deepest = DeepestDesignStation(d, length);
     MomentRange range{std::min(0.0, double(d.maximum)), std::max(0.0, double(d.maximum))};
     const BoundedArray<float>& moments = *d.moments;
-    const BoundedArray<float>& depths = *d.depths;
-    for (int32_t j = 0; moments.Contains(j) && depths.Contains(j) && depths[j] <= deepest; ++j) {
+    for (int32_t j = 0; moments.Contains(j) && d.depths->Contains(j); ++j) {
         range.low = std::min(range.low, double(moments[j]));
         range.high = std::max(range.high, double(moments[j]));
     }
     return range;
 }
 
+// A cross-over to mark lies inside the shaft: at the head or at (or below)
+// the tip it says nothing the curve does not show.
+bool MarksCrossOver(const Diagram& d, float length) { return d.crossOverDepth > 0 && d.crossOverDepth < length; }
+
+// The depth labels, in tenths of L with their unit, on the side of the shaft
+// with the more room. Each stands centred on its grid line on a blank patch
+// that keeps the line from striking it through; the head's label hangs
+// below the top line, clear of the moment labels in the margin above it, and
+// no label leaves the picture.
+void DrawDepthLabels(DrawingSurface& s, double x0, double y0, double ky, double length, bool labelsLeft,
+                     const ChartUnits& units)
+{
+    constexpr double kGap = 0.04;
+    const double depthStep = length * 0.5 / kGridDivisions;
+    for (int i = 0; i <= 2 * kGridDivisions; ++i) {
+        const std::string text = DepthText(i * depthStep, units);
+        const QString label = QString::fromStdString(text);
+        const double width = s.TextWidth(label);
+        const double height = s.TextHeight(label);
+        const double lineY = y0 + i * depthStep * ky;
+        const double y = i == 0 ? lineY + kGap : std::clamp(lineY - height / 2, 0.0, s.ScaleHeight() - height);
+        const double x = labelsLeft ? x0 - kGap - width : x0 + kGap;
+        if (i > 0) s.FilledBox({x, y}, {x + width, y + height}, QColor(Qt::white));
+        PrintAt(s, x, y, text);
+    }
+}
+
 // The chart of one diagram over a length L: a light grey square grid of
-// 0.9 of the picture's smaller side, centred; the moment axis over the design
-// moments (or 0), its two ends labelled above the grid; the shaft as a red
-// line down its full height at moment 0, depth labels in tenths of L with
-// their unit beside it on the side with the more room, each just below its
-// depth, so that no grid line strikes a label through;
-// the design moments in blue sideways from the shaft. Below the depth of zero
-// shear the shaft goes on without values, under a note at that depth. A wide
-// picture keeps the whole square inside.
+// 0.9 of the picture's smaller side, centred; the moment axis over every
+// station's moment (or 0), its two ends labelled above the grid; the shaft as
+// a red line down its full height at moment 0 with its depth labels; the
+// moments in blue sideways from the shaft from the head down to the tip,
+// closed by a line at each end; the cross-over as a dash-dot line with its
+// depth. A wide picture keeps the whole square inside.
 void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float length, const ChartUnits& units)
 {
     s.Cls();
@@ -126,7 +140,7 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     DrawChartGrid(s, kScaleInches, 0.5 * W, 0.5 * H, side / 2, side / 2, kGridDivisions, kGridDivisions);
 
     if (!d) return;
-    const MomentRange axis = DesignMomentRange(*d, length);
+    const MomentRange axis = StationMomentRange(*d);
     const double low = axis.low;
     const double high = axis.high;
     const double range = high - low;
@@ -138,7 +152,6 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     const double gridTop = 0.5 * (H - side);
     const double x0 = gridLeft - low * kx;
     const double y0 = gridTop;
-    const double depthStep = length * 0.5 / kGridDivisions;
     constexpr double kGap = 0.04;
 
     s.SetDrawWidth(3);
@@ -152,52 +165,46 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     s.SetFontBold(false);
     // Negative moments put the shaft on the right: its labels go to its left.
     const bool labelsLeft = x0 - gridLeft > 0.5 * side;
-    // Every label hangs just below its line, the last one too: in the margin
-    // under the grid, as the moment labels stand in the margin above it, its
-    // gap narrowed where the margin is short so that it stays in the picture.
-    for (int i = 0; i <= 2 * kGridDivisions; ++i) {
-        const std::string text = WithUnit(FormatNumber(static_cast<float>(i * depthStep), "#,##0.00"), units.length);
-        const QString label = QString::fromStdString(text);
-        const double lineY = y0 + i * depthStep * ky;
-        const double y = std::min(lineY + kGap, H - s.TextHeight(label));
-        PrintAt(s, labelsLeft ? x0 - kGap - s.TextWidth(label) : x0 + kGap, y, text);
-    }
+    DrawDepthLabels(s, x0, y0, ky, length, labelsLeft, units);
 
     const BoundedArray<float>& moments = *d->moments;
     const BoundedArray<float>& depths = *d->depths;
-    const bool marksZeroShear = MarksZeroShear(*d, length);
-    const double deepest = DeepestDesignStation(*d, length);
     s.SetDrawWidth(3);
     s.SetForeColor(QColor(0, 0, 255));
     const float top = moments.Contains(0) ? moments[0] : 0.0F;
     s.LineBy({x0, y0}, {top * kx, 0});
-    for (int32_t j = 0; j < depths.UBound(); ++j) {
-        if (!moments.Contains(j) || !moments.Contains(j + 1) || depths[j + 1] > deepest) break;
+    int32_t last = moments.Contains(0) && depths.Contains(0) ? 0 : -1;
+    for (int32_t j = 0; moments.Contains(j + 1) && depths.Contains(j + 1); ++j) {
         s.Line({x0 + moments[j] * kx, y0 + depths[j] * ky}, {x0 + moments[j + 1] * kx, y0 + depths[j + 1] * ky});
+        last = j + 1;
     }
-    if (marksZeroShear) {
-        const double y = y0 + d->zeroShearDepth * ky;
+    if (last >= 0) s.Line({x0, y0 + depths[last] * ky}, {x0 + moments[last] * kx, y0 + depths[last] * ky});
+
+    if (MarksCrossOver(*d, length)) {
+        const double y = y0 + d->crossOverDepth * ky;
         s.SetDrawWidth(1);
-        s.SetForeColor(kNoDesignMomentColour);
+        s.SetForeColor(kCrossOverColour);
         s.SetDrawStyle(kDrawDashDot);
         s.Line({gridLeft, y}, {gridLeft + side, y});
         s.SetDrawStyle(kDrawSolid);
         s.SetFontSize(7);
-        const QString note = QString::fromLatin1(kNoDesignMomentsBelow);
-        // At the grid's edge away from the shaft and its depth labels.
-        PrintAt(s, labelsLeft ? gridLeft + kGap : gridLeft + side - kGap - s.TextWidth(note), y + kGap,
-                kNoDesignMomentsBelow);
+        const std::string text = std::string(kCrossOverNote) + " " + DepthText(d->crossOverDepth, units);
+        const QString note = QString::fromStdString(text);
+        // At the grid's edge away from the shaft and its depth labels, just
+        // above the line.
+        PrintAt(s, labelsLeft ? gridLeft + kGap : gridLeft + side - kGap - s.TextWidth(note),
+                std::max(0.0, y - kGap - s.TextHeight(note)), text);
         s.SetFontSize(8);
-    } else {
-        const float last = moments.UBound() >= 0 ? moments[moments.UBound()] : 0.0F;
-        s.LineBy({x0, y0 + side}, {last * kx, 0});
     }
 
     s.SetDrawWidth(1);
     s.SetForeColor(Qt::black);
     s.SetFontBold(true);
     const std::string highText = WithUnit(FormatNumber(high, "#,###0"), units.moment);
-    const double labelY = y0 - kGap - s.TextHeight(QString::fromStdString(highText));
+    // In the margin above the grid; where the margin is shorter than a line
+    // of text (a small picture, large type), at the picture's top edge, never
+    // cut by it.
+    const double labelY = std::max(0.0, y0 - kGap - s.TextHeight(QString::fromStdString(highText)));
     PrintAt(s, gridLeft + side - s.TextWidth(QString::fromStdString(highText)), labelY, highText);
     PrintAt(s, gridLeft, labelY, FormatNumber(low, "#,###0"));
 }

@@ -4,6 +4,7 @@
 #include "core/UnitDefinitions.h"
 #include "drawing/BgrColor.h"
 #include "drawing/DisplayImage.h"
+#include "model/NumberFormat.h"
 #include "model/ProjectState.h"
 
 #include <cmath>
@@ -17,12 +18,29 @@ constexpr int kPrinterShaftPen = 6;
 constexpr int kTieRingPen = 4;
 constexpr int kPrinterTieRingPen = 16;
 
-std::string UnitText(const ProjectState& project)
+bool EnglishOutput(const ProjectState& project)
 {
     const auto& shafts = project.udtShafts.udtShaft;
-    const bool english =
-        !shafts.Contains(project.iCurrentShaft) || shafts[project.iCurrentShaft].udtDesignParams.iOutUnits == 0;
-    return english ? "in" : "mm";
+    return !shafts.Contains(project.iCurrentShaft) || shafts[project.iCurrentShaft].udtDesignParams.iOutUnits == 0;
+}
+
+std::string UnitText(const ProjectState& project) { return EnglishOutput(project) ? "in" : "mm"; }
+
+// A size worked out in another unit (20 mm read in inches) at the design's decimals.
+std::string SizeText(float size, const ProjectState& project)
+{
+    const auto& shafts = project.udtShafts.udtShaft;
+    const int16_t decimals =
+        shafts.Contains(project.iCurrentShaft) ? shafts[project.iCurrentShaft].udtDesignParams.iDecimalDisplay : -1;
+    return TextWithDecimals(size, ShownDecimals(decimals));
+}
+
+// "12  # 8" for an English bar, "6 - 35mm" for a metric one, as the sketch
+// labels its bars.
+std::string BarLabel(const std::string& count, int16_t size, const ProjectState& project)
+{
+    if (EnglishOutput(project)) return count + " " + " # " + std::to_string(size);
+    return count + " - " + std::to_string(size) + "mm";
 }
 
 // The drawn distance from the shaft's edge to the bar centres: the design's
@@ -56,7 +74,7 @@ void WriteBarText(clsDisplayImage& image, DrawingSurface& s, const SectionPlanVi
     const std::string count = std::to_string(design.iNumLongBars);
     if (project.udtAnchorTables.bUseAnchorsAsRebars != 0) {
         const std::string first =
-            count + " - " + SingleToText(design.udtLongBar.rDiameter) + " " + UnitText(project) + " dia.";
+            count + " - " + SizeText(design.udtLongBar.rDiameter, project) + " " + UnitText(project) + " dia.";
         const QString second = QStringLiteral("Anchor Bolts");
         s.SetFontName(v.fontName);
         s.SetFontSize(v.textSize);
@@ -69,7 +87,7 @@ void WriteBarText(clsDisplayImage& image, DrawingSurface& s, const SectionPlanVi
         return;
     }
     image.WriteText(s, v.textX, v.textY, v.textColor, v.textSize, font, -1,
-                    count + " " + " # " + std::to_string(design.udtLongBar.iSize));
+                    BarLabel(count, design.udtLongBar.iSize, project));
 }
 
 }  // namespace

@@ -213,9 +213,13 @@ void DrawDimensions(DrawingSurface& t, const ShaftPreviewGeometry& g, const Layo
     }
     // The embedded length below the zone runs from the bottom of the zone
     // below grade to the top of the bell, or to the tip of a straight shaft.
-    t.Line({xd, double(l.yg) + l.hz}, {xd, belled ? l.y1 : l.yb});
+    // Its value stands halfway down that line, as every dimension's does:
+    // below grade however high the shaft's top stands above it.
+    const double belowTop = double(l.yg) + l.hz;
+    const double belowBottom = belled ? l.y1 : l.yb;
+    t.Line({xd, belowTop}, {xd, belowBottom});
     const float below = belled ? g.Ls - g.Z - g.Ha : g.Ls + g.Hb - g.Z - g.Ha;
-    PrintAt(t, xt, l.y0 + l.h / 2.0, PrintedNumber(below));
+    PrintAt(t, xt, (belowTop + belowBottom) / 2, PrintedNumber(below));
     if (belled) {
         t.LineBy({xd, l.y1}, {0, l.hb});
         PrintAt(t, xt, l.y1 + l.hb / 2.0, PrintedNumber(g.Hb));

@@ -27,20 +27,25 @@ const LabelUnits kMetricLabels{" - ", "mm ", "mm", "Meter", "Millimeter", "mm"};
 
 std::string Count(int16_t n) { return std::to_string(n); }
 
-std::string LongBarText(const RebarDesignRecord& d, const LabelUnits& u, bool anchorsAsBars)
+// Sizes and spacings as the design shows its numbers (`format`): an anchor
+// size worked out in inches from 20 mm reads 0.79, not 0.7874016.
+std::string LongBarText(const RebarDesignRecord& d, const LabelUnits& u, bool anchorsAsBars,
+                        const std::string& format)
 {
     if (anchorsAsBars)
-        return Count(d.iNumLongBars) + " - " + sketch::Text(d.udtLongBar.rDiameter) + u.mark + " DIA. A.B.";
+        return Count(d.iNumLongBars) + " - " + sketch::Text(sketch::AsShown(d.udtLongBar.rDiameter, format)) +
+               u.mark + " DIA. A.B.";
     return Count(d.iNumLongBars) + u.separator + std::to_string(d.udtLongBar.iSize) + u.sizeSuffix;
 }
 
-std::string TieBarText(const RebarDesignRecord& d, const LabelUnits& u, int16_t anchorsAsBarsFlag)
+std::string TieBarText(const RebarDesignRecord& d, const LabelUnits& u, int16_t anchorsAsBarsFlag,
+                       const std::string& format)
 {
     if (anchorsAsBarsFlag == -1 && d.rTieSpacing == 0) return {};
     // With closer ties at the top or bottom the label counts the ties between them.
     const int16_t count = d.iUpperTieNo != 0 || d.iLowerTieNo != 0 ? d.iRemainTieNo : d.iNumTies;
     return Count(count) + u.separator + std::to_string(d.udtTieBar.iSize) + u.sizeSuffix + " @ " +
-           sketch::Text(d.rTieSpacing) + u.mark + " o.c.";
+           sketch::Text(sketch::AsShown(d.rTieSpacing, format)) + u.mark + " o.c.";
 }
 
 }  // namespace
@@ -66,14 +71,14 @@ int16_t DrawSketchElevation(DrawingSurface& someobj, const SketchElevationGeomet
     image.SetDrawingWidth(sketch::Reinforced(project) ? 1 : 4);
     image.DrawingStyle = kDrawSolid;
     image.SetFillingStyle(kFillTransparent);
-    image.LongBarText = LongBarText(inUse, u, anchorsAsBars != 0);
+    image.LongBarText = LongBarText(inUse, u, anchorsAsBars != 0, format);
     image.LblTextColor = design->udtDesignParams.lElevColor;
     image.RebarCageLength = sketch::AsShown(inUse.rCageLength, format);
     image.RebCoverText = sketch::Text(shown(si->udtDesignParams.rConcCover, u.cover)) + u.mark + " Typ";
     image.PierHeight = shown(si->rTotalLength, u.length);
     image.BellHeight = shown(si->rLenBell, u.length);
     image.BellDiameter = shown(si->rBellDia, u.length);
-    image.TieBarText = TieBarText(inUse, u, anchorsAsBars);
+    image.TieBarText = TieBarText(inUse, u, anchorsAsBars, format);
     const float grade = shown(si->rGradeElevation, u.length);
     image.GradeElevation = grade;
     image.TopOfConcElevation = grade + shown(si->rHtAboveGrade, u.length);

@@ -59,8 +59,10 @@ struct PlanFrame {
 // Spacing dimensions of a rectangular pattern: across above the plan between
 // the first two anchors, down the left side between the first anchors of the
 // first two rows.
+// The spacings are written as the design shows its numbers (`format`): a
+// spacing worked out in inches from 200 mm reads 7.87, not 7.874016.
 void DimensionRectangularPattern(clsDisplayImage& image, DrawingSurface& s, const PlanFrame& f,
-                                 const AnchorLayoutRecord& a, const std::string& mark)
+                                 const AnchorLayoutRecord& a, const std::string& mark, const std::string& format)
 {
     const auto at = [&](int i) { return QPointF(f.cx + a.udtAnchorXZ[i].rX, f.cy - a.udtAnchorXZ[i].rZ); };
     if (a.iNumAnchorsX >= 2 && a.udtAnchorXZ.Contains(2)) {
@@ -68,7 +70,7 @@ void DimensionRectangularPattern(clsDisplayImage& image, DrawingSurface& s, cons
         Dimension(image, s, p1.x(), p1.y() - 0.075 * f.D, p1.x(), f.top - 0.25 * f.D, false);
         Dimension(image, s, p2.x(), p2.y() - 0.075 * f.D, p2.x(), f.top - 0.25 * f.D, false);
         Dimension(image, s, p1.x(), f.top - 0.2 * f.D, p2.x(), f.top - 0.2 * f.D, true);
-        const std::string text = sketch::Text(a.rSpacingX) + mark;
+        const std::string text = sketch::Text(sketch::AsShown(a.rSpacingX, format)) + mark;
         Write(image, s, p1.x() + 0.075 * f.D, f.top - 0.2 * f.D - 1.2 * s.TextHeight(QString::fromStdString(text)),
               text);
     }
@@ -78,7 +80,7 @@ void DimensionRectangularPattern(clsDisplayImage& image, DrawingSurface& s, cons
         Dimension(image, s, p1.x() - 0.075 * f.D, p1.y(), f.left - 0.25 * f.D, p1.y(), false);
         Dimension(image, s, pk.x() - 0.075 * f.D, pk.y(), f.left - 0.25 * f.D, pk.y(), false);
         Dimension(image, s, f.left - 0.2 * f.D, p1.y(), f.left - 0.2 * f.D, pk.y(), true);
-        const std::string text = sketch::Text(a.rSpacingZ) + mark;
+        const std::string text = sketch::Text(sketch::AsShown(a.rSpacingZ, format)) + mark;
         Write(image, s, f.left - 0.2 * f.D - 1.2 * s.TextWidth(QString::fromStdString(text)),
               p1.y() + 0.3 * (std::abs(pk.y()) - std::abs(p1.y())), text);
     }
@@ -160,7 +162,8 @@ int16_t DrawSketchPlan(DrawingSurface& someobj, const SketchPlanView& view, cons
             image.DrawPlan(s);
         }
         s.SetForeColor(palette::kBlack);
-        if (anchors.iAnchorPattern == 0) DimensionRectangularPattern(image, s, f, anchors, label.spacingMark);
+        if (anchors.iAnchorPattern == 0) DimensionRectangularPattern(image, s, f, anchors, label.spacingMark,
+                                        design->udtDesignParams.sNumberFormat);
         if (view.anchorNote) WriteAnchorNote(s, f, anchors);
     }
 

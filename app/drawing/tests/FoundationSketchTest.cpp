@@ -122,6 +122,68 @@ TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
     EXPECT_NE(CircleAt(caissonPage, {6.6 + 0.1 * S, 0.175 * 8.5 + 0.1 * S}, 0.11 * S), nullptr);
 }
 
+// Values worked out in another unit, or by a unit cost, are written as the
+// design shows its numbers (two decimals here): anchors of 20 mm at 200 mm
+// read in inches, used as the longitudinal bars, and a cost of
+// 30 ft x 1.23456 = 37.0368.
+TEST_F(FoundationSketchTest, ConvertedSizesAndTheCostAtTheDesignsDecimals)
+{
+    ProjectState project = test::SketchProject();
+    project.udtCostOptions.bUnitCostsEntered = -1;
+    project.udtCostOptions.udtUnitCosts.rOther = 1.23456F;
+    project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    project.udtRigidDesign.udtActualDesign.udtLongBar.rDiameter = 20 / 25.4F;
+    AnchorLayoutRecord& a = project.udtAnchorLayout;
+    a.iAnchorPattern = 0;
+    a.iNumAnchors = 4;
+    a.iNumAnchorsX = 2;
+    a.iNumAnchorsZ = 2;
+    a.rSpacingX = a.rSpacingZ = 200 / 25.4F;
+    a.bShowOnSketch = -1;
+    a.udtAnchorXZ.Redim(0, 4);
+    const float h = a.rSpacingX / 2;
+    a.udtAnchorXZ[1] = {-h, h};
+    a.udtAnchorXZ[2] = {h, h};
+    a.udtAnchorXZ[3] = {-h, -h};
+    a.udtAnchorXZ[4] = {h, -h};
+    RecordingSurface page = Page(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(page, project), 0);
+    EXPECT_NE(page.FindText("Cost = 37.04 (Units)"), nullptr);
+    int spacings = 0;
+    int anchorSizes = 0;  // the elevation's label, wrapped: 10 - 0.79" DIA. A.B.
+    for (const DrawnPrimitive& t : page.Texts()) {
+        spacings += t.text == QStringLiteral("7.87\"") ? 1 : 0;
+        anchorSizes += t.text.startsWith(QStringLiteral("10 - 0.79\"")) ? 1 : 0;
+        EXPECT_FALSE(t.text.contains(QStringLiteral("7874"))) << t.text.toStdString();
+    }
+    EXPECT_EQ(spacings, 2);
+    EXPECT_EQ(anchorSizes, 1);
+}
+
+// Every take-off row stays inside its box, on a landscape and an upright page
+// and with a long weight.
+TEST_F(FoundationSketchTest, TakeOffRowsStayInsideTheirBox)
+{
+    for (const QSizeF size : {QSizeF(11, 8.5), QSizeF(8.5, 11), QSizeF(6, 8)}) {
+        ProjectState project = test::SketchProject({3, 300});
+        project.udtRigidDesign.udtActualDesign.rCageLength = 290;
+        RecordingSurface page = Page(size.width(), size.height());
+        ASSERT_EQ(DrawFoundationSketch(page, project), 0);
+        const double right = 0.95 * size.width();
+        int rows = 0;
+        for (const DrawnPrimitive& t : page.Texts()) {
+            if (!t.text.startsWith("Concrete =") && !t.text.startsWith("Reinf. Steel =") && !t.text.startsWith("Cost ="))
+                continue;
+            ++rows;
+            page.SetFontName(t.font.family());
+            page.SetFontSize(t.font.pointSizeF());
+            page.SetFontBold(t.font.bold());
+            EXPECT_LE(t.a.x() + page.TextWidth(t.text), right) << t.text.toStdString() << " " << size.width();
+        }
+        EXPECT_EQ(rows, 3) << size.width();
+    }
+}
+
 TEST_F(FoundationSketchTest, MetricAnchorsAtTwentyFiveAndFourTenthsMillimetresAnInch)
 {
     ProjectState project = test::SketchProject({3, 30, 0, 0, SI});

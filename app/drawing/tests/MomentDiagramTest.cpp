@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include <QRectF>
 
 namespace fundara {
 namespace {
@@ -151,79 +154,100 @@ TEST_F(MomentDiagramTest, LabelsShowTheEndsOfTheMomentAxis)
     EXPECT_EQ(texts[12], "-1,234");
 }
 
-// Every label lies inside the picture and off the grid lines, whatever the
-// sign of the moments: all negative moments put the shaft on the right edge
-// and its depth labels to its left.
-TEST_F(MomentDiagramTest, LabelsStayInsideThePictureAndOffTheGridLines)
+// Every label lies inside the picture, whatever the sign of the moments: all
+// negative moments put the shaft on the right edge and its depth labels to
+// its left. Each depth label below the head stands centred on its grid line
+// (at 0.2 + i 0.36) on a white patch as large as its text, so that it reads
+// as the depth of that line and the line does not strike it through.
+TEST_F(MomentDiagramTest, DepthLabelsStandOnTheirLinesInsideThePicture)
 {
     for (const auto& [minimum, maximum] : {std::pair{0.0F, 500.0F}, std::pair{-300.0F, -100.0F}}) {
         SetMoments(minimum, maximum);
         RecordingSurface picture(4, 4);
         DrawMomentDiagram(picture, project, 1, 1, "X Axis", "All");
+        // On a small picture the margin above the grid is shorter than a
+        // line: the moment labels stand at its top edge, not above it.
+        RecordingSurface small(1.5, 1.5);
+        DrawMomentDiagram(small, project, 1, 1, "X Axis", "All");
+        for (const DrawnPrimitive& p : small.Texts()) EXPECT_GE(p.a.y(), 0) << p.text.toStdString();
         int labels = 0;
+        std::vector<QRectF> patches;
         for (const DrawnPrimitive& p : picture.Primitives()) {
+            if (p.type == Type::FilledBox) patches.emplace_back(p.a, p.b);
             if (p.type != Type::Text) continue;
-            ++labels;
+            picture.SetFontName(p.font.family());
+            picture.SetFontSize(p.font.pointSizeF());
+            picture.SetFontBold(p.font.bold());
             const double width = picture.TextWidth(p.text);
             const double height = picture.TextHeight(p.text);
             EXPECT_GE(p.a.x(), 0) << p.text.toStdString();
+            EXPECT_GE(p.a.y(), 0) << p.text.toStdString();
             EXPECT_LE(p.a.x() + width, 4) << p.text.toStdString();
             EXPECT_LE(p.a.y() + height, 4) << p.text.toStdString();
-            // The horizontal grid lines at 0.2 + k 0.72 never cross a label.
-            for (int k = 0; k <= 5; ++k) {
-                const double line = 0.2 + k * 0.72;
-                EXPECT_FALSE(p.a.y() < line && line < p.a.y() + height) << p.text.toStdString() << " " << k;
+            if (labels >= 1 && labels <= 10) {
+                EXPECT_NEAR(p.a.y() + height / 2, std::min(0.2 + labels * 0.36, 4 - height / 2), 1e-9)
+                    << p.text.toStdString();
+                const QRectF text(p.a, QSizeF(width, height));
+                const auto covers = [&](const QRectF& patch) {
+                    return std::abs(patch.left() - text.left()) < 1e-6 && std::abs(patch.top() - text.top()) < 1e-6 &&
+                           std::abs(patch.right() - text.right()) < 1e-6 &&
+                           std::abs(patch.bottom() - text.bottom()) < 1e-6;
+                };
+                EXPECT_TRUE(std::any_of(patches.begin(), patches.end(), covers)) << p.text.toStdString();
             }
+            ++labels;
         }
         EXPECT_EQ(labels, 13) << minimum;
     }
 }
 
-// A rigid diagram: 100 at the head rising to the largest moment, 500 at the
-// depth of zero shear (10 of 25), then the stations below it falling to
-// -3000 at the tip, as the rigid analysis leaves them. The chart is scaled to
-// the design moments, 0 to 500; below the depth of zero shear the shaft goes
-// on without values, under the note. No depth of zero shear, no note and the
-// whole diagram.
-TEST_F(MomentDiagramTest, ScaledToTheDesignMomentsAboveTheDepthOfZeroShear)
+// A rigid diagram: 100 at the head rising to the largest moment, 500 at 10 of
+// 25, then falling through 0 (the cross-over, at 14.3) to -3004 at the tip.
+// Every station is drawn, down to the tip, on an axis over all of them; the
+// cross-over is a dash-dot line across the grid with its depth. No
+// cross-over placed, or one at the tip: no mark.
+TEST_F(MomentDiagramTest, EveryStationToTheTipWithTheCrossOverMarked)
 {
     UnfactoredCombRecord& comb = project.udtShafts.udtShaft[1].udtAllLoadCombs[1];
     for (int i = 0; i <= 20; ++i) comb.rMomentsX[i] = i <= 8 ? 100.0F + 50.0F * i : 500.0F - 292.0F * (i - 8);
     comb.rMaxMomentX = 500;
-    comb.rMinMomentX = comb.rMomentsX[19];
     comb.rLocMaxMomX = 10;
+    comb.rMomCrossOverDistX = 14.3F;
     RecordingSurface picture(4, 4);
     DrawMomentDiagram(picture, project, 1, 1, "X Axis", "All");
-    const double zeroShearY = 0.2 + 10 * 3.6 / 25;
+    const double kx = 3.6 / 3504;
+    const double x0 = 0.2 + 3004 * kx;
     const DrawnPrimitive* axis = Axis(picture);
     ASSERT_NE(axis, nullptr);
-    EXPECT_NEAR(axis->a.x(), 0.2, 1e-9);  // moment 0 at the left edge of the grid
-    EXPECT_NEAR(axis->b.y() - axis->a.y(), 3.6, 1e-9);  // the shaft runs on to the tip
-    int design = 0;
-    bool depthLine = false;
+    EXPECT_NEAR(axis->a.x(), x0, 1e-9);
+    int segments = 0;
+    double deepest = 0;
+    bool crossOver = false;
     for (const DrawnPrimitive& p : picture.Primitives()) {
         if (p.type != Type::Line) continue;
         if (p.color == QColor(0, 0, 255)) {
-            ++design;
-            EXPECT_LE(std::max(p.a.y(), p.b.y()), zeroShearY + 1e-9);
-            EXPECT_LE(std::max(p.a.x(), p.b.x()), 3.8 + 1e-9);  // 500 at the right edge
+            ++segments;
+            deepest = std::max({deepest, p.a.y(), p.b.y()});
+            EXPECT_GE(std::min(p.a.x(), p.b.x()), 0.2 - 1e-9);
         } else if (p.color == QColor(128, 128, 128)) {
-            depthLine |= std::abs(p.a.y() - zeroShearY) < 1e-9 && std::abs(p.b.x() - p.a.x() - 3.6) < 1e-9;
+            crossOver |= std::abs(p.a.y() - (0.2 + 14.3 * 3.6 / 25)) < 1e-6 && std::abs(p.b.x() - p.a.x() - 3.6) < 1e-9;
         }
     }
-    EXPECT_EQ(design, 1 + 8);  // the head's line and the eight segments down to zero shear
-    EXPECT_TRUE(depthLine);
+    EXPECT_EQ(segments, 1 + 20 + 1);  // the head's line, every station to the next, the tip's line
+    EXPECT_NEAR(deepest, 3.8, 1e-6);
+    EXPECT_TRUE(crossOver);
     const std::vector<QString> texts = Texts(picture);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "No design moments below"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Moment CrossOver 14.30 ft"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "No design moments below"), texts.end());
     EXPECT_EQ(texts[texts.size() - 2], "500 kip-ft");
-    EXPECT_EQ(texts.back(), "0");
+    EXPECT_EQ(texts.back(), "-3,004");
 
-    comb.rLocMaxMomX = 0;
-    RecordingSurface none(4, 4);
-    DrawMomentDiagram(none, project, 1, 1, "X Axis", "All");
-    const std::vector<QString> plain = Texts(none);
-    EXPECT_EQ(std::find(plain.begin(), plain.end(), "No design moments below"), plain.end());
-    EXPECT_EQ(plain.back(), "-3,004");
+    for (const float none : {0.0F, 25.0F}) {
+        comb.rMomCrossOverDistX = none;
+        RecordingSurface plain(4, 4);
+        DrawMomentDiagram(plain, project, 1, 1, "X Axis", "All");
+        for (const QString& text : Texts(plain)) EXPECT_FALSE(text.startsWith("Moment CrossOver")) << none;
+    }
 }
 
 // The stations are laid out in single precision: the tip's may lie a rounding
@@ -270,10 +294,9 @@ TEST_F(MomentDiagramTest, MaximumDesignMomentsOnASquareAndAWidePicture)
     for (const DrawnPrimitive& p : square.Primitives())
         if (p.type == Type::Text && depthLabelY.size() < 11) depthLabelY.push_back(p.a.y());
     ASSERT_EQ(depthLabelY.size(), 11U);
-    // Every label hangs below its line, none left out, the last one too.
-    for (std::size_t i = 1; i + 1 < depthLabelY.size(); ++i)
+    // Every label below the head stands on its line, none left out.
+    for (std::size_t i = 2; i + 1 < depthLabelY.size(); ++i)
         EXPECT_NEAR(depthLabelY[i] - depthLabelY[i - 1], 0.36, 1e-6) << i;
-    EXPECT_GT(depthLabelY[10], 3.8);  // below the last line, in the picture (checked below)
     EXPECT_EQ(Texts(square)[9], "22.50 ft");
     EXPECT_EQ(Texts(square)[10], "25.00 ft");  // the last label is the length
     EXPECT_LE(depthLabelY[10] + square.TextHeight(Texts(square)[10]), 4.0);

@@ -126,34 +126,49 @@ TEST_F(SectionPlanTest, NoBarsDrawsTheTwoCirclesAndNoSizeDrawsNothing)
     EXPECT_TRUE(s.Primitives().empty());
 }
 
+// The bar label in the output units' words ("#" for an English bar, "mm"
+// for a metric one), and anchors serving as bars with their diameter at the
+// design's two decimals, one read in inches from 20 mm as well.
 TEST_F(SectionPlanTest, BarTextAndAnchorBoltText)
 {
-    design.iNumLongBars = 12;
-    design.udtLongBar.iSize = 8;
-    design.udtLongBar.rDiameter = 1.25F;
+    DesignParameterRecord& params = project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams;
+    params.iDecimalDisplay = 2;
     RecordingSurface s(5, 5);
     s.SetScaleMode(kScaleInches);
     SectionPlanView v = View();
     v.barText = true;
     v.textX = 2;
     v.textY = 2;
-    DrawSectionPlan(s, v, design, project);
-    std::vector<DrawnPrimitive> texts = Of(s, Type::Text);
-    ASSERT_EQ(texts.size(), 1U);
-    EXPECT_EQ(texts[0].text, QStringLiteral("12  # 8"));
-    EXPECT_TRUE(texts[0].font.bold());
+    struct BarCase { int16_t outputUnits, count, size; const char* label; };
+    for (const BarCase& c : {BarCase{0, 12, 8, "12  # 8"}, BarCase{2, 6, 35, "6 - 35mm"}, BarCase{1, 6, 35, "6 - 35mm"}}) {
+        params.iOutUnits = c.outputUnits;
+        design.iNumLongBars = c.count;
+        design.udtLongBar.iSize = c.size;
+        design.udtLongBar.rDiameter = 1.25F;
+        s.ForgetPrimitives();
+        DrawSectionPlan(s, v, design, project);
+        const std::vector<DrawnPrimitive> texts = Of(s, Type::Text);
+        ASSERT_EQ(texts.size(), 1U);
+        EXPECT_EQ(texts[0].text, QString::fromLatin1(c.label));
+        EXPECT_TRUE(texts[0].font.bold());
+    }
 
+    params.iOutUnits = 0;
     project.udtAnchorTables.bUseAnchorsAsRebars = -1;
     design.iNumLongBars = 8;
-    s.ForgetPrimitives();
-    DrawSectionPlan(s, v, design, project);
-    texts = Of(s, Type::Text);
-    ASSERT_EQ(texts.size(), 2U);
-    EXPECT_EQ(texts[0].text, QStringLiteral("8 - 1.25 in dia."));
-    EXPECT_EQ(texts[1].text, QStringLiteral("Anchor Bolts"));
-    EXPECT_NEAR(texts[0].a.x(), 2 - 0.15 * 1.6, 1e-6);
-    EXPECT_LT(texts[0].a.y(), 2);
-    EXPECT_GT(texts[1].a.y(), 2);
+    struct AnchorCase { float diameter; const char* label; };
+    for (const AnchorCase& c : {AnchorCase{1.25F, "8 - 1.25 in dia."}, AnchorCase{20 / 25.4F, "8 - 0.79 in dia."}}) {
+        design.udtLongBar.rDiameter = c.diameter;
+        s.ForgetPrimitives();
+        DrawSectionPlan(s, v, design, project);
+        const std::vector<DrawnPrimitive> texts = Of(s, Type::Text);
+        ASSERT_EQ(texts.size(), 2U);
+        EXPECT_EQ(texts[0].text, QString::fromLatin1(c.label));
+        EXPECT_EQ(texts[1].text, QStringLiteral("Anchor Bolts"));
+        EXPECT_NEAR(texts[0].a.x(), 2 - 0.15 * 1.6, 1e-6);
+        EXPECT_LT(texts[0].a.y(), 2);
+        EXPECT_GT(texts[1].a.y(), 2);
+    }
 }
 
 TEST_F(SectionPlanTest, CaptionCentredUnderTheCircleOrFromNearTheCentre)

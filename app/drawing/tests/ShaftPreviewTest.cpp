@@ -161,6 +161,25 @@ TEST_F(ShaftPreviewTest, AboveGradeLabelsTheGradeAndTheLengthBelowTheZone)
     EXPECT_TRUE(HasText(surface, QStringLiteral("Neglected Soil")));
 }
 
+// The length below the zone is labelled halfway down its dimension line,
+// below grade and the zone: with the top 3 ft above grade, and with it 30 ft
+// above grade over 20.5 ft of embedment, where the shaft's middle lies above
+// grade.
+TEST_F(ShaftPreviewTest, TheLengthBelowTheZoneIsLabelledBelowGrade)
+{
+    struct Case { float length, zone, above; const char* label; };
+    for (const Case& c : {Case{20, 2, 3, " 15 "}, Case{50.5F, 0, 30, " 20.5 "}, Case{50.5F, 4, 30, " 16.5 "}}) {
+        RecordingSurface surface(4, 4);
+        ShaftPreviewGeometry g{3, 3, c.length, 0, c.zone, c.above, 100, 100, 0};
+        ASSERT_FLOAT_EQ(Draw(surface, g, project), 3.6F);
+        const double perFoot = 3.6 / c.length;
+        const double zoneBottom = 0.2 + (c.above + c.zone) * perFoot;
+        const DrawnPrimitive* label = surface.FindText(QString::fromLatin1(c.label));
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_NEAR(label->a.y(), (zoneBottom + 3.8) / 2, 1e-6) << c.label;
+    }
+}
+
 TEST_F(ShaftPreviewTest, AValueTooLargeToDrawIsReportedOnce)
 {
     RecordingSurface surface(4, 4);

@@ -6,6 +6,7 @@
 #include "core/Numbers.h"
 #include "model/FieldMessages.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,24 @@ bool CheckCasing(GeometryBoxes& boxes, MessageService& messages)
     return true;
 }
 
+// The number boxes, in the order they are checked, with their rule: whether a
+// negative value means something (only the grade elevation is measured from
+// a datum the grade may lie below), and whether no later check puts a value
+// into the box when it is empty.
+struct NumberBox {
+    std::string GeometryBoxes::*text;
+    bool mayBeNegative;
+    bool required;
+};
+constexpr NumberBox kNumberBoxes[] = {
+    {&GeometryBoxes::shaftDiameter, false, false},  {&GeometryBoxes::bellDiameter, false, false},
+    {&GeometryBoxes::bellHeight, false, false},     {&GeometryBoxes::neglectedZone, false, false},
+    {&GeometryBoxes::lengthBelowZone, false, false}, {&GeometryBoxes::shapeFactor, false, false},
+    {&GeometryBoxes::gradeElevation, true, true},   {&GeometryBoxes::topAboveGrade, false, true},
+    {&GeometryBoxes::waterTable, false, true},      {&GeometryBoxes::casingLength, false, false},
+    {&GeometryBoxes::momentOfInertia, false, false},
+};
+
 // Every number box first, each by the rule of every numeric box: one that is
 // no number, or negative where a negative value means nothing, stops the
 // checks with one message naming it (a diameter of -1 gives that message and
@@ -60,32 +79,31 @@ bool CheckBoxNumbers(const GeometryBoxes& boxes, const GeometryCheckContext& con
 {
     const GeometryCaptions captions = GeometryCaptionsFor(context.inputUnits, boxes.shaftType);
     const std::string inertia = "Moment of Inertia " + captions.inertiaUnit;
-    struct Field {
-        std::string_view caption;
-        const std::string& text;
-        bool mayBeNegative;
-        bool required;  // no later check puts a value into the empty box
-    };
-    // Only the grade elevation is measured from a datum the grade may lie below.
-    const Field fields[] = {
-        {captions.shaftDiameter, boxes.shaftDiameter, false, false},
-        {captions.bellDiameter, boxes.bellDiameter, false, false},
-        {captions.bellHeight, boxes.bellHeight, false, false},
-        {captions.neglectedZone, boxes.neglectedZone, false, false},
-        {captions.lengthBelowZone, boxes.lengthBelowZone, false, false},
-        {kShapeFactorCaption, boxes.shapeFactor, false, false},
-        {captions.gradeElevation, boxes.gradeElevation, true, true},
-        {captions.topAboveGrade, boxes.topAboveGrade, false, true},
-        {captions.waterTable, boxes.waterTable, false, true},
-        {captions.casingLength, boxes.casingLength, false, false},
-        {inertia, boxes.momentOfInertia, false, false},
-    };
-    for (const Field& field : fields)
-        if (const std::string_view refusal = FieldRefusal(field.text, field.mayBeNegative, field.required);
+    // The captions in the order of kNumberBoxes.
+    const std::string_view names[] = {captions.shaftDiameter, captions.bellDiameter,   captions.bellHeight,
+                                      captions.neglectedZone, captions.lengthBelowZone, kShapeFactorCaption,
+                                      captions.gradeElevation, captions.topAboveGrade, captions.waterTable,
+                                      captions.casingLength,  inertia};
+    static_assert(std::size(names) == std::size(kNumberBoxes));
+    for (std::size_t i = 0; i < std::size(kNumberBoxes); ++i) {
+        const NumberBox& box = kNumberBoxes[i];
+        if (const std::string_view refusal = FieldRefusal(boxes.*box.text, box.mayBeNegative, box.required);
             !refusal.empty())
-            return Stop(messages, MessageNamingField(field.caption, refusal));
+            return Stop(messages, MessageNamingField(names[i], refusal));
+    }
     return true;
 }
+
+}  // namespace
+
+GeometryBoxes PreviewBoxes(GeometryBoxes shown, const GeometryBoxes& stored)
+{
+    for (const NumberBox& box : kNumberBoxes)
+        if (!FieldRefusal(shown.*box.text, box.mayBeNegative).empty()) shown.*box.text = stored.*box.text;
+    return shown;
+}
+
+namespace {
 
 bool Checks(GeometryBoxes& boxes, const GeometryCheckContext& context, int16_t& typeDependentInertia,
             MessageService& messages)

@@ -429,9 +429,12 @@ void frmShaftGeometry::UpdateCasingList()
     lengths_.Show(cboCasingLength_, SingleToRoundTripText(static_cast<float>(remembered.value_or(0))));
 }
 
+// The preview draws what the boxes show, a refused text excepted: that box
+// stands at the value the design holds.
 bool frmShaftGeometry::PreviewGeometry(ShaftPreviewGeometry& g) const
 {
-    const GeometryBoxes boxes = CurrentBoxes();
+    const GeometryBoxes boxes =
+        PreviewBoxes(CurrentBoxes(), LoadGeometryBoxes(context_.project, context_.designKey, costItems_));
     const auto diameter = FieldNumber(boxes.shaftDiameter);
     const auto below = FieldNumber(boxes.lengthBelowZone);
     if (boxes.shaftDiameter.empty() || boxes.lengthBelowZone.empty() || !diameter || !below || *diameter == 0 ||

@@ -137,6 +137,37 @@ TEST(GeometryChecks, ANegativeDiameterGivesOneMessage)
     EXPECT_EQ(messages.Messages()[0].text, "Shaft Diameter (Ft):\n" + std::string(kNegativeValueMessage));
 }
 
+// The preview draws no refused text: "2,75" typed on a desktop with a decimal
+// comma, a word or a negative depth stands at the stored value; what the
+// store would take (a number, an empty box, a negative grade elevation) is
+// drawn as typed.
+TEST(GeometryChecks, ThePreviewTakesTheStoredValueForARefusedText)
+{
+    struct Case {
+        std::string GeometryBoxes::*box;
+        const char* typed;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {&GeometryBoxes::waterTable, "2,75", "5"},      {&GeometryBoxes::waterTable, "2.75", "2.75"},
+        {&GeometryBoxes::waterTable, "-2", "5"},        {&GeometryBoxes::waterTable, "", ""},
+        {&GeometryBoxes::shaftDiameter, "3x", "3"},     {&GeometryBoxes::gradeElevation, "-4", "-4"},
+        {&GeometryBoxes::topAboveGrade, "1..5", "1"},   {&GeometryBoxes::casingLength, "1e999", "0"},
+    };
+    GeometryBoxes stored = PlainShaftBoxes();
+    stored.shaftDiameter = "3";
+    stored.waterTable = "5";
+    stored.topAboveGrade = "1";
+    stored.casingLength = "0";
+    for (const Case& c : cases) {
+        GeometryBoxes shown = stored;
+        shown.*c.box = c.typed;
+        const GeometryBoxes drawn = PreviewBoxes(shown, stored);
+        EXPECT_EQ(drawn.*c.box, c.drawn) << c.typed;
+        EXPECT_EQ(drawn.bellHeight, stored.bellHeight) << c.typed;
+    }
+}
+
 TEST(GeometryChecks, NarrowBellIsWidenedToTheShaft)
 {
     GeometryBoxes boxes = PlainShaftBoxes();

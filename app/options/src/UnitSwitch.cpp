@@ -6,6 +6,7 @@
 #include "core/RuntimeError.h"
 #include "model/AnalysisResets.h"
 #include "model/CostRowUnits.h"
+#include "model/NumberFormat.h"
 #include "model/UnitNames.h"
 
 #include <algorithm>
@@ -407,7 +408,8 @@ void SwitchOutputUnits(ProjectState& project, int16_t newUnits)
 {
     DesignParameterRecord& params = project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams;
     if (params.iOutUnits == newUnits) return;
-    anchors::ConvertAnchorLayoutUnits(project.udtAnchorLayout, params.iOutUnits, newUnits);
+    anchors::ConvertAnchorLayoutUnits(project.udtAnchorLayout, params.iOutUnits, newUnits,
+                                      fundara::ShownDecimals(params.iDecimalDisplay));
     params.iOutUnits = newUnits;
     ResetDesignResults(project.udtRigidDesign);
     ResetDesignResults(project.udtFEDesign);

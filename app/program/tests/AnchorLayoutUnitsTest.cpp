@@ -194,7 +194,8 @@ TEST_F(AnchorLayoutUnitsTest, ACircleKeepsItsSizeAndPlaceThroughEnglishAndBack)
     // but no anchor lies beyond the shaft.
     ExpectInsideTheShaft(english);
     EXPECT_NEAR(Project().udtAnchorLayout.rRadiusToAnchors, 2 * 390 / kMillimetresPerInch, 1e-4);
-    EXPECT_EQ(english.note.rfind("6 - 1.259843 in. Anchor Bolts", 0), 0U) << english.note;
+    // The size read in inches takes the design's two decimals.
+    EXPECT_EQ(english.note.rfind("6 - 1.26 in. Anchor Bolts", 0), 0U) << english.note;
     EXPECT_EQ(AnchorPage()->Ui().txtRadiusToAnchors->text(), QStringLiteral("15.354"));
 
     SwitchOutputUnits(UnitSystem::Metric);

@@ -23,7 +23,7 @@ namespace n = node_text;
 using result_grid::kTwipsPerPixel;
 
 constexpr int kLoadColumns = 6;
-constexpr int kResultRows = 12;
+constexpr int kResultRows = 13;
 constexpr int kLabelColumnTwips = 2750;
 constexpr int kVisibleResultColumns = 8;
 
@@ -135,8 +135,9 @@ void BearingCapacityPage::ShowCapacityResults()
         WithUnit("Settlement", units.length),          WithUnit("Net Uplift", units.force),
         WithUnit("All Pull-Out Capacity", units.force), WithUnit("Max Bearing Pressure", units.pressure),
         WithUnit("Allow Bearing Pressure", units.pressure), WithUnit("Overturning Moment", units.moment),
-        WithUnit("Resisting Moment", units.moment),    QStringLiteral("Stability Ratio (S.R.)"),
-        QStringLiteral("Allow Stability Ratio"),       QStringLiteral("Remarks")};
+        WithUnit("Resisting Moment", units.moment),    WithUnit("Restoring Moment", units.moment),
+        QStringLiteral("Stability Ratio (S.R.)"),      QStringLiteral("Allow Stability Ratio"),
+        QStringLiteral("Remarks")};
     for (int row = 1; row <= kResultRows; ++row) grid.SetText(0, row, labels[static_cast<std::size_t>(row - 1)]);
     SizeCombinationColumns();
     grid.SetCellType(-1, -1, CellType::Static);
@@ -166,13 +167,20 @@ void BearingCapacityPage::ShowCapacityResults()
         grid.SetText(i, 0, QString::number(i));
         if (!stored.Contains(i) || !output.Contains(i) || !axialOut.rSettlement.Contains(i))
             continue;  // a list the run did not complete shows no checks
-        const CapacityColumn column = CapacityColumnOf(layout, stored[i], output[i], axialOut.rSettlement[i], axialOut,
-                                                       axial, Design().udtDesignParams);
-        const float values[] = {column.appliedAxialLoad, column.allowableAxialCapacity, column.settlement,
-                                column.netUplift, column.pullOutCapacity, column.bearingPressure,
-                                column.allowableBearingPressure, column.overturningMoment, column.resistingMoment,
-                                column.stabilityRatio, column.allowableStabilityRatio};
-        for (int row = 1; row <= 11; ++row) {
+        // A round shaft's overturning check is that of the resultant moment,
+        // kept in the design copy: the same on both tabs and on Design
+        // Stability Ratios.
+        const UnfactoredCombRecord& resultant =
+            Design().udtDesAllLoadCombs.Contains(i) ? Design().udtDesAllLoadCombs[i] : stored[i];
+        const CapacityColumn column = CapacityColumnOf(layout, stored[i], resultant, output[i], axialOut.rSettlement[i],
+                                                       axialOut, axial, Design().udtDesignParams);
+        const float values[] = {column.appliedAxialLoad,    column.allowableAxialCapacity,
+                                column.settlement,          column.netUplift,
+                                column.pullOutCapacity,     column.bearingPressure,
+                                column.allowableBearingPressure, column.overturningMoment,
+                                column.resistingMoment,     column.restoringMoment,
+                                column.stabilityRatio,      column.allowableStabilityRatio};
+        for (int row = 1; row < kRemarksRow; ++row) {
             grid.SetText(i, row, QString::fromStdString(FormatNumber(values[row - 1], numberFormat_)));
             grid.SetAlignment(i, row, CellAlign::Right);
         }

@@ -1,5 +1,7 @@
 #include "results/CapacityChecks.h"
 
+#include "core/Numbers.h"
+
 #include <cmath>
 
 namespace fundara {
@@ -32,7 +34,8 @@ std::string ZeroPercentagesNote(const AxialParamRecord& axial)
 }
 
 CapacityColumn CapacityColumnOf(CapacityLayout layout, const UnfactoredCombRecord& stored,
-                                const UnfactoredCombRecord& output, float settlement,
+                                const UnfactoredCombRecord& resultant, const UnfactoredCombRecord& output,
+                                float settlement,
                                 const AxialCapacityRecord& axialOut, const AxialParamRecord& axial,
                                 const DesignParameterRecord& parameters)
 {
@@ -47,21 +50,28 @@ CapacityColumn CapacityColumnOf(CapacityLayout layout, const UnfactoredCombRecor
     // is checked against the allowable depends on end bearing (the remark).
     column.bearingPressure = x ? stored.rMaxSoilPressureX : stored.rMaxSoilPressureZ;
     column.allowableBearingPressure = stored.rAllSoilPressure;
-    column.overturningMoment = x ? stored.rOverturnMomZ : stored.rOverturnMomX;
-    column.resistingMoment = x ? stored.rResistMomZ : stored.rResistMomX;
-    column.stabilityRatio = x ? stored.rFSOverturningZ : stored.rFSOverturningX;
+    // The design copy holds the resultant's check in its X fields.
+    column.overturningMoment = resultant.rOverturnMomZ;
+    column.resistingMoment = resultant.rResistMomZ;
+    column.stabilityRatio = resultant.rFSOverturningZ;
+    // The run keeps the ratio and its soil term; the term of the vertical
+    // loads is what the ratio holds beyond the soil's.
+    if (column.overturningMoment != 0)
+        column.restoringMoment =
+            ToSingle(double{column.stabilityRatio} * std::fabs(column.overturningMoment) - column.resistingMoment)
+                .value_or(0.0F);
     column.allowableStabilityRatio = parameters.rFSOverturning;
-    column.remark = CapacityRemark(layout, stored, output, axialOut, axial, parameters);
+    column.remark = CapacityRemark(layout, stored, resultant, output, axialOut, axial, parameters);
     return column;
 }
 
 std::string CapacityRemark(CapacityLayout layout, const UnfactoredCombRecord& stored,
-                           const UnfactoredCombRecord& output, const AxialCapacityRecord& axialOut,
+                           const UnfactoredCombRecord& resultant, const UnfactoredCombRecord& output, const AxialCapacityRecord& axialOut,
                            const AxialParamRecord& axial, const DesignParameterRecord& parameters)
 {
     const bool x = layout == CapacityLayout::X;
     std::string remark;
-    if ((x ? stored.rFSOverturningZ : stored.rFSOverturningX) < parameters.rFSOverturning)
+    if (resultant.rFSOverturningZ < parameters.rFSOverturning)
         remark = "SR < All";
     if ((x ? stored.bBearingExceededX : stored.bBearingExceededZ) != 0 && EndBearingCounts(axial))
         remark = "Bearing Exc.";

@@ -71,13 +71,17 @@ protected:
     ScriptedMessageService messages;
 };
 
+// The Z tab lists the pressures about X; the overturning check on both tabs
+// is the resultant's (the design copy's 99), as Design Stability Ratios and
+// the reports give it.
 TEST_F(BearingCapacityPageTest, TheZTabListsTheChecksAboutX)
 {
     auto page = Open(n::kAxialCapacity, 1);
     TableGrid& results = page->ResultsGrid();
-    EXPECT_EQ(results.Text(2, 8), "20.00");  // overturning moment about X of combination 2
+    EXPECT_EQ(results.Text(2, 8), "99.00");
     EXPECT_EQ(results.Text(2, 6), "2.50");
-    EXPECT_EQ(results.Text(2, 10), "2.50");
+    EXPECT_EQ(results.Text(2, 11), "4.00");
+    EXPECT_EQ(results.Text(0, 10), "Restoring Moment  (Kip Ft)");
     EXPECT_EQ(results.Text(0, 1), "App Axial Load  (Kips)");
     EXPECT_EQ(results.Text(3, 3), "0.30");
     EXPECT_EQ(results.Text(1, 5), "-200.00");  // a capacity against uplift shows negative
@@ -87,7 +91,8 @@ TEST_F(BearingCapacityPageTest, TheZTabListsTheChecksAboutX)
     EXPECT_EQ(page->LoadsGrid().Text(4, 2), "80.00");
 
     page = Open(n::kAxialCapacity, 0);
-    EXPECT_EQ(page->ResultsGrid().Text(2, 8), "40.00");
+    EXPECT_EQ(page->ResultsGrid().Text(2, 8), "99.00");
+    EXPECT_EQ(page->ResultsGrid().Text(2, 6), "1.50");
 }
 
 TEST_F(BearingCapacityPageTest, DesignStabilityRatiosReadTheDesignCopiesInX)
@@ -172,11 +177,11 @@ TEST_F(BearingCapacityPageTest, AClickHighlightsTheCombinationInTheOtherGrid)
 {
     auto page = Open(n::kAxialCapacity);
     page->ClickLoadsRow(2);
-    EXPECT_EQ(page->ResultsGrid().BackColor(2, 12), QColor(0, 225, 225));
+    EXPECT_EQ(page->ResultsGrid().BackColor(2, 13), QColor(0, 225, 225));
     EXPECT_EQ(page->ResultsGrid().BackColor(1, 1), QColor(Qt::white));
     page->ClickResultsColumn(3);
     EXPECT_EQ(page->LoadsGrid().BackColor(6, 3), QColor(0, 225, 225));
-    EXPECT_EQ(page->ResultsGrid().BackColor(2, 12), QColor(Qt::white));
+    EXPECT_EQ(page->ResultsGrid().BackColor(2, 13), QColor(Qt::white));
     page->ClickResultsColumn(0);  // the label column changes nothing
     EXPECT_EQ(page->LoadsGrid().BackColor(6, 3), QColor(0, 225, 225));
 }
@@ -192,17 +197,19 @@ TEST_F(BearingCapacityPageTest, Pictures)
 {
     Design().bWarningsPresent = -1;
     project.udtAllCombResults[3].rAxialload = 900;
-    Design().udtAllLoadCombs[1].rFSOverturningX = 1;
+    Design().udtDesAllLoadCombs[1].rFSOverturningZ = 1;
     auto z = Open(n::kAxialCapacity, 1);
     testing::SaveShot(*z, QStringLiteral("BearingCapacity-Z-remarks"));
-    EXPECT_EQ(z->ResultsGrid().Text(1, 12), "SR < All");
+    EXPECT_EQ(z->ResultsGrid().Text(1, BearingCapacityPage::kRemarksRow), "SR < All");
     z.reset();
     auto design = Open(n::kDesignStabilityRatios);
     testing::SaveShot(*design, QStringLiteral("BearingCapacity-design-stability"));
 }
 
 // After a real run of a small English design, each combination's remark
-// follows from the rows the view shows and the allowable values.
+// follows from the rows the view shows and the allowable values, and the
+// stability ratio from its terms: (resisting + restoring) / overturning. Both
+// tabs show the resultant's check, the one Design Stability Ratios shows.
 class BearingCapacityAfterRun : public testing::SmallDesignAfterRun {};
 
 TEST_F(BearingCapacityAfterRun, RemarksFollowFromTheRowsShown)
@@ -219,8 +226,13 @@ TEST_F(BearingCapacityAfterRun, RemarksFollowFromTheRowsShown)
         for (int i = 1; i <= Design().iNumAllLoadComb; ++i) {
             const auto value = [&](int row) { return grid.Text(i, row).toDouble(); };
             std::string expected;
-            if (value(10) < parameters.rFSOverturning - 0.005)
+            if (value(11) < parameters.rFSOverturning - 0.005)
                 expected = "SR < All";
+            if (value(8) != 0)
+                EXPECT_NEAR((value(9) + value(10)) / value(8), value(11), 0.006 + 0.01 * value(11) / value(8))
+                    << "combination " << i;
+            EXPECT_NEAR(value(8), Design().udtDesAllLoadCombs[i].rOverturnMomZ, 0.0051)
+                << "combination " << i << " tab " << tab;
             if (value(1) > value(2) + 0.005)
                 expected = "Axial Capa Exc.";
             const double uplift = std::fabs(value(4));

@@ -13,6 +13,7 @@ namespace {
 
 struct CheckInputs {
     UnfactoredCombRecord stored;
+    UnfactoredCombRecord resultant;  // the design copy: the resultant's check in X
     UnfactoredCombRecord output;
     AxialCapacityRecord axialOut;
     AxialParamRecord axial;
@@ -25,6 +26,7 @@ CheckInputs Passing()
 {
     CheckInputs s;
     s.stored.rFSOverturningX = s.stored.rFSOverturningZ = 3;
+    s.resultant.rFSOverturningZ = 3;
     s.parameters.rFSOverturning = 2;
     s.parameters.rFSUplift = 3;
     s.output.rAxialload = 100;
@@ -46,9 +48,13 @@ TEST(CapacityRemark, RulesInTheirOrderWorkedByHand)
     };
     const Case cases[] = {
         {"all pass", [](CheckInputs&) {}, CapacityLayout::X, ""},
-        {"ratio equal to the allowable", [](CheckInputs& s) { s.stored.rFSOverturningZ = 2; }, CapacityLayout::X, ""},
-        {"ratio below, X reads Z", [](CheckInputs& s) { s.stored.rFSOverturningZ = 1.9f; }, CapacityLayout::X, "SR < All"},
-        {"ratio below in X only, Z layout", [](CheckInputs& s) { s.stored.rFSOverturningZ = 1.9f; }, CapacityLayout::Z, ""},
+        {"ratio equal to the allowable", [](CheckInputs& s) { s.resultant.rFSOverturningZ = 2; }, CapacityLayout::X, ""},
+        {"resultant's ratio below, X", [](CheckInputs& s) { s.resultant.rFSOverturningZ = 1.9f; }, CapacityLayout::X,
+         "SR < All"},
+        {"resultant's ratio below, Z", [](CheckInputs& s) { s.resultant.rFSOverturningZ = 1.9f; }, CapacityLayout::Z,
+         "SR < All"},
+        {"one plane's ratio below, the resultant's not",
+         [](CheckInputs& s) { s.stored.rFSOverturningZ = s.stored.rFSOverturningX = 1.9f; }, CapacityLayout::X, ""},
         {"bearing exceeded", [](CheckInputs& s) { s.stored.bBearingExceededX = -1; }, CapacityLayout::X, "Bearing Exc."},
         {"bearing without end bearing",
          [](CheckInputs& s) {
@@ -66,7 +72,7 @@ TEST(CapacityRemark, RulesInTheirOrderWorkedByHand)
         {"load above the capacity wins over the ratio",
          [](CheckInputs& s) {
              s.output.rAxialload = 500.00003f;
-             s.stored.rFSOverturningZ = 1;
+             s.resultant.rFSOverturningZ = 1;
          },
          CapacityLayout::X, "Axial Capa Exc."},
         {"no pull-out capacity under uplift", [](CheckInputs& s) { s.axialOut.rPullOutCapacity = 0; s.stored.rNetUplift = -5; },
@@ -91,36 +97,51 @@ TEST(CapacityRemark, RulesInTheirOrderWorkedByHand)
     for (const Case& c : cases) {
         CheckInputs s = Passing();
         c.change(s);
-        EXPECT_EQ(CapacityRemark(c.layout, s.stored, s.output, s.axialOut, s.axial, s.parameters), c.remark) << c.name;
+        EXPECT_EQ(CapacityRemark(c.layout, s.stored, s.resultant, s.output, s.axialOut, s.axial, s.parameters), c.remark) << c.name;
     }
 }
 
+// The pressures follow the layout; the overturning rows are the resultant's
+// in both: at 45° the resultant of 537.40 in each plane is 760.00, and its
+// ratio 1.60, where each plane alone reads 2.26. The restoring term is what
+// the ratio holds beyond the soil's: 1.6 x 760 - 900 = 316.
 TEST(CapacityColumn, RowsOfEachLayout)
 {
     CheckInputs s = Passing();
-    s.stored.rOverturnMomX = 11;
-    s.stored.rOverturnMomZ = 22;
-    s.stored.rResistMomX = 33;
-    s.stored.rResistMomZ = 44;
+    s.stored.rOverturnMomX = s.stored.rOverturnMomZ = 537.4f;
+    s.stored.rResistMomX = s.stored.rResistMomZ = 900;
+    s.stored.rFSOverturningX = s.stored.rFSOverturningZ = 2.26f;
+    s.resultant.rOverturnMomZ = 760;
+    s.resultant.rResistMomZ = 900;
+    s.resultant.rFSOverturningZ = 1.6f;
     s.stored.rMaxSoilPressureX = 5;
     s.stored.rMaxSoilPressureZ = 6;
-    const CapacityColumn x = CapacityColumnOf(CapacityLayout::X, s.stored, s.output, 0.4f, s.axialOut, s.axial,
-                                              s.parameters);
-    EXPECT_FLOAT_EQ(x.overturningMoment, 22);
-    EXPECT_FLOAT_EQ(x.resistingMoment, 44);
+    const auto column = [&](CapacityLayout layout, float settlement = 0) {
+        return CapacityColumnOf(layout, s.stored, s.resultant, s.output, settlement, s.axialOut, s.axial,
+                                s.parameters);
+    };
+    for (const CapacityLayout layout : {CapacityLayout::X, CapacityLayout::Z}) {
+        const CapacityColumn c = column(layout);
+        EXPECT_FLOAT_EQ(c.overturningMoment, 760);
+        EXPECT_FLOAT_EQ(c.resistingMoment, 900);
+        EXPECT_NEAR(c.restoringMoment, 316, 1e-3);
+        EXPECT_FLOAT_EQ(c.stabilityRatio, 1.6f);
+        EXPECT_NEAR((c.resistingMoment + c.restoringMoment) / c.overturningMoment, c.stabilityRatio, 1e-6);
+    }
+    const CapacityColumn x = column(CapacityLayout::X, 0.4f);
     EXPECT_FLOAT_EQ(x.bearingPressure, 5);
     EXPECT_FLOAT_EQ(x.pullOutCapacity, -200);  // a capacity against uplift is shown negative
     EXPECT_FLOAT_EQ(x.settlement, 0.4f);
-    const CapacityColumn z = CapacityColumnOf(CapacityLayout::Z, s.stored, s.output, 0, s.axialOut, s.axial,
-                                              s.parameters);
-    EXPECT_FLOAT_EQ(z.overturningMoment, 11);
-    EXPECT_FLOAT_EQ(z.bearingPressure, 6);
+    EXPECT_FLOAT_EQ(column(CapacityLayout::Z).bearingPressure, 6);
+
+    // No overturning moment: the ratio is the run's 100 and there is no term.
+    s.resultant.rOverturnMomZ = 0;
+    s.resultant.rFSOverturningZ = 100;
+    EXPECT_FLOAT_EQ(column(CapacityLayout::X).restoringMoment, 0);
 
     // Without end bearing the page shows the run's pressure, as the reports do.
     s.axial.iAxialCapMethod = 1;  // soil parameters without end bearing
-    EXPECT_FLOAT_EQ(CapacityColumnOf(CapacityLayout::X, s.stored, s.output, 0, s.axialOut, s.axial, s.parameters)
-                        .bearingPressure,
-                    5);
+    EXPECT_FLOAT_EQ(column(CapacityLayout::X).bearingPressure, 5);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ResultPageSupport.h"
 #include "RunTestSupport.h"
+#include "core/Numbers.h"
 #include "drawing/ImageSurface.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
@@ -49,14 +50,29 @@ AxisEnds MomentAxisOf(const RecordingSurface& picture)
     return {LabelNumber(texts[texts.size() - 1].text), LabelNumber(texts[texts.size() - 2].text)};
 }
 
-// The largest design moment of a combination: at the depth of zero shear, or
-// at the head where the applied moment is larger.
+// The least and the largest moment of a combination's stations, head to tip,
+// with the largest moment the run reports.
 template <class Combination>
-double LargestDesignMoment(const Combination& c, bool aboutZ)
+AxisEnds StationMoments(const Combination& c, bool aboutZ)
 {
     const float maximum = aboutZ ? c.rMaxMomentZ : c.rMaxMomentX;
     const BoundedArray<float>& stations = aboutZ ? c.rMomentsZ : c.rMomentsX;
-    return std::max(std::fabs(double(maximum)), stations.Contains(0) ? std::fabs(double(stations[0])) : 0.0);
+    AxisEnds ends{std::min(0.0, double(maximum)), std::max(0.0, double(maximum))};
+    for (int32_t j = stations.LBound(); j <= stations.UBound(); ++j) {
+        ends.low = std::min(ends.low, double(stations[j]));
+        ends.high = std::max(ends.high, double(stations[j]));
+    }
+    return ends;
+}
+
+// The deepest point of the drawn moment curve (blue).
+double DeepestCurvePoint(const RecordingSurface& picture)
+{
+    double deepest = 0;
+    for (const DrawnPrimitive& p : picture.Primitives())
+        if (p.type == DrawnPrimitive::Type::Line && p.color == QColor(0, 0, 255))
+            deepest = std::max({deepest, p.a.y(), p.b.y()});
+    return deepest;
 }
 
 // Each example opened from its file and run, as a user would.
@@ -91,12 +107,12 @@ protected:
     ShellProjectState shellState;
 };
 
-// Bell example, Dead + Wind about Z (M = 150 kip-ft, V = 12 kips): the chart
-// spans the moments from the head to the depth of zero shear, not the
-// thousands of kip-ft the rigid analysis gives below it. The same for every
-// unfactored, factored and design combination of the bell and the
-// multi-modulus examples.
-TEST_F(ExampleResultsTest, RigidMomentChartsSpanTheDesignMoments)
+// Every rigid moment chart of the bell and the multi-modulus examples, each
+// unfactored, factored and design combination: the curve runs from the head
+// to the tip (the grid's bottom at 3.8 in), on a moment axis from the least
+// to the largest station moment, so that no moment below the largest one is
+// hidden from whoever reads the cage length off it.
+TEST_F(ExampleResultsTest, RigidMomentChartsDrawEveryStationToTheTip)
 {
     struct Chart {
         std::string_view parent, node;
@@ -118,33 +134,35 @@ TEST_F(ExampleResultsTest, RigidMomentChartsSpanTheDesignMoments)
             const bool unfactored = chart.node == n::kUnfactoredMoments;
             const int count = unfactored ? design.iNumAllLoadComb : design.iNumUltLoadComb;
             for (int k = 1; k <= count; ++k) {
-                double largest = 0;
+                AxisEnds stations;
                 if (unfactored)
-                    largest = LargestDesignMoment(design.udtAllLoadCombs[k], z);
+                    stations = StationMoments(design.udtAllLoadCombs[k], z);
                 else if (chart.node == n::kFactoredMoments)
-                    largest = LargestDesignMoment(design.udtUltLoadCombs[k], z);
+                    stations = StationMoments(design.udtUltLoadCombs[k], z);
                 else
-                    largest = LargestDesignMoment(design.udtDesUltLoadCombs[k], true);
+                    stations = StationMoments(design.udtDesUltLoadCombs[k], true);
                 page.ClickRow(k);
                 RecordingSurface picture(4, 4);
                 page.DrawDiagram(picture);
                 const std::string what = std::string(file) + " " + std::string(chart.node) + " tab " +
                                          std::to_string(chart.tab) + " combination " + std::to_string(k);
-                if (largest == 0) {  // no lateral load: the grid alone
+                if (stations.high - stations.low == 0) {  // no lateral load: the grid alone
                     EXPECT_TRUE(picture.Texts().empty()) << what;
                     continue;
                 }
-                const AxisEnds axis = MomentAxisOf(picture);
-                EXPECT_GT(axis.high - axis.low, 0) << what;
                 // The labels are whole numbers: half a unit at each end.
-                EXPECT_LE(axis.high - axis.low, 1.25 * largest + 1) << what;
+                const AxisEnds axis = MomentAxisOf(picture);
+                EXPECT_NEAR(axis.high, stations.high, 0.5) << what;
+                EXPECT_NEAR(axis.low, stations.low, 0.5) << what;
+                EXPECT_NEAR(DeepestCurvePoint(picture), 3.8, 1e-3) << what;
             }
         }
     }
 }
 
-// The picture an engineer looks at: the bell example's Dead + Wind about Z.
-TEST_F(ExampleResultsTest, BellDeadPlusWindChartShowsTheDesignPartOfTheShaft)
+// The picture an engineer looks at: the bell example's Dead + Wind about Z,
+// drawn to the tip with its cross-over marked at the depth its table gives.
+TEST_F(ExampleResultsTest, BellDeadPlusWindChartMarksTheCrossOver)
 {
     OpenAndRun("Shaft_with_bell.fdr");
     const ShaftRecord& design = Current();
@@ -160,16 +178,11 @@ TEST_F(ExampleResultsTest, BellDeadPlusWindChartShowsTheDesignPartOfTheShaft)
     page.ClickRow(deadPlusWind);
     RecordingSurface picture(4, 4);
     page.DrawDiagram(picture);
-    EXPECT_NE(picture.FindText(QStringLiteral("No design moments below")), nullptr);
-    // Every blue segment of the curve lies above the depth of zero shear, on
-    // a grid from 0.2 to 3.8 in over the shaft's length.
-    const double length = project.rLastTotalLengthSI;
-    const double zeroShearY = 0.2 + 3.6 * c.rLocMaxMomZ / length;
-    for (const DrawnPrimitive& p : picture.Primitives())
-        if (p.type == DrawnPrimitive::Type::Line && p.color == QColor(0, 0, 255))
-            EXPECT_LE(std::max(p.a.y(), p.b.y()), zeroShearY + 1e-6);
-    const AxisEnds axis = MomentAxisOf(picture);
-    EXPECT_NEAR(axis.high, c.rMaxMomentZ, 0.5);
+    EXPECT_NEAR(DeepestCurvePoint(picture), 3.8, 1e-3);
+    ASSERT_GT(c.rMomCrossOverDistZ, 0);
+    const QString note = QStringLiteral("Moment CrossOver ") + QString::fromStdString(FormatNumber(c.rMomCrossOverDistZ, "#,##0.00")) +
+                         QStringLiteral(" ft");
+    EXPECT_NE(picture.FindText(note), nullptr) << note.toStdString();
     testing::SaveShot(page, QStringLiteral("MaxMoment-bell-dead-wind"), {900, 700});
 }
 

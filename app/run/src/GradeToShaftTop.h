@@ -81,6 +81,18 @@ inline void StoreStations(const BoundedArray<float>& libraryDepths, const Bounde
     }
 }
 
+// The depth below the top of the largest moment the library reports. The
+// library keeps its depth of zero shear even where the moment applied at
+// grade is the larger and is the one it reports (|M0|, with a head moment
+// opposing the shear): that moment stands at grade, the diagram's first
+// station.
+inline float MaxMomentDepthBelowTop(float maximum, float appliedAtGrade, float zeroShearDepth,
+                                    float heightAboveGrade)
+{
+    const bool atGrade = maximum != 0 && maximum == SingleOrOverflow(std::fabs(double{appliedAtGrade}));
+    return DepthBelowTop(atGrade ? 0.0F : zeroShearDepth, heightAboveGrade);
+}
+
 // The X and Z moment diagrams of a combination with their extremes, the
 // depths of their largest moments and their cross-overs, from the library's
 // record `lib` into the stored record `stored`.
@@ -88,8 +100,8 @@ template <class Library, class Stored>
 void StoreMomentDiagrams(const Library& lib, float heightAboveGrade, float aboutX, float aboutZ, Stored& stored)
 {
     const float h = heightAboveGrade;
-    stored.rLocMaxMomX = DepthBelowTop(lib.rLocMaxMomX, h);
-    stored.rLocMaxMomZ = DepthBelowTop(lib.rLocMaxMomZ, h);
+    stored.rLocMaxMomX = MaxMomentDepthBelowTop(lib.rMaxMomentX, lib.rMomX, lib.rLocMaxMomX, h);
+    stored.rLocMaxMomZ = MaxMomentDepthBelowTop(lib.rMaxMomentZ, lib.rMomZ, lib.rLocMaxMomZ, h);
     stored.rMaxMomentX = Plus(lib.rMaxMomentX, aboutX);
     stored.rMaxMomentZ = Plus(lib.rMaxMomentZ, aboutZ);
     stored.rMinMomentX = Plus(lib.rMinMomentX, aboutX);

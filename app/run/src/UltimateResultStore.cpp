@@ -37,7 +37,7 @@ void StoreCombination(ShaftRecord& si, ShaftRecord& input, const DrilledShaftRes
     c.rAxialload = lib.rAxialload;
     d.rAxialload = des.rAxialload;
     StoreMomentDiagrams(lib, h, aboutX, aboutZ, c);
-    d.rLocMaxMomZ = DepthBelowTop(des.rLocMaxMomZ, h);
+    d.rLocMaxMomZ = MaxMomentDepthBelowTop(des.rMaxMomentZ, des.rMomZ, des.rLocMaxMomZ, h);
     d.rMaxMomentZ = Plus(des.rMaxMomentZ, resultant);
     d.rMinMomentZ = Plus(des.rMinMomentZ, resultant);
     d.rMomCrossOverDistZ = DepthBelowTop(WholeMetreCrossOver(des.rMomCrossOverDistZ, des.rLocMomentsZ), h);

@@ -154,6 +154,33 @@ TEST_F(ResultStores, AboveGradeEveryDepthMovesDownAndEveryMomentGainsTheShearTim
     EXPECT_EQ(Design().udtDesUltLoadCombs[1].sComb, "1.2Dead + 1.6Wind");
 }
 
+// The location stored is that of the moment stored: the library reports
+// |M0| = 48 at grade where the head moment opposing the shear is the larger,
+// and keeps its depth of zero shear (3 m), so the location is grade (the
+// first station); where the moment at zero shear is the larger, its depth.
+TEST_F(ResultStores, TheMaxMomentLocationIsThatOfTheValueStored)
+{
+    struct Case { float maximum, applied, location; };
+    for (const Case& c : {Case{48, -48, 0}, Case{48, 48, 0}, Case{20, -15, 3}, Case{0, 0, 3}}) {
+        AllLoadCombStruct& allowable = Allowable();
+        allowable.rMaxMomentX = allowable.rMaxMomentZ = c.maximum;
+        allowable.rMomX = allowable.rMomZ = c.applied;
+        allowable.rLocMaxMomX = allowable.rLocMaxMomZ = 3;
+        for (UltLoadCombStruct* lib : {&results.udtUltLoadCombOut[1], &results.udtDesUltLoadCombOut[1]}) {
+            lib->rMaxMomentX = lib->rMaxMomentZ = c.maximum;
+            lib->rMomX = lib->rMomZ = c.applied;
+            lib->rLocMaxMomX = lib->rLocMaxMomZ = 3;
+        }
+        ASSERT_EQ(StoreAllowable(), 0);
+        ASSERT_EQ(StoreUltimateResults(project, results), 0);
+        const ShaftRecord& si = DesignSI();
+        for (const float location : {si.udtAllLoadCombs[1].rLocMaxMomX, si.udtAllLoadCombs[1].rLocMaxMomZ,
+                                     si.udtUltLoadCombs[1].rLocMaxMomX, si.udtUltLoadCombs[1].rLocMaxMomZ,
+                                     si.udtDesUltLoadCombs[1].rLocMaxMomZ})
+            EXPECT_FLOAT_EQ(location, c.location) << c.maximum << " " << c.applied;
+    }
+}
+
 TEST_F(ResultStores, MissingLibraryStationsFailWithTheStoresCode)
 {
     Allowable().rMomentsZ.Redim(kLastMomentStation - 1);

@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
+#include "model/CostRowUnits.h"
 #include "model/FieldMessages.h"
 #include "model/UnitConversion.h"
 #include "settings/ProgramMessage.h"
@@ -59,6 +60,9 @@ const PerSystem<std::array<const char*, 6>> kUnitCaptions{
     {"Drilling/Augering (Per Meter)", "Concrete (Per C.M.)", "Reinforcing Steel (Per Kg)", "Grouting (Per C.M.)",
      "Backfilling (Per C.M.)", "Other (Per Meter)"}};
 const PerSystem<const char*> kDiameterHeaders{"Shaft Dia  (in)", "Shaft Dia (mm)", "Shaft Dia (mm)"};
+// The example row's diameter in the header's unit: a 30 in shaft, a 750 mm one.
+const PerSystem<const char*> kExampleDiameters{"30", "750", "750"};
+constexpr int kUnitCol = 6;
 
 std::array<float*, 6> UnitCostFields(UnitCostRecord& costs)
 {
@@ -141,7 +145,7 @@ void UnitCostTab::SetUpGrid()
         grid_->SetColWidth(col, column.width);
     }
     grid_->SetListItems(4, -1, {QStringLiteral("Y"), QStringLiteral("N")});
-    grid_->SetListItems(6, -1, {QStringLiteral("LF"), QStringLiteral("LM")});
+    grid_->SetListItems(kUnitCol, -1, {QStringLiteral("LF"), QStringLiteral("LM")});
     for (int col = 1; col <= kCostColumns; ++col)
         grid_->SetText(col, kExampleRow, QString::fromLatin1(kColumns[static_cast<size_t>(col - 1)].example));
     grid_->SetCellCheck([this](int col, int row, const QString& text) {
@@ -166,6 +170,9 @@ void UnitCostTab::SetCaptions()
     for (size_t i = 0; i < labels_.size(); ++i)
         labels_[i]->setText(QString::fromLatin1(kUnitCaptions.For(*units)[i]));
     grid_->SetText(kDiameterCol, 0, QString::fromLatin1(kDiameterHeaders.For(*units)));
+    grid_->SetText(kDiameterCol, kExampleRow, QString::fromLatin1(kExampleDiameters.For(*units)));
+    const std::string_view unit = kCostRowUnits.For(*units);
+    grid_->SetText(kUnitCol, kExampleRow, QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size())));
 }
 
 void UnitCostTab::SelectCostMethod(int16_t index)

@@ -207,6 +207,23 @@ TEST_F(UnitCostTabTest, AMinusSignTypedIntoAUnitCostReachesTheBoxAndApplyRefuses
     EXPECT_FLOAT_EQ(project.udtCostOptions.udtUnitCosts.rConcrete, 0.0f);
 }
 
+// The example row (grid row 1) speaks the design's input units, as the
+// diameter header above it does: 30 in per LF, 750 mm per LM.
+TEST_F(UnitCostTabTest, TheExampleRowIsInTheDesignsUnits)
+{
+    struct Case { int16_t units; const char* header; const char* diameter; const char* unit; };
+    const Case cases[] = {{0, "Shaft Dia  (in)", "30", "LF"}, {1, "Shaft Dia (mm)", "750", "LM"},
+                          {2, "Shaft Dia (mm)", "750", "LM"}, {0, "Shaft Dia  (in)", "30", "LF"}};
+    for (const Case& c : cases) {
+        Design().iInpUnits = c.units;
+        tab->SelectCostMethod(1);
+        EXPECT_EQ(Grid().Text(3, 0), c.header) << c.units;
+        EXPECT_EQ(Grid().Text(3, 1), c.diameter) << c.units;
+        EXPECT_EQ(Grid().Text(6, 1), c.unit) << c.units;
+        EXPECT_EQ(Grid().Text(1, 1), "KV-1") << c.units;
+    }
+}
+
 TEST_F(UnitCostTabTest, TheTabAsTheEngineerSeesIt)
 {
     Type(1, 1, "DS-36");

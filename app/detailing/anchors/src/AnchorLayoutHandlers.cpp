@@ -7,6 +7,7 @@
 #include "anchors/AnchorNote.h"
 #include "anchors/PlanPicture.h"
 #include "anchors/frmAnchorRebarConflict.h"
+#include "model/NumberFormat.h"
 #include "widgets/TableGrid.h"
 
 #include <QCheckBox>
@@ -104,7 +105,8 @@ void frmAnchorRebarConflict::BuildAnchorNote()
     if (working_.udtAnchorGeom.UBound() > 0) {
         // The note is the layout's as soon as it is shown, so that a save with
         // the page open, and the sketch, have the note the page shows.
-        working_.sAnchorNote = BuildDefaultAnchorNote(working_, unitText_.toStdString());
+        working_.sAnchorNote = BuildDefaultAnchorNote(working_, unitText_.toStdString(),
+                                                      ShownDecimals(Design().udtDesignParams.iDecimalDisplay));
         const Filling filling(*this);
         ui_.txtAnchorNote->setPlainText(QString::fromStdString(working_.sAnchorNote));
     }

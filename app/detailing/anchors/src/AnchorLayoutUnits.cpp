@@ -42,7 +42,7 @@ void ConvertLengths(AnchorLayoutRecord& layout, double ratio)
 
 }  // namespace
 
-bool ConvertAnchorLayoutUnits(AnchorLayoutRecord& layout, int16_t from, int16_t to)
+bool ConvertAnchorLayoutUnits(AnchorLayoutRecord& layout, int16_t from, int16_t to, int decimals)
 {
     if (!AsUnitSystem(from) || !AsUnitSystem(to) || (from == 0) == (to == 0))
         return true;
@@ -53,7 +53,7 @@ bool ConvertAnchorLayoutUnits(AnchorLayoutRecord& layout, int16_t from, int16_t 
         return false;
     }
     if (converted.bUserAnchorNote == 0 && !converted.sAnchorNote.empty())
-        converted.sAnchorNote = BuildDefaultAnchorNote(converted, AnchorUnitText(to));
+        converted.sAnchorNote = BuildDefaultAnchorNote(converted, AnchorUnitText(to), decimals);
     layout = std::move(converted);
     return true;
 }

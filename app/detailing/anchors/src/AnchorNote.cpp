@@ -1,6 +1,6 @@
 #include "anchors/AnchorNote.h"
 
-#include "core/Numbers.h"
+#include "model/NumberFormat.h"
 
 #include <cctype>
 
@@ -11,13 +11,13 @@ std::string AnchorUnitText(int16_t outputUnits)
     return outputUnits == 0 ? "in." : "mm";
 }
 
-std::string BuildDefaultAnchorNote(const AnchorLayoutRecord& layout, const std::string& unitText)
+std::string BuildDefaultAnchorNote(const AnchorLayoutRecord& layout, const std::string& unitText, int decimals)
 {
     if (!layout.udtAnchorGeom.Contains(1))
         return {};
     const AnchorGeomRecord& anchor = layout.udtAnchorGeom[1];
     const float embedment = layout.udtAnchorInfo.Contains(1) ? layout.udtAnchorInfo[1].rEmbedmentDepth : 0.0f;
-    const auto length = [&](float value) { return SingleToText(value) + " " + unitText; };
+    const auto length = [&](float value) { return TextWithDecimals(value, decimals) + " " + unitText; };
     std::string note = std::to_string(layout.iNumAnchors) + " - " + length(anchor.rAnchorDia) + " Anchor Bolts";
     if (embedment > 0)
         note += " with an embedment depth of " + length(embedment);

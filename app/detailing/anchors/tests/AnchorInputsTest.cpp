@@ -67,12 +67,30 @@ TEST(AnchorNote, TheDefaultNoteWordForWord)
     layout.udtAnchorGeom.Redim(8);
     layout.udtAnchorInfo.Redim(8);
     StoreAnchorGeometry(layout, {1.0f, 30.0f, 4.0f, 1.0f});
-    EXPECT_EQ(BuildDefaultAnchorNote(layout, "in."),
+    EXPECT_EQ(BuildDefaultAnchorNote(layout, "in.", 2),
               "8 - 1 in. Anchor Bolts with an embedment depth of 30 in. and a projection of 4 in. with 1 in. grout "
               "thickness at top of shaft");
 
     StoreAnchorGeometry(layout, {.embedment = 0.0f, .grout = 0.0f});
-    EXPECT_EQ(BuildDefaultAnchorNote(layout, "in."), "8 - 1 in. Anchor Bolts and a projection of 4 in.");
+    EXPECT_EQ(BuildDefaultAnchorNote(layout, "in.", 2), "8 - 1 in. Anchor Bolts and a projection of 4 in.");
+}
+
+// Sizes worked out in another unit (20 mm anchors, 300 mm embedment, read in
+// inches) are written at the design's decimals, as every other result.
+TEST(AnchorNote, ConvertedSizesTakeTheDesignsDecimals)
+{
+    struct Case { int decimals; const char* expected; };
+    const Case cases[] = {
+        {2, "8 - 0.79 in. Anchor Bolts with an embedment depth of 11.81 in. and a projection of 4 in."},
+        {0, "8 - 1 in. Anchor Bolts with an embedment depth of 12 in. and a projection of 4 in."},
+        {4, "8 - 0.7874 in. Anchor Bolts with an embedment depth of 11.8110 in. and a projection of 4 in."},
+    };
+    AnchorLayoutRecord layout;
+    layout.iNumAnchors = 8;
+    layout.udtAnchorGeom.Redim(8);
+    layout.udtAnchorInfo.Redim(8);
+    StoreAnchorGeometry(layout, {20 / 25.4f, 300 / 25.4f, 4.0f, 0.0f});
+    for (const Case& c : cases) EXPECT_EQ(BuildDefaultAnchorNote(layout, "in.", c.decimals), c.expected) << c.decimals;
 }
 
 TEST(AnchorNote, TheLeadingCountFollowsTheAnchors)

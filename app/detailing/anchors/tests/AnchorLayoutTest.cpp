@@ -234,10 +234,10 @@ TEST(AnchorLayoutUnits, EveryLengthMovesWithTheOutputUnitsAndTheDefaultNoteFollo
     inches.udtAnchorInfo.Redim(inches.iNumAnchors);
     StoreAnchorGeometry(inches, {1.25f, 30.0f, 4.0f, 0.0f});
     inches.rConflictDistance = 2;
-    inches.sAnchorNote = BuildDefaultAnchorNote(inches, "in.");
+    inches.sAnchorNote = BuildDefaultAnchorNote(inches, "in.", 2);
 
     AnchorLayoutRecord millimetres = inches;
-    ASSERT_TRUE(ConvertAnchorLayoutUnits(millimetres, 0, 1));
+    ASSERT_TRUE(ConvertAnchorLayoutUnits(millimetres, 0, 1, 2));
     EXPECT_FLOAT_EQ(millimetres.rSpacingX, 304.8f);
     EXPECT_FLOAT_EQ(millimetres.udtAnchorXZ[1].rX, 152.4f);
     EXPECT_FLOAT_EQ(millimetres.udtAnchorGeom[2].rAnchorDia, 31.75f);
@@ -248,11 +248,11 @@ TEST(AnchorLayoutUnits, EveryLengthMovesWithTheOutputUnitsAndTheDefaultNoteFollo
               "2 - 31.75 mm Anchor Bolts with an embedment depth of 762 mm and a projection of 101.6 mm");
 
     AnchorLayoutRecord si = millimetres;
-    ASSERT_TRUE(ConvertAnchorLayoutUnits(si, 1, 2));
+    ASSERT_TRUE(ConvertAnchorLayoutUnits(si, 1, 2, 2));
     EXPECT_EQ(si, millimetres);
 
     AnchorLayoutRecord back = millimetres;
-    ASSERT_TRUE(ConvertAnchorLayoutUnits(back, 2, 0));
+    ASSERT_TRUE(ConvertAnchorLayoutUnits(back, 2, 0, 2));
     EXPECT_EQ(SingleToText(back.rSpacingX), "12");
     EXPECT_EQ(SingleToText(back.udtAnchorXZ[2].rX), "-6");
     EXPECT_EQ(back.sAnchorNote, inches.sAnchorNote);
@@ -260,7 +260,7 @@ TEST(AnchorLayoutUnits, EveryLengthMovesWithTheOutputUnitsAndTheDefaultNoteFollo
     // The engineer's own note is left as typed.
     inches.bUserAnchorNote = -1;
     inches.sAnchorNote = "2 - 1 1/4 in. bolts";
-    ASSERT_TRUE(ConvertAnchorLayoutUnits(inches, 0, 2));
+    ASSERT_TRUE(ConvertAnchorLayoutUnits(inches, 0, 2, 2));
     EXPECT_EQ(inches.sAnchorNote, "2 - 1 1/4 in. bolts");
 }
 

@@ -12,11 +12,13 @@
 
 namespace fundara {
 
-// Draws the layout the editor shows for the current design. A zone draws no
-// more ties than the practical maximum; a shaft without length shows the
-// cleared picture only. Boxes that are no number leave out what they size;
-// closer zones that cannot be built (TieLayoutEditor::ShownZoneFault) leave
-// out every tie and the zone label.
+// Draws the tie layout stored in the design in use of the current basis: the
+// last layout the editor accepted, never one its boxes hold while a refusal
+// is on screen (a layout short of the required tie area, closer zones the
+// cage cannot hold, a text that is no number). A zone draws no more ties
+// than the practical maximum; a shaft without length shows the cleared
+// picture only; closer zones that cannot be built leave out every tie and the
+// zone label. The editor gives the units, the cage length and the maximum.
 void DrawPierElevation(DrawingSurface& surface, const TieLayoutEditor& layout, const ProjectState& project);
 
 }  // namespace fundara

@@ -53,9 +53,7 @@ public:
     TieLayoutEditor(ProjectState& project, MessageService& messages, std::function<void()> redraw = {},
                     RunStateAccess run = {});
 
-    // The copy of the basis' design result the program layout and the saved
-    // size are read from, and the cage length L in u; both set by Fill.
-    const DesignResultRecord& WorkingCopy() const { return udtDesign_; }
+    // The cage length L in u of the basis' design, set by Fill.
     double CageLength() const { return L_; }
     int16_t MaxTies() const { return maxTies_; }
     const ties::TieUnits& Units() const { return units_; }

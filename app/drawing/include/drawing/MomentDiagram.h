@@ -1,11 +1,10 @@
 #pragma once
 // The bending-moment diagram of one combination along the shaft, as the
 // rigid-shaft analysis of the last run stored it: a grey square grid, the
-// shaft axis with depth labels, the design moments (from the head down to the
-// depth of zero shear, where the largest moment lies) and the two ends of the
-// moment axis, which spans those moments alone. Below the depth of zero shear
-// the shaft is drawn without values, under the note "No design moments below":
-// the rigid analysis gives no design moment there.
+// shaft axis with depth labels, every station's moment from the head down to
+// the tip, the cross-over depth (where the moment changes sign) marked, and
+// the two ends of the moment axis. The cage length is read from the moments
+// below the largest one: none of them is left out.
 
 #include "drawing/DrawingSurface.h"
 

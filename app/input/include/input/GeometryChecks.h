@@ -39,6 +39,11 @@ struct GeometryCheckContext {
     bool steelCasing = false;   // the axial input's "Use Steel Casing"
 };
 
+// The boxes a preview draws: a number box whose text would be refused (no
+// number, or negative where that means nothing) stands at its `stored` text,
+// so that no picture shows a value the design does not hold.
+GeometryBoxes PreviewBoxes(GeometryBoxes shown, const GeometryBoxes& stored);
+
 // The hard checks, in order, ending with ConfirmShaftGeometry. Answers true
 // when the store may go on; false after the user was told why not (or
 // declined a question). `typeDependentInertia` receives the check box (-1/0).

@@ -4,8 +4,12 @@
 
 #include "core/Numbers.h"
 
+#include <QRectF>
+
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace fundara::soil {
 namespace {
@@ -26,6 +30,33 @@ void PrintAt(DrawingSurface& s, double x, double y, const QString& text)
     s.SetCurrentY(y);
     s.Print(text);
 }
+
+// The texts of one layer, written in order of importance (its thickness,
+// name, strength values, then stiffness values). Each stands where it does on
+// a deep layer, moved inside the layer where it would reach above or below
+// it; one that would then lie over a text already written, or a layer
+// thinner than a line, leaves it out, so that no text of a thin layer stands
+// on its neighbour. The layer's boxes show every value.
+class LayerTexts {
+public:
+    LayerTexts(DrawingSurface& s, double top, double bottom) : s_(s), top_(top), bottom_(bottom) {}
+
+    void Write(double x, double y, const QString& text)
+    {
+        const double height = s_.TextHeight(text);
+        if (height > bottom_ - top_) return;
+        const QRectF box(x, std::clamp(y, top_, bottom_ - height), s_.TextWidth(text), height);
+        for (const QRectF& written : written_)
+            if (written.intersects(box)) return;
+        written_.push_back(box);
+        PrintAt(s_, box.x(), box.y(), text);
+    }
+
+private:
+    DrawingSurface& s_;
+    double top_, bottom_;
+    std::vector<QRectF> written_;
+};
 
 struct ValueColumn {
     double cs, ce, m, d, aw;
@@ -63,23 +94,24 @@ void WriteLayer(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUn
         s.SetDrawWidth(1);
         s.Line({col.cs + 0.2 * col.m, top}, {col.cs + 0.2 * col.m, bottom});
 
+        LayerTexts texts(s, top, bottom);
         const QString thickness = Q(Rounded(layer.rDepth, 2) + " " + units.length);
         const double th = s.TextHeight(thickness);
-        PrintAt(s, col.cs + 0.5 * col.m, top + 0.35 * h - 1.75 * th, thickness);
+        texts.Write(col.cs + 0.5 * col.m, top + 0.35 * h - 1.75 * th, thickness);
 
         const QString name = Q(layer.sName);
-        PrintAt(s, col.CentredX(s.TextWidth(name)), top + 0.25 * h - 1.2 * th, name);
+        texts.Write(col.CentredX(s.TextWidth(name)), top + 0.25 * h - 1.2 * th, name);
 
         const QString first = Q("c = " + General(layer.rCohesion) + " " + units.cohesion + "     " +
                                 "φ = " + General(layer.rIntAngleFriction) + "°     " +
                                 "γ = " + General(layer.rUnitWt) + " " + units.unitWeight);
-        PrintAt(s, col.CentredX(s.TextWidth(first)), top + 0.55 * h - 1.5 * th, first);
+        texts.Write(col.CentredX(s.TextWidth(first)), top + 0.55 * h - 1.5 * th, first);
 
         const SkinFactors factors = SkinFactorsInUse(in.project, in.fhwa, static_cast<int16_t>(i)).value_or(SkinFactors{});
         const QString second = Q("K = " + General(flex.rLayerSubgradeModulus[i]) + " " + units.subgradeModulus +
                                  "  " + "I = " + General(flex.rLayerMomOfInertia[i]) + " " + units.inertia +
                                  "  " + "α = " + General(factors.alpha) + "  " + "β = " + General(factors.beta));
-        PrintAt(s, col.CentredX(s.TextWidth(second)), top + 0.65 * h - 0.5 * th, second);
+        texts.Write(col.CentredX(s.TextWidth(second)), top + 0.65 * h - 0.5 * th, second);
     });
 }
 

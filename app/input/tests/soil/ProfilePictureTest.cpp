@@ -141,5 +141,43 @@ TEST(ProfileValues, LayerValuesAndCapacitiesInTheDesignsUnits)
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// Thirty layers, 29 of 1 ft and one of 11 ft, in the 6000-twip column: every
+// text of a layer stands inside that layer and over no other text, so that
+// no label is read as a neighbour's ("11 Ft" on layer 29); the deep last
+// layer keeps all four of its texts.
+TEST(ProfileValues, TheTextsOfThinLayersStayInsideTheirLayer)
+{
+    EnsureWidgetApplication();
+    std::vector<TestLayer> layers(29, TestLayer{"Silty sand", 1});
+    layers.push_back({"Clay", 11});
+    ProjectState project = DesignWithLayers(0, layers);
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    const SoilProfileRecord& soil = design.udtSoil;
+    ASSERT_TRUE(LayOutProfile(design.udtSoil, 40, kColumn));
+    RecordingSurface surface(8, 8);
+    surface.Scale(0, 0, 8 * 1440, 8 * 1440);
+    ScriptedMessageService messages;
+    DisplaySoilProfileValues(surface, {project, design, 40, 8 * 1440.0, kColumn.left, kColumn.right}, messages);
+    std::vector<QRectF> boxes;
+    int lastLayerTexts = 0;
+    for (const DrawnPrimitive& p : surface.Primitives()) {
+        if (p.type != DrawnPrimitive::Type::Text || p.a.y() > kColumn.bottom) continue;  // the totals below
+        surface.SetFontName(p.font.family());
+        surface.SetFontSize(p.font.pointSizeF());
+        surface.SetFontBold(p.font.bold());
+        const QRectF box(p.a, QSizeF(surface.TextWidth(p.text), surface.TextHeight(p.text)));
+        for (const QRectF& other : boxes) EXPECT_FALSE(other.intersects(box)) << p.text.toStdString();
+        boxes.push_back(box);
+        const int layer = LayerAt(soil, soil.udtLayerRect[1].rLeft + 1, static_cast<float>(box.center().y()));
+        ASSERT_GT(layer, 0) << p.text.toStdString();
+        EXPECT_GE(box.top(), soil.udtLayerRect[layer].rTop - 1e-6) << p.text.toStdString();
+        EXPECT_LE(box.bottom(), soil.udtLayerRect[layer].rBottom + 1e-6) << p.text.toStdString();
+        if (p.text == "11 Ft") EXPECT_EQ(layer, 30);
+        lastLayerTexts += layer == 30;
+    }
+    EXPECT_EQ(lastLayerTexts, 4);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 }  // namespace
 }  // namespace fundara::testing

@@ -20,6 +20,12 @@ int ShownDecimals(int16_t decimals);
 // shows fewer digits than the value holds; the value itself stays what Apply
 // stores, unless the engineer types another.
 
+// The shortest text of a value; one with more than `decimals` decimals is
+// written with `decimals` decimals, rounded half to even: a converted
+// 0.7874016 in reads 0.79 at two decimals, 1.25 stays 1.25. For the values a
+// note or a drawing writes out.
+std::string TextWithDecimals(float value, int decimals);
+
 // What a number box shows and the full value it stands for.
 struct ShownRounded {
     std::string shown;  // empty when the box shows the value as it is

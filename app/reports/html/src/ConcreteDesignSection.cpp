@@ -61,7 +61,10 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     rows.Row("Requested Reinforcement Ratio", GeneralText(source.design.udtDesignParams.rPierMinReinfRatio));
     rows.Row("Provided Reinforcement Ratio", DerivedText(design.rReinfRatio));
     if (anchors) {
-        rows.Row("Long Anchor Size", u.sOutBarSize, GeneralText(design.udtLongBar.rDiameter));
+        // An anchor size read in another unit (20 mm as 0.7874016 in) takes
+        // the design's decimals, as on the anchor note and the sketch.
+        rows.Row("Long Anchor Size", u.sOutBarSize,
+                 DesignNumberText(design.udtLongBar.rDiameter, source.design.udtDesignParams.sNumberFormat));
         rows.Row("Total Long Anchors", GeneralText(design.iNumLongBars));
     } else {
         rows.Row("Long Bar Size", u.sOutBarSize, GeneralText(design.udtLongBar.iSize));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -96,13 +98,19 @@ TEST(ConcreteDesign, TheAnalysisBasisChoosesRowsThreeToEight)
     EXPECT_EQ(std::vector(none.begin() + 2, none.end()), std::vector<std::string>(6, "<TD ALIGN = RIGHT >0 </TD>"));
 }
 
+// The anchor diameter at the design's two decimals, one read in inches from
+// 20 mm as well.
 TEST(ConcreteDesign, AnchorsAsBarsShowTheAnchorDiameter)
 {
     ProjectState project = SmallEnglishDesign();
     project.udtAnchorTables.bUseAnchorsAsRebars = -1;
-    project.udtRigidDesign.udtActualDesign.udtLongBar.rDiameter = 1.25f;
+    for (const auto& [diameter, shown] : {std::pair{1.25f, "1.25"}, std::pair{20 / 25.4f, "0.79"}}) {
+        project.udtRigidDesign.udtActualDesign.udtLongBar.rDiameter = diameter;
+        EXPECT_TRUE(HasRun(Section(project, kHeading), {"<TD ALIGN = LEFT >Long Anchor Size </TD>",
+                                                        "<TD ALIGN = RIGHT >" + std::string(shown) + " </TD>"}))
+            << shown;
+    }
     const std::vector<std::string> lines = Section(project, kHeading);
-    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Long Anchor Size </TD>", "<TD ALIGN = RIGHT >1.25 </TD>"}));
     EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Total Long Anchors </TD>", "<TD ALIGN = RIGHT >12 </TD>"}));
     EXPECT_FALSE(Has(lines, "<TD ALIGN = LEFT >Long Bar Size </TD>"));
 }

@@ -55,8 +55,10 @@ void WriteDesignBlock(ExcelReport& report, int16_t& row, const RebarDesignRecord
     line("Bell Height" + length, patterned(shaft.rLenBell, pattern));
     line("Requested Reinforcement Ratio", patterned(p.rPierMinReinfRatio, "###0.0000"));
     line("Provided Reinforcement Ratio", patterned(design.rReinfRatio, "###0.0000"));
+    // An anchor size read in another unit (20 mm as 0.7874016 in) takes the
+    // design's decimals, as on the anchor note and the sketch.
     if (anchors)
-        line("Long Anchor Size" + size, patterned(design.udtLongBar.rDiameter, "#0.000"));
+        line("Long Anchor Size" + size, patterned(design.udtLongBar.rDiameter, pattern));
     else
         line("Long Bar Size" + bar, whole(design.udtLongBar.iSize));
     line(anchors ? "Total Long Anchors" : "Total Long Bars", whole(design.iNumLongBars));
@@ -77,7 +79,7 @@ void WriteDesignBlock(ExcelReport& report, int16_t& row, const RebarDesignRecord
     sheet.SetBold(values, false);
     sheet.SetBold({first, kValueColumn, first, 10});
     sheet.SetNumberFormat({first + 1, kValueColumn, first + 5, 9}, "#0.00");
-    sheet.SetNumberFormat({first + 7, kValueColumn, first + 7, 9}, anchors ? "#0.000" : "#0");
+    sheet.SetNumberFormat({first + 7, kValueColumn, first + 7, 9}, anchors ? pattern : "#0");
     sheet.SetNumberFormat({first + 8, kValueColumn, last, 9}, "#0");
     sheet.SetNumberFormat({first + 5, kValueColumn, first + 6, 9}, "#0.0000");
     // A tie spacing keeps its decimals: 7.5 in rounded to 8 in would overstate it.

@@ -80,12 +80,15 @@ TEST_F(DesignSummaryTest, AnchorsTheFiniteElementBasisAndAnUnknownShaftType)
     project_.udtAnchorTables.bUseAnchorsAsRebars = -1;
     project_.iAnalysisBasis = 1;
     project_.iShaftType = 5;
+    // An anchor size worked out in millimetres (1/3 in), at the design's decimals.
+    project_.udtShafts.udtShaft[1].udtDesignParams.sNumberFormat = "###0.00";
+    project_.udtFEDesign.udtActualDesign.udtLongBar.rDiameter = 25.4f / 3;
     Write(60);
     EXPECT_EQ(book_.worksheets[0].Find(60, 1)->format.font.color, 0x0000FF);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(At(60, 1).value));
     EXPECT_EQ(Text(69, 1), "Long Anchor Size  (mm)");
-    EXPECT_EQ(Number(69, 4), 1.25);
-    EXPECT_EQ(At(69, 4).format.numberFormat, "#0.000");
+    EXPECT_EQ(Number(69, 4), 8.47);
+    EXPECT_EQ(At(69, 4).format.numberFormat, "###0.00");
     EXPECT_EQ(Text(70, 1), "Total Long Anchors");
     EXPECT_EQ(Number(82, 5), 200);
 }

@@ -2,10 +2,11 @@
 // "Bearing Capacity": for every unfactored combination of the current design,
 // the applied axial load beside the allowable capacity, the settlement, the
 // uplift beside the pull-out capacity, the base pressure beside the allowable,
-// and the overturning and resisting moments with the stability ratio, each
-// combination with its remark. Under "Axial Capacity" the rigid results in
-// the direction of the node's tab; under "Design Stability Ratios" the design
-// copies, in X. A click on a combination in either grid highlights it in the
+// and the overturning, resisting and restoring moments with the stability
+// ratio they make, each combination with its remark. Under "Axial Capacity"
+// the rigid results in the direction of the node's tab, with the overturning
+// check of the resultant moment (a round shaft's); under "Design Stability
+// Ratios" the design copies, in X. A click on a combination in either grid highlights it in the
 // other. Read only.
 
 #include "shell/DesignPages.h"
@@ -33,7 +34,7 @@ public:
     void ClickLoadsRow(int row);
     void ClickResultsColumn(int col);
 
-    static constexpr int kRemarksRow = 12;
+    static constexpr int kRemarksRow = 13;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

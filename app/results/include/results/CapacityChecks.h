@@ -3,7 +3,9 @@
 // the "Bearing Capacity" view lists them: the twelve rows of a combination's
 // column (applied and allowable axial load, settlement, uplift against the
 // pull-out capacity, base pressure against the allowable, overturning against
-// resisting moment and the stability ratio) and its remark. Values are those
+// resisting and restoring moment and the stability ratio) and its remark. A
+// shaft is round: its overturning check is that of the resultant of the two
+// planes' moments, whichever direction the pressures are shown for. Values are those
 // the run left in the output units; comparisons are made in single precision
 // with no tolerance, so a value equal to its limit passes.
 
@@ -36,26 +38,32 @@ struct CapacityColumn {
     float allowableBearingPressure = 0;
     float overturningMoment = 0;
     float resistingMoment = 0;
+    // The moment of the vertical loads about the base's edge (net axial load,
+    // shaft and soil weight) that the ratio adds to the soil's:
+    // S.R. = (resisting + restoring) / overturning. 0 without overturning.
+    float restoringMoment = 0;
     float stabilityRatio = 0;
     float allowableStabilityRatio = 0;
     std::string remark;  // empty when every check passes
 };
 
-// Combination i of `stored` (the rigid results) and `output` (its forces in
-// output units). The settlement list must hold combination i.
+// Combination i of `stored` (the rigid results), `resultant` (its design copy,
+// the check of the resultant moment) and `output` (its forces in output
+// units). The settlement list must hold combination i.
 CapacityColumn CapacityColumnOf(CapacityLayout layout, const UnfactoredCombRecord& stored,
-                                const UnfactoredCombRecord& output, float settlement,
+                                const UnfactoredCombRecord& resultant, const UnfactoredCombRecord& output,
+                                float settlement,
                                 const AxialCapacityRecord& axialOut, const AxialParamRecord& axial,
                                 const DesignParameterRecord& parameters);
 
 // The remark of one combination: the last of these that applies — the
-// stability ratio below the allowable ("SR < All"), the base pressure
+// stability ratio of the resultant below the allowable ("SR < All"), the base pressure
 // exceeded where end bearing counts ("Bearing Exc."), the axial load above the
 // capacity ("Axial Capa Exc."), the uplift above the pull-out capacity
 // ("Pull-Out Exc."), the pull-out capacity over the uplift below the required
 // factor ("SF Uplift < All" in the X layout, "SF Uplift Exc." in Z).
 std::string CapacityRemark(CapacityLayout layout, const UnfactoredCombRecord& stored,
-                           const UnfactoredCombRecord& output, const AxialCapacityRecord& axialOut,
+                           const UnfactoredCombRecord& resultant, const UnfactoredCombRecord& output, const AxialCapacityRecord& axialOut,
                            const AxialParamRecord& axial, const DesignParameterRecord& parameters);
 
 }  // namespace fundara

@@ -16,10 +16,10 @@ namespace fundara::anchors {
 // diameter, embedment, projection and grout, their coordinates, the conflict
 // limit and clear distance, the chord span, and the shaft and cage the check
 // last placed. Counts, angles and factors stay. A default anchor note is
-// written again with the new numbers and unit; the engineer's own note stays
-// as typed. Between metric and SI (both in mm), or for a system that is none
+// written again with the new numbers (at the design's `decimals`) and unit;
+// the engineer's own note stays as typed. Between metric and SI (both in mm), or for a system that is none
 // of the three, nothing changes. Returns false, leaving the layout as it was,
 // when a length would leave the range of single precision.
-bool ConvertAnchorLayoutUnits(AnchorLayoutRecord& layout, int16_t from, int16_t to);
+bool ConvertAnchorLayoutUnits(AnchorLayoutRecord& layout, int16_t from, int16_t to, int decimals);
 
 }  // namespace fundara::anchors
