@@ -14,9 +14,12 @@
 #include "shell/FailedResultsImage.h"
 #include "spreadsheet/DesignSummary.h"
 #include "spreadsheet/ProjectSection.h"
+#include "spreadsheet/XlsxWriter.h"
 #include "widgets/TableGrid.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 
 #include <algorithm>
 #include <functional>
@@ -58,7 +61,7 @@ const std::vector<FailingDesign> kFailingDesigns = {
     {"UpliftBeyondPullOut", "Shaft with bell ~ Imperial Units",
      [](ShaftRecord& d) { d.udtLoads[LoadCase(d, "Wind")].rAxialload = -400; }, false,
      "exceeds the pull-out capacity", ""},
-    {"DesignInUseOverloaded", "Shaft with shaft top above grade ~ Imperial Units",
+    {"DesignInUseOverloaded", "Shaft with top above grade ~ Imperial Units",
      [](ShaftRecord& d) {
          LoadCaseRecord& wind = d.udtLoads[LoadCase(d, "Wind")];
          wind.rShearX = 20;
@@ -179,6 +182,22 @@ TEST_P(FailingDesignTest, EveryViewSaysTheDesignFailsAndWhy)
     EXPECT_TRUE(has(kDesignFailsHeading));
     EXPECT_TRUE(has(failing.cause));
     if (*failing.rowRemark != '\0') EXPECT_TRUE(has(failing.rowRemark));
+
+    // Read back by html5lib and openpyxl, readers independent of the program.
+    const QString htmlFile = QString::fromStdString((Folder() / "failing.html").string());
+    const QString xlsxFile = QString::fromStdString((Folder() / "failing.xlsx").string());
+    QFile out(htmlFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const std::vector<uint8_t> bytes = html::HtmlReportBytes({Project(), "", 0, 0, {}});
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    out.close();
+    ASSERT_FALSE(sheet::WriteXlsx(book, xlsxFile.toStdString()).has_value());
+    QProcess check;
+    check.start(QStringLiteral(FUNDARA_PYTHON3),
+                {QStringLiteral(FUNDARA_FAILURE_REPORT_CHECK), htmlFile, xlsxFile, QString::fromLatin1(kDesignFailsHeading),
+                 QString::fromLatin1(failing.cause), QString::fromLatin1(failing.rowRemark)});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(SixDesigns, FailingDesignTest, ::testing::ValuesIn(kFailingDesigns),
