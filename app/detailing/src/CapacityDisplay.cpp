@@ -4,13 +4,6 @@
 
 namespace fundara {
 
-bool CapacityAdequate(const UltCapacityCheck& check)
-{
-    const auto reaches = [](float allowed, float applied) { return applied == 0 || allowed / applied >= 1.0F; };
-    return reaches(check.rAllowedAxialLoad, check.rAppliedAxialLoad) &&
-           reaches(check.rAllowedMoment, check.rAppliedMoment);
-}
-
 float ReinforcementPercent(float areaProvided, const ShaftRecord& si)
 {
     constexpr double kPi = 3.14159;

@@ -4,6 +4,7 @@
 #include "detailing/AnalysisTabs.h"
 #include "detailing/DetailingSection.h"
 #include "drawing/LoadPicture.h"
+#include "model/DesignFailures.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/ResultMarks.h"
 #include "shell/DocumentTree.h"
@@ -57,6 +58,12 @@ frmDesign::frmDesign(const DesignPageContext& context, QWidget* parent) : QWidge
         grid->setColumnStretch(k, 1);
     }
     grid->setRowStretch(2, 1);
+    auto* failure = new QLabel;
+    failure->setObjectName(QStringLiteral("lblDesignFailure"));
+    failure->setWordWrap(true);
+    failure->setStyleSheet(QStringLiteral("color: red"));
+    failure->hide();
+    grid->addWidget(failure, 3, 0, 1, kOptions);
     optDesign_[0]->setChecked(true);
     // Only the engineer's click stores a choice; the load selects quietly.
     connect(choice, &QButtonGroup::idClicked, this, &frmDesign::SelectOption);
@@ -78,6 +85,10 @@ frmDesign::frmDesign(const DesignPageContext& context, QWidget* parent) : QWidge
         if (selected >= 0 && selected < kOptions)
             optDesign_[static_cast<std::size_t>(selected)]->setChecked(true);
         ShowDesignOptions();
+        // No alternative passes off as a design when none is adequate.
+        const std::string text = FailureSummary(OptionFailureLines(context_.project, static_cast<int16_t>(tab)), "\n");
+        failure->setText(QString::fromStdString(text));
+        failure->setVisible(!text.empty());
     }
     for (int k = 0; k < kOptions; ++k) {
         picDesign_[static_cast<std::size_t>(k)]->SetPainter([this, k](DrawingSurface& surface) {

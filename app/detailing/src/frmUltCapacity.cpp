@@ -7,7 +7,7 @@
 #include "detailing/CapacityDisplay.h"
 #include "detailing/DetailingSection.h"
 #include "drawing/LoadPicture.h"
-#include "model/RigidShearFailureText.h"
+#include "model/DesignFailures.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/ResultGridLook.h"
@@ -55,8 +55,6 @@ UnitCaptions CaptionsFor(int16_t outUnits)
 }
 
 const QColor kInadequateText(255, 0, 0);
-constexpr const char* kInadequate = "Capacity Inadequate";
-constexpr const char* kRigidFailure = "Rigid Analysis Failed";
 constexpr const char* kCaption = "Shaft Capacity";
 
 }  // namespace
@@ -83,7 +81,7 @@ frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess 
     ShowAnalysisTab(context_.nodes, basis, this);
     udtDesign_ = BasisRecord();
     SetCapacityEditMode(bShowActual_);
-    ShowRigidFailure();
+    ShowDesignFailure();
     picShaftDes_->SetPainter([this](DrawingSurface& surface) { DrawCapacitySection(surface); });
     bDirty_ = false;
 }
@@ -174,11 +172,11 @@ void frmUltCapacity::BuildControls()
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addWidget(vaSpread1_, 1);
-    lblRigidFailure_ = new QLabel;
-    lblRigidFailure_->setObjectName(QStringLiteral("lblRigidFailure"));
-    lblRigidFailure_->setWordWrap(true);
-    lblRigidFailure_->setStyleSheet(QStringLiteral("color: red"));
-    layout->addWidget(lblRigidFailure_);
+    lblDesignFailure_ = new QLabel;
+    lblDesignFailure_->setObjectName(QStringLiteral("lblDesignFailure"));
+    lblDesignFailure_->setWordWrap(true);
+    lblDesignFailure_->setStyleSheet(QStringLiteral("color: red"));
+    layout->addWidget(lblDesignFailure_);
 }
 
 const ShaftRecord& frmUltCapacity::Design() const
@@ -273,22 +271,19 @@ void frmUltCapacity::ChangeBasis(int basis)
     ShowAnalysisTab(context_.nodes, basis, this);
     udtDesign_ = BasisRecord();
     SetCapacityEditMode(bShowActual_);
-    ShowRigidFailure();
+    ShowDesignFailure();
     picShaftDes_->Redraw();
 }
 
-// On the rigid basis the combinations whose rigid analysis failed are named.
-void frmUltCapacity::ShowRigidFailure()
+// Why the design fails: the design in use on Actual Rebar Design, the
+// suggested alternatives on Ultimate Capacity.
+void frmUltCapacity::ShowDesignFailure()
 {
-    const std::string text = Project().iAnalysisBasis == 0 ? RigidShearFailureText(context_.project) : std::string();
-    lblRigidFailure_->setText(QString::fromStdString(text));
-    lblRigidFailure_->setVisible(!text.empty());
-}
-
-bool frmUltCapacity::IsRigidFailure(int row) const
-{
-    const std::vector<int16_t>& failed = context_.project.iRigidShearFailures;
-    return context_.project.iAnalysisBasis == 0 && std::find(failed.begin(), failed.end(), row) != failed.end();
+    const int16_t basis = Project().iAnalysisBasis;
+    const std::string text = FailureSummary(
+        bShowActual_ ? DesignFailureLines(context_.project, basis) : OptionFailureLines(context_.project, basis), "\n");
+    lblDesignFailure_->setText(QString::fromStdString(text));
+    lblDesignFailure_->setVisible(!text.empty());
 }
 
 void frmUltCapacity::FillBoxes(const RebarDesignRecord& shown, float reinforcementPercent, float cageLength)
@@ -313,7 +308,8 @@ void frmUltCapacity::FillCapacityRows(const RebarDesignRecord& shown)
     for (int i = 1; i <= NumCombinations(); ++i) {
         for (int col = 1; col <= kRemarksColumn; ++col) grid.SetForeColor(col, i, Qt::black);
         grid.SetText(kRemarksColumn, i, QString());
-        const bool checked = shown.udtUltCapacity.Contains(i);
+        // A combination never evaluated shows no value: a 0.00 would read as a result.
+        const bool checked = shown.udtUltCapacity.Contains(i) && !CapacityNotEvaluated(shown.udtUltCapacity[i]);
         const UltCapacityCheck check = checked ? shown.udtUltCapacity[i] : UltCapacityCheck{};
         const float values[] = {check.rAppliedAxialLoad, check.rAllowedAxialLoad, check.rAppliedMoment,
                                 check.rAllowedMoment};
@@ -332,6 +328,7 @@ int16_t frmUltCapacity::ShowSelectedOption()
         return -1;
     FillBoxes(*option, option->rReinfRatio * 100, option->rCageLength);
     FillCapacityRows(*option);
+    for (int i = 1; i <= NumCombinations(); ++i) MarkCapacityRow(i, *option);
     return 0;
 }
 
@@ -368,11 +365,11 @@ void frmUltCapacity::MarkCapacityRow(int row, const RebarDesignRecord& design)
 {
     TableGrid& grid = *vaSpread1_;
     for (int col = 1; col <= kRemarksColumn; ++col) grid.SetForeColor(col, row, Qt::black);
-    grid.SetText(kRemarksColumn, row, QString());
-    if (!design.udtUltCapacity.Contains(row) || CapacityAdequate(design.udtUltCapacity[row]))
+    const std::string remark = CapacityRowRemark(context_.project, Project().iAnalysisBasis, design, row);
+    grid.SetText(kRemarksColumn, row, QString::fromStdString(remark));
+    if (remark.empty())
         return;
     for (int col = 1; col <= kRemarksColumn; ++col) grid.SetForeColor(col, row, kInadequateText);
-    grid.SetText(kRemarksColumn, row, QString::fromLatin1(IsRigidFailure(row) ? kRigidFailure : kInadequate));
 }
 
 void frmUltCapacity::MarkAllRows()
@@ -399,6 +396,7 @@ void frmUltCapacity::UseSelectedOption()
     if (stored.udtOptions.Contains(stored.iSelectedOption + 1))
         stored.udtActualDesign = stored.udtOptions[stored.iSelectedOption + 1];
     udtDesign_ = stored;
+    ShowDesignFailure();
     picShaftDes_->Redraw();
     bDirty_ = false;
     MarkAllRows();
@@ -431,6 +429,7 @@ int16_t frmUltCapacity::UpdateCapacity()
     }
     udtDesign_ = BasisRecord();
     ShowActualDesign();
+    ShowDesignFailure();
     const RebarDesignRecord& ties = udtDesign_.udtActualDesign;
     txtTieBarSize_->setText(QString::number(ties.udtTieBar.iSize));
     txtTieNumBars_->setText(QString::number(ties.iNumTies));

@@ -202,7 +202,7 @@ TEST_F(frmUltCapacityTest, RowsAreMarkedFromTheDesignInUse)
 {
     Actual() = run.project.udtRigidDesign.udtOptions[1];
     Actual().udtUltCapacity[1] = {100, 100, 50, 50, -1};  // ratios of exactly 1
-    Actual().udtUltCapacity[2] = {0, 0, 0, 0, 0};         // nothing applied
+    Actual().udtUltCapacity[2] = {0, 0, 0, 0, -1};        // nothing applied: checked, and adequate
     Actual().udtUltCapacity[3] = {100, 90, 50, 80, 0};    // axial short
     auto page = Open(n::kActualRebarDesign);
     for (int row : {1, 2}) {
@@ -212,6 +212,11 @@ TEST_F(frmUltCapacityTest, RowsAreMarkedFromTheDesignInUse)
     for (int col = 1; col <= frmUltCapacity::kRemarksColumn; ++col)
         EXPECT_EQ(page->Grid().ForeColor(col, 3), QColor(255, 0, 0)) << col;
     EXPECT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, 3), "Capacity Inadequate");
+    // A combination the check never reached shows no value and says so.
+    Actual().udtUltCapacity[2] = {};
+    page = Open(n::kActualRebarDesign);
+    EXPECT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, 2), "Not checked");
+    EXPECT_EQ(page->Grid().Text(2, 2), "");
 }
 
 // Fewer than 4 bars fit at a 30 in spacing: the check refuses, nothing is

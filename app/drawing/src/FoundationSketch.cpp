@@ -6,6 +6,7 @@
 #include "SketchViews.h"
 #include "drawing/BgrColor.h"
 #include "drawing/SectionPlan.h"
+#include "model/DesignFailures.h"
 #include "model/SketchTakeOff.h"
 #include "model/UnitConversion.h"
 
@@ -165,6 +166,38 @@ void DrawTitleBlock(DrawingSurface& s, const ShaftRecord& design)
     }
 }
 
+// Why the design fails, in red above the sheet's frame, so that no printed
+// sketch passes a failing design off as one to build: the summary broken into
+// lines at blanks to the frame's width.
+void DrawFailureNote(DrawingSurface& s, const ProjectState& project)
+{
+    const std::string summary = FailureSummary(DesignFailureLines(project, project.iAnalysisBasis));
+    if (summary.empty()) return;
+    const double SW = s.ScaleWidth();
+    const double SH = s.ScaleHeight();
+    const double left = 0.05 * SW;
+    const double width = 0.9 * SW;
+    s.SetFontName(kFont);
+    s.SetFontSize(8);
+    s.SetFontBold(true);
+    s.SetForeColor(QColor(255, 0, 0));
+    double y = 0.015 * SH;
+    QString line;
+    for (const QString& word : QString::fromStdString(summary).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && s.TextWidth(longer) > width) {
+            PrintAt(s, left, y, line);
+            y += s.TextHeight(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) PrintAt(s, left, y, line);
+    s.SetForeColor(palette::kBlack);
+    s.SetFontBold(false);
+}
+
 }  // namespace
 
 std::optional<SketchElevationGeometry> ElevationOnPage(const ProjectState& project, double SW, double SH)
@@ -228,6 +261,7 @@ int16_t DrawFoundationSketch(DrawingSurface& someobj, ProjectState& project)
         }
         DrawTakeOffBox(s, project, *design);
         DrawTitleBlock(s, *design);
+        DrawFailureNote(s, project);
         s.SetFontSize(8);
         s.SetFontBold(false);
         return 0;

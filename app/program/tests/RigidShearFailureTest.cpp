@@ -64,7 +64,8 @@ TEST_F(RigidShearFailureTest, TheWindCombinationsFailOnEveryPageAndInBothReports
     SelectNode("Actual Rebar Design");
     QWidget* capacity = Page();
     ASSERT_NE(capacity, nullptr);
-    EXPECT_EQ(capacity->findChild<QLabel*>(QStringLiteral("lblRigidFailure"))->text().toStdString(), kFailure);
+    EXPECT_NE(capacity->findChild<QLabel*>(QStringLiteral("lblDesignFailure"))->text().toStdString().find(kFailure),
+              std::string::npos);
     const RebarDesignRecord& inUse = Project().udtRigidDesign.udtActualDesign;
     for (int16_t k : {3, 4}) {
         ASSERT_TRUE(inUse.udtUltCapacity.Contains(k));

@@ -1,19 +1,11 @@
 #include "results/CapacityChecks.h"
 
 #include "core/Numbers.h"
+#include "model/AxialFailureChecks.h"
 
 #include <cmath>
 
 namespace fundara {
-
-bool EndBearingCounts(const AxialParamRecord& axial)
-{
-    if (axial.iAxialCapMethod == 0)
-        return axial.rUltEndBearing > 0 && axial.rPercEndBearing > 0;
-    if (axial.iAxialCapMethod == 1)
-        return axial.bConsiderEndBearing != 0;
-    return false;
-}
 
 std::string ZeroPercentagesNote(const AxialParamRecord& axial)
 {
@@ -73,15 +65,13 @@ std::string CapacityRemark(CapacityLayout layout, const UnfactoredCombRecord& st
     std::string remark;
     if (resultant.rFSOverturningZ < parameters.rFSOverturning)
         remark = "SR < All";
-    if ((x ? stored.bBearingExceededX : stored.bBearingExceededZ) != 0 && EndBearingCounts(axial))
+    if (BearingExceeded(stored, x, axial))
         remark = "Bearing Exc.";
     if (output.rAxialload > axialOut.rTotalAxialCapacity)
         remark = "Axial Capa Exc.";
-    const float pullOut = std::fabs(axialOut.rPullOutCapacity);
-    const float uplift = std::fabs(stored.rNetUplift);
-    if (pullOut < uplift)
+    if (PullOutExceeded(stored, axialOut))
         remark = "Pull-Out Exc.";
-    if (uplift > 0 && pullOut > 0 && static_cast<float>(pullOut / uplift) < parameters.rFSUplift)
+    if (UpliftSafetyShort(stored, axialOut, parameters))
         remark = x ? "SF Uplift < All" : "SF Uplift Exc.";
     return remark;
 }

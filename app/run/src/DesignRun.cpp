@@ -2,6 +2,7 @@
 #include "run/RigidShearFailures.h"
 
 #include "core/RuntimeError.h"
+#include "model/DesignFailures.h"
 #include "model/DesignToSI.h"
 #include "model/ResultsFromSI.h"
 #include "model/SketchTakeOff.h"
@@ -25,6 +26,7 @@ namespace {
 // Explorer images set by a complete run.
 constexpr int16_t kResultImage = 2;
 constexpr int16_t kResultsBranchImage = 5;
+constexpr int16_t kResultsFailedImage = 9;
 
 bool HasDesignToRun(const ProjectState& project)
 {
@@ -174,11 +176,22 @@ bool ConvertResultsToOutputUnits(DesignRunContext& run)
     }
 }
 
-void MarkResults(ShellServices& shell)
+// The Results branch of a design that fails carries the failure mark, never
+// the check of a design that passes.
+void MarkResults(ShellServices& shell, bool designFails)
 {
     shell.MarkResultNodes(kResultImage);
-    if (const int16_t results = shell.FindNodeIndex("Results")) shell.SetNodeImage(results, kResultsBranchImage);
+    if (const int16_t results = shell.FindNodeIndex("Results"))
+        shell.SetNodeImage(results, designFails ? kResultsFailedImage : kResultsBranchImage);
     shell.UpdateInputDataNodeCheck();
+}
+
+// The failures no step of the chain told: shear beyond the section, uplift and
+// bearing, told as the run tells the others.
+void TellShearAndSoilFailures(DesignRunContext& run)
+{
+    for (const std::string& line : ShearAndSoilFailureLines(DesignFailuresOf(run.project)))
+        ShowProgramMessage(run.messages, line);
 }
 
 void RunCurrentDesign(DesignRunContext& run)
@@ -222,7 +235,8 @@ void RunCurrentDesign(DesignRunContext& run)
         ShowProgramMessage(run.messages, "There was an error computing the quantities and cost of the design.");
         return;
     }
-    MarkResults(run.shell);
+    TellShearAndSoilFailures(run);
+    MarkResults(run.shell, CurrentDesignFails(project));
     flags.bDesignRunDone = -1;
 }
 
@@ -248,6 +262,7 @@ int16_t AnalysisChain(DesignRunContext& run)
     const DesignRunSteps& steps = run.steps;
     cDrilledShaft& shaft = *run.objShafts.Item(run.project.iCurrentShaft);
     run.project.iRigidShearFailures.clear();
+    SetShearBeyondSection(run.project, false);
     shaft.SetShaftUnitLength(10);
     shaft.SetTotalUnitsAlongShaft(20);
 

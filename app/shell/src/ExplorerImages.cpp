@@ -84,6 +84,12 @@ QPixmap Draw(int image)
         DrawDisc(p, QColor(40, 160, 70));
         DrawTick(p, Qt::white);
         break;
+    case explorer_image::kResultsFailed:
+        DrawDisc(p, QColor(200, 40, 40));
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+        p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+        break;
     case explorer_image::kDesignComplete: {
         QPainterPath star;
         for (int i = 0; i < 10; ++i) {
@@ -118,10 +124,10 @@ QPixmap Draw(int image)
 
 QIcon ExplorerImage(int image, bool checked)
 {
-    using Icons = std::array<QIcon, explorer_image::kCount>;
+    using Icons = std::array<QIcon, explorer_image::kImageCount>;
     static const std::array<Icons, 2> icons = [] {
         std::array<Icons, 2> made;
-        for (int i = 0; i < explorer_image::kCount; ++i) {
+        for (int i = 0; i < explorer_image::kImageCount; ++i) {
             QPixmap plain = Draw(i);
             made[0][i] = QIcon(plain);
             QPainter p(&plain);
@@ -131,7 +137,7 @@ QIcon ExplorerImage(int image, bool checked)
         }
         return made;
     }();
-    if (image < 0 || image >= explorer_image::kCount)
+    if (image < 0 || image >= explorer_image::kImageCount)
         return {};
     return icons[checked ? 1 : 0][image];
 }

@@ -1,5 +1,7 @@
 #include "shell/ExplorerState.h"
 
+#include "shell/FailedResultsImage.h"
+
 #include "shell/DocumentTree.h"
 
 #include <algorithm>
@@ -121,6 +123,7 @@ bool WarnIfResultsStale(const ExplorerNodes& nodes, bool staleWarningSuppressed,
         messages.Show(std::string(kStaleResultsMessage));
         return false;
     case explorer_image::kResultsCurrent:
+    case explorer_image::kResultsFailed:
         return true;
     default:
         return false;

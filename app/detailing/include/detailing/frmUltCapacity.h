@@ -84,8 +84,7 @@ private:
     void ClearCapacityRows();
     void MarkCapacityRow(int row, const RebarDesignRecord& design);
     void MarkAllRows();
-    void ShowRigidFailure();
-    bool IsRigidFailure(int row) const;
+    void ShowDesignFailure();
     void UseSelectedOption();
     void CalcCapacityClicked();
     void OnCageLengthChanged(const QString& text);
@@ -111,7 +110,7 @@ private:
     QLabel* lblAreaProv_ = nullptr;
     QLabel* lblTieSpac_ = nullptr;
     QLabel* lblRebCageLen_ = nullptr;
-    QLabel* lblRigidFailure_ = nullptr;
+    QLabel* lblDesignFailure_ = nullptr;
     QLineEdit* txtLongBarSize_ = nullptr;
     QLineEdit* txtLongNumBars_ = nullptr;
     QLineEdit* txtLongBarSpac_ = nullptr;

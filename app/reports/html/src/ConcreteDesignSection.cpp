@@ -1,12 +1,12 @@
 // CONCRETE DESIGN INFORMATION: the shaft diameter and the reinforcement in
 // use of the current analysis basis (bars, or anchors used as bars), output
 // units; what the program worked out (the converted diameter, the provided
-// ratio, the tie spacing) to the digits a single holds exactly; on the rigid
-// basis, the combinations whose rigid analysis failed.
+// ratio, the tie spacing) to the digits a single holds exactly; why the
+// design fails, when it does (the rigid analysis among the causes).
 
 #include "DefinitionTable.h"
 #include "ReportSections.h"
-#include "model/RigidShearFailureText.h"
+#include "model/DesignFailures.h"
 #include "model/UnitConversion.h"
 #include "model/UnitNames.h"
 #include "reports/html/HtmlNumbers.h"
@@ -74,12 +74,16 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     rows.Row("No. of Ties", GeneralText(design.iNumTies));
     rows.Row("Tie Spacing", u.sOutSmallLength, DerivedText(design.rTieSpacing));
     out.CloseTable();
+    for (const std::string& failure : DesignFailureLines(project, project.iAnalysisBasis))
+        out.Add("<P>" + EscapeProjectText(failure) + "</P>");
     WriteFirstOrderNote(out);
-    // A design on the rigid basis says which combinations it could not hold.
-    if (project.iAnalysisBasis == 0) {
-        if (const std::string failure = RigidShearFailureText(project); !failure.empty())
-            out.Add("<P>" + EscapeProjectText(failure) + "</P>");
-    }
+}
+
+void WriteDesignFailureSummary(HtmlLines& out, const SectionSource& source)
+{
+    const std::string summary = FailureSummary(DesignFailureLines(source.project, source.project.iAnalysisBasis));
+    if (summary.empty()) return;
+    out.Add("<P class = Main><FONT COLOR = red><B>" + EscapeProjectText(summary) + "</B></FONT></P>");
 }
 
 }  // namespace fundara::html

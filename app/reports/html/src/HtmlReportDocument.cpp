@@ -67,6 +67,7 @@ std::vector<std::string> WriteHtmlReport(const HtmlReportInputs& inputs)
 
     HtmlLines out;
     WriteHead(out, inputs);
+    WriteDesignFailureSummary(out, source);
     WriteProjectInformation(out, source);
     WriteUserDefinedOptions(out, source);
     WriteShaftInformation(out, source);

@@ -30,5 +30,7 @@ void WriteFHWAMethod(HtmlLines& out, const SectionSource& source);
 void WriteStiffnessResults(HtmlLines& out, const SectionSource& source);
 // Concrete and auger-cast shafts only; nothing for a steel caisson.
 void WriteConcreteDesign(HtmlLines& out, const SectionSource& source);
+// Under the title: why the design fails, in red; nothing for a design that passes.
+void WriteDesignFailureSummary(HtmlLines& out, const SectionSource& source);
 
 }  // namespace fundara::html

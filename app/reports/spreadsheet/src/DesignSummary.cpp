@@ -1,10 +1,12 @@
 #include "spreadsheet/DesignSummary.h"
 
 #include "core/Text.h"
-#include "model/RigidShearFailureText.h"
+#include "model/DesignFailures.h"
 #include "run/longitudinal/FirstOrderDesign.h"
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
+
+#include <algorithm>
 
 namespace fundara {
 
@@ -15,7 +17,7 @@ using sheet::Range;
 
 constexpr int kValueColumn = 4;     // D
 constexpr int kTableLastColumn = 9;  // I
-constexpr int32_t kFailureColor = 0xFF0000;  // red, in the order of kSectionTitleColor
+constexpr int kRemarkColumn = 10;    // J, beside the table: only a failing row has a remark
 
 std::string ShaftTitle(int16_t shaftType)
 {
@@ -126,22 +128,30 @@ void WriteCapacityTable(ExcelReport& report, int16_t& row, const RebarDesignReco
         const UltCapacityCheck& check = design.udtUltCapacity[k];
         const float values[] = {check.rAppliedAxialLoad, check.rAllowedAxialLoad, check.rAppliedMoment,
                                 check.rAllowedMoment};
-        for (int column = 0; column < 4; ++column)
-            sheet::WritePatternValue(sheet, at, 5 + column, values[column], p.sNumberFormat);
+        // A combination never evaluated has no value to show: a 0 would read as a result.
+        if (!CapacityNotEvaluated(check)) {
+            for (int column = 0; column < 4; ++column)
+                sheet::WritePatternValue(sheet, at, 5 + column, values[column], p.sNumberFormat);
+        }
+        if (const std::string remark = CapacityRowRemark(report.project, report.project.iAnalysisBasis, design, k);
+            !remark.empty()) {
+            sheet.SetText(at, kRemarkColumn, remark);
+            sheet.SetBold({at, kRemarkColumn, at, kRemarkColumn});
+            sheet.SetFontColor({at, kRemarkColumn, at, kRemarkColumn}, kFailureColor);
+        }
     }
     FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
     FormatValueBlock(sheet, {first, 5, first + n - 1, 9}, p.sNumberFormat);
-    WriteFirstOrderNote(sheet, first + n + 2);
-    // On the rigid basis the combinations its analysis could not hold are named under the table.
-    if (report.project.iAnalysisBasis == 0) {
-        if (const std::string failure = RigidShearFailureText(report.project); !failure.empty()) {
-            const int note = first + n + 1;
-            sheet.SetText(note, 1, failure);
-            sheet.SetBold({note, 1, note, 1});
-            sheet.SetFontColor({note, 1, note, 1}, kFailureColor);
-        }
+    // Why the design fails is said under the table, one cause a row.
+    int note = first + n + 1;
+    for (const std::string& failure : DesignFailureLines(report.project, report.project.iAnalysisBasis)) {
+        sheet.SetText(note, 1, failure);
+        sheet.SetBold({note, 1, note, 1});
+        sheet.SetFontColor({note, 1, note, 1}, kFailureColor);
+        ++note;
     }
-    row = RowSum(first, n + 8);
+    WriteFirstOrderNote(sheet, std::max(note, first + n + 2));
+    row = RowSum(first, static_cast<int16_t>(std::max(n + 8, note + 2 - first)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "FHWABlock.h"
 
 #include "core/Numbers.h"
+#include "model/DesignFailures.h"
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -22,6 +23,7 @@ constexpr int kLeftValue = 4;   // D
 constexpr int kRightLabel = 7;  // G
 constexpr int kRightValue = 9;  // I
 constexpr int kLastRowGap = 4;
+constexpr int kFailureRow = 14;             // the free row between the project block and the design code
 
 // The input unit labels, each after two blanks.
 struct InputUnitLabels {
@@ -216,6 +218,18 @@ int WriteAxialBlock(Worksheet& sheet, const ExcelReport& report, const ShaftReco
     return last;
 }
 
+// Near the top of the report, why the design fails; nothing when it passes.
+void WriteFailureSummary(Worksheet& sheet, const ProjectState& project)
+{
+    const std::string summary = FailureSummary(DesignFailureLines(project, project.iAnalysisBasis));
+    if (summary.empty()) return;
+    sheet.SetText(kFailureRow, 1, summary);
+    const Range cell{kFailureRow, 1, kFailureRow, 1};
+    sheet.SetBold(cell);
+    sheet.SetFontSize(cell, 10);
+    sheet.SetFontColor(cell, kFailureColor);
+}
+
 }  // namespace
 
 bool WriteExcelProjectSection(ExcelReport& report, int16_t& currentRow, int16_t& nextRow)
@@ -226,6 +240,7 @@ bool WriteExcelProjectSection(ExcelReport& report, int16_t& currentRow, int16_t&
         Worksheet& sheet = report.Sheet();
         const ShaftRecord& design = report.Design();
         WriteProjectBlock(sheet, design);
+        WriteFailureSummary(sheet, report.project);
         WriteParameterBlocks(sheet, report, design);
         currentRow = nextRow = RowSum(WriteAxialBlock(sheet, report, design), kLastRowGap);
         return true;

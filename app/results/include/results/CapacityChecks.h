@@ -9,6 +9,7 @@
 // the run left in the output units; comparisons are made in single precision
 // with no tolerance, so a value equal to its limit passes.
 
+#include "model/AxialFailureChecks.h"
 #include "model/ProjectState.h"
 
 #include <string>
@@ -17,10 +18,6 @@ namespace fundara {
 
 // X: moments about Z, pressures and the bearing flag of the X check; Z the others.
 enum class CapacityLayout { X, Z };
-
-// End bearing counts with direct values when both the ultimate end bearing
-// and its percentage are above 0, with soil parameters when it is considered.
-bool EndBearingCounts(const AxialParamRecord& axial);
 
 // What the "Axial Capacity" view says above its grids when End Bearing or
 // Skin Resistance Percent Considered is 0: which of them, that the allowable

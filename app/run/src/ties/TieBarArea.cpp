@@ -58,7 +58,7 @@ void SetEurocodeFactors(KorvanTiebarArea& tieArea, const EurocodeShearFactors* s
 }  // namespace
 
 int16_t DesignTieBarArea(const ProjectState& project, const EurocodeShearFactors* euroFactors,
-                         MessageService& messages, float& rTieArea, float& rTieSpacing)
+                         MessageService& messages, float& rTieArea, float& rTieSpacing, bool* shearBeyondSection)
 {
     try {
         const ShaftRecord& designSI = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
@@ -93,6 +93,8 @@ int16_t DesignTieBarArea(const ProjectState& project, const EurocodeShearFactors
         const float spacing = SingleOrOverflow(results[kShaftPier].vSpacing[governingCase]);
         rTieArea = area;
         rTieSpacing = spacing;
+        const BoundedArray<int16_t>& increase = tieArea.bIncreasePierSize();
+        if (shearBeyondSection) *shearBeyondSection = increase.Contains(kShaftPier) && increase[kShaftPier] != 0;
         return 0;
     } catch (const TiebarAreaRefused& refusal) {
         const ShaftRecord& designSI = project.udtShaftsSI.udtShaft[project.iCurrentShaft];

@@ -1,5 +1,6 @@
 #include "run/ties/TieReinforcement.h"
 
+#include "model/DesignFailures.h"
 #include "run/ties/TieBarArea.h"
 #include "run/ties/TieBars.h"
 #include "run/ties/TieZones.h"
@@ -19,7 +20,11 @@ void DesignTieReinforcement(ProjectState& project, const EurocodeShearFactors* e
 
     float tieArea = 0;
     float tieSpacing = 0;
-    if (DesignTieBarArea(project, euroFactors, messages, tieArea, tieSpacing) != 0) return;
+    bool shearBeyondSection = false;
+    if (DesignTieBarArea(project, euroFactors, messages, tieArea, tieSpacing, &shearBeyondSection) != 0) return;
+    // The required area of a section the shear overwhelms is no design: the
+    // results say that the shaft must grow.
+    SetShearBeyondSection(project, shearBeyondSection);
     constexpr int16_t kRigidBasis = 0;
     constexpr int16_t kFiniteElementBasis = 1;
     const float euroMaxSpacing = euroFactors ? euroFactors->rMaxTieSpacing : 0;

@@ -14,6 +14,8 @@ namespace fundara {
 
 // Blue, bold, size 10: the title of a section.
 inline constexpr int32_t kSectionTitleColor = 0x0000FF;
+// What says that a design fails: red, in the same order.
+inline constexpr int32_t kFailureColor = 0xFF0000;
 
 // Formats the header block whose units row is `row`: a thin rule above and a
 // double rule below the units row from A to `lastColumn`, the units row 1.2

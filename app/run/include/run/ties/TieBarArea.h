@@ -23,7 +23,11 @@ namespace fundara {
 // to the user and returned: kUnknownCodeEdition (7012) for an ACI 318 or IBC
 // edition the component cannot design to, -1 for an unknown code family or an
 // unexpected failure; both results then keep the caller's values.
+// `shearBeyondSection`, when given, tells on success whether the shear of a
+// combination exceeds the section's upper limit (the component's
+// increase-pier-size flag): the area is then no design, the shaft must grow.
 int16_t DesignTieBarArea(const ProjectState& project, const EurocodeShearFactors* euroFactors,
-                         MessageService& messages, float& rTieArea, float& rTieSpacing);
+                         MessageService& messages, float& rTieArea, float& rTieSpacing,
+                         bool* shearBeyondSection = nullptr);
 
 }  // namespace fundara

@@ -1,0 +1,216 @@
+#include "model/DesignFailures.h"
+
+#include "model/AxialFailureChecks.h"
+#include "model/ProjectState.h"
+#include "model/RigidShearFailureText.h"
+#include "model/UnitConversion.h"
+
+#include "core/Numbers.h"
+
+#include <algorithm>
+
+namespace fundara {
+
+namespace {
+
+bool IsRigidShearFailure(const ProjectState& project, int16_t basis, int row)
+{
+    const std::vector<int16_t>& failed = project.iRigidShearFailures;
+    return basis == 0 && std::find(failed.begin(), failed.end(), row) != failed.end();
+}
+
+// A cage this much shorter than the program's, or longer than the shaft, is
+// one made for another shaft (the capacity page's tolerance on a saved cage).
+constexpr float kCageToleranceFeet = 1.0F;
+constexpr float kCageToleranceMetres = 0.3F;
+// A ratio read back in the output units may differ from the design's minimum
+// by the rounding of single precision, not by a bar.
+constexpr double kRatioRounding = 1e-4;
+
+bool AnyCombinationShort(const RebarDesignRecord& design, int16_t n, const ProjectState& project, int16_t basis)
+{
+    for (int16_t k = 1; k <= n; ++k) {
+        if (!CapacityRowRemark(project, basis, design, k).empty()) return true;
+    }
+    return false;
+}
+
+BasisFailures BasisFailuresOf(const ProjectState& project, int16_t basis, const DesignResultRecord& result)
+{
+    BasisFailures failures;
+    const ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
+    const ShaftRecord& si = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
+    const int16_t n = design.iNumUltLoadComb;
+
+    bool anyOption = false;
+    bool anyAdequate = false;
+    for (int k = 1; k <= result.iNumOptions && result.udtOptions.Contains(k); ++k) {
+        const RebarDesignRecord& option = result.udtOptions[k];
+        if (option.udtLongBar.iSize == 0 && option.udtLongBar.rDiameter == 0) continue;
+        anyOption = true;
+        anyAdequate = anyAdequate || !AnyCombinationShort(option, n, project, basis);
+    }
+    failures.noAdequateOption = anyOption && !anyAdequate;
+
+    const RebarDesignRecord& inUse = result.udtActualDesign;
+    if (inUse.iNumLongBars <= 0) return failures;
+    for (int16_t k = 1; k <= n; ++k) {
+        if (!CapacityRowRemark(project, basis, inUse, k).empty()) failures.inadequateCombinations.push_back(k);
+    }
+    const double minimum = si.udtDesignParams.rPierMinReinfRatio;
+    failures.belowMinimumRatio = inUse.rReinfRatio < minimum * (1 - kRatioRounding);
+
+    const bool english = si.udtDesignParams.iOutUnits == English;
+    const float tolerance = english ? kCageToleranceFeet : kCageToleranceMetres;
+    const double total = ConvertValueFromSI(si.rTotalLength, english ? "Foot" : "Meter");
+    const int selected = result.iSelectedOption + 1;
+    const float program = result.udtOptions.Contains(selected) ? result.udtOptions[selected].rCageLength : 0.0F;
+    failures.cageNotForShaft = inUse.rCageLength > total + tolerance ||
+                               (program > 0 && inUse.rCageLength > 0 && program - inUse.rCageLength > tolerance);
+    return failures;
+}
+
+// The failures that hold whatever the bars: the rigid analysis (rigid basis),
+// then shear, uplift and bearing.
+void AddSectionAndSoilLines(const ProjectState& project, int16_t basis, const DesignFailureRecord& record,
+                            std::vector<std::string>& lines)
+{
+    if (basis == 0) {
+        if (std::string rigid = RigidShearFailureText(project); !rigid.empty()) lines.push_back(std::move(rigid));
+    }
+    for (std::string& line : ShearAndSoilFailureLines(record)) lines.push_back(std::move(line));
+}
+
+}  // namespace
+
+DesignFailureRecord DesignFailuresOf(const ProjectState& project)
+{
+    DesignFailureRecord record;
+    record.shearBeyondSection = ShearBeyondSection(project);
+    if (!project.udtShafts.udtShaft.Contains(project.iCurrentShaft) ||
+        !project.udtShaftsSI.udtShaft.Contains(project.iCurrentShaft))
+        return record;
+    const ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
+
+    // Steel caissons get no reinforcement design: their records tell nothing.
+    if (project.iShaftType == 0 || project.iShaftType == 1) {
+        record.basis[0] = BasisFailuresOf(project, 0, project.udtRigidDesign);
+        record.basis[1] = BasisFailuresOf(project, 1, project.udtFEDesign);
+    }
+
+    const AxialParamRecord& axial = project.udtAxial.udtAxialParams;
+    for (int i = 1; i <= design.iNumAllLoadComb && design.udtAllLoadCombs.Contains(i); ++i) {
+        const UnfactoredCombRecord& stored = design.udtAllLoadCombs[i];
+        record.upliftBeyondPullOut = record.upliftBeyondPullOut || PullOutExceeded(stored, project.udtAxialOut) ||
+                                     UpliftSafetyShort(stored, project.udtAxialOut, design.udtDesignParams);
+        record.bearingExceeded =
+            record.bearingExceeded || BearingExceeded(stored, true, axial) || BearingExceeded(stored, false, axial);
+    }
+    return record;
+}
+
+bool CurrentDesignFails(const ProjectState& project)
+{
+    return !DesignFailureLines(project, project.iAnalysisBasis).empty();
+}
+
+bool ShearBeyondSection(const ProjectState& project)
+{
+    return project.udtRigidDesign.iReserved4 != 0 || project.udtFEDesign.iReserved4 != 0;
+}
+
+void SetShearBeyondSection(ProjectState& project, bool beyond)
+{
+    const int16_t flag = beyond ? -1 : 0;
+    project.udtRigidDesign.iReserved4 = flag;
+    project.udtFEDesign.iReserved4 = flag;
+}
+
+std::vector<std::string> ShearAndSoilFailureLines(const DesignFailureRecord& record)
+{
+    std::vector<std::string> lines;
+    if (record.shearBeyondSection)
+        lines.emplace_back("The factored shear is greater than the largest shear the section can carry under the "
+                           "design code: no ties make it adequate; increase the shaft diameter.");
+    if (record.upliftBeyondPullOut)
+        lines.emplace_back("The net uplift of one or more unfactored load combinations exceeds the pull-out "
+                           "capacity or its factor of safety.");
+    if (record.bearingExceeded)
+        lines.emplace_back("The base bearing pressure of one or more unfactored load combinations exceeds the "
+                           "allowable soil pressure.");
+    return lines;
+}
+
+bool CapacityAdequate(const UltCapacityCheck& check)
+{
+    const auto reaches = [](float allowed, float applied) { return applied == 0 || allowed / applied >= 1.0F; };
+    return reaches(check.rAllowedAxialLoad, check.rAppliedAxialLoad) &&
+           reaches(check.rAllowedMoment, check.rAppliedMoment);
+}
+
+bool CapacityNotEvaluated(const UltCapacityCheck& check) { return check == UltCapacityCheck{}; }
+
+std::string CapacityRowRemark(const ProjectState& project, int16_t basis, const RebarDesignRecord& shown, int row)
+{
+    if (!shown.udtUltCapacity.Contains(row)) return {};
+    const UltCapacityCheck& check = shown.udtUltCapacity[row];
+    if (IsRigidShearFailure(project, basis, row)) return "Rigid Analysis Failed";
+    if (CapacityNotEvaluated(check)) return "Not checked";
+    return CapacityAdequate(check) ? std::string() : std::string("Capacity Inadequate");
+}
+
+std::vector<std::string> DesignFailureLines(const ProjectState& project, int16_t basis)
+{
+    std::vector<std::string> lines;
+    const DesignFailureRecord record = DesignFailuresOf(project);
+    if (basis == 0 || basis == 1) {
+        const BasisFailures* failures = &record.basis[static_cast<std::size_t>(basis)];
+        std::vector<int16_t> columns;
+        for (const int16_t k : failures->inadequateCombinations) {
+            if (!IsRigidShearFailure(project, basis, k)) columns.push_back(k);
+        }
+        if (!columns.empty())
+            lines.push_back(std::string("The design in use does not carry design factored load combination") +
+                            (columns.size() == 1 ? " " : "s ") + NumberList(columns) +
+                            ": its column capacity is inadequate.");
+        if (failures->belowMinimumRatio) {
+            const RebarDesignRecord& inUse =
+                basis == 0 ? project.udtRigidDesign.udtActualDesign : project.udtFEDesign.udtActualDesign;
+            const float minimum = project.udtShaftsSI.udtShaft.Contains(project.iCurrentShaft)
+                                      ? project.udtShaftsSI.udtShaft[project.iCurrentShaft].udtDesignParams.rPierMinReinfRatio
+                                      : 0.0F;
+            lines.push_back("The design in use holds " + FormatNumber(100.0 * inUse.rReinfRatio, "0.00") +
+                            " % of steel, less than the minimum reinforcement ratio of " +
+                            FormatNumber(100.0 * minimum, "0.00") + " %.");
+        }
+        if (failures->cageNotForShaft)
+            lines.emplace_back("The rebar cage of the design in use was made for another shaft: it is shorter than "
+                               "the cage this run requires or longer than the shaft.");
+    }
+    AddSectionAndSoilLines(project, basis, record, lines);
+    return lines;
+}
+
+std::vector<std::string> OptionFailureLines(const ProjectState& project, int16_t basis)
+{
+    std::vector<std::string> lines;
+    const DesignFailureRecord record = DesignFailuresOf(project);
+    if ((basis == 0 || basis == 1) && record.basis[static_cast<std::size_t>(basis)].noAdequateOption) {
+        const bool rigid = basis == 0 && !project.iRigidShearFailures.empty();
+        lines.push_back(std::string("None of the suggested designs carries every design factored load combination: ") +
+                        (rigid ? "the rigid analysis gives some of them no design moment."
+                               : "the column capacity is inadequate."));
+    }
+    AddSectionAndSoilLines(project, basis, record, lines);
+    return lines;
+}
+
+std::string FailureSummary(const std::vector<std::string>& lines, const char* separator)
+{
+    if (lines.empty()) return {};
+    std::string text = kDesignFailsHeading;
+    for (const std::string& line : lines) text += separator + line;
+    return text;
+}
+
+}  // namespace fundara
