@@ -1,6 +1,7 @@
 #include "widgets/TableGrid.h"
 
 #include "core/Numbers.h"
+#include "shell/ExplorerWidget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -162,8 +163,10 @@ public:
                                                               : static_cast<QLineEdit*>(editor)->text();
         // The view commits an editor once: the focus a refusal's message takes
         // from it commits nothing more.
-        if (!grid_.TypedText(index.column() + 1, index.row() + 1, text))
+        if (!grid_.TypedText(index.column() + 1, index.row() + 1, text)) {
             grid_.EditAgain(index.column() + 1, index.row() + 1, text);
+            HoldPageForRefusal(&grid_);  // a click out of the page ends here too
+        }
     }
 
 private:
