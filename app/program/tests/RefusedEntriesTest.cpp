@@ -18,10 +18,13 @@
 #include "tables/UnitCostTab.h"
 #include "widgets/TableGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -68,6 +71,14 @@ protected:
         QApplication::processEvents();
     }
 
+    void UpdateCapacity()
+    {
+        for (QPushButton* button : Page()->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Update Capacity"))
+                button->click();
+        QApplication::processEvents();
+    }
+
     QLineEdit* Box(const char* name) { return Page()->findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
     // Design Parameters: the output units, Yes to the question, Apply; then Run.
@@ -108,13 +119,29 @@ TEST_F(RefusedEntriesTest, EveryGridRefusesADecimalCommaWithOneMessageAndKeepsIt
          },
          5, 1, "Area (sq mm)"},
         {"Unit Cost",
-         [this] { return OptionTab<UnitCostTab>(options::OptionTab::UnitCost)->findChild<TableGrid*>(); }, 7, 2,
-         "Row 1"},
+         [this] {
+             auto* costs = OptionTab<UnitCostTab>(options::OptionTab::UnitCost);
+             costs->findChild<QButtonGroup*>()->button(1)->click();  // costs by rows of the table
+             return costs->findChild<TableGrid*>();
+         },
+         7, 2, "Row 1"},
         {"Load Cases", [this] { return GridOf(node_text::kLoadCases); }, 1, 1, "Dead, Axial"},
         {"Unfactored", [this] { return GridOf(node_text::kUnfactoredLoadCombinations); }, 1, 1, "Combination 1"},
         {"Factored", [this] { return GridOf(node_text::kFactoredLoadCombinations); }, 2, 2, "Combination 2"},
-        {"Anchors", [this] { return GridOf(node_text::kAnchorLayout); }, anchors::AnchorCoordinateTable::kAnchorX,
-         anchorRow, "anchor 1"},
+        {"Anchors",
+         [this] {
+             SelectNode(node_text::kAnchorLayout);
+             auto* page = dynamic_cast<anchors::frmAnchorRebarConflict*>(Page());
+             const anchors::frmAnchorRebarConflict::Controls& ui = page->Ui();
+             ui.optAnchorPattern[0]->click();  // 2 x 2 anchors of 1.25 in at 12 in
+             ui.cboAnchorDiameter->setEditText(QStringLiteral("1.25"));
+             for (QComboBox* box : {ui.cboNumAnchorsX, ui.cboNumAnchorsZ})
+                 box->setEditText(QStringLiteral("2"));
+             for (QComboBox* box : {ui.cboSpacingX, ui.cboSpacingZ})
+                 box->setEditText(QStringLiteral("12"));
+             return ui.vaSpreadAnchor;
+         },
+         anchors::AnchorCoordinateTable::kAnchorX, anchorRow, "anchor 1"},
     };
     for (const Grid& g : grids) {
         SCOPED_TRACE(g.name);
@@ -189,9 +216,8 @@ TEST_F(RefusedEntriesTest, UpdateCapacityAcceptsTheCageLengthItShowsInEachOutput
         SelectNode(node_text::kActualRebarDesign);
         ASSERT_NE(Page(), nullptr);
         const QString shown = Box("txtRebCageLen")->text();
-        for (QPushButton* button : Page()->findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("Update Capacity"))
-                button->click();
+        messages_.Clear();
+        UpdateCapacity();
         EXPECT_EQ(Messages(), std::vector<std::string>{}) << shown.toStdString();
         const RebarDesignRecord& inUse = Project().udtRigidDesign.udtActualDesign;
         EXPECT_EQ(QString::fromStdString(FormatNumber(inUse.rCageLength, Design().udtDesignParams.sNumberFormat)),
@@ -201,9 +227,8 @@ TEST_F(RefusedEntriesTest, UpdateCapacityAcceptsTheCageLengthItShowsInEachOutput
     SwitchOutputUnitsAndRun(English);
     SelectNode(node_text::kActualRebarDesign);
     Box("txtRebCageLen")->setText(QStringLiteral("32.8084"));
-    for (QPushButton* button : Page()->findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("Update Capacity"))
-            button->click();
+    messages_.Clear();
+    UpdateCapacity();
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
