@@ -111,6 +111,23 @@ TEST_F(RefusedEntriesTest, EveryGridRefusesADecimalCommaWithOneMessageAndKeepsIt
     };
     const int anchorRow = anchors::AnchorCoordinateTable::kHeaderRows + 1;
     const Grid grids[] = {
+        // First, while the results are current: the anchor page is one of them.
+        {"Anchors",
+         [this] {
+             SelectNode(node_text::kAnchorLayout);
+             auto* page = dynamic_cast<anchors::frmAnchorRebarConflict*>(Page());
+             if (!page)
+                 return static_cast<TableGrid*>(nullptr);
+             const anchors::frmAnchorRebarConflict::Controls& ui = page->Ui();
+             ui.optAnchorPattern[0]->click();  // 2 x 2 anchors of 1.25 in at 12 in
+             ui.cboAnchorDiameter->setEditText(QStringLiteral("1.25"));
+             for (QComboBox* box : {ui.cboNumAnchorsX, ui.cboNumAnchorsZ})
+                 box->setEditText(QStringLiteral("2"));
+             for (QComboBox* box : {ui.cboSpacingX, ui.cboSpacingZ})
+                 box->setEditText(QStringLiteral("12"));
+             return ui.vaSpreadAnchor;
+         },
+         anchors::AnchorCoordinateTable::kAnchorX, anchorRow, "anchor 1"},
         {"Rebar Sizes",
          [this] {
              auto* sizes = OptionTab<RebarSizesTab>(options::OptionTab::RebarSizes);
@@ -128,25 +145,11 @@ TEST_F(RefusedEntriesTest, EveryGridRefusesADecimalCommaWithOneMessageAndKeepsIt
         {"Load Cases", [this] { return GridOf(node_text::kLoadCases); }, 1, 1, "Dead, Axial"},
         {"Unfactored", [this] { return GridOf(node_text::kUnfactoredLoadCombinations); }, 1, 1, "Combination 1"},
         {"Factored", [this] { return GridOf(node_text::kFactoredLoadCombinations); }, 2, 2, "Combination 2"},
-        {"Anchors",
-         [this] {
-             SelectNode(node_text::kAnchorLayout);
-             auto* page = dynamic_cast<anchors::frmAnchorRebarConflict*>(Page());
-             const anchors::frmAnchorRebarConflict::Controls& ui = page->Ui();
-             ui.optAnchorPattern[0]->click();  // 2 x 2 anchors of 1.25 in at 12 in
-             ui.cboAnchorDiameter->setEditText(QStringLiteral("1.25"));
-             for (QComboBox* box : {ui.cboNumAnchorsX, ui.cboNumAnchorsZ})
-                 box->setEditText(QStringLiteral("2"));
-             for (QComboBox* box : {ui.cboSpacingX, ui.cboSpacingZ})
-                 box->setEditText(QStringLiteral("12"));
-             return ui.vaSpreadAnchor;
-         },
-         anchors::AnchorCoordinateTable::kAnchorX, anchorRow, "anchor 1"},
     };
     for (const Grid& g : grids) {
         SCOPED_TRACE(g.name);
         TableGrid* grid = g.open();
-        ASSERT_NE(grid, nullptr);
+        ASSERT_NE(grid, nullptr) << ::testing::PrintToString(Messages());
         const QString before = grid->Text(g.col, g.row);
         messages_.Clear();
         QLineEdit* editor = test::TypeKeysIntoCell(*grid, g.col, g.row, QStringLiteral("2827,5"));
@@ -155,7 +158,8 @@ TEST_F(RefusedEntriesTest, EveryGridRefusesADecimalCommaWithOneMessageAndKeepsIt
         EXPECT_EQ(grid->Text(g.col, g.row), before);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->text(), QStringLiteral("2827,5"));
-        editor->setText(before);  // nothing left to commit into the next page
+        QTest::keyClick(editor, Qt::Key_Escape);  // given up: the next page opens
+        QApplication::processEvents();
     }
 }
 

@@ -757,8 +757,16 @@ void TableGrid::OnItemChanged(QTableWidgetItem* item)
 
 bool TableGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && keyFilter_) {
-        // On the view a typed key opens the editor with it, so it is filtered there too.
+    // On the view a typed key opens the editor of an Edit or Float cell with
+    // it, so it is filtered there too; on a check box or a list it types
+    // nothing (the space bar ticks the box).
+    const auto typesIntoCell = [this, watched] {
+        if (watched != view_)
+            return true;
+        const CellType type = TypeOf(ActiveCol(), ActiveRow());
+        return type == CellType::Edit || type == CellType::Float;
+    };
+    if (event->type() == QEvent::KeyPress && keyFilter_ && typesIntoCell()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QString typed = key->text();
