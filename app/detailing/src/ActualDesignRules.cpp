@@ -1,12 +1,14 @@
 #include "detailing/ActualDesignRules.h"
 
 #include "core/Numbers.h"
+#include "model/NumberFormat.h"
 #include "model/UnitConversion.h"
 #include "run/ties/TieBars.h"
 #include "run/ties/TieZones.h"
 #include "settings/ProgramMessage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -81,6 +83,18 @@ int16_t CheckCageHoldsCloserTies(const RebarDesignRecord& design, double cage, c
                                 " within its end allowance.\nPlease enter a longer cage or change the closer ties.");
 }
 
+// The decimals a length is compared at: those written in `text`, at least
+// the `shown` ones of the window.
+int ComparedDecimals(const std::string& text, int shown)
+{
+    const std::size_t point = text.find('.');
+    int written = 0;
+    for (std::size_t i = point == std::string::npos ? text.size() : point + 1;
+         i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        ++written;
+    return std::max(written, shown);
+}
+
 }  // namespace
 
 CageLimits CageLimitsOf(const ProjectState& project, float rFECageLength)
@@ -92,6 +106,9 @@ CageLimits CageLimitsOf(const ProjectState& project, float rFECageLength)
     limits.program = ConvertValueFromSI(project.iAnalysisBasis == 1 ? rFECageLength : si.rRebarCageLength, unit);
     limits.rounded = std::min(static_cast<float>(RoundHalfEven(limits.program)), limits.total);
     limits.tolerance = EnglishOutput(si) ? 1.0F : 0.3F;
+    const auto& designs = project.udtShafts.udtShaft;
+    limits.decimals = ShownDecimals((designs.Contains(project.iCurrentShaft) ? designs[project.iCurrentShaft] : si)
+                                        .udtDesignParams.iDecimalDisplay);
     return limits;
 }
 
@@ -100,11 +117,19 @@ int16_t ValidateCageLength(const std::string& text, const CageLimits& limits, Me
     const std::optional<double> length = ReadWholeNumber(text);
     if (!length || !std::isfinite(*length)) return Refuse(messages, "Please enter a valid rebar cage length.");
     if (*length <= 0) return Refuse(messages, "The rebar cage length must be greater than 0.");
-    if (*length > limits.total) return Refuse(messages, "The rebar cage length must be less than the total shaft length.");
-    if (*length < limits.program &&
+    const int decimals = ComparedDecimals(text, limits.decimals);
+    const auto compared = [decimals](double value) { return RoundHalfEven(value, decimals); };
+    if (compared(*length) > compared(limits.total))
+        return Refuse(messages, "The rebar cage length must be less than the total shaft length.");
+    if (compared(*length) < compared(limits.program) &&
         !Ask(messages, "The rebar cage length entered is less than the program computed value.\nContinue?"))
         return -1;
     return 0;
+}
+
+float CageLengthOf(const std::string& text, const CageLimits& limits)
+{
+    return std::min(static_cast<float>(*ReadWholeNumber(text)), limits.total);
 }
 
 int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries, float rFECageLength,
@@ -151,9 +176,10 @@ int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries
 
     if (entries.cageLength.empty())
         entries.cageLength = SingleToText(ConvertValueFromSI(si.rRebarCageLength, LengthUnit(si)));
-    if (ValidateCageLength(entries.cageLength, CageLimitsOf(project, rFECageLength), messages) != 0) return -1;
-    if (CheckCageHoldsCloserTies(ActualDesignOfBasis(project), *ReadWholeNumber(entries.cageLength), si, messages) != 0)
-        return -1;
+    const CageLimits limits = CageLimitsOf(project, rFECageLength);
+    if (ValidateCageLength(entries.cageLength, limits, messages) != 0) return -1;
+    const float cageLength = CageLengthOf(entries.cageLength, limits);
+    if (CheckCageHoldsCloserTies(ActualDesignOfBasis(project), cageLength, si, messages) != 0) return -1;
 
     // Everything passed: the bar, its count and the cage go in together.
     RebarDesignRecord& actual = ActualDesignOfBasis(project);
@@ -163,7 +189,7 @@ int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries
     // to whole inches or millimetres as the program designs give it.
     actual.rLongBarSpacing =
         static_cast<float>(std::floor(ConvertValueFromSI(kPi * barCircle / *count, english ? "Inch" : "Millimeter")));
-    actual.rCageLength = static_cast<float>(*ReadWholeNumber(entries.cageLength));
+    actual.rCageLength = cageLength;
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "detailing/ActualDesignRules.h"
 
 #include "model/ScriptedMessageService.h"
+#include "core/Numbers.h"
+#include "model/NumberFormat.h"
 #include "model/UnitConversion.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,33 @@ TEST_F(ActualDesignRulesTest, ACageThatCannotHoldTheCloserTiesIsRefused)
     ExpectUnchanged();
     messages.QueueAnswer(MessageAnswer::Yes);
     EXPECT_EQ(Validate("8", "10", "16"), 0);
+}
+
+// A 10 m shaft with its cage as long: the window shows 32.81 ft, 10.00 m. The
+// length shown is taken in every output system; a length typed is compared
+// at its own precision: 32.8084 ft is the shaft, 32.809 ft is longer.
+TEST_F(ActualDesignRulesTest, TheCageLengthShownIsTakenInEveryOutputSystem)
+{
+    ShaftRecord& si = project.udtShaftsSI.udtShaft[1];
+    si.rTotalLength = 10;
+    si.rRebarCageLength = 10;
+    si.udtDesignParams.iDecimalDisplay = 2;
+    for (const UnitSystem units : {English, Metric, SI}) {
+        si.udtDesignParams.iOutUnits = units;
+        const CageLimits limits = CageLimitsOf(project, 0);
+        const std::string shown = FormatNumber(limits.total, NumberFormatFor(2));
+        EXPECT_EQ(ValidateCageLength(shown, limits, messages), 0) << shown;
+        EXPECT_EQ(CageLengthOf(shown, limits), limits.total) << shown;  // no cage longer than its shaft
+    }
+    si.udtDesignParams.iOutUnits = English;
+    const CageLimits feet = CageLimitsOf(project, 0);
+    EXPECT_EQ(ValidateCageLength("32.8084", feet, messages), 0);
+    EXPECT_TRUE(messages.Messages().empty());
+    for (const char* longer : {"32.809", "32.82", "33"}) {
+        messages.Clear();
+        EXPECT_EQ(ValidateCageLength(longer, feet, messages), -1) << longer;
+        EXPECT_EQ(LastMessage(), "The rebar cage length must be less than the total shaft length.");
+    }
 }
 
 TEST_F(ActualDesignRulesTest, ExactlyEightPercentAndTheTotalLengthPass)

@@ -171,15 +171,18 @@ bool CheckList(std::vector<std::string>& entries, BoundedArray<Record>& records,
 std::optional<CombinationTerm> SplitCombinationTerm(std::string_view term)
 {
     std::size_t length = 0;
-    const double number = LeadingNumber(term, length);
+    double number = LeadingNumber(term, length);
+    // The number reader takes "E1" or "D2" after the digits as an exponent:
+    // "1.2E1" would be 12 times a case "1". A factor is written without one
+    // (model/CombinationText.h), so a letter among the characters read starts
+    // the name: 1.2 times case "E1".
+    const std::string_view read = term.substr(0, length);
+    const auto letter =
+        std::find_if(read.begin(), read.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    if (letter != read.end())
+        number = LeadingNumber(term.substr(0, static_cast<std::size_t>(letter - read.begin())), length);
     if (length == 0 || number == 0.0)
         return CombinationTerm{1.0f, std::string(term)};
-    // The number reader takes "E1" or "D2" after the digits as an exponent:
-    // "1.2E1Dead" would be 12 times Dead. A factor is written without one, so
-    // a letter among the characters read is the start of a name.
-    const std::string_view read = term.substr(0, length);
-    if (std::any_of(read.begin(), read.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
-        return std::nullopt;
     const std::optional<float> factor = ToSingle(number);
     if (!factor)
         return std::nullopt;

@@ -182,8 +182,13 @@ bool CombinationsPage::LoadDefaultCombinations()
         const auto caseKinds = FirstUnnamedLoadCase(design) == 0
                                    ? AskLoadCaseKinds(design, context_.messages)
                                    : std::optional<BoundedArray<LoadCaseKind>>(BoundedArray<LoadCaseKind>());
-        if (!caseKinds)
+        if (!caseKinds) {
+            // Cancel: the engineer's combinations stay, and the page says so.
+            lblBuildStatus_->setText(QString::fromStdString(
+                load_texts::KindNotGivenText(design.udtLoads[FirstCaseOfUnknownKind(design)].sCase)));
+            lblBuildStatus_->setVisible(true);
             return false;
+        }
         const DefaultCombinationBuild build = BuildDefaultCombinations(design, kind_, *caseKinds);
         // With nothing built the engineer's own combinations stay.
         applied = build.numCombs > 0;

@@ -30,23 +30,35 @@ LoadCaseKind KindFromAnswer(const std::string& answer)
     return LoadCaseKind::Unknown;
 }
 
-std::optional<BoundedArray<LoadCaseKind>> AskLoadCaseKinds(const ShaftRecord& design, MessageService& messages)
+std::optional<BoundedArray<LoadCaseKind>> AskLoadCaseKinds(ShaftRecord& design, MessageService& messages)
 {
     const int16_t numCases = std::max<int16_t>(design.iNumLoadCase, 0);
     BoundedArray<LoadCaseKind> kinds(numCases);
     for (int32_t j = 1; j <= numCases; ++j) {
-        const std::string& name = design.udtLoads[j].sCase;
-        if (KindFromCaseName(name) != LoadCaseKind::Unknown)
+        LoadCaseRecord& loadCase = design.udtLoads[j];
+        if (KindFromCaseName(loadCase.sCase) != LoadCaseKind::Unknown)
             continue;
+        kinds[j] = static_cast<LoadCaseKind>(loadCase.iKindGiven);
         while (kinds[j] == LoadCaseKind::Unknown) {
-            const std::optional<std::string> answer =
-                messages.Input(load_texts::LoadCaseKindPrompt(name), std::string(load_texts::kLoadCaseKindTitle));
+            const std::optional<std::string> answer = messages.Input(load_texts::LoadCaseKindPrompt(loadCase.sCase),
+                                                                     std::string(load_texts::kLoadCaseKindTitle));
             if (!answer)
                 return std::nullopt;
             kinds[j] = KindFromAnswer(*answer);
         }
+        loadCase.iKindGiven = static_cast<int16_t>(kinds[j]);
     }
     return kinds;
+}
+
+int16_t FirstCaseOfUnknownKind(const ShaftRecord& design)
+{
+    for (int16_t j = 1; j <= design.iNumLoadCase; ++j) {
+        const LoadCaseRecord& loadCase = design.udtLoads[j];
+        if (KindFromCaseName(loadCase.sCase) == LoadCaseKind::Unknown && loadCase.iKindGiven == 0)
+            return j;
+    }
+    return 0;
 }
 
 }  // namespace fundara

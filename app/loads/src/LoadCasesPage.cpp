@@ -250,7 +250,7 @@ void frmAppLoads::DetermineLCAction(int16_t index)
 void frmAppLoads::AddLoadCase()
 {
     const std::optional<std::string> name = context_.messages.Input(std::string(load_texts::kNewLoadCasePrompt));
-    if (!name || LoadCaseName(*name).empty())
+    if (!name || LoadCaseName(*name).empty() || !NameCombinationsCanHold(*name))
         return;
     ShaftRecord& design = Design();
     if (HasLoadCaseNamed(design, *name)) {
@@ -276,6 +276,14 @@ void frmAppLoads::AddLoadCase()
     AfterLoadCasesChanged();
 }
 
+bool frmAppLoads::NameCombinationsCanHold(const std::string& name)
+{
+    if (CombinationsCanName(name))
+        return true;
+    context_.messages.Show(load_texts::UnnameableLoadCaseMessage(LoadCaseName(name)));
+    return false;
+}
+
 int frmAppLoads::ActiveLoadCase()
 {
     const int row = vaSpread1_->ActiveRow();
@@ -297,9 +305,10 @@ void frmAppLoads::ModifyLoadCase()
         context_.messages.Show(load_texts::DuplicateLoadCaseMessage(*name));
         return;
     }
-    if (!name || LoadCaseName(*name).empty())
+    if (!name || LoadCaseName(*name).empty() || !NameCombinationsCanHold(*name))
         return;
     design.udtLoads[row].sCase = LoadCaseName(*name);
+    design.udtLoads[row].iKindGiven = 0;  // the new name may say another kind
     vaSpread1_->SetText(0, row, QString::fromStdString(design.udtLoads[row].sCase));
     vaSpread1_->SetBold(0, row, true);
     FitNameColumn();

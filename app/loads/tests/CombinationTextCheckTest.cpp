@@ -25,9 +25,10 @@ TEST(CombinationTextCheck, TermsSplitIntoTheLongestLeadingNumberAndTheName)
         ASSERT_TRUE(term) << c.term;
         EXPECT_EQ(*term, (CombinationTerm{c.factor, c.name})) << c.term;
     }
-    EXPECT_FALSE(SplitCombinationTerm("1e60Dead"));  // no single-precision factor
-    EXPECT_FALSE(SplitCombinationTerm("1.2E1Dead"));  // read as 12: questioned
-    EXPECT_FALSE(SplitCombinationTerm("0.9D2Wind"));
+    EXPECT_FALSE(SplitCombinationTerm("1" + std::string(60, '0') + "Dead"));  // no single-precision factor
+    // No factor is written with an exponent: the letter starts the name.
+    EXPECT_EQ(SplitCombinationTerm("1.2E1"), (CombinationTerm{1.2f, "E1"}));
+    EXPECT_EQ(SplitCombinationTerm("0.9D2Wind"), (CombinationTerm{0.9f, "D2Wind"}));
 }
 
 struct CheckFixture : ::testing::Test {
@@ -97,7 +98,7 @@ TEST_F(CheckFixture, CancelAsksAgainUntilTheEngineerStopsTheLoad)
 
 TEST_F(CheckFixture, NoTermLosesItsLoad)
 {
-    // A case named twice adds up; a number read with an exponent is questioned.
+    // A case named twice adds up; a factor is never read with an exponent.
     lists.ultimateCombinations = {"1.2Dead + 1.0Live + 0.6Live", "1.2E1Dead"};
     messages.QueueInput(std::string("1.2Dead"));
     const CombinationCheckResult result = ErrorCheckXMLFile(lists, messages);
@@ -106,7 +107,7 @@ TEST_F(CheckFixture, NoTermLosesItsLoad)
     EXPECT_EQ(result.records.udtUltLoadCombs[1].rAllFactors[1], 1.2f);
     EXPECT_FLOAT_EQ(result.records.udtUltLoadCombs[1].rAllFactors[2], 1.6f);
     ASSERT_EQ(messages.Prompts().size(), 1u);
-    EXPECT_NE(messages.Prompts()[0].find("Due to 1.2E1Dead"), std::string::npos) << messages.Prompts()[0];
+    EXPECT_NE(messages.Prompts()[0].find("Due to E1Dead"), std::string::npos) << messages.Prompts()[0];
     EXPECT_EQ(result.records.udtUltLoadCombs[2].rAllFactors[1], 1.2f);
 }
 

@@ -153,24 +153,15 @@ TEST_F(CombinationsPageTest, ACaseWithoutANameIsNamedAndTheCombinationsStay)
     EXPECT_EQ(page->BuildStatus().text().toStdString(), load_texts::UnnamedLoadCaseText(2));
 }
 
-TEST_F(CombinationsPageTest, TheKindOfACaseTheNamesDoNotTellIsAskedBeforeTheDefaults)
+// The kind of a case whose name says none is asked once, before the first
+// defaults, and kept with the case for both kinds of combination.
+TEST_F(CombinationsPageTest, TheKindOfACaseTheNamesDoNotTellIsAskedOnceForBothKinds)
 {
     Design().udtLoads[3].sCase = "Wind X";
     Design().udtLoads[4].sCase = "Snow";
-    messages.QueueInput(std::string("o"));  // the page opens on the defaults: snow on its own
-    auto page = Open(CombinationKind::Factored);
-    const int16_t count = Design().iNumUltLoadComb;
-    EXPECT_EQ(Design().udtUltLoadCombs[count].sComb, "Snow");
-    messages.Clear();
-    messages.QueueAnswer(MessageAnswer::Yes);
-    messages.QueueInput(std::nullopt);  // Cancel: no defaults
-    page->AskForDefaultCombinations();
+    messages.QueueInput(std::string("L"));  // the page opens on the defaults
+    auto factored = Open(CombinationKind::Factored);
     EXPECT_EQ(messages.Prompts(), std::vector<std::string>{load_texts::LoadCaseKindPrompt("Snow")});
-    EXPECT_EQ(Design().iNumUltLoadComb, count);
-
-    messages.QueueAnswer(MessageAnswer::Yes);
-    messages.QueueInput(std::string("L"));
-    page->AskForDefaultCombinations();
     // ACI 318-02 (9-2): the snow taken as a live load joins the live load, and
     // the wind takes (9-4) and (9-6) with the dead load.
     const ShaftRecord& design = Design();
@@ -180,6 +171,32 @@ TEST_F(CombinationsPageTest, TheKindOfACaseTheNamesDoNotTellIsAskedBeforeTheDefa
     EXPECT_NE(std::find(texts.begin(), texts.end(), "1.2Dead  +  Live  +  1.6Wind X  +  Snow"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "0.9Dead  +  1.6Wind X"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "Snow"), texts.end());
+
+    messages.QueueAnswer(MessageAnswer::Yes);  // override with the defaults
+    factored->AskForDefaultCombinations();
+    factored.reset();
+    auto unfactored = Open(CombinationKind::Unfactored);
+    EXPECT_GT(Design().iNumAllLoadComb, 0);
+    EXPECT_EQ(messages.Prompts().size(), 1u);  // neither asked again
+}
+
+// Cancel makes no defaults, and the page says so where the grid stays empty.
+TEST_F(CombinationsPageTest, CancellingTheKindQuestionSaysWhatItDid)
+{
+    Design().udtLoads[4].sCase = "Snow";
+    messages.QueueInput(std::nullopt);
+    auto page = Open(CombinationKind::Factored);
+    EXPECT_EQ(Design().iNumUltLoadComb, 0);
+    EXPECT_TRUE(page->BuildStatus().isVisibleTo(page.get()));
+    EXPECT_EQ(page->BuildStatus().text().toStdString(), load_texts::KindNotGivenText("Snow"));
+    SaveShot(*page, QStringLiteral("combinations_kind_not_given"));
+
+    messages.QueueAnswer(MessageAnswer::Yes);
+    messages.QueueInput(std::string("o"));  // its own: alone at 1.0
+    page->AskForDefaultCombinations();
+    ASSERT_GT(Design().iNumUltLoadComb, 0);
+    EXPECT_EQ(Design().udtUltLoadCombs[Design().iNumUltLoadComb].sComb, "Snow");
+    EXPECT_FALSE(page->BuildStatus().isVisibleTo(page.get()));
 }
 
 TEST_F(CombinationsPageTest, ThePictureFollowsThePastedAndTheAddedRow)

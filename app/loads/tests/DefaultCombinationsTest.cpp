@@ -116,7 +116,7 @@ TEST(DefaultCombinations, EveryLateralCaseTakesTheCodeFactorWithTheDeadLoad)
 
 TEST(DefaultCombinations, TheEngineerSaysTheKindOfEveryCaseTheNamesDoNotTell)
 {
-    const ShaftRecord design = DesignWithCases({"Dead Load", "Snow", "Wind X", "Lateral"});
+    ShaftRecord design = DesignWithCases({"Dead Load", "Snow", "Wind X", "Lateral"});
     ScriptedMessageService messages;
     messages.QueueInput("x");  // no kind: asked again
     messages.QueueInput(" o ");
@@ -139,9 +139,18 @@ TEST(DefaultCombinations, TheEngineerSaysTheKindOfEveryCaseTheNamesDoNotTell)
     EXPECT_EQ(asked.udtUltLoadCombs[asked.iNumUltLoadComb].sComb, "Snow");
     EXPECT_EQ(asked.udtUltLoadCombs[asked.iNumUltLoadComb - 1].sComb, "0.9Dead Load  +  1.6Lateral");
 
+    // The answers stay with the cases: asked again, nothing is asked.
+    const std::optional<BoundedArray<LoadCaseKind>> kept = AskLoadCaseKinds(design, messages);
+    EXPECT_EQ(messages.Prompts().size(), 3u);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, *kinds);
+    EXPECT_EQ(FirstCaseOfUnknownKind(design), 0);
+
+    ShaftRecord fresh = DesignWithCases({"Dead Load", "Snow", "Wind X", "Lateral"});
     ScriptedMessageService cancelling;
     cancelling.QueueInput(std::nullopt);
-    EXPECT_FALSE(AskLoadCaseKinds(design, cancelling));
+    EXPECT_FALSE(AskLoadCaseKinds(fresh, cancelling));
+    EXPECT_EQ(FirstCaseOfUnknownKind(fresh), 2);
 }
 
 TEST(DefaultCombinations, AnswersNameTheKindByItsFirstLetters)

@@ -1,4 +1,6 @@
 #include "loads/LoadCasesPage.h"
+#include "loads/LoadCaseEdits.h"
+#include "loads/LoadTexts.h"
 
 #include "LoadPageFixture.h"
 #include "drawing/LoadPicture.h"
@@ -162,6 +164,35 @@ TEST_F(LoadCasesPageTest, ModifyAndDeleteAskFirst)
     EXPECT_EQ(Design().iNumLoadCase, 3);
     EXPECT_EQ(page->Grid().MaxRows(), 3);
     EXPECT_EQ(page->Grid().Text(0, 1), "Live");
+}
+
+// A name that a combination text would read as two cases or as a factor is
+// refused as it is typed, added or renamed, with the characters it cannot use.
+TEST_F(LoadCasesPageTest, ANameNoCombinationTextCanHoldIsRefusedNamingItsCharacters)
+{
+    auto page = Open();
+    page->Grid().SetActiveCell(2, 3);  // Wind
+    for (const char* name : {"W+X", "2nd Live", ".5Dead", " -Wind"}) {
+        for (const int16_t command : {0, 1}) {  // add, rename
+            SCOPED_TRACE(std::string(name) + (command == 0 ? ", added" : ", renamed"));
+            messages.Clear();
+            messages.QueueInput(std::string(name));
+            page->DetermineLCAction(command);
+            ASSERT_EQ(messages.Messages().size(), 1u);
+            EXPECT_EQ(messages.Messages()[0].text, load_texts::UnnameableLoadCaseMessage(LoadCaseName(name)));
+            EXPECT_EQ(Design().iNumLoadCase, 4);
+            EXPECT_EQ(Design().udtLoads[3].sCase, "Wind");
+        }
+    }
+    EXPECT_EQ(messages.Messages()[0].text,
+              "The load case name \"-Wind\" cannot be used in the load combinations: they join their load cases "
+              "with \"+\" and read a digit, \".\" or \"-\" at the start of a name as the load case's factor.\r"
+              "Please enter a name without \"+\" that begins with none of these characters.");
+    messages.QueueInput(std::string("Wind+"));
+    messages.QueueInput(std::string("W1 (gust)"));
+    page->DetermineLCAction(1);
+    page->DetermineLCAction(1);
+    EXPECT_EQ(Design().udtLoads[3].sCase, "W1 (gust)");
 }
 
 TEST_F(LoadCasesPageTest, ATwoByTwoCopyAndPasteReachesTheRecord)

@@ -1,5 +1,7 @@
 #include "LoadPageFixture.h"
 
+#include "GridTyping.h"
+
 #include "core/NumericLocale.h"
 #include "loads/templates/LoadTemplateTextCheck.h"
 #include "shell/ExplorerState.h"
@@ -84,17 +86,7 @@ void LoadPageFixture::TypeIntoCell(TableGrid& grid, int col, int row, const QStr
 
 QLineEdit* LoadPageFixture::TypeKeysIntoCell(TableGrid& grid, int col, int row, const QString& keys)
 {
-    QTableWidget& view = grid.View();
-    grid.SetActiveCell(col, row);
-    QTest::keyClicks(&view, keys.left(1));
-    if (auto* editor = view.findChild<QLineEdit*>()) {
-        QTest::keyClicks(editor, keys.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
-    QApplication::processEvents();  // the delegate commits after the key,
-    QApplication::processEvents();  // and a refused text's editor opens after the commit
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
-    return view.findChild<QLineEdit*>();
+    return test::TypeKeysIntoCell(grid, col, row, keys);
 }
 
 void LoadPageFixture::Select(TableGrid& grid, GridBlock block)

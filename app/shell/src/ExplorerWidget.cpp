@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -150,6 +151,16 @@ void ExplorerWidget::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetI
         quiet_ = true;
         tree_->setCurrentItem(previous);
         quiet_ = false;
+        // A click selects the node it pressed after this change of the
+        // current node: once the click is done, the page's node is selected
+        // again, so the highlight stays on the page shown.
+        QTimer::singleShot(0, this, [this, kept = nodes_.Selected()] {
+            if (kept < 0 || kept >= static_cast<int>(items_.size()))
+                return;
+            quiet_ = true;
+            tree_->setCurrentItem(items_[static_cast<size_t>(kept)]);
+            quiet_ = false;
+        });
         return;
     }
     const int index = current->data(0, Qt::UserRole).toInt();
@@ -207,7 +218,7 @@ bool ExplorerWidget::ReleasePage()
 {
     if (!page_)
         return true;
-    if (!page_->close())
+    if (refusalHeld_ || !page_->close())
         return false;
     RemovePage();
     return true;
@@ -255,6 +266,19 @@ void ExplorerWidget::OnTabChanged(int index)
     }
     nodes_.SetCurrentTabIndex(shownGroup_, index);
     emit currentTabChanged(index);
+}
+
+void HoldPageForRefusal(QWidget* page)
+{
+    for (QWidget* up = page; up; up = up->parentWidget()) {
+        if (auto* explorer = qobject_cast<ExplorerWidget*>(up)) {
+            explorer->refusalHeld_ = true;
+            // Held to the end of the event being handled: the next command
+            // of the engineer finds the page free to close as usual.
+            QTimer::singleShot(0, explorer, [explorer] { explorer->refusalHeld_ = false; });
+            return;
+        }
+    }
 }
 
 void RefreshExplorerMarks(QWidget* page)

@@ -5,12 +5,17 @@
 #include "model/ScriptedMessageService.h"
 #include "shell/ExplorerState.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +223,71 @@ TEST_F(DocumentWindowTest, APageThatRefusesToCloseKeepsItsNode)
     Select(n::kSoilProfile);
     EXPECT_EQ(HostedPage(), static_cast<int>(DesignPage::ProjectInformation));
     EXPECT_EQ(document->Nodes().Selected(), FindNodeIndex(document->Nodes(), n::kProjectInformation));
+}
+
+// A page whose box refuses to be left: its leave check gives the focus back
+// and holds the page, as a page's focus checks and grid cells do.
+class RefusingBoxPage : public QWidget {
+public:
+    RefusingBoxPage()
+    {
+        (new QVBoxLayout(this))->addWidget(&box);
+        box.installEventFilter(this);
+    }
+    QLineEdit box;
+    int refusals = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &box && event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            ++refusals;
+            box.setFocus(Qt::OtherFocusReason);
+            HoldPageForRefusal(&box);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+};
+
+// The click on another node that raised a page's refusal leaves the page, the
+// text in its box and its node, selected and highlighted; the next click,
+// once the box lets go, moves on.
+TEST_F(DocumentWindowTest, ARefusalRaisedByAClickInTheTreeKeepsThePageAndItsNode)
+{
+    RefusingBoxPage* page = nullptr;
+    pages.Register(DesignPage::ProjectInformation, [&page](const DesignPageContext&) { return page = new RefusingBoxPage; });
+    document->show();
+    document->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(document.get()));
+    Select(n::kProjectInformation);
+    ASSERT_NE(page, nullptr);
+    page->box.setFocus(Qt::MouseFocusReason);
+    page->box.setText(QStringLiteral("typed"));
+
+    QTreeWidget* tree = document->Explorer().Tree();
+    const auto click = [tree](std::string_view text) {
+        QTreeWidgetItem* item = tree->findItems(QString::fromUtf8(text.data(), static_cast<int>(text.size())),
+                                                Qt::MatchExactly | Qt::MatchRecursive)
+                                    .front();
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualItemRect(item).center());
+        QApplication::processEvents();
+    };
+    click(n::kSoilProfile);
+    EXPECT_EQ(page->refusals, 1);
+    EXPECT_EQ(document->Explorer().HostedPage(), page);
+    EXPECT_EQ(page->box.text(), QStringLiteral("typed"));
+    const int own = FindNodeIndex(document->Nodes(), n::kProjectInformation);
+    EXPECT_EQ(document->Nodes().Selected(), own);
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0).toStdString(), n::kProjectInformation);
+    ASSERT_EQ(tree->selectedItems().size(), 1);
+    EXPECT_EQ(tree->selectedItems().front(), tree->currentItem());
+
+    page->box.removeEventFilter(page);
+    click(n::kSoilProfile);
+    EXPECT_EQ(HostedPage(), static_cast<int>(DesignPage::SoilProfile));
 }
 
 TEST_F(DocumentWindowTest, ArrowKeysWalkTheTopics)

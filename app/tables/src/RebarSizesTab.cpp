@@ -1,6 +1,7 @@
 #include "tables/RebarSizesTab.h"
 
 #include "core/Numbers.h"
+#include "widgets/GridNumberRule.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
 #include "settings/ProgramMessage.h"
@@ -129,6 +130,16 @@ RebarSizesTab::RebarSizesTab(ProjectState& project, SettingsStore& store, Messag
     grid_->SetColWidth(kMetMarkCol, 115);
     for (int col = kSizeCol; col <= kWeightCol; ++col)
         grid_->SetColWidth(col, 90);
+    // A bar's size, diameter, area and weight: numbers, none below 0.
+    TakeOnlyNumbers(
+        *grid_, messages_,
+        [this](int col, int row) {
+            const QString size = grid_->Text(kSizeCol, row);
+            const QString bar = size.isEmpty() ? QStringLiteral("Row %1").arg(row) : QStringLiteral("Size %1").arg(size);
+            return (bar + QStringLiteral(", ") + grid_->Text(col, 0).replace(QLatin1Char('\r'), QLatin1Char(' ')))
+                .toStdString();
+        },
+        false);
     chkUseABasRebars_->setChecked(project_.udtAnchorTables.bUseAnchorsAsRebars != 0);
     AnchorsSwitched();
 

@@ -2,9 +2,6 @@
 
 #include "widgets/EditorMarks.h"
 #include "drawing/LoadPicture.h"
-#include "widgets/NumericKeyFilter.h"
-#include "model/FieldMessages.h"
-#include "model/MessageService.h"
 #include "widgets/TableGrid.h"
 
 #include <QHBoxLayout>
@@ -33,17 +30,6 @@ void HighlightRow(TableGrid& grid, int row)
     grid.SetBackColor(-1, -1, Qt::white);
     if (row >= 1 && row <= grid.MaxRows())
         grid.SetBackColor(-1, row, editor_look::kSelectedRowBack);
-}
-
-void TakeOnlyNumbers(TableGrid& grid, MessageService& messages, std::function<std::string(int col, int row)> cellName)
-{
-    grid.SetKeyFilter(NumericKeyFilter::Accepts);
-    grid.SetCellCheck([&messages, cellName = std::move(cellName)](int col, int row, const QString& text) {
-        const std::string_view refusal = FieldRefusal(text.trimmed().toStdString(), true);
-        if (!refusal.empty())
-            messages.Show(MessageNamingField(cellName(col, row), refusal));
-        return refusal.empty();
-    });
 }
 
 void ConnectEditorGrid(TableGrid& grid, QWidget& page, EditorMarks& marks, EditorGridHandlers handlers)

@@ -1,5 +1,7 @@
 #include "widgets/FocusChecks.h"
 
+#include "shell/ExplorerWidget.h"
+
 #include <QFocusEvent>
 #include <QWidget>
 
@@ -58,6 +60,8 @@ bool FocusChecks::eventFilter(QObject* watched, QEvent* event)
     // Set inside the move, the focus goes back at once: the box the move was
     // going to never gets it from the engineer, and runs no check of its own.
     keep->setFocus(Qt::OtherFocusReason);
+    // A move out of the page (a click on another node or tab) ends here too.
+    HoldPageForRefusal(keep);
     // A box left and kept never lost the focus; a box entered and refused
     // never got it.
     return !leaving || keep == watched;

@@ -1,6 +1,7 @@
 #include "widgets/TableGrid.h"
 
 #include "core/Numbers.h"
+#include "shell/ExplorerWidget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -168,8 +169,10 @@ public:
                                                               : static_cast<QLineEdit*>(editor)->text();
         // The view commits an editor once: the focus a refusal's message takes
         // from it commits nothing more.
-        if (!grid_.TypedText(index.column() + 1, index.row() + 1, text))
+        if (!grid_.TypedText(index.column() + 1, index.row() + 1, text)) {
             grid_.EditAgain(index.column() + 1, index.row() + 1, text);
+            HoldPageForRefusal(&grid_);  // a click out of the page ends here too
+        }
     }
 
 private:
@@ -788,8 +791,16 @@ void TableGrid::OnItemChanged(QTableWidgetItem* item)
 
 bool TableGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && keyFilter_) {
-        // On the view a typed key opens the editor with it, so it is filtered there too.
+    // On the view a typed key opens the editor of an Edit or Float cell with
+    // it, so it is filtered there too; on a check box or a list it types
+    // nothing (the space bar ticks the box).
+    const auto typesIntoCell = [this, watched] {
+        if (watched != view_)
+            return true;
+        const CellType type = TypeOf(ActiveCol(), ActiveRow());
+        return type == CellType::Edit || type == CellType::Float;
+    };
+    if (event->type() == QEvent::KeyPress && keyFilter_ && typesIntoCell()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QString typed = key->text();

@@ -37,6 +37,24 @@ inline void TypeIntoCell(TableGrid& grid, int col, int row, const QString& text)
     view.closePersistentEditor(item);
 }
 
+// Keys typed on a cell as the keyboard types them: the first opens the
+// cell's editor, the rest go into it, and Return commits. The editor then
+// open (a refused text comes back in one), or nothing.
+inline QLineEdit* TypeKeysIntoCell(TableGrid& grid, int col, int row, const QString& keys)
+{
+    QTableWidget& view = grid.View();
+    grid.SetActiveCell(col, row);
+    QTest::keyClicks(&view, keys.left(1));
+    if (auto* editor = view.findChild<QLineEdit*>()) {
+        QTest::keyClicks(editor, keys.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QApplication::processEvents();  // the delegate commits after the key,
+    QApplication::processEvents();  // and a refused text's editor opens after the commit
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+    return view.findChild<QLineEdit*>();
+}
+
 // A double-click on a cell of a shown grid as the platform delivers it (press,
 // release, double-click, release); the editor it opened, or nothing.
 inline QLineEdit* DoubleClickCell(TableGrid& grid, int col, int row)

@@ -318,6 +318,18 @@ void frmAnchorRebarConflict::SwitchPattern(int pattern)
     RefreshAnchorLayout();
 }
 
+bool frmAnchorRebarConflict::CoordinateRefused(int col, int row, const QString& text)
+{
+    const int anchor = AnchorCoordinateTable::AnchorOfRow(row, working_);
+    if ((col != AnchorCoordinateTable::kAnchorX && col != AnchorCoordinateTable::kAnchorZ) || anchor == 0 ||
+        NumberIn(text))
+        return false;
+    context_.messages.Show(std::string("Please enter a number for the ") +
+                           (col == AnchorCoordinateTable::kAnchorX ? "X" : "Z") + " coordinate of anchor " +
+                           std::to_string(anchor) + ".");
+    return true;
+}
+
 void frmAnchorRebarConflict::OnCellChanged(int col, int row)
 {
     if (AnchorsAsBars())
@@ -328,12 +340,8 @@ void frmAnchorRebarConflict::OnCellChanged(int col, int row)
     const bool alongX = col == AnchorCoordinateTable::kAnchorX;
     float& stored = alongX ? working_.udtAnchorXZ[anchor].rX : working_.udtAnchorXZ[anchor].rZ;
     const std::optional<float> typed = NumberIn(ui_.vaSpreadAnchor->Text(col, row));
-    if (!typed) {
-        context_.messages.Show(std::string("Please enter a number for the ") + (alongX ? "X" : "Z") +
-                               " coordinate of anchor " + std::to_string(anchor) + ".");
-        table_->Fill(working_, state_.iNumCageBars, true, outputUnits_, unitText_, true);
-        return;
-    }
+    if (!typed)
+        return;  // refused before it reached the cell (CoordinateRefused)
     if (RoundHalfEven(*typed, 3) != RoundHalfEven(stored, 3)) {
         stored = *typed;
         working_.bUserCoordinates = -1;

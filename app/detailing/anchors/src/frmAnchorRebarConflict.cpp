@@ -9,6 +9,7 @@
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ExplorerWidget.h"
+#include "widgets/NumericKeyFilter.h"
 #include "widgets/TableGrid.h"
 
 #include <QButtonGroup>
@@ -367,6 +368,11 @@ void frmAnchorRebarConflict::Connect()
                 [this, i] { OnPatternClicked(i); });
     for (int i = 0; i < 2; ++i)
         connect(ui_.optInclAB[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { OnShowOnSketch(i); });
+    // A coordinate that is no number stays out of its cell, and the text typed
+    // comes back in the cell's editor to be corrected.
+    ui_.vaSpreadAnchor->SetKeyFilter(NumericKeyFilter::Accepts);
+    ui_.vaSpreadAnchor->SetCellCheck(
+        [this](int col, int row, const QString& text) { return !CoordinateRefused(col, row, text); });
     connect(ui_.vaSpreadAnchor, &TableGrid::cellChanged, this, [this](int col, int row) { OnCellChanged(col, row); });
     connect(ui_.Picture1, &PlanPicture::mouseMovedAt, this, [this](QPoint pixel) { MoveCursorOverPlan(pixel); });
 }

@@ -32,6 +32,7 @@ struct CageLimits {
     float program = 0;    // Lp: the program's cage length of the basis
     float rounded = 0;    // Lr: Lp to a whole unit (half to even), at most T
     float tolerance = 0;  // 1 ft or 0.3 m
+    int decimals = 2;     // the design's shown decimals, as the window shows a length
 };
 // rFECageLength: the finite-element basis's cage length of the last run, m.
 CageLimits CageLimitsOf(const ProjectState& project, float rFECageLength);
@@ -46,8 +47,14 @@ int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries
                              MessageService& messages);
 
 // A cage length text: a number above 0 and not above the total length; one
-// below the program's length asks whether to go on. 0 or -1.
+// below the program's length asks whether to go on. 0 or -1. Both lengths are
+// compared at the precision of the text, and never finer than the window
+// shows them: the 32.81 ft shown for a 10 m shaft (32.8084 ft) is that shaft's
+// length, not more.
 int16_t ValidateCageLength(const std::string& text, const CageLimits& limits, MessageService& messages);
+// The cage length a valid text stands for: its value, at most the total
+// length (which a text equal to it at its precision names).
+float CageLengthOf(const std::string& text, const CageLimits& limits);
 
 // The cage length a saved actual design is shown with: one longer than the
 // shaft (beyond the tolerance) becomes the program's, with a notice; one

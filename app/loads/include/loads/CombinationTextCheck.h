@@ -28,9 +28,9 @@ struct CombinationTerm {
     bool operator==(const CombinationTerm&) const = default;
 };
 
-// One term split by the grammar above. A factor beyond single precision, and
-// a number read with an exponent ("1.2E1Dead"), give nothing: such a term is
-// questioned as naming no case.
+// One term split by the grammar above. A factor is written without an
+// exponent, so "1.2E1" is 1.2 times case "E1". A factor beyond single
+// precision gives nothing: such a term is questioned as naming no case.
 std::optional<CombinationTerm> SplitCombinationTerm(std::string_view term);
 
 // The lists of a template: the load case names and the two combination lists,

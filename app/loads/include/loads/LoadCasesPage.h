@@ -54,6 +54,8 @@ private:
     void ShowPopupMenu(const QPoint& globalPosition);
     // The load case of the active row; 0 when the active cell is on none.
     int ActiveLoadCase();
+    // False, after saying why, for a name that no combination text can hold.
+    bool NameCombinationsCanHold(const std::string& name);
     void AddLoadCase();
     void ModifyLoadCase();
     void DeleteLoadCase();

@@ -26,6 +26,13 @@ inline std::string DeleteLoadCaseQuestion(const std::string& name)
 {
     return "Are you sure you want to delete load case \"" + name + "\"?";
 }
+inline std::string UnnameableLoadCaseMessage(const std::string& name)
+{
+    return "The load case name \"" + name +
+           "\" cannot be used in the load combinations: they join their load cases with \"+\" and read a digit, "
+           "\".\" or \"-\" at the start of a name as the load case's factor.\rPlease enter a name without \"+\" "
+           "that begins with none of these characters.";
+}
 inline std::string DuplicateLoadCaseMessage(const std::string& name)
 {
     return "The load case \"" + name + "\" already exists.\rPlease enter a different load case name.";
@@ -49,6 +56,12 @@ inline std::string LoadCaseKindPrompt(const std::string& name)
 {
     return "What kind of load is load case \"" + name +
            "\"?\rType D (dead), L (live), W (wind), E (earthquake)\ror O (its own, alone at 1.0 in the default combinations).";
+}
+inline std::string KindNotGivenText(const std::string& name)
+{
+    return "No default load combinations were made: the kind of load case \"" + name +
+           "\" was not given. The load combinations stay as they were; \"" +
+           std::string(kDefaultCombinationsButton) + "\" asks again.";
 }
 inline std::string UnnamedLoadCaseText(int loadCase)
 {

@@ -1,6 +1,8 @@
 #include "loads/templates/LoadTemplateFile.h"
 
 #include "core/Text.h"
+#include "loads/LoadCaseEdits.h"
+#include "loads/LoadTexts.h"
 #include "model/CombinationText.h"
 #include "model/UnitNames.h"
 #include "settings/ProgramMessage.h"
@@ -108,6 +110,15 @@ LoadTemplateLists LoadTemplateListsOf(const ShaftRecord& design)
 
 bool SaveLoadTemplate(const std::filesystem::path& path, const ShaftRecord& design, MessageService& messages)
 {
+    // A design read from an older file may hold a name that no combination
+    // text can carry: its template would never load again.
+    for (int32_t i = 1; i <= design.iNumLoadCase && design.udtLoads.Contains(i); ++i) {
+        if (!CombinationsCanName(design.udtLoads[i].sCase)) {
+            ShowProgramMessage(messages, "The load template was not saved: it could not be loaded again.\r" +
+                                             load_texts::UnnameableLoadCaseMessage(design.udtLoads[i].sCase));
+            return false;
+        }
+    }
     LoadTemplateLists lists;
     try {
         lists = LoadTemplateListsOf(design);

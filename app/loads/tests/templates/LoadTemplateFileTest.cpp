@@ -1,5 +1,7 @@
 #include "loads/templates/LoadTemplateFile.h"
 
+#include "loads/CombinationTextCheck.h"
+
 #include "DiskFullSteps.h"
 #include "SettingsTestFolder.h"
 #include "TemplateTestFiles.h"
@@ -67,6 +69,51 @@ TEST_F(LoadTemplateFileTest, CombinationTextsNameTheLoadCasesAsTheyAreNow)
     EXPECT_EQ(read.lists.loadCases, (std::vector<std::string>{"DL", "LL"}));
     EXPECT_EQ(read.lists.allowableCombinations, std::vector<std::string>{"DL  +  LL"});
     EXPECT_EQ(read.lists.ultimateCombinations, std::vector<std::string>{"1.2DL  +  1.6LL"});
+}
+
+// Whatever the design, the template the program writes loads back unchanged
+// (no question asked) with the design's factors: names that start like an
+// exponent ("E1", "D2 Roof") after a factor, blanks and brackets in names,
+// factors of 1, below 1, negative and large.
+TEST_F(LoadTemplateFileTest, ATemplateSavedFromAnyDesignLoadsBack)
+{
+    const ShaftRecord designs[] = {
+        testing::WorkedExampleDesign(),
+        testing::DesignWith({"Dead", "Live", "Wind", "Earthquake"}, {{1, 1, 0, 0}, {1, 0.75f, 0.75f, 0}},
+                            {{1.2f, 1.6f, 0, 0}, {0.9f, 0, 1.6f, 0}, {1.2f, 1, 0, 1}}),
+        testing::DesignWith({"D", "E1", "D2 Roof", "Wind X (gust)", "e"}, {{1, 0.7f, 0, 0, 1}},
+                            {{1.25f, 1.5f, -0.9f, 10000000, 0.5f}, {0, 1, 1, 0, 0}}),
+    };
+    const auto path = File("any.kvxml");
+    for (const ShaftRecord& design : designs) {
+        SCOPED_TRACE(design.udtLoads[1].sCase + "...");
+        ASSERT_TRUE(SaveLoadTemplate(path, design, messages_));
+        LoadTemplateRead read = LoadTemplate(path, messages_);
+        ASSERT_TRUE(read.complete);
+        TemplateLoadLists lists{read.lists.loadCases, read.lists.allowableCombinations, read.lists.ultimateCombinations};
+        const CombinationCheckResult checked = ErrorCheckXMLFile(lists, messages_);
+        EXPECT_EQ(checked.outcome, CombinationCheckOutcome::Unchanged);
+        EXPECT_TRUE(messages_.Prompts().empty());
+        ASSERT_EQ(checked.records.iNumUltLoadComb, design.iNumUltLoadComb);
+        for (int32_t i = 1; i <= design.iNumUltLoadComb; ++i)
+            EXPECT_EQ(checked.records.udtUltLoadCombs[i].rAllFactors, design.udtUltLoadCombs[i].rAllFactors) << i;
+        ASSERT_EQ(checked.records.iNumAllLoadComb, design.iNumAllLoadComb);
+        for (int32_t i = 1; i <= design.iNumAllLoadComb; ++i)
+            EXPECT_EQ(checked.records.udtAllLoadCombs[i].rAllFactors, design.udtAllLoadCombs[i].rAllFactors) << i;
+    }
+    EXPECT_TRUE(messages_.Messages().empty());
+}
+
+// A design read from an older file may hold a name no combination text can
+// carry: its template, which could never load, is not written.
+TEST_F(LoadTemplateFileTest, ANameNoCombinationCanHoldIsReportedNotWritten)
+{
+    const auto path = File("unloadable.kvxml");
+    EXPECT_FALSE(SaveLoadTemplate(path, testing::DesignWith({"Dead", "W+X"}, {}, {{1.2f, 0.8f}}), messages_));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(messages_.Messages().size(), 1u);
+    EXPECT_NE(messages_.Messages()[0].text.find("\"W+X\" cannot be used"), std::string::npos)
+        << messages_.Messages()[0].text;
 }
 
 TEST_F(LoadTemplateFileTest, FactorsThatDoNotCoverTheLoadCasesAreReportedNotWritten)

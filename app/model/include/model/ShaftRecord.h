@@ -116,6 +116,10 @@ struct LoadCaseRecord {
     float rShearZ = 0;
     float rMomX = 0;
     float rMomZ = 0;
+    // Not in the project file: the kind of load (loadcombs' LoadCaseKind) the
+    // engineer gave this case when its name says none; 0 until asked, and
+    // again after a rename. The default combinations of both kinds take it.
+    int16_t iKindGiven = 0;
     bool operator==(const LoadCaseRecord&) const = default;
 };
 

@@ -43,7 +43,8 @@ public:
     void Host(QWidget* page);
     // Closes and deletes the hosted page, if any, after its own close handling
     // (which may ask to apply its changes); false when the page refused to
-    // close, and it stays on screen.
+    // close, or a refusal it has just shown holds it (HoldPageForRefusal),
+    // and it stays on screen.
     bool ReleasePage();
     // Deletes the hosted page without its close handling: the project it was
     // built from has been replaced, and nothing of it may reach the new one.
@@ -78,10 +79,20 @@ private:
     std::vector<QTreeWidgetItem*> items_;
     TabGroup shownGroup_ = TabGroup::None;
     bool quiet_ = false;  // set while the widget itself changes the selection or the tabs
+    bool refusalHeld_ = false;  // until the event that raised a page's refusal is done
+
+    friend void HoldPageForRefusal(QWidget* page);
 };
 
 // Shows the marks a hosted page has set in the explorer that hosts it;
 // nothing for a page that no explorer hosts.
 void RefreshExplorerMarks(QWidget* page);
+
+// A page has just refused what the engineer typed, with its message, and
+// kept the box or cell for correcting. The click that took the focus from it
+// (on a node of the tree, on a tab) leaves the page, its edits and its node
+// as they are: the move that raised the refusal ends there, as the move of
+// Tab or a click within the page does.
+void HoldPageForRefusal(QWidget* page);
 
 }  // namespace fundara

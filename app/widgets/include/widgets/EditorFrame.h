@@ -4,6 +4,8 @@
 // picture above the sign convention on the right), the highlight of the
 // selected row and the wiring of the grid's events.
 
+#include "widgets/GridNumberRule.h"
+
 #include <QColor>
 #include <QPoint>
 
@@ -17,7 +19,6 @@ namespace fundara {
 
 class EditorMarks;
 class LoadPicture;
-class MessageService;
 class TableGrid;
 
 namespace editor_look {
@@ -31,13 +32,6 @@ void LayOutEditor(QWidget& page, TableGrid& grid, QLayout* below, LoadPicture& l
 
 // Every row white, `row` in the selection colour (a row outside the grid: none).
 void HighlightRow(TableGrid& grid, int row);
-
-// The number rule of every numeric box, for the value cells: only the keys of
-// a number can be typed, and a text that is still no number ("-", "1-2",
-// "1.2.3"), typed or pasted, is refused with one message naming the cell by
-// `cellName` (its row and column captions); the cell keeps what it held.
-// Loads and load factors may be negative: the sign gives the direction.
-void TakeOnlyNumbers(TableGrid& grid, MessageService& messages, std::function<std::string(int col, int row)> cellName);
 
 struct EditorGridHandlers {
     std::function<void(int row)> clicked;  // a click on a cell or a row header of a data row

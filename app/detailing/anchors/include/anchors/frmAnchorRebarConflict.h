@@ -141,6 +141,8 @@ private:
     void OnPatternClicked(int pattern);
     void SwitchPattern(int pattern);
     void OnShowOnSketch(int option);
+    // True, after its message, when a typed coordinate of an anchor is no number.
+    bool CoordinateRefused(int col, int row, const QString& text);
     void OnCellChanged(int col, int row);
 
     // Drawing.

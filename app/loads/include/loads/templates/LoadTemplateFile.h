@@ -32,7 +32,9 @@ bool SaveTemplate(const std::filesystem::path& path, const LoadTemplateLists& li
 LoadTemplateLists LoadTemplateListsOf(const ShaftRecord& design);
 
 // Writes the design's template (LoadTemplateListsOf) with SaveTemplate. A
-// design whose factors do not cover its load cases is reported, not written.
+// design whose factors do not cover its load cases, or with a load case name
+// that no combination text can hold (CombinationsCanName), is reported, not
+// written: a template the program writes always loads.
 bool SaveLoadTemplate(const std::filesystem::path& path, const ShaftRecord& design, MessageService& messages);
 
 struct LoadTemplateRead {
