@@ -77,6 +77,7 @@ std::vector<std::string> WriteHtmlReport(const HtmlReportInputs& inputs)
     WriteAxialCapacity(out, source);
     WriteStiffnessResults(out, source);
     WriteConcreteDesign(out, source);
+    WriteCaissonDesign(out, source);
     WriteSketchAndEnd(out, inputs);
     return out.Lines();
 }

@@ -28,5 +28,7 @@ void WriteAxialCapacity(HtmlLines& out, const SectionSource& source);
 void WriteStiffnessResults(HtmlLines& out, const SectionSource& source);
 // Concrete and auger-cast shafts only; nothing for a steel caisson.
 void WriteConcreteDesign(HtmlLines& out, const SectionSource& source);
+// Steel caissons only: the pipe, its steel weight and what is not checked.
+void WriteCaissonDesign(HtmlLines& out, const SectionSource& source);
 
 }  // namespace fundara::html
