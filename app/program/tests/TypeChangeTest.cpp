@@ -121,7 +121,12 @@ TEST_F(TypeChangeTest, ACaissonsReportsAndCostAreOnItsSteel)
     costs.udtUnitCosts.rReinfSteel = 2;
     RunToCompletion();
 
-    EXPECT_EQ(ActualDesignInUse(Project()), RebarDesignRecord{});
+    for (const DesignResultRecord* basis : {&Project().udtRigidDesign, &Project().udtFEDesign}) {
+        EXPECT_EQ(basis->iNumOptions, 0);
+        EXPECT_EQ(basis->udtActualDesign.iNumLongBars, 0);
+        EXPECT_EQ(basis->udtActualDesign.iNumTies, 0);
+        EXPECT_EQ(basis->udtActualDesign.rReinfRatio, 0);
+    }
     for (const char* caption : {"Provided Reinforcement Ratio", "No. of Ties", "Total Long Bars"}) {
         EXPECT_EQ(testing::SpreadsheetDesignValue(Project(), messages_, caption), std::nullopt) << caption;
         EXPECT_EQ(testing::HtmlDesignValue(Project(), caption), "?") << caption;

@@ -3,6 +3,7 @@
 
 #include "DefinitionTable.h"
 #include "ReportSections.h"
+#include "model/ShaftType.h"
 #include "reports/html/HtmlNumbers.h"
 
 namespace fundara::html {
