@@ -7,6 +7,7 @@
 #include "drawing/BgrColor.h"
 #include "drawing/SectionPlan.h"
 #include "model/DesignFailures.h"
+#include "model/ShaftType.h"
 #include "model/SketchTakeOff.h"
 #include "model/UnitConversion.h"
 
@@ -141,6 +142,9 @@ void DrawTakeOffBox(DrawingSurface& s, ProjectState& project, const ShaftRecord&
         const QuantityRecord& q = project.udtShaftsSI.udtShaft[project.iCurrentShaft].udtQuantities;
         rows[0] = QString::fromStdString("Concrete = " + sketch::Text(q.rTotalConcVol) + takeOff->volumeText);
         rows[1] = QString::fromStdString("Reinf. Steel = " + sketch::Text(q.rTotalRebarWt) + takeOff->weightText);
+    } else if (takeOff && IsSteelCaisson(project)) {
+        const QuantityRecord& q = project.udtShaftsSI.udtShaft[project.iCurrentShaft].udtQuantities;
+        rows[1] = QString::fromStdString("Caisson Steel = " + sketch::Text(q.rTotalRebarWt) + takeOff->weightText);
     }
     const float cost = sketch::AsShown(takeOff ? takeOff->cost : 0.0F, design.udtDesignParams.sNumberFormat);
     rows[2] = QString::fromStdString("Cost = " + sketch::Text(cost) + " (Units)");
@@ -234,7 +238,7 @@ std::optional<SketchElevationGeometry> ElevationOnPage(const ProjectState& proje
     g.width = static_cast<float>(g.broken ? 0.15 * SW : Db != 0 ? Db * h : g.shaftDia);
     g.height = static_cast<float>(0.675 * SH);
     g.cageLength = static_cast<float>((inUse.rCageLength != 0 ? inUse.rCageLength : L) * v);
-    g.casing = project.udtAxial.udtAxialParams.bSteelCasing != 0;
+    g.casing = SteelCasingInForce(project);
     g.casingLength = static_cast<float>(g.casing ? casing * v : casing);
     g.aboveGrade = static_cast<float>(g.casing ? above * v : above);
     return g;

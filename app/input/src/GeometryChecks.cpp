@@ -40,6 +40,20 @@ bool CheckBell(GeometryBoxes& boxes, MessageService& messages)
     return true;
 }
 
+// A wall thicker than the radius leaves no pipe: the box is named, with the
+// radius in the wall's unit.
+bool CheckCaissonWall(const GeometryBoxes& boxes, const GeometryCheckContext& context, MessageService& messages)
+{
+    const double perLength = context.inputUnits == 0 ? 12 : 1000;  // in per ft, mm per m
+    const double radius = Read(boxes.shaftDiameter) / 2 * perLength;
+    if (Read(boxes.bellDiameter) <= radius) return true;
+    const GeometryCaptions captions = GeometryCaptionsFor(context.inputUnits, boxes.shaftType);
+    const std::string shown = DoubleToBoxText(RoundHalfEven(radius, 2));
+    return Stop(messages, MessageNamingField(captions.bellDiameter,
+                                             std::string(geometry_message::kWallBeyondRadius) + shown + " " +
+                                                 std::string(GeometryWordsFor(context.inputUnits).thickness) + ")."));
+}
+
 // The casing must end above the shaft tip and above the bell.
 bool CheckCasing(GeometryBoxes& boxes, MessageService& messages)
 {
@@ -122,6 +136,7 @@ bool Checks(GeometryBoxes& boxes, const GeometryCheckContext& context, int16_t& 
         if (!CheckBell(boxes, messages)) return false;
     } else {
         if (Read(boxes.bellDiameter) == 0) return Stop(messages, geometry_message::kCaissonThicknessZero);
+        if (!CheckCaissonWall(boxes, context, messages)) return false;
         boxes.bellHeight = "0";
         boxes.casingLength = "0";
     }

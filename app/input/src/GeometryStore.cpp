@@ -74,6 +74,7 @@ void Commit(const StagedGeometry& g, const GeometryBoxes& boxes, const std::vect
             ProjectState& project)
 {
     ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
+    project.iShaftType = boxes.shaftType;
     design.sShaftName = boxes.shaftName;
     design.rShaftDia = g.shaftDiameter;
     if (boxes.shaftType == kSteelCaisson) {

@@ -1,5 +1,7 @@
 #include "input/InputApply.h"
 
+#include "input/TypeChange.h"
+
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 
@@ -27,10 +29,15 @@ bool ApplyShaftGeometry(GeometryBoxes& boxes, const std::vector<std::string>& co
     // check or a store that fails.
     int16_t typeDependentInertia = 0;
     if (!ValidateShaftGeometry(boxes, context, typeDependentInertia, target.messages)) return false;
+    if (!ConfirmTypeChange(project, boxes.shaftType, target.messages)) return false;
+    const int16_t oldType = project.iShaftType;
+    const float oldInertia = project.udtFlexInput.rDefaultMomOfInertia;
     if (!StoreShaftGeometry(boxes, costItems, project, target.messages)) {
         target.messages.Show(std::string(kSaveDataErrorMessage));
         return false;
     }
+    DropValuesOfOldType(project, oldType);
+    LayerInertiasFollowDefault(project, oldInertia);
     target.project.flags.bProjectDirty = -1;
     MarkResultsOutOfDate(target.nodes, project);
     SetImageOfNode(target.nodes, node_text::kShaftBellGeometry, explorer_image::kInputEntered);

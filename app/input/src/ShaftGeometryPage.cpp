@@ -102,7 +102,7 @@ std::string TextOf(const QComboBox* box) { return FromQ(box->currentText()); }
 }  // namespace
 
 frmShaftGeometry::frmShaftGeometry(const DesignPageContext& context, QWidget* parent)
-    : QWidget(parent), context_(context)
+    : QWidget(parent), context_(context), shownType_(context.project.iShaftType)
 {
     setWindowTitle(QString::fromLatin1(kCaption));
     BuildControls();
@@ -240,7 +240,7 @@ void frmShaftGeometry::ConnectReactions()
         MarkDirty();
     });
     connect(cboBellDia_, &QComboBox::editTextChanged, this, [this] {
-        if (context_.project.iShaftType == kSteelCaisson) ComputeInertiaIntoBox();
+        if (shownType_ == kSteelCaisson) ComputeInertiaIntoBox();
         DrawPreview();
         MarkDirty();
     });
@@ -277,7 +277,7 @@ int16_t frmShaftGeometry::InputUnits() const
 // Unit captions and pick lists of the unit system in force when the page loads.
 void frmShaftGeometry::InitGeometryControls()
 {
-    const GeometryCaptions captions = GeometryCaptionsFor(InputUnits(), context_.project.iShaftType);
+    const GeometryCaptions captions = GeometryCaptionsFor(InputUnits(), shownType_);
     lblShaftDia_->setText(ToQ(captions.shaftDiameter));
     lblBellDia_->setText(ToQ(captions.bellDiameter));
     lblBellLength_->setText(ToQ(captions.bellHeight));
@@ -305,7 +305,7 @@ void frmShaftGeometry::InitGeometryControls()
 void frmShaftGeometry::FillDiameterLists()
 {
     FillList(cboShaftDia_, ShaftDiameterItems(InputUnits()));
-    FillList(cboBellDia_, BellDiameterItems(InputUnits(), context_.project.iShaftType));
+    FillList(cboBellDia_, BellDiameterItems(InputUnits(), shownType_));
 }
 
 void frmShaftGeometry::LoadFromRecords()
@@ -364,24 +364,30 @@ void frmShaftGeometry::ShowBoxes(const GeometryBoxes& boxes)
     if (lstShaftNameForCost_->currentRow() != boxes.costItem) lstShaftNameForCost_->setCurrentRow(boxes.costItem);
 }
 
-// The type is the project's at once. The second box is the caisson wall for
-// a steel caisson and the bell diameter otherwise: when its meaning changes
-// it shows what is stored for the new one, since a wall thickness is no bell
-// dimension (a 12 mm wall read as a 12 m bell), nor a bell a wall.
+// The type the list shows is the design's only with Apply, so a page left
+// unapplied leaves the design as it was. The second box is the caisson wall
+// for a steel caisson and the bell diameter otherwise: when its meaning
+// changes it shows what is stored for the new one, since a wall thickness is
+// no bell dimension (a 12 mm wall read as a 12 m bell), nor a bell a wall.
+// Only a drilled shaft has a casing: the other types show none.
 void frmShaftGeometry::OnShaftTypeClicked(int type)
 {
     if (type < kConcreteDrilledShaft || type > kSteelCaisson) return;
-    const bool wasCaisson = context_.project.iShaftType == kSteelCaisson;
-    context_.project.iShaftType = static_cast<int16_t>(type);
-    const GeometryCaptions captions = GeometryCaptionsFor(InputUnits(), context_.project.iShaftType);
+    const bool wasCaisson = shownType_ == kSteelCaisson;
+    const bool wasDrilled = shownType_ == kConcreteDrilledShaft;
+    shownType_ = static_cast<int16_t>(type);
+    const GeometryCaptions captions = GeometryCaptionsFor(InputUnits(), shownType_);
     lblShaftDia_->setText(ToQ(captions.shaftDiameter));
     lblBellDia_->setText(ToQ(captions.bellDiameter));
     const bool caisson = type == kSteelCaisson;
-    const bool casing = type == kConcreteDrilledShaft && context_.project.udtAxial.udtAxialParams.bSteelCasing != 0;
-    if (caisson) {
+    const ProjectState& project = context_.project;
+    const bool casing = type == kConcreteDrilledShaft && project.udtAxial.udtAxialParams.bSteelCasing != 0;
+    if (!casing)
         cboCasingLength_->setEditText(QStringLiteral("0"));
-        txtBellLen_->setText(QStringLiteral("0"));
-    }
+    else if (!wasDrilled)
+        lengths_.Show(cboCasingLength_, SingleToRoundTripText(project.udtAxial.udtAxialParams.rCasingLength),
+                      Decimals());
+    if (caisson) txtBellLen_->setText(QStringLiteral("0"));
     lblCasingLength_->setEnabled(casing);
     cboCasingLength_->setEnabled(casing);
     lblBellLength_->setEnabled(!caisson);
@@ -396,22 +402,20 @@ void frmShaftGeometry::OnShaftTypeClicked(int type)
     if (wasCaisson == caisson) {
         cboBellDia_->setEditText(second);
     } else {
-        const ProjectState& project = context_.project;
         const float stored = caisson ? project.rCaissonThickness
                                      : project.udtShafts.udtShaft[project.iCurrentShaft].rBellDia;
         lengths_.Show(cboBellDia_, SingleToRoundTripText(stored));
     }
     ComputeInertiaIntoBox();
+    MarkDirty();
 }
 
+// The switch, like the type, reaches the design with Apply.
 void frmShaftGeometry::OnInertiaBoxClicked(bool checked)
 {
-    txtMomOfInertia_->setEnabled(true);
-    context_.project.bTypeDepMomOfInertia = 0;
-    if (!checked) return;
-    ComputeInertiaIntoBox();
-    txtMomOfInertia_->setEnabled(false);
-    context_.project.bTypeDepMomOfInertia = -1;
+    txtMomOfInertia_->setEnabled(!checked);
+    if (checked) ComputeInertiaIntoBox();
+    MarkDirty();
 }
 
 void frmShaftGeometry::ComputeInertiaIntoBox()
@@ -449,7 +453,8 @@ bool frmShaftGeometry::PreviewGeometry(ShaftPreviewGeometry& g) const
     const auto casing = FieldNumber(boxes.casingLength);
     if (!zone || !top || !bellHeight || !bell || !water || !grade || !casing) return false;
     const double total = *below + (*zone + *top);
-    const bool steelCasing = context_.project.udtAxial.udtAxialParams.bSteelCasing != 0;
+    const bool steelCasing = boxes.shaftType == kConcreteDrilledShaft &&
+                             context_.project.udtAxial.udtAxialParams.bSteelCasing != 0;
     const std::optional<float> shaftLength = ToSingle(total - *bellHeight);
     if (!shaftLength) return false;
     g = ShaftPreviewGeometry{static_cast<float>(*diameter),

@@ -67,6 +67,20 @@ INSTANTIATE_TEST_SUITE_P(
                       b.bellDiameter = "";
                   },
                   0, false, false, std::string(msg::kCaissonThicknessZero)},
+        // 3 ft across: an 18 in wall fills it, a 19 in one would pass the centre.
+        CheckCase{"caisson_wall_filling_it",
+                  [](GeometryBoxes& b) {
+                      b.shaftType = kSteelCaisson;
+                      b.bellDiameter = "18";
+                  },
+                  0, false, true, ""},
+        CheckCase{"caisson_wall_beyond_the_radius",
+                  [](GeometryBoxes& b) {
+                      b.shaftType = kSteelCaisson;
+                      b.bellDiameter = "19";
+                  },
+                  0, false, false,
+                  "Caisson Thickness (in):\nThe caisson wall cannot be thicker than the caisson's radius (18 in)."},
         CheckCase{"nothing_below_zone", [](GeometryBoxes& b) { b.lengthBelowZone = "0"; }, 0, false, false,
                   std::string(msg::kLengthBelowZero)},
         CheckCase{"no_inertia",

@@ -192,7 +192,7 @@ TEST_F(InputPages, GeometrySICaissonRelabelsAndDisablesTheBell)
     // To an auger-cast shaft: the wall never becomes a bell; the box shows the
     // bell stored (none), and back to the caisson the wall again.
     Find<QListWidget>(page, "lstShaftType")->setCurrentRow(kAugerCast);
-    EXPECT_EQ(project.iShaftType, kAugerCast);
+    EXPECT_EQ(project.iShaftType, kSteelCaisson);  // the design takes the type with Apply
     EXPECT_EQ(Find<QLabel>(page, "lblBellDia")->text(), QStringLiteral("Bell Diameter: (M)"));
     EXPECT_EQ(FieldNumber(Find<QComboBox>(page, "cboBellDia")->currentText().toStdString()), 0.0);
     EXPECT_TRUE(Find<QLineEdit>(page, "txtBellLen")->isEnabled());

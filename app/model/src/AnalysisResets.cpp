@@ -1,5 +1,7 @@
 #include "model/AnalysisResets.h"
 
+#include <utility>
+
 namespace fundara {
 
 void ResetResultArrays(FlexInputRecord& input)
@@ -31,6 +33,13 @@ void ResetDesignResults(DesignResultRecord& design)
     cleared.rCageLength = design.udtActualDesign.rCageLength;
     cleared.udtUltCapacity.Redim(0, 0);
     design.udtActualDesign = std::move(cleared);
+}
+
+void ClearDesignResults(DesignResultRecord& design)
+{
+    DesignResultRecord none;
+    ResetDesignResults(none);
+    design = std::move(none);
 }
 
 void ResetAxialCapacity(AxialCapacityRecord& axial)

@@ -2,10 +2,13 @@
 
 #include "core/Numbers.h"
 #include "model/ShaftQuantities.h"
+#include "model/ShaftType.h"
+#include "model/UnitNames.h"
 #include "model/UnitConversion.h"
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 namespace fundara {
@@ -51,6 +54,17 @@ SteelWeights SteelOf(const ShaftRecord& si, const RebarDesignRecord& design, con
     w.longitudinal = design.iNumLongBars * double(design.udtLongBar.rWeight) * design.rCageLength;
     w.ties = hoop * design.iNumTies * double(design.udtTieBar.rWeight);
     return w;
+}
+
+// The steel of a caisson, in kN: its wall of thickness t on the outside
+// diameter D, π t (D − t), over the whole length at the design's steel unit
+// weight. The wall is entered per project in in | mm.
+double CaissonSteel(const ProjectState& project, const ShaftRecord& si, UnitSystem input)
+{
+    const double wall = project.rCaissonThickness * UnitSize(kSmallLengthUnits.For(input));
+    const double d = si.rShaftDia;
+    if (!(wall > 0) || 2 * wall > d) throw std::domain_error("caisson wall of 0 or past the centre");
+    return kTakeOffPi * wall * (d - wall) * si.rTotalLength * si.udtDesignParams.rRebarUnitWt;
 }
 
 // A weight from one force unit into another; none between equal names.
@@ -125,9 +139,16 @@ std::optional<SketchTakeOff> ComputeSketchTakeOff(ProjectState& project)
         QuantityRecord& q = si.udtQuantities;
         const TakeOffUnits& shown = kTakeOffUnits.For(*output);
         const TakeOffUnits& table = kBarTableUnits.For(*output);
-        const SteelWeights steel = SteelOf(si, ActualDesignInUse(project), table);
-        q.rLongBarWt = SingleOrOverflow(Reweighed(steel.longitudinal, table.weight, shown.weight));
-        q.rTieBarWt = SingleOrOverflow(Reweighed(steel.ties, table.weight, shown.weight));
+        SteelWeights steel;
+        if (IsSteelCaisson(project)) {
+            // A caisson is its steel pipe: no concrete, no cage.
+            q = QuantityRecord{};
+            steel.longitudinal = Reweighed(CaissonSteel(project, si, *input), "KN", table.weight);
+        } else {
+            steel = SteelOf(si, ActualDesignInUse(project), table);
+            q.rLongBarWt = SingleOrOverflow(Reweighed(steel.longitudinal, table.weight, shown.weight));
+            q.rTieBarWt = SingleOrOverflow(Reweighed(steel.ties, table.weight, shown.weight));
+        }
         q.rTotalRebarWt = Rounded(Reweighed(steel.Total(), table.weight, shown.weight), decimals);
 
         const TakeOffUnits& priced = kTakeOffUnits.For(*input);

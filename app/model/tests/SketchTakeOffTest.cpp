@@ -182,6 +182,36 @@ TEST(SketchTakeOff, MaterialCostsPricedInTheInputUnits)
     }
 }
 
+// A 1.2 m caisson with a 20 mm wall, 10 m long, 78 kN/m³ steel, after a
+// concrete design: priced on its pipe, π × 0.02 × 1.18 × 10 × 78 kN =
+// 57.83 kN = 5897 kgf, with neither concrete nor the old cage.
+TEST(SketchTakeOff, ACaissonIsItsSteelPipe)
+{
+    ProjectState p = ThreeFootShaft(SI, SI);
+    p.iShaftType = 2;
+    p.rCaissonThickness = 20;
+    ShaftRecord& si = p.udtShaftsSI.udtShaft[1];
+    si.rShaftDia = 1.2F;
+    si.rTotalLength = 10;
+    si.rHtAboveGrade = 0;
+    si.udtDesignParams.rRebarUnitWt = 78;
+    p.udtRigidDesign.udtActualDesign.iNumLongBars = 6;
+    p.udtRigidDesign.udtActualDesign.udtLongBar.rWeight = 0.0942F;
+    p.udtRigidDesign.udtActualDesign.rCageLength = 10;
+    CostOptionsRecord& costs = p.udtCostOptions;
+    costs.bUnitCostsEntered = -1;
+    costs.udtUnitCosts.rConcrete = 100;
+    costs.udtUnitCosts.rReinfSteel = 2;
+    const auto takeOff = ComputeSketchTakeOff(p);
+    ASSERT_TRUE(takeOff);
+    const double kilograms = 3.14159 * 0.02 * 1.18 * 10 * 78 / 9.80665e-3;
+    EXPECT_NEAR(Quantities(p).rTotalRebarWt, kilograms, 0.01);
+    EXPECT_NEAR(Quantities(p).rTotalRebarWt, 5897, 1);
+    EXPECT_EQ(Quantities(p).rTotalConcVol, 0);
+    EXPECT_EQ(Quantities(p).rLongBarWt, 0);
+    EXPECT_NEAR(takeOff->cost, 2 * kilograms, 0.05);
+}
+
 TEST(SketchTakeOff, UnitLengthCostOfTheLastMatchingRow)
 {
     ProjectState p = ThreeFootShaft();

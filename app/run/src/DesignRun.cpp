@@ -3,8 +3,10 @@
 
 #include "core/RuntimeError.h"
 #include "model/DesignFailures.h"
+#include "model/AnalysisResets.h"
 #include "model/DesignToSI.h"
 #include "model/ResultsFromSI.h"
+#include "model/ShaftType.h"
 #include "model/SketchTakeOff.h"
 #include "run/DesignRunMessages.h"
 #include "run/InputChecks.h"
@@ -306,9 +308,14 @@ int16_t AnalysisChain(DesignRunContext& run)
     if (!steps.computeFEDesignMoments) return 0;
     steps.computeFEDesignMoments(run);
 
-    // Steel caissons get no reinforcement design.
-    const bool concrete = run.project.iShaftType == 0 || run.project.iShaftType == 1;
-    if (concrete && steps.designReinforcement) steps.designReinforcement(run);
+    // A steel caisson gets no reinforcement design, and keeps none of an
+    // earlier concrete design of the project.
+    if (!IsReinforcedConcrete(run.project.iShaftType)) {
+        ClearDesignResults(run.project.udtRigidDesign);
+        ClearDesignResults(run.project.udtFEDesign);
+        return 0;
+    }
+    if (steps.designReinforcement) steps.designReinforcement(run);
     return 0;
 }
 

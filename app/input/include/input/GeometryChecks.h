@@ -73,6 +73,9 @@ inline constexpr std::string_view kBellNarrowerThanShaft =
     "The bell diameter must be equal to or greater than the shaft diameter.";
 inline constexpr std::string_view kBellHeightZero = "The bell height must be non-zero.";
 inline constexpr std::string_view kCaissonThicknessZero = "The caisson thickness must be non-zero.";
+// Completed by the radius and its unit, "600 mm).".
+inline constexpr std::string_view kWallBeyondRadius =
+    "The caisson wall cannot be thicker than the caisson's radius (";
 inline constexpr std::string_view kLengthBelowZero =
     "The total length below the neglected soil resistance zone must be non-zero.";
 inline constexpr std::string_view kShapeFactorZero =

@@ -26,7 +26,9 @@ GeometryBoxes LoadGeometryBoxes(const ProjectState& project, const std::string& 
 // unit-length cost method, none otherwise.
 std::vector<std::string> CostDesignationItems(const ProjectState& project);
 
-// Writes the boxes into the current design and the project values, all or
+// Writes the boxes into the current design and the project values (the shaft
+// type and the type-dependent inertia switch among them: neither changes
+// before Apply, so a page left unapplied leaves the design as it was), all or
 // nothing: every box is read first, and a box that does not read as a number
 // or lies beyond a 32-bit float stores nothing and tells the user. A moment of
 // inertia of 0 means "from the section": the type-dependent box is checked,

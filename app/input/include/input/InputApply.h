@@ -26,7 +26,10 @@ struct InputApplyTarget {
     MessageService& messages;
 };
 
-// The geometry checks, then the store; on success the results are out of date:
+// The geometry checks, the question before a change of type drops values of
+// the old type, then the store (the type with it); on success the values of
+// the old type are dropped, layer inertias taken from the old section follow
+// the new one, and the results are out of date:
 // every result node loses its image and check, "Results" shows image 4 and
 // "Shaft/Bell Geometry" image 3. False (nothing stored, nothing marked) when a
 // check or the store refused.

@@ -11,13 +11,12 @@
 // (English) or millimetres (metric, SI); I in ft⁴ or m⁴, rounded to 10 decimal
 // places (half to even).
 
+#include "model/ShaftType.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace fundara {
-
-// Shaft types as the dialogs list them (list index = type).
-enum ShaftType : int16_t { kConcreteDrilledShaft = 0, kAugerCast = 1, kSteelCaisson = 2 };
 
 // nullopt when there is no such section: a shaft type or unit system outside
 // its codes, a negative or non-finite size, or a caisson wall that is 0 or

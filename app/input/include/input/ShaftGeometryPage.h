@@ -69,6 +69,8 @@ private:
     // inertia (a few hundredths of a m^4) show their values as they are.
     RoundedBoxes lengths_;
     bool bDirty_ = false;
+    // The type the list shows; the design takes it only with Apply.
+    int16_t shownType_ = 0;
 
     QListWidget* lstShaftType_;
     QLabel* lblShaftNameForCost_;

@@ -17,6 +17,11 @@ void ResetResultArrays(FlexInputRecord& input);
 // untouched.
 void ResetDesignResults(DesignResultRecord& design);
 
+// No reinforcement design at all, as a new project holds it: what a design
+// without a cage (a steel caisson) keeps, so that nothing of an earlier
+// concrete design is reported, priced or drawn for it.
+void ClearDesignResults(DesignResultRecord& design);
+
 // The layer counts, the computed capacities and the soil and casing values of
 // the axial record 0. The pile type, the methods, the safety factors, the
 // bearing factors, the settlements and the skin-factor lists carry over. The

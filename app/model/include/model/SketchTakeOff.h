@@ -34,8 +34,10 @@ RebarDesignRecord ActualDesignInUse(const ProjectState& project);
 // cage, D − 2 × cover. The design run stores bar weights per length and the
 // cage length in the output system (lb/ft and ft, or kN/m and m); the hoop
 // is taken into that length unit before the three are multiplied, and the
-// weights are shown in pounds or kilograms (kgf). Totals are rounded half to
-// even to the design's decimals.
+// weights are shown in pounds or kilograms (kgf). A steel caisson has no
+// concrete and no cage: its steel is the pipe, π t (D − t) over the whole
+// length at the steel unit weight of the design parameters, held in
+// rTotalRebarWt. Totals are rounded half to even to the design's decimals.
 //
 // Cost: the unit costs are entered per the input system's units (ft or m,
 // cu yd or m³, lb or kg), so each quantity is priced in those units:

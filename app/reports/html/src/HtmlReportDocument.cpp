@@ -79,6 +79,7 @@ std::vector<std::string> WriteHtmlReport(const HtmlReportInputs& inputs)
     WriteFHWAMethod(out, source);
     WriteStiffnessResults(out, source);
     WriteConcreteDesign(out, source);
+    WriteCaissonDesign(out, source);
     WriteSketchAndEnd(out, inputs);
     return out.Lines();
 }

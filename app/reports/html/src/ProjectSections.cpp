@@ -3,6 +3,7 @@
 
 #include "DefinitionTable.h"
 #include "ReportSections.h"
+#include "model/ShaftType.h"
 #include "reports/html/HtmlNumbers.h"
 #include "reports/html/HtmlText.h"
 #include "run/axial/FHWAReport.h"
@@ -75,13 +76,18 @@ void WriteUserDefinedOptions(HtmlLines& out, const SectionSource& source)
     rows.Row("Input Units", UnitSystemName(p.iInpUnits));
     rows.Row("Output Units", UnitSystemName(p.iOutUnits));
     rows.Row("Design Code", EscapeProjectText(p.sCodeType));
-    rows.Row("Concrete Compressive Strength", u.sInConcStress, GeneralText(p.rConcStrength));
-    rows.Row("Concrete Unit Weight", u.sInUnitWeight, GeneralText(p.rConcUnitWt));
-    rows.Row("Pier Concrete Cover", u.sInSmallLength, GeneralText(p.rConcCover));
-    rows.Row("Modulus of Elasticity", u.sInConcStress, GeneralText(flex.rConcElasModulus));
-    const bool casing = axial.bSteelCasing == kTrue;
-    rows.Row("Use Steel Casing ", std::string(casing ? "Yes" : "No"));
-    if (casing) rows.Row("Skin Resistance Reduction ", GeneralText(axial.rCasingSkinReduction));
+    // A caisson is steel: it has no concrete, and only a drilled shaft is cased.
+    if (!IsSteelCaisson(source.project)) {
+        rows.Row("Concrete Compressive Strength", u.sInConcStress, GeneralText(p.rConcStrength));
+        rows.Row("Concrete Unit Weight", u.sInUnitWeight, GeneralText(p.rConcUnitWt));
+        rows.Row("Pier Concrete Cover", u.sInSmallLength, GeneralText(p.rConcCover));
+        rows.Row("Modulus of Elasticity", u.sInConcStress, GeneralText(flex.rConcElasModulus));
+    }
+    if (source.project.iShaftType == kConcreteDrilledShaft) {
+        const bool casing = axial.bSteelCasing == kTrue;
+        rows.Row("Use Steel Casing ", std::string(casing ? "Yes" : "No"));
+        if (casing) rows.Row("Skin Resistance Reduction ", GeneralText(axial.rCasingSkinReduction));
+    }
     rows.Row("Reinforcing Steel Yield Strength", u.sInSteelStress, GeneralText(p.rRebarYieldStrength));
     rows.Row("Reinforcing Steel Unit Weight", u.sInUnitWeight, GeneralText(p.rRebarUnitWt));
     rows.Row("Reinforcing Steel Modulus of Elasticity", u.sInSteelModulus, GeneralText(p.rRebarModElas));

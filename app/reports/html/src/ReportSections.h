@@ -32,5 +32,7 @@ void WriteStiffnessResults(HtmlLines& out, const SectionSource& source);
 void WriteConcreteDesign(HtmlLines& out, const SectionSource& source);
 // Under the title: why the design fails, in red; nothing for a design that passes.
 void WriteDesignFailureSummary(HtmlLines& out, const SectionSource& source);
+// Steel caissons only: the pipe, its steel weight and what is not checked.
+void WriteCaissonDesign(HtmlLines& out, const SectionSource& source);
 
 }  // namespace fundara::html

@@ -3,6 +3,7 @@
 
 #include "DefinitionTable.h"
 #include "ReportSections.h"
+#include "model/ShaftType.h"
 #include "reports/html/HtmlNumbers.h"
 
 namespace fundara::html {
@@ -16,8 +17,13 @@ void WriteShaftInformation(HtmlLines& out, const SectionSource& source)
     DefinitionRows rows(out, kRightCell, FirstRowComment::Written);
     rows.Row("Shaft Diameter", length, GeneralText(d.rShaftDia));
     rows.Row("Shaft Total Length", length, GeneralText(d.rTotalLength));
-    rows.Row("Bell Diameter", length, GeneralText(d.rBellDia));
-    rows.Row("Bell Height", length, GeneralText(d.rLenBell));
+    // A caisson has a wall where a shaft may have a bell.
+    if (IsSteelCaisson(source.project)) {
+        rows.Row("Caisson Wall Thickness", source.labels.sInSmallLength, GeneralText(source.project.rCaissonThickness));
+    } else {
+        rows.Row("Bell Diameter", length, GeneralText(d.rBellDia));
+        rows.Row("Bell Height", length, GeneralText(d.rLenBell));
+    }
     rows.Row("Shape Factor ", GeneralText(d.rShaftShapeFactor));
     rows.Row("Neglected Soil Resistance Zone", length, GeneralText(d.rWeatheringZone));
     rows.Row("Length Below Neglected Soil Resistance Zone", length, GeneralText(d.rDepthBelowWeatheringZone));

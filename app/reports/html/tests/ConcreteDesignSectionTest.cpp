@@ -3,6 +3,8 @@
 
 #include "ReportFixtures.h"
 
+#include "model/ShaftType.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -24,15 +26,24 @@ std::vector<std::string> Values(const ProjectState& project)
     return values;
 }
 
-TEST(ConcreteDesign, ASteelCaissonHasNoSection)
+// A steel caisson has its pipe where a concrete shaft has its reinforcement,
+// and no concrete among the options.
+TEST(ConcreteDesign, ASteelCaissonHasItsPipeInstead)
 {
     ProjectState project = SmallEnglishDesign();
     project.iShaftType = 2;
+    project.rCaissonThickness = 0.75F;
     const std::vector<std::string> lines = ReportLines(project);
     EXPECT_FALSE(Has(lines, kHeading));
-    EXPECT_TRUE(HasRun(lines, {"</DIV>", "<P class = TTitle>", "DESIGN SKETCH "}));
+    EXPECT_FALSE(Has(lines, "<TD ALIGN = LEFT >Concrete Compressive Strength  (psi) </TD>"));
+    EXPECT_FALSE(Has(lines, "<TD ALIGN = LEFT >Bell Diameter  (ft) </TD>"));
+    const std::vector<std::string> pipe = Section(project, "STEEL CAISSON INFORMATION ");
+    EXPECT_TRUE(Has(pipe, "<TD ALIGN = LEFT >Wall Thickness  (in) </TD>"));
+    EXPECT_TRUE(Has(pipe, "<TD ALIGN = LEFT >Steel Weight  (lbs) </TD>"));
+    EXPECT_TRUE(Has(lines, "<P>" + std::string(kCaissonStrengthNotChecked) + "</P>"));
     project.iShaftType = 1;
     EXPECT_TRUE(Has(ReportLines(project), kHeading));
+    EXPECT_FALSE(Has(ReportLines(project), "STEEL CAISSON INFORMATION "));
 }
 
 TEST(ConcreteDesign, BarCaptionsByOutputUnits)

@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "model/DesignFailures.h"
 #include "run/longitudinal/FirstOrderDesign.h"
+#include "model/ShaftType.h"
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -95,6 +96,42 @@ void WriteFirstOrderNote(sheet::Worksheet& sheet, int row)
     sheet.SetFontSize({row, 1, row, 1}, 8);
 }
 
+// A caisson is its steel pipe: the pipe and its steel, no reinforcement, and
+// the word that the pipe's own strength is the engineer's to check.
+void WriteCaissonBlock(ExcelReport& report, int16_t& row)
+{
+    sheet::Worksheet& sheet = report.Sheet();
+    const ProjectState& project = report.project;
+    const ShaftRecord& shaft = report.Design();
+    const DesignParameterRecord& p = shaft.udtDesignParams;
+    const std::string length = UnitLabel(p.iInpUnits, {"  (ft)", "  (M)", "  (M)"});
+    const std::string wall = UnitLabel(p.iInpUnits, {"  (in)", "  (mm)", "  (mm)"});
+    const std::string weight = UnitLabel(p.iOutUnits, {"  (lbs)", "  (kg)", "  (kg)"});
+    const ShaftRecord& si = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
+    const int first = row;
+    sheet::WriteProjectText(sheet, row, kValueColumn, std::string(TrimBlanks(shaft.sShaftName)));
+    IncrementCounter(row);
+    const std::pair<std::string, float> lines[] = {{"Caisson Diameter" + length, shaft.rShaftDia},
+                                                   {"Caisson Total Length" + length, shaft.rTotalLength},
+                                                   {"Wall Thickness" + wall, project.rCaissonThickness},
+                                                   {"Steel Weight" + weight, si.udtQuantities.rTotalRebarWt}};
+    for (const auto& [label, value] : lines) {
+        sheet.SetText(row, 1, label);
+        sheet::WritePatternValue(sheet, row, kValueColumn, value, p.sNumberFormat);
+        IncrementCounter(row);
+    }
+    const int last = row - 1;
+    sheet.SetFontSize({first, 1, last, 10}, 8);
+    sheet.SetBold({first, 1, last, 10}, false);
+    sheet.SetBold({first, kValueColumn, first, 10});
+    sheet.SetHorizontal({first, kValueColumn, last, 10}, HorizontalAlignment::Right);
+    sheet.SetNumberFormat({first + 1, kValueColumn, last, 9}, p.sNumberFormat);
+    IncrementCounter(row);
+    sheet.SetText(row, 1, std::string(kCaissonStrengthNotChecked));
+    sheet.SetFontSize({row, 1, row, 1}, 8);
+    IncrementCounter(row);
+}
+
 void WriteCapacityTable(ExcelReport& report, int16_t& row, const RebarDesignRecord& design)
 {
     sheet::Worksheet& sheet = report.Sheet();
@@ -171,9 +208,14 @@ bool WriteExcelShaftDesignSection(ExcelReport& report, int16_t& currentRow, int1
         sheet.SetFontSize(titleCell, 10);
         sheet.SetFontColor(titleCell, kSectionTitleColor);
         currentRow = RowSum(title, 2);
-        WriteDesignBlock(report, currentRow, design);
-        currentRow = RowSum(currentRow, 3);  // four rows below the tie spacing
-        WriteCapacityTable(report, currentRow, design);
+        if (IsSteelCaisson(project)) {
+            WriteCaissonBlock(report, currentRow);
+            currentRow = RowSum(currentRow, 3);
+        } else {
+            WriteDesignBlock(report, currentRow, design);
+            currentRow = RowSum(currentRow, 3);  // four rows below the tie spacing
+            WriteCapacityTable(report, currentRow, design);
+        }
         nextRow = currentRow;
         // The break belongs to the section; the page rule's first row stays.
         sheet.AddPageBreakBefore(currentRow);

@@ -4,6 +4,7 @@
 
 #include "core/Numbers.h"
 #include "model/DesignFailures.h"
+#include "model/ShaftType.h"
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -104,19 +105,41 @@ void IncreaseCell(Worksheet& sheet, int row, int16_t on, float percent)
     sheet::WritePatternValue(sheet, row, kLeftValue, stored / 100, "0.00%");
 }
 
+// The concrete of a drilled or auger-cast shaft; the casing's reduction only
+// for a drilled shaft, the one type that is cased.
+void WriteConcreteBlock(Worksheet& sheet, const ProjectState& project, const DesignParameterRecord& p,
+                        const InputUnitLabels& units)
+{
+    Heading(sheet, 19, 1, "CONCRETE PARAMETERS");
+    Pair(sheet, 21, kLeftLabel, "Compressive Strength" + units.concreteStress, p.rConcStrength);
+    Pair(sheet, 21, kRightLabel, "Mod. of Elasticity" + units.concreteStress, project.udtFlexInput.rConcElasModulus);
+    Pair(sheet, 22, kLeftLabel, "Unit Weight" + units.unitWeight, p.rConcUnitWt);
+    const AxialParamRecord& axial = project.udtAxial.udtAxialParams;
+    Pair(sheet, 22, kRightLabel, "Casing Skin Fric. Reduction",
+         project.iShaftType == kConcreteDrilledShaft ? axial.rCasingSkinReduction : 0.0F);
+    sheet.SetFontSize({21, 1, 22, 9}, 8);
+}
+
+// A caisson is its steel pipe: no concrete; the steel is that of the
+// reinforcing steel parameters below.
+void WriteCaissonBlock(Worksheet& sheet, const ProjectState& project, int16_t inputUnits)
+{
+    Heading(sheet, 19, 1, "STEEL CAISSON PARAMETERS");
+    Pair(sheet, 21, kLeftLabel, "Wall Thickness" + UnitLabel(inputUnits, {"  (in)", "  (mm)", "  (mm)"}),
+         project.rCaissonThickness);
+    sheet.SetFontSize({21, 1, 22, 9}, 8);
+}
+
 void WriteParameterBlocks(Worksheet& sheet, const ExcelReport& report, const ShaftRecord& design)
 {
     const DesignParameterRecord& p = design.udtDesignParams;
     const InputUnitLabels units = LabelsFor(p.iInpUnits);
     const ProjectState& project = report.project;
 
-    Heading(sheet, 19, 1, "CONCRETE PARAMETERS");
-    Pair(sheet, 21, kLeftLabel, "Compressive Strength" + units.concreteStress, p.rConcStrength);
-    Pair(sheet, 21, kRightLabel, "Mod. of Elasticity" + units.concreteStress, project.udtFlexInput.rConcElasModulus);
-    Pair(sheet, 22, kLeftLabel, "Unit Weight" + units.unitWeight, p.rConcUnitWt);
-    Pair(sheet, 22, kRightLabel, "Casing Skin Fric. Reduction",
-         project.udtAxial.udtAxialParams.rCasingSkinReduction);
-    sheet.SetFontSize({21, 1, 22, 9}, 8);
+    if (IsSteelCaisson(project))
+        WriteCaissonBlock(sheet, project, p.iInpUnits);
+    else
+        WriteConcreteBlock(sheet, project, p, units);
 
     Heading(sheet, 25, 1, "REINFORCING STEEL PARAMETERS");
     Pair(sheet, 27, kLeftLabel, "Yield Strength" + units.steelStrength, p.rRebarYieldStrength);

@@ -3,6 +3,8 @@
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/DesignSummary.h"
 
+#include "model/ShaftType.h"
+
 #include <gtest/gtest.h>
 
 namespace fundara {
@@ -91,6 +93,31 @@ TEST_F(DesignSummaryTest, AnchorsTheFiniteElementBasisAndAnUnknownShaftType)
     EXPECT_EQ(At(69, 4).format.numberFormat, "###0.00");
     EXPECT_EQ(Text(70, 1), "Total Long Anchors");
     EXPECT_EQ(Number(82, 5), 200);
+}
+
+// A steel caisson: its pipe and steel in place of the bars, ties and the
+// concrete capacity table, and the word on what is not checked.
+TEST_F(DesignSummaryTest, ACaissonShowsItsPipeAndNoReinforcement)
+{
+    project_.iShaftType = 2;
+    project_.rCaissonThickness = 0.75F;
+    project_.udtShaftsSI.udtShaft.Redim(0, 1);
+    project_.udtShaftsSI.udtShaft[1].udtQuantities.rTotalRebarWt = 5897.38F;
+    Write(60);
+    EXPECT_EQ(Text(60, 1), "STEEL CAISSON DESIGN INFORMATION");
+    EXPECT_EQ(Text(62, 4), "KV 1");
+    EXPECT_EQ(Text(63, 1), "Caisson Diameter  (ft)");
+    EXPECT_EQ(Text(65, 1), "Wall Thickness  (in)");
+    EXPECT_EQ(Number(65, 4), 0.75);
+    EXPECT_EQ(Text(66, 1), "Steel Weight  (kg)");
+    EXPECT_EQ(Number(66, 4), 5897.38);
+    EXPECT_EQ(Text(68, 1), kCaissonStrengthNotChecked);
+    for (const auto& [at, cell] : book_.worksheets[0].Cells()) {
+        const auto* text = std::get_if<std::string>(&cell.value);
+        EXPECT_FALSE(text && (text->find("Reinforcement") != std::string::npos ||
+                              text->find("ULTIMATE PIER CONCRETE") != std::string::npos))
+            << *text;
+    }
 }
 
 TEST_F(DesignSummaryTest, WithoutFactoredCombinationsTheHeaderAndTheReservedRows)

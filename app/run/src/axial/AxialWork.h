@@ -31,6 +31,8 @@ inline constexpr const UnitNames& kUnitWeight = kUnitWeightUnits;
 inline constexpr const UnitNames& kSoilStress = kSoilPressureUnits;
 inline constexpr const UnitNames& kEffectiveStress = kEffectiveStressUnits;
 inline constexpr const UnitNames& kConcreteStress = kConcreteStressUnits;
+// The steel modulus of the design parameters: ksi | kgf/cm² | kN/mm².
+inline constexpr UnitNames kSteelModulus{"KSI", "KgPerSqCentimeter", "KNPerSqMM"};
 
 // Size of one unit of the named kind in SI working units.
 double UnitSize(const UnitNames& unit, UnitSystem system);
@@ -135,7 +137,12 @@ double SoilParameterBeta(double frictionAngleDegrees);
 double InterpolateKpGamma(double frictionAngleDegrees);
 // Point settlement coefficient Cp of the soil below the tip.
 double SettlementCoefficient(double cohesion, double unitWeight);
-// Modulus of the shaft concrete (kPa): as entered in the lateral input, else
+// Cross-section of the shaft's material (m²): the full circle of a concrete
+// shaft, the wall of a steel caisson. Throws RuntimeError(InvalidArgument)
+// for a caisson wall thicker than its radius.
+double MaterialArea(const AxialWork& work);
+// Modulus of the shaft's material (kPa): for a steel caisson the steel's of
+// the design parameters; for concrete as entered in the lateral input, else
 // the default of DefaultConcreteModulus from the design's concrete.
 double ShaftModulus(const AxialWork& work);
 

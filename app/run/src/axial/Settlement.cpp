@@ -6,8 +6,9 @@
 // with Q the combination's axial load plus the shaft weight, Qs the load the
 // skin carries: the allowable skin resistance, or all of Q when Q is less
 // (the point then carries nothing); Qp = Q - Qs, qp the ultimate unit end
-// bearing of this run and Ep the shaft's modulus. Only a load that does not
-// press the shaft down (Q ≤ 0) settles it by 0. SI working units; stored in
+// bearing of this run, and Ap and Ep the area and modulus of the shaft's
+// material: the concrete circle, or the steel wall of a caisson. Only a load
+// that does not press the shaft down (Q ≤ 0) settles it by 0. SI working units; stored in
 // in | mm | mm.
 
 #include "AxialWork.h"
@@ -15,6 +16,7 @@
 
 #include "core/BoundedArray.h"
 #include "core/RuntimeError.h"
+#include "model/ShaftType.h"
 #include "run/ConcreteSection.h"
 
 #include <algorithm>
@@ -43,7 +45,7 @@ double CombinationSettlement(const AxialWork& work, double load, double qp, doub
     const WorkingGeometry& g = work.geometry;
     const double d = g.shaftDiameter;
     const double ls = g.skinLength;
-    const double ap = kPi * d * d / 4;
+    const double ap = MaterialArea(work);
     const double q = load + work.shaftWeight;
     if (q <= 0) return 0;
     const double qs = std::min(work.allowableSkin, q);
@@ -67,9 +69,10 @@ double SettlementCoefficient(double cohesion, double unitWeight)
 
 double ShaftModulus(const AxialWork& work)
 {
+    const DesignParameterRecord& params = work.design.udtDesignParams;
+    if (IsSteelCaisson(work.project)) return ToWorking(params.rRebarModElas, kSteelModulus, work.units);
     const float entered = work.project.udtFlexInput.rConcElasModulus;
     if (entered != 0) return ToWorking(entered, kConcreteStress, work.units);
-    const DesignParameterRecord& params = work.design.udtDesignParams;
     return DefaultConcreteModulus(ToWorking(params.rConcStrength, kConcreteStress, work.units),
                                   ToWorking(params.rConcUnitWt, kUnitWeight, work.units));
 }

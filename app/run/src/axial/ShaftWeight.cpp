@@ -10,29 +10,13 @@
 #include "CheckedMath.h"
 
 #include "core/RuntimeError.h"
+#include "model/ShaftType.h"
 
 #include <algorithm>
 
 namespace fundara::axial {
 
 namespace {
-
-constexpr int16_t kSteelCaisson = 2;
-
-// Cross-section of the material: the full circle of a concrete shaft, the
-// wall of a steel caisson. The caisson's diameter is its outside diameter,
-// as its skin resistance and lateral analysis take it, so the wall of
-// thickness t has the area π (D² - (D - 2t)²) / 4 = π t (D - t).
-double MaterialArea(const AxialWork& work)
-{
-    const double d = work.geometry.shaftDiameter;
-    if (work.project.iShaftType != kSteelCaisson) return kPi * d * d / 4;
-    const double t = ToWorking(work.settings.rCaissonThickness, kSmallLength, work.units);
-    if (t < 0 || 2 * t > d) {
-        throw RuntimeError(RuntimeErrorNumber::InvalidArgument, "caisson wall thicker than its radius");
-    }
-    return kPi * t * (d - t);
-}
 
 // The length of the shaft below the water table: from the water table, or
 // from the head when the water stands above it, down to the tip.
@@ -43,6 +27,20 @@ double SubmergedLength(const WorkingGeometry& g)
 }
 
 }  // namespace
+
+// The caisson's diameter is its outside diameter, as its skin resistance and
+// lateral analysis take it, so the wall of thickness t has the area
+// π (D² - (D - 2t)²) / 4 = π t (D - t).
+double MaterialArea(const AxialWork& work)
+{
+    const double d = work.geometry.shaftDiameter;
+    if (work.project.iShaftType != kSteelCaisson) return kPi * d * d / 4;
+    const double t = ToWorking(work.settings.rCaissonThickness, kSmallLength, work.units);
+    if (t < 0 || 2 * t > d) {
+        throw RuntimeError(RuntimeErrorNumber::InvalidArgument, "caisson wall thicker than its radius");
+    }
+    return kPi * t * (d - t);
+}
 
 void ComputeShaftWeight(AxialWork& work)
 {

@@ -6,6 +6,8 @@
 #include "AxialWork.h"
 #include "CheckedMath.h"
 
+#include "model/ShaftType.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,16 +23,18 @@ void SizeSkinFactorLists(AxialWork& work)
     }
 }
 
-// Fraction of the skin resistance that a steel casing leaves.
-double CasingFactor(const AxialParamRecord& params)
+// Fraction of the skin resistance that a steel casing leaves. Only a concrete
+// drilled shaft is cased: the switch a drilled design left on means nothing to
+// an auger-cast shaft or a caisson.
+double CasingFactor(const AxialWork& work)
 {
-    return params.bSteelCasing != 0 ? (100.0 - params.rCasingSkinReduction) / 100.0 : 1.0;
+    return SteelCasingInForce(work.project) ? (100.0 - work.params.rCasingSkinReduction) / 100.0 : 1.0;
 }
 
 // Length of the stretch [top, bottom] that lies inside the casing.
 double CasedLength(const AxialWork& work, double top, double bottom)
 {
-    if (work.params.bSteelCasing == 0) return 0;
+    if (!SteelCasingInForce(work.project)) return 0;
     const double casingTip = ToWorking(work.params.rCasingLength, kLength, work.units);
     return std::clamp(casingTip - top, 0.0, std::max(bottom - top, 0.0));
 }
@@ -40,7 +44,7 @@ double CasedLength(const AxialWork& work, double top, double bottom)
 double SideResistance(const AxialWork& work, double unitResistance, double top, double bottom)
 {
     const double length = std::max(bottom - top, 0.0);
-    const double factor = std::min(CasingFactor(work.params), 1.0);
+    const double factor = std::min(CasingFactor(work), 1.0);
     const double cased = CasedLength(work, top, bottom);
     const double perimeter = work.geometry.shaftDiameter * kPi;
     return Finite(unitResistance * perimeter * (factor * cased + (length - cased)), "side resistance");
@@ -131,7 +135,7 @@ void FindTipLayers(AxialWork& work)
 {
     work.tipLayer = LayerHoldingDepth(work, work.geometry.embeddedLength);
     work.axial.iTipLayer = work.tipLayer;
-    if (work.params.bSteelCasing != 0) {
+    if (SteelCasingInForce(work.project)) {
         const double casingTip = ToWorking(work.params.rCasingLength, kLength, work.units);
         work.params.iCasingTipLayer = LayerHoldingDepth(work, casingTip);
     }

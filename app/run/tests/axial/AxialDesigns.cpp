@@ -50,6 +50,11 @@ ProjectState MakeProject(const PhysicalDesign& d, UnitSystem system)
     shaft.udtDesignParams.rConcStrength = In(d.concreteStrength * u::kMPa, s.concreteStress);
     shaft.udtDesignParams.rConcUnitWt = In(d.concreteUnitWeight, s.unitWeight);
     shaft.udtDesignParams.rRebarUnitWt = In(d.steelUnitWeight, s.unitWeight);
+    // The steel modulus is entered in ksi, kgf/cm² or kN/mm².
+    const double steelModulusSize = system == UnitSystem::English  ? 1000 * u::kPsi
+                                    : system == UnitSystem::Metric ? u::kKgfPerSqCm
+                                                                   : 1000 * u::kMPa;
+    shaft.udtDesignParams.rRebarModElas = In(d.steelModulus * u::kMPa, steelModulusSize);
     shaft.rShaftDia = In(d.shaftDiameter, s.length);
     shaft.rBellDia = In(d.bellDiameter, s.length);
     shaft.rLenBell = In(d.bellHeight, s.length);

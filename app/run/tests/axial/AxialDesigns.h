@@ -52,6 +52,7 @@ struct PhysicalDesign {
     double concreteUnitWeight = 23.6;
     double steelUnitWeight = 77;
     double concreteModulus = 0;  // MPa; 0: from f'c and the unit weight
+    double steelModulus = 200000;  // MPa
     int16_t shaftType = 0;
     double caissonThickness = 0;  // m
     bool useFHWA = false;

@@ -63,6 +63,25 @@ TEST(Settlement, ALoadTheSkinCarriesAloneStillSettlesTheShaft)
     EXPECT_NEAR(run.project.udtAxial.rSettlement[2], 0.0463, 1e-4);
 }
 
+// The same shaft as a steel caisson with a 1 in wall of steel at 29,000 ksi:
+// the pipe shortens, Ap = π t (D - t) and Ep the steel's, not the concrete
+// circle at the concrete's modulus.
+TEST(Settlement, ACaissonShortensAsItsSteelWall)
+{
+    PhysicalDesign d = SettlementExample();
+    d.shaftType = 2;
+    d.caissonThickness = 1 * u::kIn;
+    d.steelUnitWeight = 0;
+    d.steelModulus = 29000 * 1000 * u::kPsi / u::kMPa;
+    AxialRun run(d, UnitSystem::English);
+    ASSERT_EQ(run.Run(), 0);
+    const double ap = kPi * (1.0 / 12) * (3 - 1.0 / 12);  // ft²
+    const double s1 = 175 * 40 / (ap * 29000 * 144);
+    const double s2 = 100 * 0.035 / (40 * 3);
+    const double s3 = (0.93 + 0.16 * std::sqrt(40.0 / 3)) * 0.035 * 150 / (40 * 40);
+    EXPECT_NEAR(run.project.udtAxial.rSettlement[1], (s1 + s2 + s3) * 12, 1e-4);
+}
+
 TEST(Settlement, ASecondRunOnTheSameInputGivesTheSameSettlements)
 {
     PhysicalDesign d = SettlementExample();

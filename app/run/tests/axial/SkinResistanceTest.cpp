@@ -111,6 +111,21 @@ TEST(CasingReduction, DirectValuesReduceOnlyTheCasedLength)
     EXPECT_EQ(run.Params().iCasingTipLayer, 1);
 }
 
+// Only a concrete drilled shaft is cased: the switch a drilled design left on
+// reduces nothing of an auger-cast shaft or a caisson.
+TEST(CasingReduction, OnlyADrilledShaftIsCased)
+{
+    for (const int16_t type : {1, 2}) {
+        PhysicalDesign d = CasedEnglishShaft();
+        d.shaftType = type;
+        d.caissonThickness = 1 * u::kIn;
+        d.params.rUltSkinResistance = 1000 * u::kPsf;
+        AxialRun run(d, UnitSystem::English);
+        ASSERT_EQ(run.Run(), 0);
+        EXPECT_NEAR(run.Params().rSkinResistance, 1000 * kPi * 3 * 30 / 1000, 1e-3) << "type " << type;
+    }
+}
+
 // A 3 ft shaft with a 7.5 ft bell 4.5 ft high, 40 ft below grade: the bell
 // and one shaft diameter above it carry no side resistance, so 1000 psf acts
 // over 40 - 4.5 - 3 = 32.5 ft.
