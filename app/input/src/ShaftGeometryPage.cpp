@@ -385,8 +385,7 @@ void frmShaftGeometry::OnShaftTypeClicked(int type)
     if (!casing)
         cboCasingLength_->setEditText(QStringLiteral("0"));
     else if (!wasDrilled)
-        lengths_.Show(cboCasingLength_, SingleToRoundTripText(project.udtAxial.udtAxialParams.rCasingLength),
-                      Decimals());
+        lengths_.Show(cboCasingLength_, SingleToRoundTripText(project.udtAxial.udtAxialParams.rCasingLength));
     if (caisson) txtBellLen_->setText(QStringLiteral("0"));
     lblCasingLength_->setEnabled(casing);
     cboCasingLength_->setEnabled(casing);
