@@ -133,9 +133,7 @@ void WriteCapacityTable(ExcelReport& report, int16_t& row, const RebarDesignReco
     // Why the design fails is said under the table, one cause a row.
     int note = first + n + 1;
     for (const std::string& failure : DesignFailureLines(report.project, report.project.iAnalysisBasis)) {
-        sheet.SetText(note, 1, failure);
-        sheet.SetBold({note, 1, note, 1});
-        sheet.SetFontColor({note, 1, note, 1}, kFailureColor);
+        WriteFailureNote(sheet, note, note, failure);
         ++note;
     }
     row = RowSum(first, n + 8);
