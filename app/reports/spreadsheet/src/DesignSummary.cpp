@@ -14,7 +14,7 @@ using sheet::Range;
 
 constexpr int kValueColumn = 4;     // D
 constexpr int kTableLastColumn = 9;  // I
-constexpr int kRemarkColumn = 10;    // J, beside the table: only a failing row has a remark
+constexpr int kRemarkColumn = 9;     // I, the table's last column: only a failing row has a remark
 
 std::string ShaftTitle(int16_t shaftType)
 {
