@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct FailingDesign {
     const char* cause;      // the words every view names the failure with
     const char* rowRemark;  // a remark Actual Rebar Design shows on some row; "" when none
 };
+
+void PrintTo(const FailingDesign& design, std::ostream* out) { *out << design.name; }
 
 const std::vector<FailingDesign> kFailingDesigns = {
     {"ColumnOverloaded", "Shaft with bell ~ Imperial Units",

@@ -18,7 +18,7 @@ using sheet::Range;
 
 constexpr int kValueColumn = 4;     // D
 constexpr int kTableLastColumn = 9;  // I
-constexpr int kRemarkColumn = 10;    // J, beside the table: only a failing row has a remark
+constexpr int kRemarkColumn = 9;     // I, the table's last column: only a failing row has a remark
 
 std::string ShaftTitle(int16_t shaftType)
 {
@@ -170,21 +170,28 @@ void WriteCapacityTable(ExcelReport& report, int16_t& row, const RebarDesignReco
             for (int column = 0; column < 4; ++column)
                 sheet::WritePatternValue(sheet, at, 5 + column, values[column], p.sNumberFormat);
         }
-        if (const std::string remark = CapacityRowRemark(report.project, report.project.iAnalysisBasis, design, k);
-            !remark.empty()) {
-            sheet.SetText(at, kRemarkColumn, remark);
-            sheet.SetBold({at, kRemarkColumn, at, kRemarkColumn});
-            sheet.SetFontColor({at, kRemarkColumn, at, kRemarkColumn}, kFailureColor);
-        }
     }
     FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
     FormatValueBlock(sheet, {first, 5, first + n - 1, 9}, p.sNumberFormat);
+    for (int16_t k = 1; k <= n; ++k) {
+        const int at = first + k - 1;
+        if (const std::string remark = CapacityRowRemark(report.project, report.project.iAnalysisBasis, design, k);
+            !remark.empty()) {
+            // Wrapped in the narrow column, the row as tall as two lines of it.
+            const Range cell{at, kRemarkColumn, at, kRemarkColumn};
+            sheet.SetText(at, kRemarkColumn, remark);
+            sheet.SetBold(cell);
+            sheet.SetFontSize(cell, 8);
+            sheet.SetFontColor(cell, kFailureColor);
+            sheet.SetHorizontal(cell, HorizontalAlignment::Left);
+            sheet.SetWrap(cell);
+            sheet.SetRowHeight(at, 2 * sheet::kDefaultRowHeight);
+        }
+    }
     // Why the design fails is said under the table, one cause a row.
     int note = first + n + 1;
     for (const std::string& failure : DesignFailureLines(report.project, report.project.iAnalysisBasis)) {
-        sheet.SetText(note, 1, failure);
-        sheet.SetBold({note, 1, note, 1});
-        sheet.SetFontColor({note, 1, note, 1}, kFailureColor);
+        WriteFailureNote(sheet, note, note, failure);
         ++note;
     }
     WriteFirstOrderNote(sheet, std::max(note, first + n + 2));

@@ -24,7 +24,9 @@ constexpr int kLeftValue = 4;   // D
 constexpr int kRightLabel = 7;  // G
 constexpr int kRightValue = 9;  // I
 constexpr int kLastRowGap = 4;
-constexpr int kFailureRow = 14;             // the free row between the project block and the design code
+// The free rows between the project block and the design code.
+constexpr int kFailureFirstRow = 13;
+constexpr int kFailureLastRow = 15;
 
 // The input unit labels, each after two blanks.
 struct InputUnitLabels {
@@ -246,11 +248,7 @@ void WriteFailureSummary(Worksheet& sheet, const ProjectState& project)
 {
     const std::string summary = FailureSummary(DesignFailureLines(project, project.iAnalysisBasis));
     if (summary.empty()) return;
-    sheet.SetText(kFailureRow, 1, summary);
-    const Range cell{kFailureRow, 1, kFailureRow, 1};
-    sheet.SetBold(cell);
-    sheet.SetFontSize(cell, 10);
-    sheet.SetFontColor(cell, kFailureColor);
+    WriteFailureNote(sheet, kFailureFirstRow, kFailureLastRow, summary);
 }
 
 }  // namespace

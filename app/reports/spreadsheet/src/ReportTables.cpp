@@ -1,5 +1,7 @@
 #include "spreadsheet/ReportTables.h"
 
+#include <algorithm>
+
 namespace fundara {
 
 namespace {
@@ -85,6 +87,24 @@ void FormatLabelBlock(sheet::Worksheet& sheet, const sheet::Range& range)
     sheet.SetHorizontal(range, sheet::HorizontalAlignment::Left);
     sheet.SetFontSize(range, 8);
     sheet.SetBold(range, false);
+}
+
+void WriteFailureNote(sheet::Worksheet& sheet, int firstRow, int lastRow, const std::string& text)
+{
+    // About 120 characters of bold 8-point text fill A to I on the page; a
+    // line of it takes the default row height.
+    constexpr std::size_t kCharactersPerLine = 120;
+    const sheet::Range note{firstRow, 1, lastRow, 9};
+    sheet.SetText(firstRow, 1, text);
+    sheet.Merge(note);
+    sheet.SetWrap(note);
+    sheet.SetBold(note);
+    sheet.SetFontSize(note, 8);
+    sheet.SetFontColor(note, kFailureColor);
+    const std::size_t lines = (text.size() + kCharactersPerLine - 1) / kCharactersPerLine;
+    const int rows = lastRow - firstRow + 1;
+    const double height = std::max(sheet::kDefaultRowHeight, static_cast<double>(lines) * sheet::kDefaultRowHeight / rows);
+    for (int row = firstRow; row <= lastRow; ++row) sheet.SetRowHeight(row, height);
 }
 
 }  // namespace fundara

@@ -17,6 +17,12 @@ inline constexpr int32_t kSectionTitleColor = 0x0000FF;
 // What says that a design fails: red, in the same order.
 inline constexpr int32_t kFailureColor = 0xFF0000;
 
+// Why a design fails, in bold red size 8 over rows `firstRow` to `lastRow`
+// merged across A to I and wrapped, the rows made tall enough that the
+// printed page shows every word (a long text in one cell is cut at the
+// print area's edge).
+void WriteFailureNote(sheet::Worksheet& sheet, int firstRow, int lastRow, const std::string& text);
+
 // Formats the header block whose units row is `row`: a thin rule above and a
 // double rule below the units row from A to `lastColumn`, the units row 1.2
 // times as tall, rows row - 1 and row centred, bold, size 8 over A to J, and
