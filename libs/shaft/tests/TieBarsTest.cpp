@@ -90,16 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
         TieCase{Shaft36In("American", "ACI 318 - 1999"), 200000 / kLbf, 0.8679, 14.4},
         // IBC 2000 takes φ 0.75 whatever the shaft's edition text.
         TieCase{Shaft36In("IBC", ""), 200000 / kLbf, 1.1293, 14.4},
-        // CSA A23.3-94 (b = h = 900 mm, d = 800 mm, f'c 30, fy 400, φc 0.6, φs 0.85,
-        // V = 800 kN): Vc = (260/1800)·√30·b·d = 569.6 kN before φc, s = 0.7·d = 560 mm;
-        // by 11.3 Vr = φc·Vc + φs·Av·fy·d/s, so the ties carry 800 − 0.6·569.6 = 458.2 kN
-        // and Av = 1000·458.2·560/(0.85·400·800) = 943.4 mm², above the minimum
-        // 0.06·√30·b·s/fy = 414.1 mm².
-        TieCase{{"Canadian", "", 0.9f, 0.0375f, 30000, 400000}, 800, 943.40, 560},
+        // CSA A23.3-94 on the round shaft (bw = D = 900 mm, d = 0.8 D = 720 mm, f'c 30,
+        // fy 400, φc 0.6, φs 0.85, V = 800 kN): Vc = (260/1720)·√30·bw·d = 536.5 kN
+        // before φc, s = 0.7·d = 504 mm; by 11.3 Vr = φc·Vc + φs·Av·fy·d/s, so the ties
+        // carry 800 − 0.6·536.5 = 478.1 kN and Av = 1000·478.1·504/(0.85·400·720)
+        // = 984.3 mm², above the minimum 0.06·√30·bw·s/fy = 372.7 mm².
+        TieCase{{"Canadian", "", 0.9f, 0.0375f, 30000, 400000}, 800, 984.31, 504},
         // BS 8110 with no tension steel known: vc = 0, so V = 100 kN is below
-        // 0.4·b·d = 261 kN and takes minimum links (Table 3.7): d = 900 − (150 + 25)
-        // = 725 mm, sv = 0.75·d = 543.75 mm, Asv = 0.4·b·sv/(0.87·fyv) = 489.1 mm².
-        TieCase{{"British", "", 0.9f, 0.075f, 30000, 460000}, 100, 489.1, 543.75}));
+        // 0.4·bw·d = 259.2 kN and takes minimum links (Table 3.7): d = 0.8·900 = 720 mm,
+        // sv = 0.75·d = 540 mm, Asv = 0.4·bw·sv/(0.87·fyv) = 485.8 mm².
+        TieCase{{"British", "", 0.9f, 0.075f, 30000, 460000}, 100, 485.76, 540}));
 
 // V = 400000 lb: Vs = 533333 − 131146 = 402187 lb is above 4·√f'c·bd = 262292 lb,
 // so s = d/4 = 7.2 in. (ACI 318-05 11.5.4.3) and Av = 402187·7.2/(60000·28.8) = 1.6758 in².

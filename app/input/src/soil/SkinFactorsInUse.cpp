@@ -9,12 +9,12 @@ std::optional<SkinFactors> SkinFactorsInUse(const ProjectState& project, const c
         const auto* layers = fhwa ? fhwa->LayerCollection().get() : nullptr;
         if (!layers || layer < 1 || layers->Count() < layer) return std::nullopt;
         const clsFHWASkinResistance& item = layers->Item(int32_t{layer});
-        return SkinFactors{item.LayerAlphaFactor(), item.LayerBetaFactor()};
+        return SkinFactors{item.LayerAlphaFactor(), item.LayerBetaFactor(), true};
     }
     const bool computed = axial.udtAxialParams.bProgSkinResistance != 0;
     const BoundedArray<LayerSkinFactor>& factors = computed ? axial.udtComputedSkinFactors : axial.udtUserSkinFactors;
     if (!factors.Contains(layer)) return std::nullopt;
-    return SkinFactors{factors[layer].rAlpha, factors[layer].rBeta};
+    return SkinFactors{factors[layer].rAlpha, factors[layer].rBeta, computed};
 }
 
 }  // namespace fundara::soil

@@ -24,6 +24,10 @@ std::string Rounded(float value, int decimals)
     return SingleToText(static_cast<float>(RoundHalfEven(value, decimals)));
 }
 
+// A factor the engineer typed as typed; a computed one to three decimals, as
+// the dialog's boxes show it.
+std::string Factor(float value, bool computed) { return computed ? FormatNumber(value, "###0.000") : General(value); }
+
 void PrintAt(DrawingSurface& s, double x, double y, const QString& text)
 {
     s.SetCurrentX(x);
@@ -110,7 +114,8 @@ void WriteLayer(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUn
         const SkinFactors factors = SkinFactorsInUse(in.project, in.fhwa, static_cast<int16_t>(i)).value_or(SkinFactors{});
         const QString second = Q("K = " + General(flex.rLayerSubgradeModulus[i]) + " " + units.subgradeModulus +
                                  "  " + "I = " + General(flex.rLayerMomOfInertia[i]) + " " + units.inertia +
-                                 "  " + "α = " + General(factors.alpha) + "  " + "β = " + General(factors.beta));
+                                 "  " + "α = " + Factor(factors.alpha, factors.computed) + "  " + "β = " +
+                                 Factor(factors.beta, factors.computed));
         texts.Write(col.CentredX(s.TextWidth(second)), top + 0.65 * h - 0.5 * th, second);
     });
 }

@@ -275,7 +275,7 @@ TEST_F(SoilAxialPanelTest, ThePictureShowsTheFHWAFactorsOfEachLayer)
     const ShaftRecord& design = project_.udtShafts.udtShaft[1];
     DisplaySoilProfileValues(surface, {project_, design, dialog_->SoilProfileDepth(), 8 * 1440.0, 1000, 3000, true, &fhwa_},
                              messages_);
-    const std::string factors = "α = 0  β = " + SingleToText(sand.LayerBetaFactor());
+    const std::string factors = "α = 0.000  β = " + FormatNumber(sand.LayerBetaFactor(), "###0.000");
     EXPECT_TRUE(std::any_of(surface.Primitives().begin(), surface.Primitives().end(), [&](const DrawnPrimitive& p) {
         return p.type == DrawnPrimitive::Type::Text && p.text.toStdString().ends_with(factors);
     })) << factors;

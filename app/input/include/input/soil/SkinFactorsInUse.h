@@ -16,6 +16,7 @@ namespace fundara::soil {
 struct SkinFactors {
     float alpha = 0;
     float beta = 0;
+    bool computed = false;  // the program's (or the method's), not the engineer's
 };
 
 // `fhwa` is the method of the last axial computation. None for a layer the
