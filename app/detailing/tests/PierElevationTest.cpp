@@ -16,7 +16,9 @@ using B = TieBox;
 
 class PierElevationTest : public ::testing::Test {
 protected:
-    PierElevationTest() : run(testing::TieProject()) {}
+    // No shear tie requirement: every layout typed here is stored, and the
+    // elevation draws what is stored.
+    PierElevationTest() : run(testing::TieProject()) { run.project.udtRigidDesign.udtActualDesign.rReqTieArea = 0; }
 
     TieLayoutEditor& Fill()
     {

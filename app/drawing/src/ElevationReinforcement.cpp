@@ -7,6 +7,8 @@
 
 #include "drawing/Primitives.h"
 
+#include <algorithm>
+
 namespace fundara {
 namespace {
 
@@ -114,7 +116,12 @@ void DrawElevationTies(ElevationFrame& f)
     f.Dimension(f.bellHeight == 0 ? f.x0 + 1.05 * f.D : xDim - 0.3 * column.wEQ, yLow, xDim, yLow, false);
     const double xTieDim = column.xEQ + 0.5 * column.wEQ;
     f.Dimension(xTieDim, yUp, xTieDim, yLow, true);
-    WriteVerticalText(s, column.xEQ + 0.3 * column.wEQ, f.y0 + 0.5 * f.H, QString::fromStdString(f.image.TieBarText));
+    // The text reads upwards beside the tie dimension, its letters one line
+    // deep to the right of where it starts: it ends a quarter line short of
+    // the dimension line rather than running over it.
+    const QString tieText = QString::fromStdString(f.image.TieBarText);
+    const double depth = s.TextHeight(tieText);
+    WriteVerticalText(s, std::min(column.xEQ + 0.3 * column.wEQ, xTieDim - 1.25 * depth), f.y0 + 0.5 * f.H, tieText);
 
     if (!f.anchorsAsBars) {
         s.SetDrawWidth(f.Pen(4, 12));

@@ -73,6 +73,35 @@ protected:
     ProjectState project = test::OneDesignProject();
 };
 
+// The tie text reads upwards beside the tie dimension: its letters, one line
+// of the sketch's 8 points deep to the right of where it starts, stop short
+// of the tie dimension line (the vertical line right of the shaft that spans
+// the text's start).
+TEST_F(ElevationTest, TheTieTextStandsBesideItsDimensionLine)
+{
+    image.TieBarText = "21 # 3 @ 14\" o.c.";
+    RecordingSurface sheet(11, 12);
+    sheet.SetFontName(QStringLiteral("Times New Roman"));
+    sheet.SetFontSize(8);
+    ASSERT_EQ(Draw(sheet, Drawn{}), 0);
+    const DrawnPrimitive* text = nullptr;
+    for (const DrawnPrimitive& p : sheet.Primitives())
+        if (p.type == Type::VerticalText) text = &p;
+    ASSERT_NE(text, nullptr);
+    sheet.SetFontName(text->font.family());
+    sheet.SetFontSize(text->font.pointSizeF());
+    const double left = text->a.x(), right = left + sheet.TextHeight(text->text);
+    int beside = 0;
+    for (const DrawnPrimitive& p : sheet.Primitives()) {
+        if (p.type != Type::Line || p.a.x() != p.b.x() || p.a.x() <= 4) continue;  // verticals right of the shaft
+        const double top = std::min(p.a.y(), p.b.y()), bottom = std::max(p.a.y(), p.b.y());
+        if (bottom - top < 1 || top > text->a.y() || bottom < text->a.y()) continue;
+        EXPECT_FALSE(left - 1e-9 < p.a.x() && p.a.x() < right + 1e-9) << "line at " << p.a.x();
+        beside += p.a.x() > right ? 1 : 0;
+    }
+    EXPECT_GE(beside, 1);  // the dimension line is there, right of the text
+}
+
 TEST_F(ElevationTest, CasingStrokesFollowTheBreak)
 {
     struct Case {
