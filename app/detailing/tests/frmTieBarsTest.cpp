@@ -275,8 +275,9 @@ TEST_F(frmTieBarsTest, ARefusedEntryGivesOneMessageAndKeepsTheFocus)
 }
 
 // A refused closer spacing, then a click on another node of the explorer:
-// the click gives its one message, stores nothing and leaves the page.
-TEST_F(frmTieBarsTest, AClickOnAnotherNodeAfterARefusalGivesOneMessage)
+// the click gives its one message, stores nothing, and the page stays with
+// the refused box and its own node selected.
+TEST_F(frmTieBarsTest, AClickOnAnotherNodeAfterARefusalGivesOneMessageAndKeepsThePage)
 {
     run.project = testing::TieProject(true);
     test::ModalMessageBoxes boxes;
@@ -308,7 +309,9 @@ TEST_F(frmTieBarsTest, AClickOnAnotherNodeAfterARefusalGivesOneMessage)
     tree->scrollToItem(sketch[0]);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(sketch[0]).center());
     EXPECT_EQ(boxes.Texts().size(), 1U) << ::testing::PrintToString(boxes.Texts());
-    EXPECT_EQ(document.Nodes().Selected(), FindNodeIndex(document.Nodes(), n::kDesignSketch));
+    EXPECT_EQ(document.HostedPage(), page);
+    EXPECT_EQ(QApplication::focusWidget(), page->Edit(B::UpperSpacing));
+    EXPECT_EQ(document.Nodes().Selected(), FindNodeIndex(document.Nodes(), n::kTieBarDesign));
     EXPECT_EQ(Rigid(), stored);
 }
 
