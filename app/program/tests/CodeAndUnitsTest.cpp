@@ -309,12 +309,17 @@ TEST_F(CodeAndUnitsTest, TheStatusBarNamesEveryCodeAndEdition)
         page->ChoiceGroup(Choice::Code)->button(c.family)->click();
         if (c.americanRow >= 0)
             page->EditionList(options::kAmericanFamily)->setCurrentRow(c.americanRow);
+        // Each change of code asks about the factored combinations; No keeps them.
+        messages_.QueueAnswer(MessageAnswer::No);
         ClickApply(*page);
         EXPECT_FALSE(page->bDirty()) << c.status;
         EXPECT_EQ(Window().StatusText().toStdString(), c.status);
         SelectNode("Soil Profile");
     }
-    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    const std::vector<std::string> shown = Messages();
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].rfind("The design code is now ", 0), 0u) << shown[i];
 }
 
 // The design in use keeps its bars through a run, and its capacities are

@@ -79,8 +79,16 @@ TEST_F(SettledPagesTest, RunAsksAboutAnUnappliedCodeAndRunsTheCodeTheAnswerLeave
         page->ChoiceGroup(Choice::Code)->button(kCanadianCode)->click();
         messages_.Clear();
         messages_.QueueAnswer(c.answer);
+        // The code applied asks about the combinations; No keeps the example's.
+        if (c.answer == MessageAnswer::Yes)
+            messages_.QueueAnswer(MessageAnswer::No);
         Choose({"Run"});
-        EXPECT_EQ(Messages(), std::vector<std::string>{kParametersQuestion});
+        std::vector<std::string> asked{kParametersQuestion};
+        if (c.answer == MessageAnswer::Yes)
+            asked.push_back("The design code is now CSA A23.3 - 94.\nReplace the factored load combinations by the "
+                            "default combinations of CSA A23.3 - 94?\nNo keeps the factored load combinations as "
+                            "they are.");
+        EXPECT_EQ(Messages(), asked);
         EXPECT_EQ(Window().StatusText().toStdString(), c.status);
         EXPECT_TRUE(Window().RunStatusText().startsWith(QStringLiteral("Design run completed")));
         // The page shows again, with the code the run followed and nothing to ask.

@@ -10,7 +10,10 @@
 #include "shell/RunShellServices.h"
 #include "shell/Splash.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,6 +43,29 @@ protected:
     ScriptedMessageService messages;
     DesignPages pages;
 };
+
+// A document taller than the area (a large scaling): the wheel turned over it
+// at the end of its page leaves the area where it is, title bar in sight.
+TEST_F(MainWindowTest, TheWheelOverADocumentDoesNotScrollTheArea)
+{
+    const auto window = Open();
+    QMdiArea* area = window->DocumentArea();
+    QMdiSubWindow* frame = area->subWindowList().front();
+    frame->showNormal();
+    frame->setGeometry(0, 0, area->viewport()->width(), 3 * area->viewport()->height());
+    QCoreApplication::processEvents();
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+    const int before = area->verticalScrollBar()->value();
+
+    // The wheel as the document passes it on, over the document, to the area.
+    QWidget* viewport = area->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    ASSERT_TRUE(frame->geometry().contains(at.toPoint()));
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_EQ(area->verticalScrollBar()->value(), before);
+}
 
 TEST_F(MainWindowTest, OpensWithTheFirstDesignAndItsExplorer)
 {
