@@ -108,15 +108,24 @@ TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
     EXPECT_NE(page.FindText("Reinf. Steel = 649.42 LBS"), nullptr);
     EXPECT_NE(page.FindText("Cost = 0 (Units)"), nullptr);
 
+    // A caisson with a 1/2 in wall of 490 pcf steel (76.97 kN/m³) is its pipe:
+    // π × 0.5/12 × (3 - 0.5/12) ft² × 30 ft × 490 pcf = 5692 lb, no concrete,
+    // none of the cage its records held.
     ProjectState caisson = test::SketchProject({3, 30, 0, 0, English, 2});
+    caisson.rCaissonThickness = 0.5F;
+    caisson.udtShaftsSI.udtShaft[1].udtDesignParams.rRebarUnitWt = 76.9729F;
     RecordingSurface caissonPage = Page(11, 8.5);
     ASSERT_EQ(DrawFoundationSketch(caissonPage, caisson), 0);
     EXPECT_EQ(caissonPage.FindText("SECT A-A"), nullptr);
     EXPECT_NE(caissonPage.FindText("Cost = 0 (Units)"), nullptr);
-    EXPECT_NE(caissonPage.FindText(""), nullptr);  // the two quantity rows stay blank
     for (const DrawnPrimitive& t : caissonPage.Texts()) EXPECT_FALSE(t.text.startsWith("Concrete")) << "caisson";
-    // The quantities are still stored.
-    EXPECT_FLOAT_EQ(caisson.udtShaftsSI.udtShaft[1].udtQuantities.rTotalConcVol, 7.85F);
+    const QuantityRecord& pipe = caisson.udtShaftsSI.udtShaft[1].udtQuantities;
+    EXPECT_NEAR(pipe.rTotalRebarWt, 3.14159 * 0.5 / 12 * (3 - 0.5 / 12) * 30 * 490, 0.5);
+    EXPECT_EQ(pipe.rTotalConcVol, 0);
+    const std::vector<DrawnPrimitive> texts = caissonPage.Texts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawnPrimitive& t) {
+        return t.text.startsWith(QStringLiteral("Caisson Steel = 569")) && t.text.endsWith(QStringLiteral(" LBS"));
+    }));
     // The plan of a caisson shows its wall as a second circle.
     const double S = 8.5;
     EXPECT_NE(CircleAt(caissonPage, {6.6 + 0.1 * S, 0.175 * 8.5 + 0.1 * S}, 0.11 * S), nullptr);
