@@ -8,12 +8,12 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/install.sh"
 source "$ROOT/scripts/sanitized-build.sh"
-cmake --build "$SANITIZED_BUILD_DIR" --parallel "$(nproc)"
+env "${SANITIZER_SETTINGS[@]}" cmake --build "$SANITIZED_BUILD_DIR" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$SANITIZED_BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+env "${SANITIZER_SETTINGS[@]}" ctest --test-dir "$SANITIZED_BUILD_DIR" --output-on-failure --parallel "$(nproc)"
 # Once more on a decimal-comma desktop: no number the program writes or reads
 # may follow the user's locale.
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
+env "${SANITIZER_SETTINGS[@]}" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 \
   ctest --test-dir "$SANITIZED_BUILD_DIR" --output-on-failure --parallel "$(nproc)"
 "$ROOT/scripts/clang-libs.sh"
 "$ROOT/scripts/fuzz.sh"
