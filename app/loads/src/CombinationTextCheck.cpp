@@ -215,4 +215,13 @@ CombinationCheckResult ErrorCheckXMLFile(TemplateLoadLists& lists, MessageServic
     return result;
 }
 
+bool CombinationsCanName(std::string_view name)
+{
+    const std::string_view stored = TrimBlanks(name);
+    if (stored.find('+') != std::string_view::npos)
+        return false;
+    return stored.empty() || !(std::isdigit(static_cast<unsigned char>(stored.front())) || stored.front() == '.' ||
+                               stored.front() == '-');
+}
+
 }  // namespace fundara

@@ -4,7 +4,6 @@
 #include "core/Text.h"
 #include "loads/CombinationEdits.h"
 
-#include <cctype>
 #include <limits>
 
 namespace fundara {
@@ -34,15 +33,6 @@ void SetDefaultLoadCases(ShaftRecord& design)
 }
 
 std::string LoadCaseName(std::string_view entered) { return std::string(TrimBlanks(entered)); }
-
-bool CombinationsCanName(std::string_view name)
-{
-    const std::string_view stored = TrimBlanks(name);
-    if (stored.find('+') != std::string_view::npos)
-        return false;
-    return stored.empty() || !(std::isdigit(static_cast<unsigned char>(stored.front())) || stored.front() == '.' ||
-                               stored.front() == '-');
-}
 
 void InsertLoadCase(ShaftRecord& design, int16_t position, const std::string& name)
 {

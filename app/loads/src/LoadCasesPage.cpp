@@ -6,6 +6,7 @@
 #include "widgets/EditorFrame.h"
 #include "loads/GridBlockCommands.h"
 #include "widgets/GridCornerLabel.h"
+#include "loads/CombinationTextCheck.h"
 #include "loads/LoadCaseEdits.h"
 #include "drawing/LoadPicture.h"
 #include "drawing/PlanPictures.h"

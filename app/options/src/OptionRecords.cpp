@@ -44,22 +44,19 @@ int32_t DesignParameterRecord::*const kColourFields[] = {
     &DesignParameterRecord::lPlanSketchColor, &DesignParameterRecord::lRebarColor,
     &DesignParameterRecord::lElevColor};
 
-struct AxialSafetyFactor {
+// A box of the axial page and the field of the axial record it shows.
+struct AxialBox {
     Box box;
     float AxialParamRecord::*field;
 };
-const AxialSafetyFactor kAxialSafetyFactors[] = {
+const AxialBox kAxialSafetyFactors[] = {
     {Box::AxialSFEndBearing, &AxialParamRecord::rSFEndBearing},
     {Box::AxialSFSkinFriction, &AxialParamRecord::rSFSkinFriction},
     {Box::AxialSFPullOut, &AxialParamRecord::rSFPullOut},
 };
 
 // The direct ultimate unit resistances of "Use Direct Values".
-struct DirectValue {
-    Box box;
-    float AxialParamRecord::*field;
-};
-const DirectValue kDirectValues[] = {
+const AxialBox kDirectValues[] = {
     {Box::UltEndBearingCapa, &AxialParamRecord::rUltEndBearing},
     {Box::UltSkinResistance, &AxialParamRecord::rUltSkinResistance},
     {Box::PullOutSkinResistance, &AxialParamRecord::rUltPullOutResistance},
@@ -99,7 +96,7 @@ void ShowAxial(const AxialCapacityRecord& axialRecord, OptionEntries& entries)
     const BearingFactorRecord& factors = axialRecord.udtBearingFactors;
     if (axial.iPileType == 0 || axial.iPileType == 1)
         entries[Choice::PileType] = axial.iPileType;
-    for (const AxialSafetyFactor& factor : kAxialSafetyFactors) {
+    for (const AxialBox& factor : kAxialSafetyFactors) {
         const float value = axial.*factor.field;
         entries[factor.box] = value == 0 ? std::string(kDefaultAxialSafetyFactor) : Text(value);
     }
@@ -110,7 +107,7 @@ void ShowAxial(const AxialCapacityRecord& axialRecord, OptionEntries& entries)
     const bool directValuesKept =
         axial.rUltEndBearing != 0 || axial.rUltSkinResistance != 0 || axial.rUltPullOutResistance != 0;
     if (axial.iAxialCapMethod == 0 || directValuesKept)
-        for (const DirectValue& direct : kDirectValues)
+        for (const AxialBox& direct : kDirectValues)
             entries[direct.box] = Text(axial.*direct.field);
     if (axial.iAxialCapMethod == 0)
         return;
@@ -288,7 +285,7 @@ void StoreDesignParameters(OptionEntries& entries, ProjectState& project)
         axial.iPileType = static_cast<int16_t>(entries[Choice::PileType]);
         axial.sPileTypeText = std::string(PileTypeCaption(axial.iPileType));
     }
-    for (const AxialSafetyFactor& factor : kAxialSafetyFactors) {
+    for (const AxialBox& factor : kAxialSafetyFactors) {
         if (entries[factor.box].empty())
             entries[factor.box] = std::string(kDefaultAxialSafetyFactor);
         const float value = number(factor.box);
@@ -299,7 +296,7 @@ void StoreDesignParameters(OptionEntries& entries, ProjectState& project)
     // disabled boxes show them: a later change to "Use Direct Values", a unit
     // switch or the page shown again finds them. Boxes the chosen method does
     // not check keep the stored value unless they hold a number.
-    for (const DirectValue& direct : kDirectValues) {
+    for (const AxialBox& direct : kDirectValues) {
         if (axial.iAxialCapMethod == 0)
             axial.*direct.field = number(direct.box);
         else if (const std::optional<double> value = ReadWholeNumber(entries[direct.box]))

@@ -33,6 +33,13 @@ struct CombinationTerm {
 // precision gives nothing: such a term is questioned as naming no case.
 std::optional<CombinationTerm> SplitCombinationTerm(std::string_view term);
 
+// Whether a combination text can name the case:
+// a text joins its cases with "+" and reads a number written at the start of
+// a term as the case's factor, so a name holds no "+" and begins with no
+// digit, "." or "-" ("W+X", "2nd Live" and "-Wind" would be read as other
+// cases or factors, and a template saved with them would never load).
+bool CombinationsCanName(std::string_view name);
+
 // The lists of a template: the load case names and the two combination lists,
 // which the check corrects in place.
 struct TemplateLoadLists {

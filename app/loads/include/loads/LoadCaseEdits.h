@@ -26,13 +26,6 @@ void SetDefaultLoadCases(ShaftRecord& design);
 // its cases as they are stored.
 std::string LoadCaseName(std::string_view entered);
 
-// Whether a combination text can name the case (loads/CombinationTextCheck.h):
-// a text joins its cases with "+" and reads a number written at the start of
-// a term as the case's factor, so a name holds no "+" and begins with no
-// digit, "." or "-" ("W+X", "2nd Live" and "-Wind" would be read as other
-// cases or factors, and a template saved with them would never load).
-bool CombinationsCanName(std::string_view name);
-
 // A case with zero loads before case `position` (1..iNumLoadCase + 1); every
 // combination gets factor 0 for it. Throws RuntimeError(Overflow) beyond 32767
 // cases.

@@ -1,7 +1,7 @@
 #include "loads/templates/LoadTemplateFile.h"
 
 #include "core/Text.h"
-#include "loads/LoadCaseEdits.h"
+#include "loads/CombinationTextCheck.h"
 #include "loads/LoadTexts.h"
 #include "model/CombinationText.h"
 #include "model/UnitNames.h"
