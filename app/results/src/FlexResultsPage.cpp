@@ -3,7 +3,10 @@
 #include "core/Numbers.h"
 #include "drawing/LoadPicture.h"
 #include "drawing/PlanPictures.h"
+#include "model/UnitConversion.h"
+#include "model/UnitNames.h"
 #include "results/LateralChart.h"
+#include "run/lateral/FEDesignMoments.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/ResultGridLook.h"
 #include "widgets/ResultMarks.h"
@@ -15,9 +18,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QXYSeries>
+
+#include <cmath>
 
 namespace fundara {
 
@@ -58,7 +64,7 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
       cmdPlotLoadCombinations_(MakeBoldButton(QStringLiteral("Plot Load Combinations"), this)),
       cmdPlotMaxMin_(MakeBoldButton(QStringLiteral("Plot Maximum && Minimum"), this)),
       cmdClearSelectedLoadCombinations_(MakeBoldButton(QStringLiteral("Clear Load Combinations"), this)),
-      chartView_(new QChartView(this))
+      lblDesignMoment_(new QLabel(this)), chartView_(new QChartView(this))
 {
     setObjectName(QStringLiteral("frmFlexResults"));
     setWindowTitle(QStringLiteral("Lateral Deflection Analysis"));
@@ -82,6 +88,9 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
     auto* left = new QVBoxLayout;
     left->addWidget(vaSpreadComb_, 1);
     left->addLayout(lower, 2);
+    lblDesignMoment_->setObjectName(QStringLiteral("lblDesignMoment"));
+    lblDesignMoment_->setWordWrap(true);
+    left->addWidget(lblDesignMoment_);
     auto* page = new QHBoxLayout(this);
     page->addLayout(left, 1);
     page->addWidget(chartView_, 1);
@@ -215,6 +224,53 @@ void FlexResultsPage::PlotActiveCombination()
     mode_ = PlotMode::ActiveRow;
     PlotLateralResults();
     mode_ = PlotMode::Ticked;
+    ShowDesignMoment();
+}
+
+// The largest moment of the factored combination shown, as the finite-element
+// design moment takes it: between two nodes it exceeds every value of the
+// grid, and the line says where it lies. With moments in both directions the
+// design moment adds the other direction's largest as a vector.
+void FlexResultsPage::ShowDesignMoment()
+{
+    const LateralQuantity* quantity = Quantity();
+    const ProjectState& project = context_.project;
+    const auto peakOf = [&](bool zDirection) -> std::optional<FEMomentPeak> {
+        const BoundedArray<FlexResults>& resultsSI =
+            zDirection ? project.udtUltFlexResultsZSI : project.udtUltFlexResultsXSI;
+        if (!resultsSI.Contains(activeRow_)) return std::nullopt;
+        return LargestFEMomentBelowGrade(resultsSI[activeRow_]);
+    };
+    const std::optional<UnitSystem> system =
+        project.udtShafts.udtShaft.Contains(project.iCurrentShaft)
+            ? AsUnitSystem(project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams.iOutUnits)
+            : std::nullopt;
+    const bool shown = quantity && quantity->kind == LateralQuantityKind::BendingMoment &&
+                       list_.kind == CombinationList::Ultimate && system && ResultsOf(list_, activeRow_);
+    const std::optional<FEMomentPeak> peak = shown ? peakOf(list_.zDirection) : std::nullopt;
+    lblDesignMoment_->setVisible(peak.has_value());
+    if (!peak)
+        return;
+    const UnitFactorsOf factors(*system);
+    const auto moment = [&](double kNm) {
+        return Text(FormatNumber(ConvertFromSI(static_cast<float>(kNm), factors.moment), quantity->gridFormat));
+    };
+    const QString unit = Text(quantity->Unit(units_));
+    const QString at = Text(FormatNumber(ConvertFromSI(peak->depth, factors.length), "#0.000")) +
+                       QLatin1Char(' ') + Text(units_.length);
+    const QString where =
+        peak->withinElement ? QStringLiteral("peak within an element") : QStringLiteral("at a node");
+    const std::optional<FEMomentPeak> other = peakOf(!list_.zDirection);
+    if (!other || other->moment == 0) {
+        lblDesignMoment_->setText(
+            QStringLiteral("Design moment (%1): %2 %3 at %4").arg(where, moment(peak->moment), unit, at));
+        return;
+    }
+    const double combined = std::hypot(double{peak->moment}, double{other->moment});
+    lblDesignMoment_->setText(QStringLiteral("Largest moment (%1): %2 %3 at %4; with %5 %3 of the other "
+                                             "direction, design moment %6 %3")
+                                  .arg(where, moment(peak->moment), unit, at, moment(other->moment),
+                                       moment(combined)));
 }
 
 void FlexResultsPage::ClickCombinationCell(int col, int row)
