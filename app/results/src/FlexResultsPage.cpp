@@ -1,6 +1,7 @@
 #include "results/FlexResultsPage.h"
 
 #include "core/Numbers.h"
+#include "core/RuntimeError.h"
 #include "drawing/LoadPicture.h"
 #include "drawing/PlanPictures.h"
 #include "model/UnitConversion.h"
@@ -54,6 +55,23 @@ void StyleHeaders(TableGrid& grid, int headerTwips, int rowTwips, int rows)
     grid.SetMaxRows(rows);
     grid.SetRowHeight(0, headerTwips / kTwipsPerPixel);
     for (int row = 1; row <= rows; ++row) grid.SetRowHeight(row, rowTwips / kTwipsPerPixel);
+}
+
+// A combination's results as a reopened project keeps them, in the output
+// units, taken back to SI for the fields the element peaks read: the node
+// depths, the node moments and the deflections among the degrees of freedom
+// (the rotations have no unit, the element records stay in SI).
+FlexResults MomentResultsInSI(const FlexResults& shown, const UnitFactorsOf& factors)
+{
+    FlexResults si = shown;
+    for (int32_t node = 1; node <= si.iNumNodes; ++node) {
+        if (si.udtNode.Contains(node)) si.udtNode[node].rDepth = ConvertToSI(si.udtNode[node].rDepth, factors.length);
+        BoundedArray<float>& moments = si.udtOutResults.rBendingMoment;
+        if (moments.Contains(node)) moments[node] = ConvertToSI(moments[node], factors.moment);
+        if (si.rDisplacementVector.Contains(2 * node))
+            si.rDisplacementVector[2 * node] = ConvertToSI(si.rDisplacementVector[2 * node], factors.length);
+    }
+    return si;
 }
 
 }  // namespace
@@ -235,16 +253,24 @@ void FlexResultsPage::ShowDesignMoment()
 {
     const LateralQuantity* quantity = Quantity();
     const ProjectState& project = context_.project;
-    const auto peakOf = [&](bool zDirection) -> std::optional<FEMomentPeak> {
-        const BoundedArray<FlexResults>& resultsSI =
-            zDirection ? project.udtUltFlexResultsZSI : project.udtUltFlexResultsXSI;
-        if (!resultsSI.Contains(activeRow_)) return std::nullopt;
-        return LargestFEMomentBelowGrade(resultsSI[activeRow_]);
-    };
     const std::optional<UnitSystem> system =
         project.udtShafts.udtShaft.Contains(project.iCurrentShaft)
             ? AsUnitSystem(project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams.iOutUnits)
             : std::nullopt;
+    // The run's SI results; after a reopen, before a run, those of the file.
+    const auto peakOf = [&](bool zDirection) -> std::optional<FEMomentPeak> {
+        const BoundedArray<FlexResults>& resultsSI =
+            zDirection ? project.udtUltFlexResultsZSI : project.udtUltFlexResultsXSI;
+        if (resultsSI.Contains(activeRow_) && resultsSI[activeRow_].iNumNodes > 0)
+            return LargestFEMomentBelowGrade(resultsSI[activeRow_]);
+        const BoundedArray<FlexResults>& shown = zDirection ? project.udtUltFlexResultsZ : project.udtUltFlexResultsX;
+        if (!shown.Contains(activeRow_)) return std::nullopt;
+        try {
+            return LargestFEMomentBelowGrade(MomentResultsInSI(shown[activeRow_], UnitFactorsOf(*system)));
+        } catch (const RuntimeError&) {
+            return std::nullopt;  // a value beyond single precision: no line
+        }
+    };
     const bool shown = quantity && quantity->kind == LateralQuantityKind::BendingMoment &&
                        list_.kind == CombinationList::Ultimate && system && ResultsOf(list_, activeRow_);
     const std::optional<FEMomentPeak> peak = shown ? peakOf(list_.zDirection) : std::nullopt;

@@ -349,6 +349,15 @@ TEST_F(FlexResultsPageTest, FactoredMomentsShowTheDesignMomentAndItsDepth)
     EXPECT_NEAR(depth, std::numbers::pi / (4 * beta), element);
     page.reset();
 
+    // A reopened project keeps its results in the output units only.
+    project.udtShafts.udtShaft[1].udtDesignParams.iOutUnits = 1;
+    ASSERT_EQ(ConvertAllDiagramsFromSI(project), 0);
+    const QString shown = Open("Bending Moments", "Factored Combinations")->DesignMomentLabel().text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("kg-m"))) << shown.toStdString();
+    project.udtUltFlexResultsXSI = {};
+    project.udtUltFlexResultsZSI = {};
+    EXPECT_EQ(Open("Bending Moments", "Factored Combinations")->DesignMomentLabel().text(), shown);
+
     EXPECT_TRUE(Open("Bending Moments", "Unfactored Combinations")->DesignMomentLabel().isHidden());
 }
 
