@@ -83,6 +83,26 @@ protected:
         testing::SaveShot(page, QStringLiteral("FlexResults-") + name);
     }
 
+    // The fixture's long free-head shaft (0.6 m, 20 m in one modulus of
+    // 20 MN/m³) with 100 kN of shear in X and no moment about Z, run in SI.
+    void RunLongShaftUnderHeadShear()
+    {
+        testing::PhysicalLateralDesign design;
+        design.unfactored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
+        design.factored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
+        project = testing::MakeLateralProject(design, UnitSystem::SI);
+        ASSERT_EQ(testing::ConvertAndRun(project), 0);
+        ASSERT_EQ(ConvertAllDiagramsFromSI(project), 0);
+    }
+    static constexpr double kLongShaftSpringPerLength = 20000 * 0.6;  // kN/m²
+    // β = (kD/4EI)^¼ of that shaft, Ec by ACI 318 of 4000 psi concrete (kPa).
+    static double LongShaftBeta()
+    {
+        const double ec = 33 * std::pow(150.0, 1.5) * std::sqrt(4000.0) * 6.894757293168361e-3 * 1000;
+        const double inertia = std::numbers::pi * std::pow(0.6, 4) / 64;
+        return std::pow(kLongShaftSpringPerLength / (4 * ec * inertia), 0.25);
+    }
+
     ProjectState project = testing::LateralFixture();
     ExplorerNodes nodes;
     ShellProjectState shell;
@@ -277,21 +297,13 @@ TEST_F(FlexResultsPageTest, LeavingChecksTheQuantityWhenBothListsAreChecked)
 // shear in X and no moment about Z.
 TEST_F(FlexResultsPageTest, PlottedCurvesAgreeWithTheClosedFormOfALongShaft)
 {
-    testing::PhysicalLateralDesign design;
-    design.unfactored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
-    design.factored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
-    project = testing::MakeLateralProject(design, UnitSystem::SI);
-    ASSERT_EQ(testing::ConvertAndRun(project), 0);
-    ASSERT_EQ(ConvertAllDiagramsFromSI(project), 0);
+    ASSERT_NO_FATAL_FAILURE(RunLongShaftUnderHeadShear());
 
-    const double ec = 33 * std::pow(150.0, 1.5) * std::sqrt(4000.0) * 6.894757293168361e-3 * 1000;  // kPa
-    const double inertia = std::numbers::pi * std::pow(0.6, 4) / 64;
-    const double springPerLength = 20000 * 0.6;
-    const double beta = std::pow(springPerLength / (4 * ec * inertia), 0.25);
+    const double beta = LongShaftBeta();
 
     auto deflections = Open("Lateral Deflections", "Unfactored Combinations");
     const QXYSeries& curve = *Series(*deflections)[0];
-    const double y0 = 2 * 100 * beta / springPerLength;
+    const double y0 = 2 * 100 * beta / kLongShaftSpringPerLength;
     EXPECT_NEAR(curve.at(0).x(), y0, 0.01 * y0);
     EXPECT_DOUBLE_EQ(curve.at(0).y(), 0);
     deflections.reset();
@@ -319,12 +331,7 @@ TEST_F(FlexResultsPageTest, PlottedCurvesAgreeWithTheClosedFormOfALongShaft)
 // depth π/(4β). An unfactored list has no design moment to show.
 TEST_F(FlexResultsPageTest, FactoredMomentsShowTheDesignMomentAndItsDepth)
 {
-    testing::PhysicalLateralDesign design;
-    design.unfactored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
-    design.factored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
-    project = testing::MakeLateralProject(design, UnitSystem::SI);
-    ASSERT_EQ(testing::ConvertAndRun(project), 0);
-    ASSERT_EQ(ConvertAllDiagramsFromSI(project), 0);
+    ASSERT_NO_FATAL_FAILURE(RunLongShaftUnderHeadShear());
     FEDesignMoments run;
     ASSERT_EQ(ComputeFEDesignMoments(project, run, messages), 0);
 
@@ -340,8 +347,7 @@ TEST_F(FlexResultsPageTest, FactoredMomentsShowTheDesignMomentAndItsDepth)
         largestNode = std::max(largestNode, std::fabs(page->ValueGrid().Text(2, row).toDouble()));
     EXPECT_GT(value.toDouble(), largestNode);
 
-    const double ec = 33 * std::pow(150.0, 1.5) * std::sqrt(4000.0) * 6.894757293168361e-3 * 1000;  // kPa
-    const double beta = std::pow(20000 * 0.6 / (4 * ec * std::numbers::pi * std::pow(0.6, 4) / 64), 0.25);
+    const double beta = LongShaftBeta();
     const qsizetype at = line.text().indexOf(QStringLiteral(" at "));
     ASSERT_GT(at, 0);
     const double depth = line.text().mid(at + 4).section(QLatin1Char(' '), 0, 0).toDouble();
