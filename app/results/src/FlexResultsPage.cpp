@@ -106,12 +106,17 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
     auto* left = new QVBoxLayout;
     left->addWidget(vaSpreadComb_, 1);
     left->addLayout(lower, 2);
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(left, 1);
+    sides->addWidget(chartView_, 1);
+    // Across the page, and two lines high where it wraps: the line is never cut.
     lblDesignMoment_->setObjectName(QStringLiteral("lblDesignMoment"));
     lblDesignMoment_->setWordWrap(true);
-    left->addWidget(lblDesignMoment_);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(left, 1);
-    page->addWidget(chartView_, 1);
+    lblDesignMoment_->setMinimumHeight(2 * lblDesignMoment_->fontMetrics().lineSpacing());
+    lblDesignMoment_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(sides, 1);
+    page->addWidget(lblDesignMoment_);
 
     setTabOrder(vaSpreadComb_, cmdPlotLoadCombinations_);
     setTabOrder(cmdPlotLoadCombinations_, cmdPlotMaxMin_);
