@@ -307,6 +307,7 @@ TEST_F(DetailedDesignFiguresTest, UltimateCapacityShowsTheTableTheWorkbookPrints
     ASSERT_EQ(printed.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(page, printed);
     EXPECT_EQ(Page()->findChild<QLineEdit*>(QStringLiteral("txtTieBarSize"))->text(), QStringLiteral("30"));
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("ultimate_capacity_design_in_use")));
 
     // The selected program design keeps its own tie and larger capacities.
     const DesignResultRecord& rigid = Project().udtRigidDesign;
