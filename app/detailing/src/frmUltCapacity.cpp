@@ -259,7 +259,7 @@ void frmUltCapacity::SetCapacityEditMode(bool editable)
     if (editable) {
         ShowActualDesign();
     } else {
-        ShowSelectedOption();
+        ShowDesignInUse();
     }
     basis_.Show(Project().iAnalysisBasis);
 }
@@ -275,13 +275,14 @@ void frmUltCapacity::ChangeBasis(int basis)
     picShaftDes_->Redraw();
 }
 
-// Why the design fails: the design in use on Actual Rebar Design, the
-// suggested alternatives on Ultimate Capacity.
+// Why the design shown fails: the design in use, or the selected option
+// while no design is in use.
 void frmUltCapacity::ShowDesignFailure()
 {
     const int16_t basis = Project().iAnalysisBasis;
+    const bool inUse = bShowActual_ || HasDesignInUse();
     const std::string text = FailureSummary(
-        bShowActual_ ? DesignFailureLines(context_.project, basis) : OptionFailureLines(context_.project, basis), "\n");
+        inUse ? DesignFailureLines(context_.project, basis) : OptionFailureLines(context_.project, basis), "\n");
     lblDesignFailure_->setText(QString::fromStdString(text));
     lblDesignFailure_->setVisible(!text.empty());
 }
@@ -330,6 +331,22 @@ int16_t frmUltCapacity::ShowSelectedOption()
     FillCapacityRows(*option);
     for (int i = 1; i <= NumCombinations(); ++i) MarkCapacityRow(i, *option);
     return 0;
+}
+
+bool frmUltCapacity::HasDesignInUse() const { return udtDesign_.udtActualDesign.iNumLongBars != 0; }
+
+// Read only: the design in use with the capacities the reports print, checked
+// again whenever its ties change; the selected option while none is in use.
+void frmUltCapacity::ShowDesignInUse()
+{
+    if (!HasDesignInUse()) {
+        ShowSelectedOption();
+        return;
+    }
+    const RebarDesignRecord& inUse = udtDesign_.udtActualDesign;
+    FillBoxes(inUse, ReinforcementPercent(inUse.rAreaProvided, DesignSI()), inUse.rCageLength);
+    FillCapacityRows(inUse);
+    MarkAllRows();
 }
 
 int16_t frmUltCapacity::ShowActualDesign()
@@ -448,9 +465,10 @@ void frmUltCapacity::CalcCapacityClicked()
 
 void frmUltCapacity::DrawCapacitySection(DrawingSurface& surface)
 {
-    if (bShowActual_) {
-        if (udtDesign_.udtActualDesign.iNumLongBars != 0)
-            DrawDetailingSection(surface, BasisRecord().udtActualDesign, Project());
+    if (HasDesignInUse()) {
+        DrawDetailingSection(surface, BasisRecord().udtActualDesign, Project());
+    } else if (bShowActual_) {
+        return;
     } else if (const RebarDesignRecord* option = SelectedOption(); option && option->iNumLongBars != 0) {
         DrawDetailingSection(surface, *option, Project());
     }

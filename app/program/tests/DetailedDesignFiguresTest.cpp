@@ -12,6 +12,10 @@
 #include "drawing/FoundationSketch.h"
 #include "drawing/ImageSurface.h"
 #include "model/SketchTakeOff.h"
+#include "shell/DocumentTree.h"
+#include "spreadsheet/DesignSummary.h"
+#include "spreadsheet/XlsxWriter.h"
+#include "widgets/TableGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -228,6 +232,92 @@ TEST_F(DetailedDesignFiguresTest, ATieOfAnotherSizeChecksTheDesignInUseAgain)
         }
         before = run;
     }
+}
+
+// The workbook's ultimate capacity table: per combination row (1..n) the
+// applied and allowed axial load and moment as printed.
+std::vector<std::vector<std::string>> WorkbookCapacityTable(const ProjectState& project, MessageService& messages)
+{
+    sheet::Workbook book;
+    book.worksheets.assign(1, sheet::Worksheet("Fundara Report"));
+    ExcelReport report{book, project, messages};
+    int16_t current = 1;
+    int16_t next = 0;
+    if (!WriteExcelShaftDesignSection(report, current, next)) return {};
+    const ShaftRecord& shaft = project.udtShafts.udtShaft[project.iCurrentShaft];
+    const std::string& format = shaft.udtDesignParams.sNumberFormat;
+    std::vector<std::vector<std::string>> table;
+    for (int k = 1; k <= shaft.iNumUltLoadComb; ++k) {
+        const std::string label = std::to_string(k) + " - " + shaft.udtUltLoadCombs[k].sComb;
+        for (const auto& [at, cell] : book.worksheets[0].Cells()) {
+            const auto* text = std::get_if<std::string>(&cell.value);
+            if (!text || *text != label || at.second != 1) continue;
+            std::vector<std::string> row;
+            for (int column = 5; column <= 8; ++column) {
+                const sheet::Cell* value = book.worksheets[0].Find(at.first, column);
+                const double* number = value ? std::get_if<double>(&value->value) : nullptr;
+                row.push_back(number ? FormatNumber(*number, format) : std::string());
+            }
+            table.push_back(row);
+            break;
+        }
+    }
+    return table;
+}
+
+std::vector<std::vector<std::string>> PageCapacityTable(QWidget* page, int combinations)
+{
+    auto* grid = page ? page->findChild<TableGrid*>(QStringLiteral("vaSpread1")) : nullptr;
+    std::vector<std::vector<std::string>> table;
+    for (int row = 1; grid && row <= combinations; ++row) {
+        std::vector<std::string> cells;
+        for (int column = 2; column <= 5; ++column) cells.push_back(grid->Text(column, row).toStdString());
+        table.push_back(cells);
+    }
+    return table;
+}
+
+// The design in use is checked with the bars the engineer keeps, then takes
+// a larger tie: the bars move in, the capacities drop, and the Ultimate
+// Capacity page shows the table the workbook prints, no longer that of the
+// program's selected design with its own tie.
+TEST_F(DetailedDesignFiguresTest, UltimateCapacityShowsTheTableTheWorkbookPrintsAfterATieChange)
+{
+    Choose({"Examples", "Shaft without bell ~ SI Units"});
+    Choose({"Run"});
+    ASSERT_EQ(Project().flags.bDesignRunDone, -1);
+    SelectNode(node_text::kActualRebarDesign);
+    ASSERT_NE(Page(), nullptr);
+    for (QPushButton* button : Page()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Update Capacity")) button->click();
+
+    SelectNode("Tie Bar Design");
+    ASSERT_NE(Page(), nullptr);
+    auto* size = Page()->findChild<QComboBox*>(QStringLiteral("cboTieSize"));
+    const int index = size->findText(QStringLiteral("30"));
+    ASSERT_GE(index, 0);
+    size->setCurrentIndex(index);
+    emit size->activated(index);
+    ASSERT_EQ(Project().udtRigidDesign.udtActualDesign.udtTieBar.iSize, 30);
+
+    SelectNode(node_text::kUltimateCapacity);
+    const int n = Design().iNumUltLoadComb;
+    const std::vector<std::vector<std::string>> page = PageCapacityTable(Page(), n);
+    const std::vector<std::vector<std::string>> printed = WorkbookCapacityTable(Project(), messages_);
+    ASSERT_EQ(printed.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(page, printed);
+    EXPECT_EQ(Page()->findChild<QLineEdit*>(QStringLiteral("txtTieBarSize"))->text(), QStringLiteral("30"));
+    EXPECT_TRUE(SaveScreenshot(QStringLiteral("ultimate_capacity_design_in_use")));
+
+    // The selected program design keeps its own tie and larger capacities.
+    const DesignResultRecord& rigid = Project().udtRigidDesign;
+    const RebarDesignRecord& option = rigid.udtOptions[rigid.iSelectedOption + 1];
+    ASSERT_NE(option.udtTieBar.iSize, 30);
+    bool differs = false;
+    for (int k = 1; k <= n; ++k)
+        differs = differs || FormatNumber(option.udtUltCapacity[k].rAllowedMoment,
+                                          Design().udtDesignParams.sNumberFormat) != printed[k - 1][3];
+    EXPECT_TRUE(differs);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "results/FlexResultsPage.h"
 
 #include "core/Numbers.h"
+#include "core/RuntimeError.h"
 #include "drawing/LoadPicture.h"
 #include "drawing/PlanPictures.h"
+#include "model/UnitConversion.h"
+#include "model/UnitNames.h"
 #include "results/LateralChart.h"
+#include "run/lateral/FEDesignMoments.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/ResultGridLook.h"
 #include "widgets/ResultMarks.h"
@@ -15,9 +19,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QXYSeries>
+
+#include <cmath>
 
 namespace fundara {
 
@@ -50,6 +57,23 @@ void StyleHeaders(TableGrid& grid, int headerTwips, int rowTwips, int rows)
     for (int row = 1; row <= rows; ++row) grid.SetRowHeight(row, rowTwips / kTwipsPerPixel);
 }
 
+// A combination's results as a reopened project keeps them, in the output
+// units, taken back to SI for the fields the element peaks read: the node
+// depths, the node moments and the deflections among the degrees of freedom
+// (the rotations have no unit, the element records stay in SI).
+FlexResults MomentResultsInSI(const FlexResults& shown, const UnitFactorsOf& factors)
+{
+    FlexResults si = shown;
+    for (int32_t node = 1; node <= si.iNumNodes; ++node) {
+        if (si.udtNode.Contains(node)) si.udtNode[node].rDepth = ConvertToSI(si.udtNode[node].rDepth, factors.length);
+        BoundedArray<float>& moments = si.udtOutResults.rBendingMoment;
+        if (moments.Contains(node)) moments[node] = ConvertToSI(moments[node], factors.moment);
+        if (si.rDisplacementVector.Contains(2 * node))
+            si.rDisplacementVector[2 * node] = ConvertToSI(si.rDisplacementVector[2 * node], factors.length);
+    }
+    return si;
+}
+
 }  // namespace
 
 FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* parent)
@@ -58,7 +82,7 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
       cmdPlotLoadCombinations_(MakeBoldButton(QStringLiteral("Plot Load Combinations"), this)),
       cmdPlotMaxMin_(MakeBoldButton(QStringLiteral("Plot Maximum && Minimum"), this)),
       cmdClearSelectedLoadCombinations_(MakeBoldButton(QStringLiteral("Clear Load Combinations"), this)),
-      chartView_(new QChartView(this))
+      lblDesignMoment_(new QLabel(this)), chartView_(new QChartView(this))
 {
     setObjectName(QStringLiteral("frmFlexResults"));
     setWindowTitle(QStringLiteral("Lateral Deflection Analysis"));
@@ -82,9 +106,17 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
     auto* left = new QVBoxLayout;
     left->addWidget(vaSpreadComb_, 1);
     left->addLayout(lower, 2);
-    auto* page = new QHBoxLayout(this);
-    page->addLayout(left, 1);
-    page->addWidget(chartView_, 1);
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(left, 1);
+    sides->addWidget(chartView_, 1);
+    // Across the page, and two lines high where it wraps: the line is never cut.
+    lblDesignMoment_->setObjectName(QStringLiteral("lblDesignMoment"));
+    lblDesignMoment_->setWordWrap(true);
+    lblDesignMoment_->setMinimumHeight(2 * lblDesignMoment_->fontMetrics().lineSpacing());
+    lblDesignMoment_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(sides, 1);
+    page->addWidget(lblDesignMoment_);
 
     setTabOrder(vaSpreadComb_, cmdPlotLoadCombinations_);
     setTabOrder(cmdPlotLoadCombinations_, cmdPlotMaxMin_);
@@ -215,6 +247,61 @@ void FlexResultsPage::PlotActiveCombination()
     mode_ = PlotMode::ActiveRow;
     PlotLateralResults();
     mode_ = PlotMode::Ticked;
+    ShowDesignMoment();
+}
+
+// The largest moment of the factored combination shown, as the finite-element
+// design moment takes it: between two nodes it exceeds every value of the
+// grid, and the line says where it lies. With moments in both directions the
+// design moment adds the other direction's largest as a vector.
+void FlexResultsPage::ShowDesignMoment()
+{
+    const LateralQuantity* quantity = Quantity();
+    const ProjectState& project = context_.project;
+    const std::optional<UnitSystem> system =
+        project.udtShafts.udtShaft.Contains(project.iCurrentShaft)
+            ? AsUnitSystem(project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams.iOutUnits)
+            : std::nullopt;
+    // The run's SI results; after a reopen, before a run, those of the file.
+    const auto peakOf = [&](bool zDirection) -> std::optional<FEMomentPeak> {
+        const BoundedArray<FlexResults>& resultsSI =
+            zDirection ? project.udtUltFlexResultsZSI : project.udtUltFlexResultsXSI;
+        if (resultsSI.Contains(activeRow_) && resultsSI[activeRow_].iNumNodes > 0)
+            return LargestFEMomentBelowGrade(resultsSI[activeRow_]);
+        const BoundedArray<FlexResults>& shown = zDirection ? project.udtUltFlexResultsZ : project.udtUltFlexResultsX;
+        if (!shown.Contains(activeRow_)) return std::nullopt;
+        try {
+            return LargestFEMomentBelowGrade(MomentResultsInSI(shown[activeRow_], UnitFactorsOf(*system)));
+        } catch (const RuntimeError&) {
+            return std::nullopt;  // a value beyond single precision: no line
+        }
+    };
+    const bool shown = quantity && quantity->kind == LateralQuantityKind::BendingMoment &&
+                       list_.kind == CombinationList::Ultimate && system && ResultsOf(list_, activeRow_);
+    const std::optional<FEMomentPeak> peak = shown ? peakOf(list_.zDirection) : std::nullopt;
+    lblDesignMoment_->setVisible(peak.has_value());
+    if (!peak)
+        return;
+    const UnitFactorsOf factors(*system);
+    const auto moment = [&](double kNm) {
+        return Text(FormatNumber(ConvertFromSI(static_cast<float>(kNm), factors.moment), quantity->gridFormat));
+    };
+    const QString unit = Text(quantity->Unit(units_));
+    const QString at = Text(FormatNumber(ConvertFromSI(peak->depth, factors.length), "#0.000")) +
+                       QLatin1Char(' ') + Text(units_.length);
+    const QString where =
+        peak->withinElement ? QStringLiteral("peak within an element") : QStringLiteral("at a node");
+    const std::optional<FEMomentPeak> other = peakOf(!list_.zDirection);
+    if (!other || other->moment == 0) {
+        lblDesignMoment_->setText(
+            QStringLiteral("Design moment (%1): %2 %3 at %4").arg(where, moment(peak->moment), unit, at));
+        return;
+    }
+    const double combined = std::hypot(double{peak->moment}, double{other->moment});
+    lblDesignMoment_->setText(QStringLiteral("Largest moment (%1): %2 %3 at %4; with %5 %3 of the other "
+                                             "direction, design moment %6 %3")
+                                  .arg(where, moment(peak->moment), unit, at, moment(other->moment),
+                                       moment(combined)));
 }
 
 void FlexResultsPage::ClickCombinationCell(int col, int row)

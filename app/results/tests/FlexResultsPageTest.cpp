@@ -13,6 +13,7 @@
 #include "model/StiffnessTable.h"
 #include "core/Numbers.h"
 #include "results/LateralChart.h"
+#include "run/lateral/FEDesignMoments.h"
 #include "shell/ExplorerState.h"
 #include "shell/ShellProjectState.h"
 #include "widgets/TableGrid.h"
@@ -24,6 +25,7 @@
 #include <QChart>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
@@ -79,6 +81,26 @@ protected:
     static void SaveShot(FlexResultsPage& page, const QString& name)
     {
         testing::SaveShot(page, QStringLiteral("FlexResults-") + name);
+    }
+
+    // The fixture's long free-head shaft (0.6 m, 20 m in one modulus of
+    // 20 MN/m³) with 100 kN of shear in X and no moment about Z, run in SI.
+    void RunLongShaftUnderHeadShear()
+    {
+        testing::PhysicalLateralDesign design;
+        design.unfactored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
+        design.factored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
+        project = testing::MakeLateralProject(design, UnitSystem::SI);
+        ASSERT_EQ(testing::ConvertAndRun(project), 0);
+        ASSERT_EQ(ConvertAllDiagramsFromSI(project), 0);
+    }
+    static constexpr double kLongShaftSpringPerLength = 20000 * 0.6;  // kN/m²
+    // β = (kD/4EI)^¼ of that shaft, Ec by ACI 318 of 4000 psi concrete (kPa).
+    static double LongShaftBeta()
+    {
+        const double ec = 33 * std::pow(150.0, 1.5) * std::sqrt(4000.0) * 6.894757293168361e-3 * 1000;
+        const double inertia = std::numbers::pi * std::pow(0.6, 4) / 64;
+        return std::pow(kLongShaftSpringPerLength / (4 * ec * inertia), 0.25);
     }
 
     ProjectState project = testing::LateralFixture();
@@ -275,21 +297,13 @@ TEST_F(FlexResultsPageTest, LeavingChecksTheQuantityWhenBothListsAreChecked)
 // shear in X and no moment about Z.
 TEST_F(FlexResultsPageTest, PlottedCurvesAgreeWithTheClosedFormOfALongShaft)
 {
-    testing::PhysicalLateralDesign design;
-    design.unfactored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
-    design.factored = {testing::HeadLoads{.axial = 500, .shearX = 100}};
-    project = testing::MakeLateralProject(design, UnitSystem::SI);
-    ASSERT_EQ(testing::ConvertAndRun(project), 0);
-    ASSERT_EQ(ConvertAllDiagramsFromSI(project), 0);
+    ASSERT_NO_FATAL_FAILURE(RunLongShaftUnderHeadShear());
 
-    const double ec = 33 * std::pow(150.0, 1.5) * std::sqrt(4000.0) * 6.894757293168361e-3 * 1000;  // kPa
-    const double inertia = std::numbers::pi * std::pow(0.6, 4) / 64;
-    const double springPerLength = 20000 * 0.6;
-    const double beta = std::pow(springPerLength / (4 * ec * inertia), 0.25);
+    const double beta = LongShaftBeta();
 
     auto deflections = Open("Lateral Deflections", "Unfactored Combinations");
     const QXYSeries& curve = *Series(*deflections)[0];
-    const double y0 = 2 * 100 * beta / springPerLength;
+    const double y0 = 2 * 100 * beta / kLongShaftSpringPerLength;
     EXPECT_NEAR(curve.at(0).x(), y0, 0.01 * y0);
     EXPECT_DOUBLE_EQ(curve.at(0).y(), 0);
     deflections.reset();
@@ -308,6 +322,49 @@ TEST_F(FlexResultsPageTest, PlottedCurvesAgreeWithTheClosedFormOfALongShaft)
     }
     const double element = m.at(1).y() - m.at(0).y();
     EXPECT_NEAR(m.at(peak).y(), std::numbers::pi / (4 * beta), element);
+}
+
+// The finite-element design moment of a factored combination is the largest
+// moment along the shaft, found between two nodes where the soil bends the
+// diagram: the factored moment page gives its value and depth, the value the
+// design takes, above every node moment of the grid and at the closed form's
+// depth π/(4β). An unfactored list has no design moment to show.
+TEST_F(FlexResultsPageTest, FactoredMomentsShowTheDesignMomentAndItsDepth)
+{
+    ASSERT_NO_FATAL_FAILURE(RunLongShaftUnderHeadShear());
+    FEDesignMoments run;
+    ASSERT_EQ(ComputeFEDesignMoments(project, run, messages), 0);
+
+    auto page = Open("Bending Moments", "Factored Combinations");
+    const QLabel& line = page->DesignMomentLabel();
+    EXPECT_FALSE(line.isHidden());
+    const std::string_view format = LateralQuantityOfParent("Bending Moments")->gridFormat;
+    const QString value = QString::fromStdString(FormatNumber(run.rFEDesignMoment[1], format));
+    EXPECT_TRUE(line.text().startsWith(QStringLiteral("Design moment (peak within an element): ") + value))
+        << line.text().toStdString();
+    double largestNode = 0;
+    for (int row = 1; row <= page->ValueGrid().MaxRows(); ++row)
+        largestNode = std::max(largestNode, std::fabs(page->ValueGrid().Text(2, row).toDouble()));
+    EXPECT_GT(value.toDouble(), largestNode);
+
+    const double beta = LongShaftBeta();
+    const qsizetype at = line.text().indexOf(QStringLiteral(" at "));
+    ASSERT_GT(at, 0);
+    const double depth = line.text().mid(at + 4).section(QLatin1Char(' '), 0, 0).toDouble();
+    const double element = page->ValueGrid().Text(1, 2).toDouble() - page->ValueGrid().Text(1, 1).toDouble();
+    EXPECT_NEAR(depth, std::numbers::pi / (4 * beta), element);
+    page.reset();
+
+    // A reopened project keeps its results in the output units only.
+    project.udtShafts.udtShaft[1].udtDesignParams.iOutUnits = 1;
+    ASSERT_EQ(ConvertAllDiagramsFromSI(project), 0);
+    const QString shown = Open("Bending Moments", "Factored Combinations")->DesignMomentLabel().text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("kg-m"))) << shown.toStdString();
+    project.udtUltFlexResultsXSI = {};
+    project.udtUltFlexResultsZSI = {};
+    EXPECT_EQ(Open("Bending Moments", "Factored Combinations")->DesignMomentLabel().text(), shown);
+
+    EXPECT_TRUE(Open("Bending Moments", "Unfactored Combinations")->DesignMomentLabel().isHidden());
 }
 
 TEST_F(FlexResultsPageTest, Pictures)

@@ -1,7 +1,8 @@
 #pragma once
 // "Shaft Capacity", the page of two nodes. Under "Ultimate Capacity" it shows,
-// read only, the selected program design of the basis with its capacity
-// check for every factored combination. Under "Actual Rebar Design" it edits
+// read only, the design in use of the basis with its capacity check for
+// every factored combination, the table the reports print (the selected
+// program design while none is in use). Under "Actual Rebar Design" it edits
 // the design in use of the basis (bar size, number of bars, cage length),
 // checks its capacity ("Update Capacity") or puts the selected program
 // design into use ("Use Selected Option"), and lets the engineer switch the
@@ -79,6 +80,8 @@ private:
     void ChangeBasis(int basis);
     int16_t ShowSelectedOption();
     int16_t ShowActualDesign();
+    void ShowDesignInUse();
+    bool HasDesignInUse() const;
     void FillBoxes(const RebarDesignRecord& shown, float reinforcementPercent, float cageLength);
     void FillCapacityRows(const RebarDesignRecord& shown);
     void ClearCapacityRows();

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 
 QT_BEGIN_NAMESPACE
@@ -50,6 +51,7 @@ public:
     QChart& Chart();
     QPushButton& PlotButton() { return *cmdPlotLoadCombinations_; }
     const LateralUnitCaptions& Units() const { return units_; }
+    const QLabel& DesignMomentLabel() const { return *lblDesignMoment_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +73,7 @@ private:
     void DrawSeries(int k, const LateralQuantity& quantity, double& largest, double& smallest);
     void ShowValues(const LateralQuantity& quantity, const std::vector<double>& values);
     void SetSeriesColors();
+    void ShowDesignMoment();
 
     DesignPageContext context_;
     LateralUnitCaptions units_;
@@ -89,6 +92,7 @@ private:
     QPushButton* cmdPlotLoadCombinations_;
     QPushButton* cmdPlotMaxMin_;
     QPushButton* cmdClearSelectedLoadCombinations_;
+    QLabel* lblDesignMoment_;
     QChartView* chartView_;
     std::unique_ptr<LateralChart> chart_;
 };

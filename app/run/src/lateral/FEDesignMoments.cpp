@@ -50,10 +50,11 @@ float DepthBelowTop(const FlexResults& result, int32_t node, const ShaftLengths&
 
 // The largest moment magnitude and its depth: at the nodes, and inside the
 // elements where the results carry their displacements; of equal magnitudes
-// the deeper wins. A result without nodes has no node 1 to start from and
-// throws SubscriptOutOfRange.
+// the deeper wins. `withinElement` says whether a peak inside an element
+// exceeds every node moment. A result without nodes has no node 1 to start
+// from and throws SubscriptOutOfRange.
 MomentPoint LargestMoment(const FlexResults& result, const ShaftLengths& shaft,
-                          lateral_moments::SamplePowers& powers)
+                          lateral_moments::SamplePowers& powers, bool* withinElement = nullptr)
 {
     int32_t largestNode = 1;
     float largest = std::fabs(MomentAt(result, 1));
@@ -70,7 +71,10 @@ MomentPoint LargestMoment(const FlexResults& result, const ShaftLengths& shaft,
         lateral_moments::ElementPeak peak;
         if (!peaks.InElement(e, powers, point.rMoment, peak)) continue;
         const float magnitude = SingleOrOverflow(std::fabs(peak.moment));
-        if (magnitude > point.rMoment) point = {magnitude, SingleOrOverflow(peak.depth + shaft.heightAboveGrade)};
+        if (magnitude > point.rMoment) {
+            point = {magnitude, SingleOrOverflow(peak.depth + shaft.heightAboveGrade)};
+            if (withinElement) *withinElement = true;
+        }
     }
     return point;
 }
@@ -128,6 +132,20 @@ void Compute(const ProjectState& project, FEDesignMoments& moments)
 }
 
 }  // namespace
+
+std::optional<FEMomentPeak> LargestFEMomentBelowGrade(const FlexResults& resultSI)
+{
+    try {
+        lateral_moments::SamplePowers powers;
+        bool withinElement = false;
+        const MomentPoint point = LargestMoment(resultSI, ShaftLengths{}, powers, &withinElement);
+        return FEMomentPeak{point.rMoment, point.rLocation, withinElement};
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    } catch (const SubscriptOutOfRange&) {
+        return std::nullopt;
+    }
+}
 
 int16_t ComputeFEDesignMoments(const ProjectState& project, FEDesignMoments& moments, MessageService& messages)
 {

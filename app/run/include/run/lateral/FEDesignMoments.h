@@ -13,6 +13,7 @@
 #include "model/ProjectState.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace fundara {
 
@@ -48,5 +49,16 @@ struct FEDesignMoments {
 // count) after the message "There was an error obtaining maximum finite element
 // analysis moments."; what was filled before the failure stays.
 int16_t ComputeFEDesignMoments(const ProjectState& project, FEDesignMoments& moments, MessageService& messages);
+
+// The largest moment of one direction of one combination, as the design
+// moments above take it, so that the results pages can show where it lies.
+struct FEMomentPeak {
+    float moment = 0;            // magnitude, kN-m
+    float depth = 0;             // below grade, m
+    bool withinElement = false;  // a peak between two nodes, above every node moment
+};
+
+// From a combination's SI results; nothing when they hold no finite moments.
+std::optional<FEMomentPeak> LargestFEMomentBelowGrade(const FlexResults& resultSI);
 
 }  // namespace fundara
