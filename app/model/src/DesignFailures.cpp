@@ -3,6 +3,7 @@
 #include "model/AxialFailureChecks.h"
 #include "model/ProjectState.h"
 #include "model/RigidShearFailureText.h"
+#include "model/ShaftType.h"
 #include "model/UnitConversion.h"
 
 #include "core/Numbers.h"
@@ -93,7 +94,7 @@ DesignFailureRecord DesignFailuresOf(const ProjectState& project)
     const ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
 
     // Steel caissons get no reinforcement design: their records tell nothing.
-    if (project.iShaftType == 0 || project.iShaftType == 1) {
+    if (IsReinforcedConcrete(project.iShaftType)) {
         record.basis[0] = BasisFailuresOf(project, 0, project.udtRigidDesign);
         record.basis[1] = BasisFailuresOf(project, 1, project.udtFEDesign);
     }
