@@ -5,6 +5,7 @@ target_sources(fundara_model PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/DesignList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/NodeShears.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/NumberFormat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/ShaftBody.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/ShaftQuantities.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/SketchTakeOff.cpp)
 
@@ -14,6 +15,7 @@ fundara_add_tests(fundara_records_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/DesignListTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/NodeShearsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/NumberFormatTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/ShaftBodyTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/ShaftQuantitiesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/SketchTakeOffTest.cpp)
 target_link_libraries(fundara_records_tests PRIVATE fundara_model)

@@ -1,6 +1,7 @@
 #include "model/ShaftQuantities.h"
 
 #include "core/Numbers.h"
+#include "model/ShaftType.h"
 #include "model/UnitConversion.h"
 
 namespace fundara {
@@ -36,16 +37,13 @@ void DeriveShaftLengths(ShaftRecord& design)
 
 void ComputeConcreteVolumes(ShaftRecord& siDesign)
 {
-    const double d = siDesign.rShaftDia;
-    const double bellD = siDesign.rBellDia;
-    const double bellH = siDesign.rLenBell;
-    const double pi = kTakeOffPi;
+    const ShaftBody body = ShaftBodyOf(siDesign, UnitSystem::SI, kConcreteDrilledShaft, 0);
     const int16_t outUnits = siDesign.udtDesignParams.iOutUnits;
     QuantityRecord& q = siDesign.udtQuantities;
 
-    q.rShaftConcVol = OutputVolume(d * d * pi * (siDesign.rTotalLength - bellH) / 4.0, outUnits);
-    // The bell is a frustum from the shaft diameter out to the bell diameter.
-    q.rBellConcVol = OutputVolume((bellD * bellD + d * d + bellD * d) * pi * bellH / 12.0, outUnits);
+    const double bell = VolumeBelow(body, body.totalLength - body.bellHeight);
+    q.rShaftConcVol = OutputVolume(VolumeBelow(body, 0) - bell, outUnits);
+    q.rBellConcVol = OutputVolume(bell, outUnits);
     q.rTotalConcVol = RoundedSingle(q.rShaftConcVol + q.rBellConcVol, siDesign.udtDesignParams.iDecimalDisplay);
 }
 

@@ -1,6 +1,7 @@
 #include "model/SketchTakeOff.h"
 
 #include "core/Numbers.h"
+#include "model/ShaftBody.h"
 #include "model/ShaftQuantities.h"
 #include "model/ShaftType.h"
 #include "model/UnitNames.h"
@@ -56,15 +57,12 @@ SteelWeights SteelOf(const ShaftRecord& si, const RebarDesignRecord& design, con
     return w;
 }
 
-// The steel of a caisson, in kN: its wall of thickness t on the outside
-// diameter D, π t (D − t), over the whole length at the design's steel unit
-// weight. The wall is entered per project in in | mm.
-double CaissonSteel(const ProjectState& project, const ShaftRecord& si, UnitSystem input)
+// The steel of a caisson, in kN: the pipe of its body over the whole length.
+// A caisson without a wall has no steel to price.
+double CaissonSteel(const ProjectState& project, const ShaftRecord& si)
 {
-    const double wall = project.rCaissonThickness * UnitSize(kSmallLengthUnits.For(input));
-    const double d = si.rShaftDia;
-    if (!(wall > 0) || 2 * wall > d) throw std::domain_error("caisson wall of 0 or past the centre");
-    return kTakeOffPi * wall * (d - wall) * si.rTotalLength * si.udtDesignParams.rRebarUnitWt;
+    if (!(project.rCaissonThickness > 0)) throw std::domain_error("caisson without a wall");
+    return WeightOf(ShaftBodyOf(si, UnitSystem::SI, kSteelCaisson, project.rCaissonThickness));
 }
 
 // A weight from one force unit into another; none between equal names.
@@ -143,7 +141,7 @@ std::optional<SketchTakeOff> ComputeSketchTakeOff(ProjectState& project)
         if (IsSteelCaisson(project)) {
             // A caisson is its steel pipe: no concrete, no cage.
             q = QuantityRecord{};
-            steel.longitudinal = Reweighed(CaissonSteel(project, si, *input), "KN", table.weight);
+            steel.longitudinal = Reweighed(CaissonSteel(project, si), "KN", table.weight);
         } else {
             steel = SteelOf(si, ActualDesignInUse(project), table);
             q.rLongBarWt = SingleOrOverflow(Reweighed(steel.longitudinal, table.weight, shown.weight));

@@ -1,6 +1,7 @@
 #include "run/ShaftDataLoading.h"
 
 #include "core/Numbers.h"
+#include "model/ShaftBody.h"
 #include "run/InputChecks.h"
 #include "run/RunMessage.h"
 #include "run/WorkingConstants.h"
@@ -126,6 +127,11 @@ int16_t PutDesignOptions(DesignRunContext& run, const ShaftListRecord& list)
         shaft.SetConcCover(d.rConcCover);
         shaft.SetRebarYieldStrength(d.rRebarYieldStrength);
         shaft.SetRebarUnitWt(d.rRebarUnitWt);
+        // The shaft restores overturning with what it weighs: the take-off's
+        // body, a caisson its pipe.
+        const ShaftBody body =
+            ShaftBodyOf(Design(run, list), UnitSystem::SI, run.project.iShaftType, run.project.rCaissonThickness);
+        shaft.SetShaftWeight(SingleOrOverflow(WeightOf(body)));
         shaft.SetRebarModElas(d.rRebarModElas);
         shaft.SetMinRebarSpac(d.rMinRebarSpac);
         shaft.SetPierMinReinfRatio(d.rPierMinReinfRatio);

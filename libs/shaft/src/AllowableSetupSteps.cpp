@@ -32,9 +32,8 @@ int16_t cDrilledShaft::ComputeShaftGeometry()
         rShaftTotalLength = SingleOrOverflow(double{rEmbeddedLength} + mHtAboveGrade);
         const double d = mShaftDia;
         const double db = mBellDia;
-        const double shaftVolume = kPi * d * d * (rShaftTotalLength - mLenBell) / 4;
+        rShaftConcWeight = mShaftWeight;
         const double bellVolume = kPi * mLenBell * (d * d + db * db + d * db) / 12;  // frustum
-        rShaftConcWeight = SingleOrOverflow((shaftVolume + bellVolume) * mConcUnitWt);
         // The soil in the cylinder of the bell diameter over the embedded
         // length is that cylinder less the concrete inside it: the shaft part
         // above grade displaces no soil, and no soil weighs less than nothing.

@@ -124,14 +124,28 @@ TEST(AllowableAnalysis, CombinationWithoutLateralLoad)
     EXPECT_EQ(out.rMomCrossOverDistX, 0) << "no moment at all: no change of sign found";
     EXPECT_EQ(out.rFSOverturningX, 100);
     // Soil moment about the base, 10800 kN at 2/3 of 20 m, plus the vertical
-    // loads about the edge: axial and the concrete of 20.5 m of shaft. The
-    // straight shaft fills its bell cylinder below grade and leaves no soil
-    // in it; the 0.5 m above grade takes none away.
-    const double area = kPi / 4;
-    const double restoring = (785.398 + area * 20.5 * 23.6 + 0.0) * 0.5;
+    // loads about the edge: axial and the shaft's own weight as handed in
+    // (20.5 m of 1 m circle at 23.6 kN/m³). The straight shaft fills its bell
+    // cylinder below grade and leaves no soil in it; the 0.5 m above grade
+    // takes none away.
+    const double restoring = (785.398 + ShaftFixture::kConcreteWeight + 0.0) * 0.5;
     EXPECT_NEAR(out.rFSOverturningZ, (10800 * 20.0 / 3 + restoring) / 30, 1e-2);
     EXPECT_NEAR(out.rMaxSoilPressureX, 1000, 1e-2);
     EXPECT_NEAR(out.rMinSoilPressureX, 1000, 1e-2);
+}
+
+// A shaft restores overturning with the weight its caller hands in, whatever
+// the concrete's unit weight: a steel pipe 1 m across with a 20 mm wall and
+// 20.5 m long weighs 3.14159 × 0.02 × 0.98 × 20.5 × 77 = 97.20 kN, not the
+// 381.39 kN of a concrete circle.
+TEST(AllowableAnalysis, RestoresWithTheShaftWeightItIsHanded)
+{
+    ShaftFixture fx;
+    fx.shaft.SetShaftWeight(97.20f);
+    fx.Push({{"Dead", 785.398f, 0, 30, 0, 0}}, {{"1.0Dead", {1}}}, {}, Profile({{20, 30, 0, 18}}));
+    const AnalysisRun run = fx.Allowable();
+    const double restoring = (785.398 + 97.20) * 0.5;
+    EXPECT_NEAR(run.results.udtAllLoadCombOut[1].rFSOverturningZ, (10800 * 20.0 / 3 + restoring) / 30, 1e-2);
 }
 
 // The buoyancy of the embedded bell cylinder acts on the base pressure of

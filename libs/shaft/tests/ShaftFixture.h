@@ -41,6 +41,9 @@ struct AnalysisRun {
 
 class ShaftFixture {
 public:
+    // What the shaft's 20.5 m of 1 m circle weigh at 23.6 kN/m³.
+    static constexpr float kConcreteWeight = static_cast<float>(3.1415927 / 4 * 20.5 * 23.6);
+
     cDrilledShaft shaft;
 
     // A 1 m shaft with no bell, 20 m embedded, no neglected zone, water table
@@ -57,6 +60,7 @@ public:
         shaft.SetHtAboveGrade(0.5f);
         shaft.SetDepthOfWaterTable(100);
         shaft.SetConcUnitWt(23.6f);
+        shaft.SetShaftWeight(kConcreteWeight);
         shaft.SetSoilUnitWt(18);
         shaft.SetWaterUnitWt(9.81f);
         shaft.SetFSSoilCohesion(2);

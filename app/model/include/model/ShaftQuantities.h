@@ -3,14 +3,12 @@
 // geometry stores from the entered ones, and the concrete volumes of the
 // design sketch's take-off (computed on the SI working copy).
 
+#include "model/ShaftBody.h"
 #include "model/ShaftRecord.h"
 
 #include <cstdint>
 
 namespace fundara {
-
-// The value of pi that the take-off uses.
-inline constexpr double kTakeOffPi = 3.14159;
 
 // rLenShaft = neglected zone + height above grade + length below the zone
 // - bell height; rTotalLength = length below the zone + height above grade
@@ -19,8 +17,8 @@ inline constexpr double kTakeOffPi = 3.14159;
 void DeriveShaftLengths(ShaftRecord& design);
 
 // Concrete volumes of the SI working copy `siDesign` (lengths in metres) into
-// its udtQuantities: the straight shaft below the bell, the bell as a
-// frustum, and their total rounded half to even to iDecimalDisplay decimals.
+// its udtQuantities: the straight shaft below the bell and the bell of the
+// shaft's body (a frustum, model/ShaftBody.h), and their total rounded half to even to iDecimalDisplay decimals.
 // The volumes are in cubic yards for English output (iOutUnits), in cubic
 // metres otherwise. A volume beyond single precision throws
 // RuntimeError(Overflow).

@@ -84,7 +84,7 @@ struct AxialWork {
     double ultimatePullOut = 0;  // direct values: from the unit pull-out resistance
     double allowableSkin = 0;
     double allowableEndBearing = 0;
-    double shaftWeight = 0;           // the whole shaft at full unit weight (the settlement's load)
+    double shaftWeight = 0;           // the whole shaft, bell included, at full unit weight (the settlement's load)
     double effectiveShaftWeight = 0;  // buoyed below the water table (the pull-out's)
 
     int16_t LayerCount() const { return static_cast<int16_t>(layers.size() - 1); }

@@ -3,7 +3,8 @@
 //   s1 = (Qp + 0.5 Qs) L / (Ap Ep)      elastic shortening of the shaft
 //   s2 = Qp Cp / (D qp)                 settlement from the point load
 //   s3 = Cs Qs / (L qp), Cs = (0.93 + 0.16 √(L / D)) Cp   from the shaft load
-// with Q the combination's axial load plus the shaft weight, Qs the load the
+// with Q the combination's axial load plus the shaft's dry weight (its whole
+// body, bell included, as the take-off measures it), Qs the load the
 // skin carries: the allowable skin resistance, or all of Q when Q is less
 // (the point then carries nothing); Qp = Q - Qs, qp the ultimate unit end
 // bearing of this run, and Ap and Ep the area and modulus of the shaft's

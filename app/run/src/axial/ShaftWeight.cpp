@@ -4,58 +4,37 @@
 // factor, plus the effective weight of the shaft: its material at full unit
 // weight above the water table and buoyed, γ − γw, below it; FHWA GEC 10,
 // FHWA-NHI-10-016, 2010, takes the uplift resistance of a drilled shaft as its
-// side resistance plus this weight). SI working units.
+// side resistance plus this weight). The shaft is its whole body, bell
+// included (model/ShaftBody.h). SI working units.
 
 #include "AxialWork.h"
 #include "CheckedMath.h"
 
-#include "core/RuntimeError.h"
-#include "model/ShaftType.h"
-
-#include <algorithm>
+#include "model/ShaftBody.h"
 
 namespace fundara::axial {
 
 namespace {
 
-// The length of the shaft below the water table: from the water table, or
-// from the head when the water stands above it, down to the tip.
-double SubmergedLength(const WorkingGeometry& g)
+ShaftBody BodyOf(const AxialWork& work)
 {
-    const double head = g.embeddedLength - g.totalLength;  // depth of the head, negative above grade
-    return std::clamp(g.embeddedLength - std::max(g.waterDepth, head), 0.0, g.totalLength);
+    return ShaftBodyOf(work.design, work.units, work.project.iShaftType, work.settings.rCaissonThickness);
 }
 
 }  // namespace
 
-// The caisson's diameter is its outside diameter, as its skin resistance and
-// lateral analysis take it, so the wall of thickness t has the area
-// π (D² - (D - 2t)²) / 4 = π t (D - t).
-double MaterialArea(const AxialWork& work)
-{
-    const double d = work.geometry.shaftDiameter;
-    if (work.project.iShaftType != kSteelCaisson) return kPi * d * d / 4;
-    const double t = ToWorking(work.settings.rCaissonThickness, kSmallLength, work.units);
-    if (t < 0 || 2 * t > d) {
-        throw RuntimeError(RuntimeErrorNumber::InvalidArgument, "caisson wall thicker than its radius");
-    }
-    return kPi * t * (d - t);
-}
+double MaterialArea(const AxialWork& work) { return SectionArea(BodyOf(work)); }
 
+// The water table stands at its depth below grade; the head lies
+// totalLength - embeddedLength above grade.
 void ComputeShaftWeight(AxialWork& work)
 {
-    const DesignParameterRecord& params = work.design.udtDesignParams;
-    const int16_t type = work.project.iShaftType;
-    if (type < 0 || type > kSteelCaisson) {
-        work.shaftWeight = work.effectiveShaftWeight = 0;
-        return;
-    }
-    const float enteredUnitWeight = type == kSteelCaisson ? params.rRebarUnitWt : params.rConcUnitWt;
-    const double unitWeight = ToWorking(enteredUnitWeight, kUnitWeight, work.units);
-    const double area = MaterialArea(work);
-    work.shaftWeight = Finite(area * work.geometry.totalLength * unitWeight, "shaft weight");
+    const ShaftBody body = BodyOf(work);
+    const WorkingGeometry& g = work.geometry;
+    const double waterBelowHead = g.waterDepth + (g.totalLength - g.embeddedLength);
+    work.shaftWeight = Finite(WeightOf(body), "shaft weight");
     work.effectiveShaftWeight =
-        Finite(work.shaftWeight - area * SubmergedLength(work.geometry) * kWaterUnitWeight, "effective shaft weight");
+        Finite(work.shaftWeight - VolumeBelow(body, waterBelowHead) * kWaterUnitWeight, "effective shaft weight");
 }
 
 void ComputeTotalAndPullOut(AxialWork& work)

@@ -186,7 +186,8 @@ TEST(ShaftWeight, ConcreteShaftInKips)
 
 // A caisson 1.2 m across with a 20 mm wall, 10 m long, steel of 77 kN/m³:
 // the full wall π (D² - (D - 2t)²) / 4, not a ring of half the thickness,
-// buoyed (γ − 9.81 kN/m³) below a water table 5 m below grade.
+// buoyed (γ − 9.81 kN/m³) below a water table 5 m below grade; nothing is
+// counted inside the pipe. Entered in SI and in English units.
 TEST(ShaftWeight, SteelCaissonWeighsItsFullWall)
 {
     const double wall = kPi * (1.2 * 1.2 - 1.16 * 1.16) / 4;
@@ -199,9 +200,52 @@ TEST(ShaftWeight, SteelCaissonWeighsItsFullWall)
         d.caissonThickness = 0.020;
         d.waterDepth = waterDepth;
         d.layers = {{"Clay", 20, 0, 50, 18}};
-        AxialRun run(d, UnitSystem::SI);
-        ASSERT_EQ(run.Run(), 0);
-        EXPECT_NEAR(run.project.udtAxial.rPullOutCapacity, weight, 1e-3) << "water at " << waterDepth << " m";
+        for (UnitSystem system : {UnitSystem::SI, UnitSystem::English}) {
+            AxialRun run(d, system);
+            ASSERT_EQ(run.Run(), 0);
+            EXPECT_NEAR(run.project.udtAxial.rPullOutCapacity, weight / run.sizes.force, 1e-4 * weight / run.sizes.force)
+                << "water at " << waterDepth << " m in unit system " << system;
+        }
+    }
+}
+
+// The pull-out takes the whole shaft, its bell a frustum as the take-off
+// measures it, buoyed below the water table. A 1.2 m shaft 14 m below grade
+// with a bell of 3.0 m, 1.5 m high, concrete of 24 kN/m³, no pull-out
+// resistance (π = 3.14159, A = 1.1309724 m²):
+//   shaft A × 12.5 = 14.137155 m³; bell 3.14159 × 1.5 × (1.44 + 3.6 + 9) / 12 = 5.513490 m³;
+//   W = 24 × 19.650645 = 471.6155 kN (a straight 14 m cylinder: 380.0067 kN).
+TEST(PullOut, CountsTheBellBuoyedBelowTheWaterTable)
+{
+    struct Case {
+        const char* name;
+        double waterDepth;  // m below grade
+        double weight;      // kN, by hand
+    };
+    const Case cases[] = {
+        {"water table below the tip", 20, 471.6155},
+        // Below 10 m: A × 2.5 + 5.513490 = 8.340921 m³, 471.6155 − 9.81 × 8.340921.
+        {"water table 10 m below grade", 10, 389.7911},
+        // Halfway down the bell it is 2.1 m across: 3.14159 × 0.75 × (4.41 + 6.3 + 9) / 12
+        // = 3.870046 m³ below, 471.6155 − 9.81 × 3.870046.
+        {"water table halfway down the bell", 13.25, 433.6503},
+    };
+    for (const Case& c : cases) {
+        PhysicalDesign d;
+        d.shaftDiameter = 1.2;
+        d.bellDiameter = 3.0;
+        d.bellHeight = 1.5;
+        d.lengthBelowZone = 14;
+        d.waterDepth = c.waterDepth;
+        d.concreteUnitWeight = 24;
+        d.layers = {{"Clay", 20, 0, 50, 18}};
+        for (UnitSystem system : {UnitSystem::SI, UnitSystem::English}) {
+            AxialRun run(d, system);
+            ASSERT_EQ(run.Run(), 0) << c.name;
+            EXPECT_NEAR(run.project.udtAxial.rPullOutCapacity, c.weight / run.sizes.force,
+                        1e-4 * c.weight / run.sizes.force)
+                << c.name << " in unit system " << system;
+        }
     }
 }
 

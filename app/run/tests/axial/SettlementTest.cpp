@@ -82,6 +82,55 @@ TEST(Settlement, ACaissonShortensAsItsSteelWall)
     EXPECT_NEAR(run.project.udtAxial.rSettlement[1], (s1 + s2 + s3) * 12, 1e-4);
 }
 
+// Q is the combination's load plus the shaft's dry weight, its whole body:
+// the shaft settles as its weightless twin under that load plus the weight by
+// hand. In English units (π = 3.14159):
+//   a bell of 7.5 ft, 3 ft high, concrete of 150 pcf: shaft 3.14159 / 4 × 9 × 37
+//   = 261.5374 ft³, bell 3.14159 × 3 × (9 + 22.5 + 56.25) / 12 = 68.9186 ft³,
+//   W = 330.4560 × 150 lb = 49.5684 kips (the straight 40 ft cylinder: 42.41 kips);
+//   the caisson's 1 in wall, steel of 490 pcf: 3.14159 × (1/12) × (3 − 1/12) × 40
+//   = 30.5432 ft³, W = 14.9662 kips.
+TEST(Settlement, TheLoadTakesTheWholeShaftsWeight)
+{
+    PhysicalDesign belled = SettlementExample();
+    belled.bellDiameter = 7.5 * u::kFt;
+    belled.bellHeight = 3 * u::kFt;
+    PhysicalDesign caisson = SettlementExample();
+    caisson.shaftType = 2;
+    caisson.caissonThickness = 1 * u::kIn;
+    caisson.steelModulus = 29000 * 1000 * u::kPsi / u::kMPa;
+
+    struct Case {
+        const char* what;
+        PhysicalDesign design;
+        double PhysicalDesign::*material;  // its unit weight
+        double unitWeight;                 // kN/m³
+        double weightKips;  // by hand
+    };
+    const Case cases[] = {
+        {"belled shaft", belled, &PhysicalDesign::concreteUnitWeight, 150 * u::kPcf, 49.5684},
+        {"steel caisson", caisson, &PhysicalDesign::steelUnitWeight, 490 * u::kPcf, 14.9662}};
+    for (const Case& c : cases) {
+        PhysicalDesign heavy = c.design;
+        heavy.*c.material = c.unitWeight;
+        PhysicalDesign weightless = c.design;
+        weightless.*c.material = 0;
+        for (double& load : weightless.combinationLoads) load += c.weightKips * u::kKip;
+        for (UnitSystem system : {UnitSystem::English, UnitSystem::SI}) {
+            AxialRun withWeight(heavy, system);
+            AxialRun byHand(weightless, system);
+            ASSERT_EQ(withWeight.Run(), 0);
+            ASSERT_EQ(byHand.Run(), 0);
+            for (int32_t k = 1; k <= 2; ++k) {
+                const double expected = byHand.project.udtAxial.rSettlement[k];
+                EXPECT_GT(expected, 0);
+                EXPECT_NEAR(withWeight.project.udtAxial.rSettlement[k], expected, 1e-4 * expected)
+                    << c.what << ", combination " << k << " in unit system " << system;
+            }
+        }
+    }
+}
+
 TEST(Settlement, ASecondRunOnTheSameInputGivesTheSameSettlements)
 {
     PhysicalDesign d = SettlementExample();

@@ -64,6 +64,11 @@ public:
     void SetPierMinReinfRatio(float value) { mPierMinReinfRatio = value; }
     int16_t MaxNumRebars() const { return mMaxNumRebars; }
     void SetMaxNumRebars(int16_t value) { mMaxNumRebars = value; }
+    // kN: what the shaft's own material weighs, shaft and bell, as the caller
+    // measures the shaft it designs (a steel caisson weighs its pipe, not a
+    // concrete circle). The allowable analysis restores overturning with it.
+    float ShaftWeight() const { return mShaftWeight; }
+    void SetShaftWeight(float value) { mShaftWeight = value; }
     // Soil
     float SoilUnitWt() const { return mSoilUnitWt; }
     void SetSoilUnitWt(float value) { mSoilUnitWt = value; }
@@ -286,6 +291,7 @@ private:
     float mMinRebarSpac = 0;
     float mPierMinReinfRatio = 0;
     int16_t mMaxNumRebars = 0;
+    float mShaftWeight = 0;
     // Soil
     float mSoilUnitWt = 0;
     float mBasicAllSoilPressure = 0;
@@ -336,7 +342,7 @@ private:
     // Set by the geometry step of the allowable analysis.
     float rShaftTotalLength = 0;  // embedded length + height above grade
     float rEmbeddedLength = 0;    // below grade
-    float rShaftConcWeight = 0;   // kN, shaft and bell
+    float rShaftConcWeight = 0;   // kN, shaft and bell: ShaftWeight
     float rBellSoilWeight = 0;    // kN, soil in the bell-diameter cylinder less the concrete
 
     BoundedArray<LoadCaseStruct> udtLoadCaseIn;
