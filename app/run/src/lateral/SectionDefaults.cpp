@@ -1,27 +1,11 @@
 #include "SectionDefaults.h"
 
 #include "core/Numbers.h"
-#include "core/RuntimeError.h"
-#include "model/UnitNames.h"
+#include "model/ShaftBody.h"
+#include "model/ShaftType.h"
 #include "run/ConcreteSection.h"
 
-#include <optional>
-
 namespace fundara::lateral {
-
-namespace {
-
-constexpr int16_t kSteelCaisson = 2;
-
-// The caisson wall (entered in in | mm at project level) in metres.
-double CaissonWall(const ProjectState& project, const ShaftRecord& designSI)
-{
-    const std::optional<UnitSystem> system = AsUnitSystem(designSI.udtDesignParams.iInpUnits);
-    if (!system) throw RuntimeError(RuntimeErrorNumber::InvalidArgument, "unknown unit system of the caisson wall");
-    return project.rCaissonThickness * double{UnitFactor(kSmallLengthUnits.For(*system))};
-}
-
-}  // namespace
 
 void ApplySectionDefaults(ProjectState& project)
 {
@@ -29,7 +13,7 @@ void ApplySectionDefaults(ProjectState& project)
     const DesignParameterRecord& params = designSI.udtDesignParams;
     const FlexInputRecord& entered = project.udtFlexInput;
     FlexInputRecord& flexInputSI = project.udtFlexInputSI;
-    const bool caisson = project.iShaftType == kSteelCaisson;
+    const bool caisson = IsSteelCaisson(project);
 
     // The modulus box of the design parameters is the concrete's (its check
     // "Use Concrete Modulus", its list and its default are the concrete's), and
@@ -42,8 +26,11 @@ void ApplySectionDefaults(ProjectState& project)
             SingleOrOverflow(DefaultConcreteModulus(params.rConcStrength, params.rConcUnitWt));
     }
     if (entered.rDefaultMomOfInertia == 0) {
-        const double inertia = caisson ? TubeMomentOfInertia(designSI.rShaftDia, CaissonWall(project, designSI))
-                                       : GrossMomentOfInertia(designSI.rShaftDia);
+        double inertia = GrossMomentOfInertia(designSI.rShaftDia);
+        if (caisson) {
+            const ShaftBody pipe = ShaftBodyOf(designSI, UnitSystem::SI, kSteelCaisson, project.rCaissonThickness);
+            inertia = TubeMomentOfInertia(pipe.shaftDiameter, pipe.wall);
+        }
         flexInputSI.rDefaultMomOfInertia = SingleOrOverflow(inertia);
     }
 }
