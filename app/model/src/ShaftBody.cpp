@@ -13,7 +13,10 @@ namespace {
 
 // The bell as it is built: none on a pipe, never longer than the shaft, and
 // never narrower than the shaft above it (the shaft then runs on to the tip).
-double BellHeightOf(const ShaftBody& body) { return body.pipe ? 0 : std::clamp(body.bellHeight, 0.0, body.totalLength); }
+double BellHeightOf(const ShaftBody& body)
+{
+    return body.pipe ? 0 : std::clamp(body.bellHeight, 0.0, body.totalLength);
+}
 double BellDiameterOf(const ShaftBody& body) { return std::max(body.bellDiameter, body.shaftDiameter); }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/ShaftQuantities.h"
 
 #include "core/Numbers.h"
+#include "model/ShaftBody.h"
 #include "model/ShaftType.h"
 #include "model/UnitConversion.h"
 

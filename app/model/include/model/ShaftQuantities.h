@@ -3,7 +3,7 @@
 // geometry stores from the entered ones, and the concrete volumes of the
 // design sketch's take-off (computed on the SI working copy).
 
-#include "model/ShaftBody.h"
+#include "model/ShaftBody.h"  // kTakeOffPi
 #include "model/ShaftRecord.h"
 
 #include <cstdint>
@@ -18,7 +18,8 @@ void DeriveShaftLengths(ShaftRecord& design);
 
 // Concrete volumes of the SI working copy `siDesign` (lengths in metres) into
 // its udtQuantities: the straight shaft below the bell and the bell of the
-// shaft's body (a frustum, model/ShaftBody.h), and their total rounded half to even to iDecimalDisplay decimals.
+// shaft's body (a frustum, model/ShaftBody.h), and their total rounded half
+// to even to iDecimalDisplay decimals.
 // The volumes are in cubic yards for English output (iOutUnits), in cubic
 // metres otherwise. A volume beyond single precision throws
 // RuntimeError(Overflow).

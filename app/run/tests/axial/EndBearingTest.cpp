@@ -203,7 +203,8 @@ TEST(ShaftWeight, SteelCaissonWeighsItsFullWall)
         for (UnitSystem system : {UnitSystem::SI, UnitSystem::English}) {
             AxialRun run(d, system);
             ASSERT_EQ(run.Run(), 0);
-            EXPECT_NEAR(run.project.udtAxial.rPullOutCapacity, weight / run.sizes.force, 1e-4 * weight / run.sizes.force)
+            const double expected = weight / run.sizes.force;
+            EXPECT_NEAR(run.project.udtAxial.rPullOutCapacity, expected, 1e-4 * expected)
                 << "water at " << waterDepth << " m in unit system " << system;
         }
     }
