@@ -325,13 +325,18 @@ void WriteChartSheet(lxw_workbook* book, const ChartSheet& model)
     lxw_chart_fill plotArea{};
     plotArea.color = kWhite;
     chart_plotarea_set_fill(chart, &plotArea);
-    // The paper and margins of the worksheet it charts. The orientation stays
-    // the chart sheet's landscape: this writer places a portrait chart above
-    // the page's top edge, which LibreOffice drops on reading, and LibreOffice
-    // prints a chart sheet landscape whatever the file says.
     if (model.page.paperSize > 0) chartsheet_set_paper(sheet, static_cast<uint8_t>(model.page.paperSize));
+    if (model.page.landscape)
+        chartsheet_set_landscape(sheet);
+    else
+        chartsheet_set_portrait(sheet);
     const Margins& margins = model.page.margins;
     chartsheet_set_margins(sheet, margins.left, margins.right, margins.top, margins.bottom);
+    if (!model.page.centerFooter.empty()) {
+        lxw_header_footer_options footer{};
+        footer.margin = margins.footer;
+        chartsheet_set_footer_opt(sheet, ("&C" + model.page.centerFooter).c_str(), &footer);
+    }
     chartsheet_set_chart(sheet, chart);
 }
 
@@ -366,6 +371,8 @@ std::optional<std::string> FindFormatLimit(const Workbook& workbook)
         if (sheet.Page().centerFooter.size() > 250) return "The page footer is too long.";
         if (sheet.Page().centerHeader.size() > 250) return "The page header is too long.";
     }
+    for (const ChartSheet& chart : workbook.chartSheets)
+        if (chart.page.centerFooter.size() > 250) return "The page footer of a chart is too long.";
     return std::nullopt;
 }
 
