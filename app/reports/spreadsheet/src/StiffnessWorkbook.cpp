@@ -116,7 +116,7 @@ void WriteStiffnessResults(const ProjectState& project, const StiffnessTableSele
         const FlexResults* results = StiffnessResultsOf(project, selection, k);
         const int16_t nodes = results ? results->iNumNodes : 0;
         // A combination that does not fit in the rest of the page starts the next one.
-        if (row > pageTop && row + kHeadingRows + nodes > pageTop + rowsPerPage) {
+        if (k > 1 && row + kHeadingRows + nodes > pageTop + rowsPerPage) {
             sheet.AddPageBreakBefore(row);
             pageTop = row;
         }

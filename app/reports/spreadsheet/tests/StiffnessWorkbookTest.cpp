@@ -101,6 +101,7 @@ TEST_F(StiffnessWorkbookTest, EveryPrintedPageStartsWithACombinationTitleAndHead
         const int top = pageTops[page];
         const int end = page + 1 < pageTops.size() ? pageTops[page + 1] : lastRow + 1;
         EXPECT_LE(end - top, rowsPerPage) << "page from row " << top;
+        EXPECT_TRUE(sheet.Find(top + 6, 1)) << "a page without nodes from row " << top;
         const std::string title = Text(top, 2);
         EXPECT_TRUE(title.starts_with("1.") || title.starts_with("2.") || title.starts_with("3.")) << title;
         if (title.ends_with("(continued)")) ++continued;
