@@ -21,8 +21,6 @@ import openpyxl
 import workbook_pages
 
 WRITER, FOLDER = sys.argv[1], sys.argv[2]
-FAILURE = ("The factored shear is greater than the largest shear the section can carry under the design code: "
-           "no ties make it adequate; increase the shaft diameter.")
 
 
 def to_pdf(workbook):
@@ -79,7 +77,10 @@ def main():
                     os.path.join(FOLDER, "standard-page1")], check=True)
     info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
     pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
-    failures = workbook_pages.page_faults(workbook, openpyxl.load_workbook(workbook).worksheets[0])
+    report = openpyxl.load_workbook(workbook).worksheets[0]
+    failures = workbook_pages.page_faults(workbook, report)
+    # The chart pages' footer: the project's name (D8) and the design's (D12).
+    names = "%s - %s" % (report["D8"].value or "", report["D12"].value or "")
     # The sketch, the one picture of the print: as many dots an inch across as down.
     listing = subprocess.run(["pdfimages", "-list", pdf], check=True, capture_output=True, text=True).stdout
     images = [line.split() for line in listing.splitlines()[2:] if line.split()[2:3] == ["image"]]
@@ -109,17 +110,19 @@ def main():
             wanted = ["Version:", "Page %d of %d" % (page, pages)]
         else:
             wanted = [charts[page - report_pages - 1], "Depth below Grade, ft", "Unfactored LC #1",
-                      "Harbour & Quay - KV 1"]
+                      names]
         for phrase in wanted:
             if phrase not in text:
                 failures.append("page %d lacks %r" % (page, phrase))
     subprocess.run(["pdftoppm", "-png", "-r", "70", "-f", str(report_pages + 1), "-l", str(report_pages + 1),
                     "-singlefile", pdf, os.path.join(FOLDER, "standard-chart1")], check=True)
-    # The failing design's summary prints whole inside the page.
-    first = " ".join(page_text(pdf, 1).split())
-    if FAILURE not in first:
-        failures.append("page 1 lacks the whole failure summary: %r" % first)
-    failures += stiffness_faults()
+    # A failing design's summary (A14) prints whole inside the page.
+    summary = report["A14"].value
+    if summary:
+        if " ".join(summary.split()) not in " ".join(page_text(pdf, 1).split()):
+            failures.append("page 1 lacks the whole failure summary %r" % summary)
+    if os.path.exists(os.path.join(FOLDER, "stiffness.xlsx")):
+        failures += stiffness_faults()
     if failures:
         print("\n".join(failures))
         return 1

@@ -259,7 +259,8 @@ struct ScatterChart {
 };
 
 // The paper of a chart sheet, taken from the worksheet it charts; its chart
-// fills the page inside the margins, so it stands centred on it.
+// fills the page inside the margins, centred on it. The writer gives it a
+// worksheet of its own (see XlsxWriter.cpp).
 struct ChartPage {
     int paperSize = 0;
     Margins margins;
