@@ -18,6 +18,8 @@
 #include "settings/ProgramPlaces.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <cmath>
 #include <utility>
 
@@ -255,7 +257,7 @@ TEST_F(DrawingPicturesTest, SketchWindowShowsPrintsAndCaptures)
     }
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_TRUE(messages.Messages()[1].text.starts_with("The sketch could not be printed: ")) << messages.Messages()[1].text;
-    EXPECT_NE(messages.Messages()[1].text.find("No space left on device"), std::string::npos);
+    EXPECT_NE(messages.Messages()[1].text.find(std::generic_category().message(ENOSPC)), std::string::npos);
     QFile kept(printed);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "an earlier print");
