@@ -111,6 +111,13 @@ void frmSketch::LoadSketch()
     canvas->Show(&canvas_->Image());
 }
 
+QImage frmSketch::Render(QSize size) const
+{
+    ImageSurface picture(size, palette().color(QPalette::HighlightedText));
+    if (drawSketch_) drawSketch_(picture);
+    return picture.Image();
+}
+
 std::filesystem::path frmSketch::CapturePath() { return CurrentProgramPlaces().userDataFolder / "Plansketch.bmp"; }
 
 void frmSketch::SaveCapture(const QImage& picture)

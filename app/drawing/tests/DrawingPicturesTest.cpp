@@ -2,6 +2,7 @@
 // look at: the geometry preview in its variants, the pier loads, the sign
 // convention, a printed preview as PDF, and the sketch window.
 
+#include "DiskFullSteps.h"
 #include "PreviewFixtures.h"
 #include "TestApplication.h"
 #include "drawing/BgrColor.h"
@@ -17,6 +18,8 @@
 #include "settings/ProgramPlaces.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <cmath>
 #include <utility>
 
@@ -134,15 +137,22 @@ TEST_F(DrawingPicturesTest, APdfPrintedOverAnEarlierOneReplacesItWhole)
     printer.setOutputFileName(path);
     PrinterSurface page(printer);
     ASSERT_TRUE(page.IsOpen());
-    EXPECT_NE(printer.outputFileName(), path);  // printed beside it first
     ShaftPreviewGeometry g{3, 7.5F, 16, 4, 2, 1, 6, 100, 0};
     DrawShaftPreview(page, g, true, test::OneDesignProject(), messages);
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "an earlier print");  // untouched while the page is drawn
+    }
     EXPECT_EQ(page.EndDoc(), "");
-    EXPECT_EQ(printer.outputFileName(), path);
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".printing")));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(path).fileName() + QStringLiteral("?*")},
+                                                            QDir::Files),
+              QStringList());
 }
 
 TEST_F(DrawingPicturesTest, PierLoadsAndSignConvention)
@@ -231,6 +241,26 @@ TEST_F(DrawingPicturesTest, SketchWindowShowsPrintsAndCaptures)
     EXPECT_EQ(messages.Messages()[0].text, "The sketch could not be sent to the printer: the folder " +
                                                folder.filePath(QStringLiteral("no such folder")).toStdString() +
                                                " does not exist.");
+
+    // A disk that fills up while the PDF is written: the earlier print stays
+    // whole and the message gives the system's reason.
+    printed = folder.filePath(QStringLiteral("Sketch.pdf"));
+    {
+        QFile earlier(printed);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier print");
+    }
+    test::DiskFullSteps fullDisk;
+    {
+        ScopedFileSystemSteps steps(fullDisk);
+        window.PrintSketch();
+    }
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_TRUE(messages.Messages()[1].text.starts_with("The sketch could not be printed: ")) << messages.Messages()[1].text;
+    EXPECT_NE(messages.Messages()[1].text.find(std::generic_category().message(ENOSPC)), std::string::npos);
+    QFile kept(printed);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "an earlier print");
 }
 
 struct ElevationVariant {

@@ -114,6 +114,15 @@ std::array<std::string, kShaftTableColumns> ShaftTableHeaders(int16_t outputUnit
     return headers;
 }
 
+std::array<std::string, kShaftTableColumns> ShaftTablePrintHeaders(int16_t outputUnits)
+{
+    std::array<std::string, kShaftTableColumns> headers = ShaftTableHeaders(outputUnits);
+    const std::string unit = UnitText(outputUnits);
+    if (!unit.empty())
+        for (size_t i = 1; i <= 5; ++i) headers[i] += "\r" + unit;
+    return headers;
+}
+
 std::vector<ShaftTableRowTexts> FillShaftTable(const ProjectState& project)
 {
     std::vector<ShaftTableRowTexts> rows;

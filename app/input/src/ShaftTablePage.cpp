@@ -1,6 +1,7 @@
 #include "input/ShaftTablePage.h"
 
 #include "input/InputApply.h"
+#include "input/ShaftTablePrint.h"
 #include "widgets/InputWidgets.h"
 
 #include "shell/DocumentTree.h"
@@ -8,13 +9,13 @@
 #include "shell/PrinterDialog.h"
 #include "shell/ExplorerWidget.h"
 
+#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace fundara {
@@ -26,25 +27,6 @@ Qt::Alignment CellAlignment(int column)
 }
 
 QString HeaderText(const std::string& header) { return ToQ(header).replace(u'\r', u'\n'); }
-
-// The filled rows as an HTML table for the printer.
-QString PrintedTable(const QTableWidget& grid, const std::vector<ShaftTableRowTexts>& rows)
-{
-    QString html = QStringLiteral("<h3>Shaft Table</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
-    for (int c = 0; c < grid.columnCount(); ++c)
-        html += QStringLiteral("<th>") + grid.horizontalHeaderItem(c)->text().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
-                QStringLiteral("</th>");
-    html += QStringLiteral("</tr>");
-    for (const ShaftTableRowTexts& row : rows) {
-        if (row[0].empty()) break;
-        html += QStringLiteral("<tr>");
-        for (size_t c = 0; c < row.size(); ++c)
-            html += QStringLiteral("<td align=\"%1\">").arg(c == 0 ? QStringLiteral("center") : QStringLiteral("right")) +
-                    ToQ(row[c]).toHtmlEscaped() + QStringLiteral("</td>");
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
 
 }  // namespace
 
@@ -152,10 +134,13 @@ void frmShaftTable::Apply()
 void frmShaftTable::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromLatin1(kCaption));
     if (ShowPrinterDialog(printer, this, context_.messages)) return;
-    QTextDocument document;
-    document.setHtml(PrintedTable(*vaSpread1_, GridTexts(*vaSpread1_)));
-    document.print(&printer);
+    const ShaftTablePrintout printout = MakeShaftTablePrintout(
+        context_.project, GridTexts(*vaSpread1_), QDate::currentDate().toString(Qt::ISODate).toStdString());
+    if (const std::string failure = PrintShaftTable(printer, printout); !failure.empty())
+        context_.messages.Show("The shaft table could not be printed: " + failure + ".", MessageButtons::Ok,
+                               MessageIcon::Exclamation);
 }
 
 }  // namespace fundara

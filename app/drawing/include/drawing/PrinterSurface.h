@@ -1,13 +1,10 @@
 #pragma once
-// A drawing surface over the printer: one document, opened when the surface
-// is made and sent when EndDoc is called (or when the surface goes away). A
-// PDF file is printed beside its name and put in place through the safe
-// write, so an earlier file of that name stays whole when the print fails.
+// A drawing surface over one printed document (`PrintDocument`): opened when
+// the surface is made and sent when EndDoc is called (or when the surface goes
+// away).
 
 #include "drawing/DrawingSurface.h"
-
-#include <QPainter>
-#include <QString>
+#include "drawing/PrintDocument.h"
 
 #include <string>
 
@@ -19,15 +16,13 @@ class PrinterSurface : public DrawingSurface {
 public:
     // The printer must be set up (page, orientation, output) before this.
     explicit PrinterSurface(QPrinter& printer);
-    ~PrinterSurface() override;
 
-    bool IsOpen() const { return painter_.isActive(); }
-    // Why the document did not open, in words for the user: the PDF file that
-    // cannot be written, no printer installed, or the printer that refused.
-    std::string FailureReason() const;
-    // Sends the document; for a PDF file, why it could not be put in place
-    // (empty when it was, and for a printer).
-    std::string EndDoc();
+    bool IsOpen() const { return document_.IsOpen(); }
+    // Why the document did not open, in words for the user.
+    std::string FailureReason() const { return document_.FailureReason(); }
+    // Sends the document: empty when the PDF file was put in place or the
+    // printer took it, else why not.
+    std::string EndDoc() { return document_.Finish(); }
 
 protected:
     QPaintDevice& Device() const override;
@@ -35,11 +30,7 @@ protected:
     void Clear() override {}
 
 private:
-    void RestorePdfFileName();
-
-    QPrinter& printer_;
-    QPainter painter_;
-    QString pdfFile_;  // the PDF the user named; empty for a printer
+    PrintDocument document_;
 };
 
 }  // namespace fundara

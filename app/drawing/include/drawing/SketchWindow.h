@@ -36,6 +36,9 @@ public:
 
     // Draws the sketch afresh (what the window shows until it loads again).
     void LoadSketch();
+    // The sketch drawn on a picture of its own `size`, whatever the window's
+    // size: the reports carry the same picture on every screen.
+    QImage Render(QSize size) const;
     // The picture saved by the capture command, in the per-user data folder.
     static std::filesystem::path CapturePath();
     // Writes `picture` as BMP to CapturePath(), making the per-user data

@@ -23,6 +23,9 @@ using ShaftTableRowTexts = std::array<std::string, kShaftTableColumns>;
 // The header of each column; diameter, length and bell height carry the output
 // length unit on a second line ("(Ft)" or "(M)").
 std::array<std::string, kShaftTableColumns> ShaftTableHeaders(int16_t outputUnits);
+// The headings of the printed table: the coordinates and the top elevation
+// carry the output length unit as well, so that the paper says what they are in.
+std::array<std::string, kShaftTableColumns> ShaftTablePrintHeaders(int16_t outputUnits);
 
 // Columns 1 to 5 (index 0 to 4) hold text; 6 to 10 hold numbers shown with the
 // design's decimals.

@@ -21,6 +21,17 @@ void WriteHead(HtmlLines& out, const HtmlReportInputs& inputs)
             "FONT-SIZE:12pt; FONT-FAMILY:\"arial\"}");
     out.Add("P.Header {TEXT-ALIGN = CENTER; COLOR: white; FONT-WEIGHT:normal; FONT-SIZE:8pt; FONT-FAMILY:\"arial\"}");
     out.Add("P.Main {COLOR: black; FONT-WEIGHT:normal; FONT-SIZE:8pt; FONT-FAMILY:\"arial\"}");
+    out.Add("IMG.Sketch {MAX-WIDTH: 100%; HEIGHT: auto}");
+    // On paper: nothing wider than the page, and every main section after the
+    // first (the sections' headings are siblings) on a page of its own.
+    out.Add("@media print {");
+    out.Add("  IMG {MAX-WIDTH: 100% !important; HEIGHT: auto}");
+    out.Add("  IMG.Sketch {WIDTH: 100%}");
+    out.Add("  TABLE {MAX-WIDTH: 100% !important}");
+    out.Add("  DIV.Main {WIDTH: 100%}");
+    out.Add("  TR {PAGE-BREAK-INSIDE: avoid; BREAK-INSIDE: avoid}");
+    out.Add("  P.Section ~ P.Section {PAGE-BREAK-BEFORE: always; BREAK-BEFORE: page}");
+    out.Add("}");
     out.Add("</STYLE>");
     out.Add("</head>");
     out.Add("<body>");
@@ -48,7 +59,7 @@ void WriteSketchAndEnd(HtmlLines& out, const HtmlReportInputs& inputs)
     out.Add("<TH>  </TH>");
     out.CloseHeaderRow();
     out.Add("<TR>");
-    out.Cell(kCenterCell, "<IMG SRC = \"" + PngDataUrl(inputs.sketchPng) + "\">");
+    out.Cell(kCenterCell, "<IMG class = Sketch SRC = \"" + PngDataUrl(inputs.sketchPng) + "\" ALT = \"Design sketch\">");
     out.Add("</TR>");
     out.CloseTable();
     out.Add("</body>");

@@ -4,7 +4,7 @@ namespace fundara::html {
 
 void HtmlLines::Heading(std::string_view heading)
 {
-    Add("<P class = TTitle>");
+    Add("<P class = \"TTitle Section\">");
     Add(std::string(heading));
     Add("</P>");
 }

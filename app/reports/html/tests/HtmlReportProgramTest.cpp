@@ -7,6 +7,8 @@
 #include "spreadsheet/ReportShellServices.h"
 #include "spreadsheet/ReportsCommand.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +70,23 @@ TEST_F(HtmlReportProgramTest, ResultsOfAnotherProjectMakeNoReport)
     EXPECT_EQ(chooser.requests.size(), 1u);
     EXPECT_FALSE(fs::exists(folder / "second.html"));
     EXPECT_EQ(shown.size(), 1u);
+}
+
+// The report carries the sketch at one size, whatever the size of the window
+// (and the screen) it was made from.
+TEST_F(HtmlReportProgramTest, TheReportsSketchHasOneSizeOnEveryScreen)
+{
+    program->files->OpenExample(0);
+    program->run->Run();
+    ASSERT_EQ(Project().flags.bDesignRunDone, -1);
+    for (const QSize window : {QSize(1024, 768), QSize(1600, 1000)}) {
+        program->window->resize(window);
+        const std::optional<std::vector<uint8_t>> png = CaptureDesignSketch(*program->window);
+        ASSERT_TRUE(png.has_value());
+        QImage picture;
+        ASSERT_TRUE(picture.loadFromData(png->data(), static_cast<int>(png->size()), "PNG"));
+        EXPECT_EQ(picture.size(), QSize(1056, 816)) << window.width();
+    }
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ TEST(StiffnessTables, WithoutCombinationsTheHeadingAlone)
 {
     ProjectState project = SmallEnglishDesign();
     SetCombinations(project, 0, 0);
-    EXPECT_TRUE(HasRun(ReportLines(project), {"<P class = TTitle>", "STIFFNESS ANALYSIS RESULTS", "</P>",
-                                              "<P class = TTitle>", "CONCRETE DESIGN INFORMATION "}));
+    EXPECT_TRUE(HasRun(ReportLines(project), {"<P class = \"TTitle Section\">", "STIFFNESS ANALYSIS RESULTS", "</P>",
+                                              "<P class = \"TTitle Section\">", "CONCRETE DESIGN INFORMATION "}));
 }
 
 // Each node shows the shear at it: the head shear at the top node, none at

@@ -7,6 +7,7 @@ given, under the build folder, for other readers."""
 
 import base64
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -60,6 +61,35 @@ def ragged_rows(document):
     return ragged
 
 
+def print_rules(document):
+    """The declarations of the report's @media print block, by selector."""
+    style = "".join("".join(element.itertext()) for element in document.iter("style"))
+    match = re.search(r"@media\s+print\s*\{(.*)\}", style, re.S)
+    assert match, "no print rules"
+    rules = {}
+    for selector, body in re.findall(r"([^{}]+)\{([^{}]*)\}", match.group(1)):
+        declarations = {}
+        for declaration in body.split(";"):
+            if ":" in declaration:
+                name, value = declaration.split(":", 1)
+                declarations[name.strip().lower()] = value.strip().lower()
+        rules[" ".join(selector.split())] = declarations
+    return rules
+
+
+def check_print_rules(report, document):
+    """On paper no picture and no table is wider than the page, and every main
+    section but the first starts a page."""
+    rules = print_rules(document)
+    assert rules.get("IMG", {}).get("max-width", "").startswith("100%"), f"{report.name}: {rules}"
+    assert rules.get("TABLE", {}).get("max-width", "").startswith("100%"), f"{report.name}: {rules}"
+    breaks = rules.get("P.Section ~ P.Section", {})
+    assert breaks.get("page-break-before") == "always" and breaks.get("break-before") == "page", \
+        f"{report.name}: {rules}"
+    sketch = next(image for image in document.iter("img"))
+    assert "Sketch" in (sketch.get("class") or "").split(), f"{report.name}: the sketch has no width rule"
+
+
 def check(report, texts_file):
     data = report.read_bytes()
     parser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=False)
@@ -76,7 +106,8 @@ def check(report, texts_file):
         shown = text.replace("\r\n", "\n") + " "
         assert shown in cells, f"{report.name}: no cell shows {text!r}"
 
-    headings = [" ".join("".join(p.itertext()).split()) for p in document.iter("p") if p.get("class") == "TTitle"]
+    titles = [p for p in document.iter("p") if "TTitle" in (p.get("class") or "").split()]
+    headings = [" ".join("".join(p.itertext()).split()) for p in titles]
     found = [heading for heading in headings if heading in SECTIONS]
     assert found == SECTIONS, f"{report.name}: sections {found}"
 
@@ -87,6 +118,10 @@ def check(report, texts_file):
         assert not missing, f"{report.name}: no cell shows {missing}"
     else:
         assert not fhwa, f"{report.name}: an FHWA section in a design without the method"
+
+    sections = [heading for p, heading in zip(titles, headings) if "Section" in p.get("class").split()]
+    assert [heading for heading in sections if heading in SECTIONS] == SECTIONS, f"{report.name}: {sections}"
+    check_print_rules(report, document)
 
     images = list(document.iter("img"))
     assert len(images) == 1, f"{report.name}: {len(images)} pictures"

@@ -103,7 +103,9 @@ PlacedSketch ScaledSketch(const sheet::Worksheet& sheet, int row, const std::vec
     const std::optional<sheet::PixelSize> size = sheet::PngSheetSize(png);
     if (!size || size->width <= 0 || size->height <= 0)
         throw RuntimeError(RuntimeErrorNumber::InvalidArgument, "sketch picture");
-    const double scale = std::min(kSketchScale, sheet.ColumnsPixels(1, kPrintedColumns) / size->width);
+    // A pixel short of column I's right edge: a picture ending on the edge
+    // is anchored in column J, beyond the print area.
+    const double scale = std::min(kSketchScale, (sheet.ColumnsPixels(1, kPrintedColumns) - 1) / size->width);
     return {{row, 1, png, scale, scale}, size->height * scale};
 }
 

@@ -94,9 +94,7 @@ void AddExcelResultChart(ExcelReport& report, const std::string& axis, const std
     const int firstDataRow = lastTableTitleRow + kFirstDataOffset - (n + kTableExtraRows) * std::max(tables - 1, 0);
     const std::string prefix = quantity->chartPrefix + axis.substr(0, 1);
     const std::string lengthSuffix = UnitLabel(code, kLateralLengthSuffix);
-    const std::string titleAxis =
-        quantity->titleNamesOtherAxis ? (axis == "X-Axis" ? "Z-Axis" : "X-Axis") : axis;
-    const std::string title = quantity->name + std::string(quantity->chartConnector) + titleAxis;
+    const std::string title = LateralResultTitle(*quantity, axis);
     const std::string xTitle = quantity->name + UnitLabel(code, quantity->chartSuffix);
     const int positions = selection.iGraphCombs.IsAllocated() ? selection.iGraphCombs.UBound(2) : 0;
     const std::string sheetName(kExcelReportSheetName);

@@ -16,15 +16,15 @@ float ShearForce(const FlexResults& results, int16_t element)
 float BendingMoment(const FlexResults& results, int16_t node) { return results.udtOutResults.rBendingMoment[node]; }
 
 constexpr std::array<LateralQuantity, 4> kQuantities{{
-    {"Deflections", "##0.0####", "##0.###", {" (ft)", " (m)", " (m)"}, {", ft", ", m", ", m"}, "Defl. ", " along ",
-     false, false, Deflection},
+    {"Deflections", "##0.0####", "##0.###", {" (ft)", " (m)", " (m)"}, {", ft", ", m", ", m"}, "Defl. ", false,
+     false, Deflection},
     {"Soil Pressures", "##0.0#", "##0.###", {" (ksf)", " (kg/sq cm)", " (kPa)"},
-     {", ksf", ", kg/sq cm", ", kPa"}, "Soil ", " along ", false, false, SoilPressure},
+     {", ksf", ", kg/sq cm", ", kPa"}, "Soil ", false, false, SoilPressure},
     {"Shear Forces", "##0.0", "##0.###", {" (kip)", " (kgf)", " (kN)"}, {", kip", ", kgf", ", kN"}, "Shear ",
-     " along ", false, true, ShearForce},
+     false, true, ShearForce},
     // Moment depths are shown to two decimals, the others to three.
     {"Bending Moments", "##0.0", "##0.##", {" (kip-ft)", " (kgf-m)", " (kN-m)"}, {", kip-ft", ", kg-m", ", kN-m"},
-     "Mom. ", " about ", true, false, BendingMoment},
+     "Mom. ", true, false, BendingMoment},
 }};
 
 }  // namespace
@@ -34,6 +34,13 @@ const LateralQuantity* FindLateralQuantity(const std::string& name)
     for (const LateralQuantity& quantity : kQuantities)
         if (name == quantity.name) return &quantity;
     return nullptr;
+}
+
+std::string LateralResultTitle(const LateralQuantity& quantity, const std::string& axis)
+{
+    const std::string along = " along " + axis;
+    if (!quantity.turnsAboutOtherAxis) return quantity.name + along;
+    return quantity.name + std::string(" about ") + (axis == "X-Axis" ? "Z-Axis" : "X-Axis") + ", Loads" + along;
 }
 
 int16_t LateralTableRows(const LateralQuantity& quantity, const FlexResults& first)

@@ -82,7 +82,7 @@ bool WriteExcelLateralTable(ExcelReport& report, const std::string& axis, const 
     const FlexResults& first = results[1];
     const int16_t nodes = first.iNumNodes;
 
-    WriteSectionTitle(sheet, r, quantityName + ": " + axis + (offset > 0 ? "  (Cont.)" : ""));
+    WriteSectionTitle(sheet, r, LateralResultTitle(*quantity, axis) + (offset > 0 ? "  (Cont.)" : ""));
     WriteCombinationsLabel(sheet, r, m);
     sheet.SetText(r + 3, 1, quantity->perElement ? "Element" : "Node");
     sheet.SetText(r + 3, 2, "Depth");

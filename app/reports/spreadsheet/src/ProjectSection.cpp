@@ -24,9 +24,10 @@ constexpr int kLeftValue = 4;   // D
 constexpr int kRightLabel = 7;  // G
 constexpr int kRightValue = 9;  // I
 constexpr int kLastRowGap = 4;
-// The free rows between the project block and the design code.
-constexpr int kFailureFirstRow = 13;
-constexpr int kFailureLastRow = 15;
+// Why a design fails, between the project block and the design code with a
+// free row above and below it.
+constexpr int kFailureFirstRow = 14;
+constexpr int kFailureLastRow = 14;
 
 // The input unit labels, each after two blanks.
 struct InputUnitLabels {

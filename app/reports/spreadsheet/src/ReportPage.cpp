@@ -20,6 +20,24 @@ int DesktopPaperSize()
                                                                                  : sheet::kA4Paper;
 }
 
+// A project text inside a page header or footer: its ampersands doubled (a
+// single one starts a code), at most 100 bytes cut at a whole character.
+std::string FooterText(std::string text)
+{
+    constexpr std::size_t kLongest = 100;
+    if (text.size() > kLongest) {
+        std::size_t end = kLongest;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.resize(end);
+    }
+    std::string escaped;
+    for (const char c : text) {
+        escaped += c;
+        if (c == '&') escaped += '&';
+    }
+    return escaped;
+}
+
 }  // namespace
 
 void SetReportPaper(sheet::PageSetup& page)
@@ -53,7 +71,11 @@ bool SetupExcelPage(ExcelReport& report)
 void PrintChartsOnTheReportsPaper(ExcelReport& report)
 {
     const sheet::PageSetup& page = report.Sheet().Page();
-    for (sheet::ChartSheet& chart : report.workbook.chartSheets) chart.page = {page.paperSize, page.margins};
+    const ShaftRecord& design = report.Design();
+    const std::string footer = "&\"Arial,Bold\"" + FooterText(design.udtProjectInfo.sProjName) + " - " +
+                               FooterText(design.sShaftName);
+    for (sheet::ChartSheet& chart : report.workbook.chartSheets)
+        chart.page = {page.paperSize, page.margins, false, footer};
 }
 
 void WriteExcelReportHeader(ExcelReport& report, const sheet::Date& today)
@@ -75,6 +97,8 @@ void WriteExcelReportHeader(ExcelReport& report, const sheet::Date& today)
     label(1, 8, "Date:");
     sheet.SetDate(1, 9, today);
     bold(1, 9);
+    // Centred, the date keeps clear of the frame's right edge.
+    sheet.SetHorizontal({1, 9, 1, 9}, HorizontalAlignment::Center);
     sheet.SetText(3, 1, info.sCoName);
     bold(3, 1);
     label(3, 4, "Engineer:");

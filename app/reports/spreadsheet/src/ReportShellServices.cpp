@@ -5,15 +5,17 @@
 #include "shell/ExplorerState.h"
 #include "shell/MainWindow.h"
 
-#include <QApplication>
 #include <QBuffer>
-#include <QPushButton>
 
 #include <system_error>
 
 namespace fundara {
 
 namespace {
+
+// The reports' sketch: the printed sheet, 11 x 8.5 in, at 96 pixels to the
+// inch, whatever the screen the program runs on.
+constexpr QSize kReportSketchSize(1056, 816);
 
 std::vector<uint8_t> Encoded(const QImage& picture, const char* format)
 {
@@ -22,13 +24,6 @@ std::vector<uint8_t> Encoded(const QImage& picture, const char* format)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, format);
     return {bytes.begin(), bytes.end()};
-}
-
-QPushButton* PrintButton(frmSketch& sketch)
-{
-    for (QPushButton* button : sketch.findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("Print")) return button;
-    return nullptr;
 }
 
 }  // namespace
@@ -49,14 +44,9 @@ std::optional<std::vector<uint8_t>> CaptureDesignSketch(MainWindow& window)
     window.Shell().bStaleWarningShown = true;
     document->SelectNode(FindNodeIndex(document->Nodes(), node_text::kDesignSketch));
     window.Shell().bStaleWarningShown = false;
-    QImage picture;
-    for (int capture = 0; capture < 2; ++capture) {
-        frmSketch* sketch = document->findChild<frmSketch*>();
-        QPushButton* print = sketch ? PrintButton(*sketch) : nullptr;
-        if (!print || !sketch->isVisible()) return std::nullopt;
-        picture = CaptureFormToClipboard(*sketch, *print);
-        QApplication::processEvents();
-    }
+    frmSketch* sketch = document->findChild<frmSketch*>();
+    if (!sketch || !sketch->isVisible()) return std::nullopt;
+    const QImage picture = sketch->Render(kReportSketchSize);
     if (picture.isNull()) return std::nullopt;
     // The capture's file is kept as the sketch's Capture Image keeps it; the
     // report embeds the picture from memory, so a file that cannot be

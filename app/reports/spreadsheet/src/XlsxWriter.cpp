@@ -285,9 +285,22 @@ void SetMarker(lxw_chart_series* series, const ChartMarker& marker)
     }
 }
 
-void WriteChartSheet(lxw_workbook* book, const ChartSheet& model)
+// The size of a paper in inches, width and height standing upright.
+std::pair<double, double> PaperInches(int paperSize)
 {
-    lxw_chartsheet* sheet = workbook_add_chartsheet(book, model.name.c_str());
+    if (paperSize == kA4Paper) return {210.0 / 25.4, 297.0 / 25.4};
+    return {8.5, 11.0};
+}
+
+// A chart page is a worksheet that holds its one chart over the page inside
+// the margins, centred, fitted to one page. A chart sheet of the file format
+// would fill the page by itself, but a portrait one is written with its chart
+// above the page's top edge (as the spreadsheet program writes it), which
+// LibreOffice drops on reading: the page printed empty.
+std::optional<std::string> WriteChartSheet(lxw_workbook* book, const ChartSheet& model)
+{
+    lxw_worksheet* sheet = workbook_add_worksheet(book, model.name.c_str());
+    if (!sheet) return "Adding the chart page " + model.name + ": the name is not accepted";
     const ScatterChart& scatter = model.chart;
     lxw_chart* chart = workbook_add_chart(book, scatter.smooth ? LXW_CHART_SCATTER_SMOOTH_WITH_MARKERS
                                                                : LXW_CHART_SCATTER_STRAIGHT);
@@ -325,14 +338,44 @@ void WriteChartSheet(lxw_workbook* book, const ChartSheet& model)
     lxw_chart_fill plotArea{};
     plotArea.color = kWhite;
     chart_plotarea_set_fill(chart, &plotArea);
-    // The paper and margins of the worksheet it charts. The orientation stays
-    // the chart sheet's landscape: this writer places a portrait chart above
-    // the page's top edge, which LibreOffice drops on reading, and LibreOffice
-    // prints a chart sheet landscape whatever the file says.
-    if (model.page.paperSize > 0) chartsheet_set_paper(sheet, static_cast<uint8_t>(model.page.paperSize));
-    const Margins& margins = model.page.margins;
-    chartsheet_set_margins(sheet, margins.left, margins.right, margins.top, margins.bottom);
-    chartsheet_set_chart(sheet, chart);
+    const ChartPage& page = model.page;
+    if (page.paperSize > 0) worksheet_set_paper(sheet, static_cast<uint8_t>(page.paperSize));
+    if (page.landscape)
+        worksheet_set_landscape(sheet);
+    else
+        worksheet_set_portrait(sheet);
+    const Margins& margins = page.margins;
+    worksheet_set_margins(sheet, margins.left, margins.right, margins.top, margins.bottom);
+    worksheet_center_horizontally(sheet);
+    worksheet_gridlines(sheet, LXW_HIDE_ALL_GRIDLINES);
+    if (!page.centerFooter.empty()) {
+        lxw_header_footer_options footer{};
+        footer.margin = margins.footer;
+        if (const lxw_error error = worksheet_set_footer_opt(sheet, ("&C" + page.centerFooter).c_str(), &footer))
+            return Failed("Setting the footer of a chart", error);
+    }
+    // The chart takes the page inside the margins, in the sheet's 96 pixels
+    // to the inch, a little less so that no rounding pushes it onto a second
+    // page; the print area is the cells it covers.
+    auto [paperWidth, paperHeight] = PaperInches(page.paperSize);
+    if (page.landscape) std::swap(paperWidth, paperHeight);
+    constexpr double kPixelsPerInch = 96;
+    constexpr double kChartWidthPixels = 480;  // the spreadsheet's default chart
+    constexpr double kChartHeightPixels = 288;
+    constexpr double kShare = 0.97;
+    const double width = kShare * (paperWidth - margins.left - margins.right) * kPixelsPerInch;
+    const double height =
+        kShare * (paperHeight - margins.top - margins.bottom) * kPixelsPerInch;
+    lxw_chart_options placed{};
+    placed.x_scale = width / kChartWidthPixels;
+    placed.y_scale = height / kChartHeightPixels;
+    if (const lxw_error error = worksheet_insert_chart_opt(sheet, 0, 0, chart, &placed))
+        return Failed("Placing a chart", error);
+    const int lastColumn = static_cast<int>(width / ColumnPixels(kDefaultColumnWidth));
+    const int lastRow = static_cast<int>(height / RowPixels(15));
+    worksheet_print_area(sheet, 0, 0, static_cast<lxw_row_t>(lastRow), static_cast<lxw_col_t>(lastColumn));
+    worksheet_fit_to_pages(sheet, 1, 1);
+    return std::nullopt;
 }
 
 struct BookCloser {
@@ -366,6 +409,8 @@ std::optional<std::string> FindFormatLimit(const Workbook& workbook)
         if (sheet.Page().centerFooter.size() > 250) return "The page footer is too long.";
         if (sheet.Page().centerHeader.size() > 250) return "The page header is too long.";
     }
+    for (const ChartSheet& chart : workbook.chartSheets)
+        if (chart.page.centerFooter.size() > 250) return "The page footer of a chart is too long.";
     return std::nullopt;
 }
 
@@ -389,7 +434,10 @@ std::optional<std::string> WriteXlsx(const Workbook& workbook, const std::filesy
             if ((failure = WriteCells(sheet, model, formats)) || (failure = WritePage(sheet, model, formats))) break;
         }
         if (!failure) {
-            for (const ChartSheet& chart : workbook.chartSheets) WriteChartSheet(book.get(), chart);
+            for (const ChartSheet& chart : workbook.chartSheets)
+                if ((failure = WriteChartSheet(book.get(), chart))) break;
+        }
+        if (!failure) {
             errno = 0;
             const lxw_error error = workbook_close(book.release());
             if (error) failure = Failed("Writing the workbook", error);

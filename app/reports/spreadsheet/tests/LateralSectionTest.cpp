@@ -53,7 +53,7 @@ TEST_F(LateralSectionTest, OneCombinationFromRow60)
 {
     Design(1);
     EXPECT_EQ(Section("Deflections", 60), 106);
-    EXPECT_EQ(Text(60, 1), "Deflections: X-Axis");
+    EXPECT_EQ(Text(60, 1), "Deflections along X-Axis");
     EXPECT_EQ(Text(61, 3), "Unfactored Load Combinations");
     EXPECT_EQ(Sheet().Merges().front(), (Range{61, 3, 62, 5}));
     EXPECT_EQ(Sheet().Find(62, 3)->format.bottom, sheet::BorderLine::Thin);
@@ -68,7 +68,7 @@ TEST_F(LateralSectionTest, OneCombinationFromRow60)
     EXPECT_EQ(Number(80, 1), 15);
     EXPECT_TRUE(Empty(81, 1));
     EXPECT_EQ(Sheet().Find(66, 3)->format.numberFormat, "##0.0####");
-    EXPECT_EQ(Text(83, 1), "Deflections: Z-Axis");
+    EXPECT_EQ(Text(83, 1), "Deflections along Z-Axis");
     EXPECT_TRUE(Sheet().PageBreaksBefore().empty());
     EXPECT_TRUE(book_.chartSheets.empty());
 }
@@ -92,8 +92,8 @@ TEST_F(LateralSectionTest, ContinuationTablesAndTheirPageBreaks)
         Design(c.combinations);
         Section("Deflections", p);
         for (std::size_t t = 0; t < c.xTitles.size(); ++t)
-            EXPECT_EQ(Text(p + c.xTitles[t], 1), t == 0 ? "Deflections: X-Axis" : "Deflections: X-Axis  (Cont.)");
-        EXPECT_EQ(Text(p + c.zTitle, 1), "Deflections: Z-Axis");
+            EXPECT_EQ(Text(p + c.xTitles[t], 1), t == 0 ? "Deflections along X-Axis" : "Deflections along X-Axis  (Cont.)");
+        EXPECT_EQ(Text(p + c.zTitle, 1), "Deflections along Z-Axis");
         std::vector<int> breaks;
         for (const int row : Sheet().PageBreaksBefore())
             if (row < p + c.zTitle) breaks.push_back(row - p);
@@ -240,10 +240,11 @@ TEST_F(LateralSectionTest, ChartNamesMarkersAndUnits)
         EXPECT_EQ(book_.chartSheets[firstOf[q]].chart.xAxis.title, xTitles[q]);
         EXPECT_EQ(book_.chartSheets[firstOf[q]].chart.yAxis.title, "Depth below Grade, m");
     }
-    EXPECT_EQ(book_.chartSheets[7].chart.title, "Bending Moments about Z-Axis");
+    EXPECT_EQ(book_.chartSheets[7].chart.title, "Bending Moments about Z-Axis, Loads along X-Axis");
 }
 
-// Loading along X (shear X with moment Z) bends the shaft about Z; along Z, about X.
+// Loading along X (shear X with moment Z) bends the shaft about Z; along Z,
+// about X. The table heads its numbers as the chart does.
 TEST_F(LateralSectionTest, AMomentChartNamesTheAxisItsMomentTurnsAbout)
 {
     Design(2);
@@ -251,8 +252,15 @@ TEST_F(LateralSectionTest, AMomentChartNamesTheAxisItsMomentTurnsAbout)
     QuantityGraphs(project_.udtReportLayout.udtGraphs, 4).udtAllZ = Graphs(4);
     Section("Bending Moments", 10);
     ASSERT_EQ(book_.chartSheets.size(), 2u);
-    EXPECT_EQ(book_.chartSheets[0].chart.title, "Bending Moments about Z-Axis");
-    EXPECT_EQ(book_.chartSheets[1].chart.title, "Bending Moments about X-Axis");
+    const std::string x = "Bending Moments about Z-Axis, Loads along X-Axis";
+    const std::string z = "Bending Moments about X-Axis, Loads along Z-Axis";
+    EXPECT_EQ(book_.chartSheets[0].chart.title, x);
+    EXPECT_EQ(book_.chartSheets[1].chart.title, z);
+    std::vector<std::string> tables;
+    for (const auto& [place, cell] : report_->Sheet().Cells())
+        if (const auto* text = std::get_if<std::string>(&cell.value); text && text->starts_with("Bending Moments"))
+            tables.push_back(*text);
+    EXPECT_EQ(tables, (std::vector<std::string>{x, z}));
 }
 
 }  // namespace

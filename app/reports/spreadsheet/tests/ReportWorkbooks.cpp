@@ -5,6 +5,7 @@
 #include "ReportTestSupport.h"
 
 #include "core/NumericLocale.h"
+#include "model/DesignFailures.h"
 #include "model/ScriptedMessageService.h"
 #include "spreadsheet/GenerateExcelReport.h"
 #include "spreadsheet/InputTables.h"
@@ -161,7 +162,16 @@ bool WriteChecks(const std::filesystem::path& folder)
 bool WritePrint(const std::filesystem::path& folder)
 {
     ProjectState project = ReportProject({.layers = 4, .loadCases = 3});
-    return Write(folder, "standard.xlsx", project, StandardSectionWriters(), true);
+    project.udtShafts.udtShaft[1].udtProjectInfo.sProjName = "Harbour & Quay";
+    SetShearBeyondSection(project, true);  // a failing design: its summary prints whole
+    bool written = Write(folder, "standard.xlsx", project, StandardSectionWriters(), true);
+    // A stiffness workbook whose combinations each run over a page.
+    ProjectState longer = ReportProject({.unfactored = 3, .lateralNodes = 100});
+    ScriptedMessageService messages;
+    written &= SaveReportWorkbook(BuildStiffnessWorkbook(longer, {"Allowable", 0, StiffnessUnitCaptionsFor(0)},
+                                                         std::string(kStiffnessReportTitle)),
+                                  folder / "stiffness.xlsx", messages);
+    return written;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <variant>
+#include <vector>
 
 namespace fundara {
 namespace {
@@ -38,7 +40,7 @@ TEST_F(StiffnessWorkbookTest, TwoUnfactoredCombinationsAlongX)
     const sheet::Worksheet& sheet = Build({"Allowable", 0, StiffnessUnitCaptionsFor(0)});
     EXPECT_EQ(sheet.Name(), "Stiffness Analysis Results");
     EXPECT_EQ(Text(1, 1), "Filename: /projects/Harbour.fdr");
-    EXPECT_EQ(Text(3, 3), "STIFFNESS ANALYSIS RESULTS");
+    EXPECT_EQ(Text(3, 3), "STIFFNESS ANALYSIS RESULTS - UNFACTORED LOAD COMBINATIONS, X DIRECTION");
     EXPECT_TRUE(sheet.Find(3, 3)->format.font.bold);
     EXPECT_EQ(Text(5, 2), "1.   1.0Dead  +  1.0Wind");
     EXPECT_EQ(sheet.Find(5, 2)->format.font.color, 0x0000C0);
@@ -73,11 +75,46 @@ TEST_F(StiffnessWorkbookTest, TwoUnfactoredCombinationsAlongX)
 TEST_F(StiffnessWorkbookTest, FactoredAlongZReadsTheFactoredZResults)
 {
     Build({"Ultimate", 1, StiffnessUnitCaptionsFor(1)});
+    EXPECT_EQ(Text(3, 3), "STIFFNESS ANALYSIS RESULTS - FACTORED LOAD COMBINATIONS, Z DIRECTION");
     EXPECT_EQ(Text(5, 2), "1.   1.4Dead");
     EXPECT_EQ(Text(9, 10), "kg-m");
     EXPECT_EQ(Number(14, 10), 1104);  // node 4 of combination 1's results, marked 11
     EXPECT_EQ(Text(20, 2), "2.   1.2Dead  +  1.6Case 2");  // N = 4: blocks 15 rows apart
     EXPECT_EQ(Number(29, 10), 1204);
+}
+
+// Printed on Letter at 80 %, a page holds 72 rows of 11.25 pt, 3 of them the
+// repeated path and title. Every page the breaks make starts with a
+// combination's title over its headings, and none runs longer than a page.
+TEST_F(StiffnessWorkbookTest, EveryPrintedPageStartsWithACombinationTitleAndHeadings)
+{
+    project_ = testing::ReportProject({.unfactored = 3, .lateralNodes = 100});
+    project_.udtShafts.udtShaft[1].udtAllLoadCombs[1].sComb = "Dead";
+    const sheet::Worksheet& sheet = Build({"Allowable", 0, StiffnessUnitCaptionsFor(0)});
+    std::vector<int> pageTops{5};
+    for (const int row : sheet.PageBreaksBefore()) pageTops.push_back(row);
+    ASSERT_GE(pageTops.size(), 6u);  // 3 x 106 rows cannot go on fewer pages
+    const int lastRow = sheet.Cells().rbegin()->first.first;
+    const int rowsPerPage = sheet.Page().paperSize == sheet::kA4Paper ? 77 - 3 : 72 - 3;
+    int continued = 0;
+    for (std::size_t page = 0; page < pageTops.size(); ++page) {
+        const int top = pageTops[page];
+        const int end = page + 1 < pageTops.size() ? pageTops[page + 1] : lastRow + 1;
+        EXPECT_LE(end - top, rowsPerPage) << "page from row " << top;
+        EXPECT_TRUE(sheet.Find(top + 6, 1)) << "a page without nodes from row " << top;
+        const std::string title = Text(top, 2);
+        EXPECT_TRUE(title.starts_with("1.") || title.starts_with("2.") || title.starts_with("3.")) << title;
+        if (title.ends_with("(continued)")) ++continued;
+        EXPECT_EQ(Text(top + 2, 1), "Node") << "page from row " << top;
+        EXPECT_EQ(Text(top + 4, 2), "Ft") << "page from row " << top;
+    }
+    EXPECT_EQ(continued, 3);  // each combination runs over one page
+    // Every node of every combination is written once, in order.
+    std::vector<double> nodes;
+    for (int row = 1; row <= lastRow; ++row)
+        if (sheet.Find(row, 1) && std::holds_alternative<double>(sheet.Find(row, 1)->value)) nodes.push_back(Number(row, 1));
+    ASSERT_EQ(nodes.size(), 300u);
+    for (std::size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i], double(i % 100 + 1));
 }
 
 TEST_F(StiffnessWorkbookTest, ValuesThroughTheirColumnPatterns)

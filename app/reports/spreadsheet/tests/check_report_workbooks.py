@@ -280,13 +280,13 @@ class LateralTablesAndCharts(unittest.TestCase):
     def test_tables_hold_numbers_and_continue(self):
         book = load("lateral12.xlsx")
         ws = book["Fundara Report"]
-        self.assertEqual(ws["A8"].value, "Deflections: X-Axis")
-        self.assertEqual(ws["A31"].value, "Deflections: X-Axis  (Cont.)")
+        self.assertEqual(ws["A8"].value, "Deflections along X-Axis")
+        self.assertEqual(ws["A31"].value, "Deflections along X-Axis  (Cont.)")
         self.assertEqual((ws["C11"].value, ws["I11"].value, ws["C34"].value), ("LC #1", "LC #7", "LC #8"))
         self.assertEqual((ws["D14"].value, ws["D14"].number_format), (0.201, "##0.0####"))
         self.assertEqual((ws["B28"].value, ws["B28"].number_format), (14, "##0.###"))
         self.assertEqual(breaks_before(ws), [6, 52, 98])
-        self.assertEqual(ws["A54"].value, "Deflections: Z-Axis")
+        self.assertEqual(ws["A54"].value, "Deflections along Z-Axis")
 
     def test_one_chart_sheet_over_the_table_cells(self):
         book = load("lateral12.xlsx")
@@ -328,7 +328,7 @@ class StiffnessWorkbook(unittest.TestCase):
         self.assertEqual(book.sheetnames, ["Stiffness Analysis Results"])
         ws = book["Stiffness Analysis Results"]
         self.assertEqual(ws["A1"].value, "Filename: /projects/Harbour.fdr")
-        self.assertEqual(ws["C3"].value, "STIFFNESS ANALYSIS RESULTS")
+        self.assertEqual(ws["C3"].value, "STIFFNESS ANALYSIS RESULTS - UNFACTORED LOAD COMBINATIONS, X DIRECTION")
         self.assertTrue(ws["C3"].font.b)
         self.assertEqual(ws["B5"].value, "1.   Dead")
         self.assertEqual([ws.cell(9, c).value for c in range(1, 11)],

@@ -2,6 +2,7 @@
 file's own parts: where its pictures end, where its print area ends, and the
 page of each chart sheet."""
 
+import re
 import zipfile
 from xml.etree import ElementTree
 
@@ -32,15 +33,20 @@ def print_area_rows(ws):
 
 
 def chart_sheet_pages(path):
-    """(paper size, (left, right, top, bottom) margins) of each chart sheet, read from its own part."""
+    """(paper size, (left, right, top, bottom) margins, orientation, centred) of each chart page: the
+    worksheets after the first, each holding one chart, read from their own parts."""
     with zipfile.ZipFile(path) as book:
         pages = []
-        for part in sorted(n for n in book.namelist() if n.startswith("xl/chartsheets/sheet")):
+        parts = [n for n in book.namelist() if re.fullmatch(r"xl/worksheets/sheet\d+\.xml", n)]
+        for part in sorted(parts, key=lambda n: int(re.search(r"(\d+)\.xml$", n).group(1)))[1:]:
             root = ElementTree.fromstring(book.read(part))
             setup = root.find("{%s}pageSetup" % MAIN)
             margins = root.find("{%s}pageMargins" % MAIN)
+            options = root.find("{%s}printOptions" % MAIN)
             pages.append((None if setup is None else setup.get("paperSize"),
-                          tuple(float(margins.get(edge)) for edge in ("left", "right", "top", "bottom"))))
+                          tuple(float(margins.get(edge)) for edge in ("left", "right", "top", "bottom")),
+                          None if setup is None else setup.get("orientation"),
+                          options is not None and options.get("horizontalCentered") == "1"))
         return pages
 
 
@@ -57,9 +63,11 @@ def page_faults(path, ws):
             if column > 8:
                 faults.append("a picture reaches beyond column I")
     m = ws.page_margins
-    for paper, margins in chart_sheet_pages(path):
+    for paper, margins, orientation, centred in chart_sheet_pages(path):
         if paper != str(ws.page_setup.paperSize):
             faults.append("a chart sheet on paper %s beside the report's %s" % (paper, ws.page_setup.paperSize))
         if margins != (m.left, m.right, m.top, m.bottom):
             faults.append("a chart sheet with margins %s" % (margins,))
+        if orientation != "portrait" or not centred:
+            faults.append("a chart sheet printed %s, %s" % (orientation, "centred" if centred else "not centred"))
     return faults

@@ -19,11 +19,9 @@ struct LateralQuantity {
     PerSystem<const char*> valueLabel;   // of the table's units row
     PerSystem<const char*> chartSuffix;  // of the chart's horizontal axis title
     const char* chartPrefix;             // of the chart sheet's name, before the axis letter
-    const char* chartConnector;          // between the quantity and the axis in the chart's title
-    // A bending moment turns about the axis across its direction: loading along
-    // X (shear X with moment Z) bends the shaft about Z, so its chart's title
-    // names the other axis.
-    bool titleNamesOtherAxis;
+    // A bending moment turns about the axis across the loads: loading along X
+    // (shear X with moment Z) bends the shaft about Z, so its title names both.
+    bool turnsAboutOtherAxis;
     // Shear forces are tabulated per element, at the middle of the element.
     bool perElement;
     // The value of row i (node i, or element i) of one combination's results.
@@ -36,6 +34,11 @@ inline constexpr PerSystem<const char*> kLateralLengthSuffix{", ft", ", m", ", m
 // The quantity of this name ("Deflections", "Soil Pressures", "Shear Forces",
 // "Bending Moments"); nullptr for any other name.
 const LateralQuantity* FindLateralQuantity(const std::string& name);
+
+// The title of a direction's results, the same over its table and its chart:
+// "Deflections along X-Axis", "Bending Moments about Z-Axis, Loads along
+// X-Axis"; `axis` is the direction of the loads ("X-Axis", "Z-Axis").
+std::string LateralResultTitle(const LateralQuantity& quantity, const std::string& axis);
 
 // The number of rows of a direction's tables (nodes, or elements of shear
 // forces): from the first combination's results, which every combination shares.

@@ -23,7 +23,8 @@ void SetReportPaper(sheet::PageSetup& page);
 // message.
 bool SetupExcelPage(ExcelReport& report);
 
-// Every chart sheet of the workbook takes the report worksheet's paper and margins.
+// Every chart sheet of the workbook prints portrait on the report worksheet's
+// paper and margins, with the project's and the design's names as its footer.
 void PrintChartsOnTheReportsPaper(ExcelReport& report);
 
 // Rows 1 to 3 of the report.

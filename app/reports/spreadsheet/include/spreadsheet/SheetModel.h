@@ -258,11 +258,14 @@ struct ScatterChart {
     bool smooth = false;  // smoothed lines through the points, else straight
 };
 
-// The paper of a chart sheet, taken from the worksheet it charts. A chart
-// sheet prints landscape, its chart filling the page (see the writer).
+// The paper of a chart sheet, taken from the worksheet it charts; its chart
+// fills the page inside the margins, centred on it. The writer gives it a
+// worksheet of its own (see XlsxWriter.cpp).
 struct ChartPage {
     int paperSize = 0;
     Margins margins;
+    bool landscape = false;
+    std::string centerFooter;  // with the spreadsheet's header codes
 };
 
 struct ChartSheet {

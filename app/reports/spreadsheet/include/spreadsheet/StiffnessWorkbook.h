@@ -38,11 +38,19 @@ struct StiffnessReportServices {
     std::filesystem::path documentsFolder;
 };
 
-// The workbook of the window's selection under `title`.
+// The title the workbook prints above every page: `title` with the kind of
+// combination and the direction ("STIFFNESS ANALYSIS RESULTS - FACTORED LOAD
+// COMBINATIONS, Z DIRECTION"), so that every sheet of paper says which it is.
+std::string StiffnessSelectionTitle(const std::string& title, const StiffnessTableSelection& selection);
+
+// The workbook of the window's selection under `title`. Each combination is
+// kept on one printed page where it fits; one longer than a page is carried
+// over under its title, marked "(continued)", and its headings again.
 sheet::Workbook BuildStiffnessWorkbook(const ProjectState& project, const StiffnessTableSelection& selection,
                                        const std::string& title);
 
-// Column widths and one block per combination of the selection's kind, from row 5.
+// Column widths and one block per combination of the selection's kind, from
+// row 5, with the page breaks that keep every printed page headed.
 void WriteStiffnessResults(const ProjectState& project, const StiffnessTableSelection& selection,
                            sheet::Worksheet& sheet);
 

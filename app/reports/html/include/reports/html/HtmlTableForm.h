@@ -25,7 +25,9 @@ class HtmlLines {
 public:
     void Add(std::string line) { lines_.push_back(std::move(line)); }
 
-    // "<P class = TTitle>", the heading line, "</P>".
+    // The heading of a main section: "<P class = "TTitle Section">", the
+    // heading line, "</P>". A printed report starts each section but the
+    // first on a new page.
     void Heading(std::string_view heading);
     void OpenTable(TableBorder border = TableBorder::Navy);
     void CloseTable();
