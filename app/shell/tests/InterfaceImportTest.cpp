@@ -244,6 +244,7 @@ TEST_F(InterfaceImport, UnitNamesAreReadWhateverTheirCaseAndJoiningSign)
 
     InterfaceFile foreign;
     foreign.moment = "kN-cm";
+    foreign.foundations = {{FilePier{"P1", "900", "12000", {{"Dead", "0", "500", "0", "20", "0"}}}}};
     messages.Clear();
     EXPECT_FALSE(ImportRecords(foreign));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The interface file gives its moments in \"kN-cm\", a unit "
