@@ -4,6 +4,8 @@
 #include "core/UnitDefinitions.h"
 
 #include <array>
+#include <cctype>
+#include <string>
 #include <utility>
 
 namespace fundara {
@@ -14,21 +16,68 @@ using namespace units;
 
 using NamedUnit = std::pair<std::string_view, double>;
 
+// A unit name as engineers write it, reduced to its letters in lower case:
+// "kN-m", "kN·m", "KN M" and "kNm" all read "knm". Blanks, hyphens, dots
+// (the ASCII full stop and the UTF-8 middle dot and dot operator), "*" and
+// "_" only join the parts of a compound unit.
+std::string Spelling(std::string_view name)
+{
+    std::string letters;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (std::isalnum(c)) {
+            letters += static_cast<char>(std::tolower(c));
+            continue;
+        }
+        if (name.substr(i, 2) == "\xC2\xB7") {  // U+00B7 middle dot
+            ++i;
+            continue;
+        }
+        if (name.substr(i, 3) == "\xE2\x8B\x85") {  // U+22C5 dot operator
+            i += 2;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '-' || c == '.' || c == '*' || c == '_')
+            continue;
+        letters += static_cast<char>(c);  // anything else keeps the name foreign
+    }
+    return letters;
+}
+
 template <size_t N>
 std::optional<double> Lookup(const std::array<NamedUnit, N>& table, std::string_view name)
 {
-    for (const auto& [unitName, size] : table)
-        if (unitName == name) return size;
+    const std::string spelling = Spelling(name);
+    for (const auto& [unitSpelling, size] : table)
+        if (unitSpelling == spelling) return size;
     return std::nullopt;
 }
 
-// This program writes only English and SI tables; "Meters" and the
-// kilogram-force units are the units of SI and Metric files that name only
-// their system, which the interface library fills in for them.
-constexpr std::array<NamedUnit, 3> kLengthUnits{{{"Feet", kFoot}, {"Meters", kMetre}, {"Millimeters", kMillimetre}}};
-constexpr std::array<NamedUnit, 3> kForceUnits{{{"Kips", kKip}, {"kN", kKilonewton}, {"Kgf", kKilogramForce}}};
-constexpr std::array<NamedUnit, 3> kMomentUnits{
-    {{"KipFt", kKip * kFoot}, {"kNM", kKilonewton * kMetre}, {"KgfM", kKilogramForce * kMetre}}};
+// The names this program writes ("Feet", "kN", "KipFt", "kNM"), the names of
+// SI and Metric files that name only their system, which the interface
+// library fills in for them ("Meters", "Kgf", "KgfM"), and their usual
+// spellings, each reduced as Spelling does.
+constexpr std::array<NamedUnit, 13> kLengthUnits{{{"feet", kFoot},
+                                                  {"foot", kFoot},
+                                                  {"ft", kFoot},
+                                                  {"meters", kMetre},
+                                                  {"metres", kMetre},
+                                                  {"meter", kMetre},
+                                                  {"metre", kMetre},
+                                                  {"m", kMetre},
+                                                  {"millimeters", kMillimetre},
+                                                  {"millimetres", kMillimetre},
+                                                  {"millimeter", kMillimetre},
+                                                  {"millimetre", kMillimetre},
+                                                  {"mm", kMillimetre}}};
+constexpr std::array<NamedUnit, 5> kForceUnits{
+    {{"kips", kKip}, {"kip", kKip}, {"kn", kKilonewton}, {"kgf", kKilogramForce}, {"kg", kKilogramForce}}};
+constexpr std::array<NamedUnit, 6> kMomentUnits{{{"kipft", kKip * kFoot},
+                                                 {"kipsft", kKip * kFoot},
+                                                 {"kft", kKip * kFoot},
+                                                 {"knm", kKilonewton * kMetre},
+                                                 {"kgfm", kKilogramForce * kMetre},
+                                                 {"kgm", kKilogramForce * kMetre}}};
 
 }  // namespace
 

@@ -208,6 +208,49 @@ TEST_F(InterfaceImport, ValuesAreConvertedFromTheUnitsTheFileNames)
     EXPECT_FLOAT_EQ(Design1().rDepthBelowWeatheringZone, 20);
 }
 
+// A unit is read as engineers spell it; only a name that is no unit of its
+// kind is refused, and the message names it.
+TEST_F(InterfaceImport, UnitNamesAreReadWhateverTheirCaseAndJoiningSign)
+{
+    struct Case {
+        const char* length;
+        const char* force;
+        const char* moment;
+        float diameter;  // ft of the English design
+        float moment20;  // the file's moment of 20, kip-ft
+    };
+    constexpr float kKnmInKipFt = 1000.0f / 4448.2216152605f / 0.3048f;
+    const Case cases[] = {
+        {"millimeters", "KN", "kNm", 2.952756f, 20 * kKnmInKipFt},
+        {"MM", "kn", "kN-m", 2.952756f, 20 * kKnmInKipFt},
+        {"Millimetres", "kN", "kN\xC2\xB7m", 2.952756f, 20 * kKnmInKipFt},
+        {"ft", "kip", "k-ft", 900, 20},
+        {"FEET", "KIPS", "kip-ft", 900, 20},
+        {"m", "kgf", "kg-m", 2952.756f, 20 * 9.80665f / 4448.2216152605f / 0.3048f},
+        {"Meters", "Kg", "kgf-m", 2952.756f, 20 * 9.80665f / 4448.2216152605f / 0.3048f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.length) + " " + c.force + " " + c.moment);
+        InterfaceFile file;
+        file.length = c.length;
+        file.force = c.force;
+        file.moment = c.moment;
+        file.foundations = {{FilePier{"P1", "900", "12000", {{"Dead", "0", "500", "0", "20", "0"}}}}};
+        messages.Clear();
+        ASSERT_TRUE(ImportRecords(file)) << (MessageTexts().empty() ? "" : MessageTexts()[0]);
+        EXPECT_NEAR(Design1().rShaftDia, c.diameter, 1e-5 * c.diameter);
+        EXPECT_NEAR(Design1().udtLoads[1].rMomX, c.moment20, 1e-5 * c.moment20);
+    }
+
+    InterfaceFile foreign;
+    foreign.moment = "kN-cm";
+    foreign.foundations = {{FilePier{"P1", "900", "12000", {{"Dead", "0", "500", "0", "20", "0"}}}}};
+    messages.Clear();
+    EXPECT_FALSE(ImportRecords(foreign));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The interface file gives its moments in \"kN-cm\", a unit "
+                                                        "Fundara cannot convert.\nThe file was not imported."});
+}
+
 // A file that names only its system gives its numbers in that system's units
 // (SI: m, kN, kN-m; Metric: m, kgf, kgf-m), which are the design's: they are
 // imported as written. A unit the file names is read as named.

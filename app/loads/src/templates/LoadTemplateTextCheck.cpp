@@ -2,6 +2,7 @@
 
 #include "core/Text.h"
 #include "loads/CombinationTextCheck.h"
+#include "loads/LoadTexts.h"
 #include "settings/ProgramMessage.h"
 
 #include <algorithm>
@@ -33,6 +34,16 @@ std::size_t FirstUnnamedCase(const LoadTemplateLists& lists)
     return 0;
 }
 
+// The first load case name of the template that no combination text can
+// carry, or nothing.
+const std::string* FirstUnnameableCase(const LoadTemplateLists& lists)
+{
+    for (const std::string& name : lists.loadCases)
+        if (!CombinationsCanName(name))
+            return &name;
+    return nullptr;
+}
+
 }  // namespace
 
 // A case without a name can be named by no combination text, and a design
@@ -44,6 +55,15 @@ CheckedLoadTemplate CheckLoadTemplateTexts(LoadTemplateLists& lists, MessageServ
         ShowProgramMessage(messages, "Load case " + std::to_string(unnamed) +
                                          " of the template has no name. The template cannot be loaded: every "
                                          "load case of a template needs a name.");
+        return {};
+    }
+    // A name the combination texts cannot hold ("W+X", "2Snow") would give
+    // the design a case that its combinations misread and that no template
+    // saved from it could carry: the grid refuses such a name, and so does
+    // the template, whole.
+    if (const std::string* unnameable = FirstUnnameableCase(lists)) {
+        ShowProgramMessage(messages, "The template cannot be loaded.\r" +
+                                         load_texts::UnnameableLoadCaseMessage(std::string(TrimBlanks(*unnameable))));
         return {};
     }
     TemplateLoadLists checkedLists{std::move(lists.loadCases), std::move(lists.allowableCombinations),

@@ -34,6 +34,10 @@ TEST(LoadTemplateTextCheckTest, OnlyACompletedCheckMayBeApplied)
          false, {"1.2Dead+1.6Liv"}, 1, 1},
         {"no load cases", {{}, {}, {"1.4Dead"}}, std::nullopt, false, false, {"1.4Dead"}, 0, 1},
         {"a case without a name", {{"Dead", " "}, {}, {"1.4Dead"}}, std::nullopt, false, false, {"1.4Dead"}, 0, 1},
+        {"a case name holding \"+\"", {{"Dead", "W+X"}, {}, {"1.4Dead"}}, std::nullopt, false, false, {"1.4Dead"},
+         0, 1},
+        {"a case name read as a factor", {{"Dead", "2Snow"}, {}, {"1.4Dead"}}, std::nullopt, false, false,
+         {"1.4Dead"}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,6 +59,19 @@ TEST(LoadTemplateTextCheckTest, OnlyACompletedCheckMayBeApplied)
         EXPECT_EQ(checked.ultimate[1].rAllFactors[1], 1.2f);
         EXPECT_EQ(checked.ultimate[1].rAllFactors[2], 1.6f);
     }
+}
+
+// The refusal names the case the combinations cannot hold, as the load case
+// grid does.
+TEST(LoadTemplateTextCheckTest, AnUnnameableCaseIsNamedInTheRefusal)
+{
+    ScriptedMessageService messages;
+    LoadTemplateLists lists{{"Dead", " -Wind "}, {"Dead"}, {"1.4Dead"}};
+    EXPECT_FALSE(CheckLoadTemplateTexts(lists, messages).complete);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_NE(messages.Messages()[0].text.find("\"-Wind\" cannot be used in the load combinations"),
+              std::string::npos)
+        << messages.Messages()[0].text;
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ std::optional<UnitsInfoXML> InterfaceUnitsFor(int16_t unitSystem);
 
 // The size of one named unit of the file, in metres, newtons or newton-metres.
 // Nothing for a name this program cannot convert: such a number is refused
-// rather than guessed. Names are compared with case, as the file's elements.
+// rather than guessed. A name is read without regard to letter case and to
+// the signs that join a compound unit, so the usual spellings pass: "kNM",
+// "kNm", "kN-m" and "kN·m"; "KipFt", "kip-ft" and "k-ft"; "KgfM", "kgf-m"
+// and "kg-m".
 std::optional<double> InterfaceLengthUnit(std::string_view name);
 std::optional<double> InterfaceForceUnit(std::string_view name);
 std::optional<double> InterfaceMomentUnit(std::string_view name);
