@@ -48,7 +48,7 @@ TEST_F(ResultsVerdictTest, TheNodeFollowsTheDesignInUseWithoutARun)
     ASSERT_FALSE(CurrentDesignFails(Project()));
     EXPECT_EQ(ResultsMark(), explorer_image::kResultsCurrent);
 
-    // Four bars: below the minimum ratio (Yes goes on) and short of some combinations.
+    // Four bars: below the minimum ratio (Yes goes on).
     frmUltCapacity* actual = ActualRebarDesign();
     ASSERT_NE(actual, nullptr);
     actual->LongNumBarsBox()->setText("4");
@@ -63,7 +63,9 @@ TEST_F(ResultsVerdictTest, TheNodeFollowsTheDesignInUseWithoutARun)
     EXPECT_FALSE(CurrentDesignFails(Project()));
     EXPECT_EQ(ResultsMark(), explorer_image::kResultsCurrent);
 
-    // A failing design saved and read again says so before any run.
+    // A failing design saved and read again says so before any run: four
+    // 10 mm bars, short of the wind combinations.
+    actual->LongBarSizeBox()->setText("10");
     actual->LongNumBarsBox()->setText("4");
     actual->CalcCapacityButton()->click();
     ASSERT_EQ(ResultsMark(), explorer_image::kResultsFailed);
