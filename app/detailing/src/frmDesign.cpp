@@ -7,6 +7,7 @@
 #include "model/DesignFailures.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/ResultMarks.h"
+#include "shell/DesignInUseChange.h"
 #include "shell/DocumentTree.h"
 
 #include <QButtonGroup>
@@ -171,6 +172,8 @@ void frmDesign::SelectOption(int k)
     DesignResultRecord& stored = iDesignBasis_ == 0 ? context_.project.udtRigidDesign : context_.project.udtFEDesign;
     stored.iSelectedOption = static_cast<int16_t>(k);
     context_.project.flags.bProjectDirty = -1;
+    // The design in use is judged against the selected option's cage.
+    DesignInUseChanged(context_.nodes, context_.project, this);
 }
 
 void frmDesign::showEvent(QShowEvent* event)

@@ -8,6 +8,7 @@
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
 #include "widgets/ResultMarks.h"
+#include "shell/DesignInUseChange.h"
 #include "shell/DocumentTree.h"
 
 #include <QCloseEvent>
@@ -75,10 +76,7 @@ frmTieBars::frmTieBars(const DesignPageContext& context, RunStateAccess run, QWi
       context_(context),
       layout_(
           context.project, context.messages,
-          [this] {
-              if (picPierElev_)
-                  picPierElev_->Redraw();
-          },
+          [this] { AfterDesignInUseChange(); },
           std::move(run))
 {
     setWindowTitle(QStringLiteral("Tie Bar Configuration"));
@@ -174,7 +172,8 @@ void frmTieBars::ChangeBasis(int basis)
     basis_.Show(basis);
     ShowAnalysisTab(context_.nodes, basis, this);
     FillTieBarForm();
-    picPierElev_->Redraw();
+    // The other basis has its own design in use.
+    AfterDesignInUseChange();
 }
 
 void frmTieBars::FillTieBarForm()
@@ -203,7 +202,17 @@ void frmTieBars::ProgramValues()
     layout_.DefaultTieLayout();
     layout_.StoreTieBars();
     ShowLayout();
-    picPierElev_->Redraw();
+    AfterDesignInUseChange();
+}
+
+// A tie stored or another basis: the elevation, and every view of the
+// failures of the design in use (another tie moves its bars and may change
+// its capacities).
+void frmTieBars::AfterDesignInUseChange()
+{
+    if (picPierElev_)
+        picPierElev_->Redraw();
+    DesignInUseChanged(context_.nodes, context_.project, this);
 }
 
 // The size list discards every typed key: a size is chosen from the list.

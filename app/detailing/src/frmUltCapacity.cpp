@@ -13,6 +13,8 @@
 #include "widgets/ResultGridLook.h"
 #include "widgets/ResultMarks.h"
 #include "run/longitudinal/LongitudinalRebar.h"
+#include "settings/ProgramMessage.h"
+#include "shell/DesignInUseChange.h"
 #include "shell/DocumentTree.h"
 #include "widgets/TableGrid.h"
 
@@ -56,6 +58,7 @@ UnitCaptions CaptionsFor(int16_t outUnits)
 
 const QColor kInadequateText(255, 0, 0);
 constexpr const char* kCaption = "Shaft Capacity";
+constexpr const char* kRebarFrameCaption = "REBAR PARAMETERS:";
 
 }  // namespace
 
@@ -77,21 +80,43 @@ frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess 
     } else if (node == node_text::kActualRebarDesign) {
         bShowActual_ = bEditable_ = true;
     }
+    fraShown_->setVisible(!bShowActual_);
     const int basis = Project().iAnalysisBasis;
     ShowAnalysisTab(context_.nodes, basis, this);
     udtDesign_ = BasisRecord();
+    const RebarDesignRecord inUseBefore = udtDesign_.udtActualDesign;
     SetCapacityEditMode(bShowActual_);
     ShowDesignFailure();
     picShaftDes_->SetPainter([this](DrawingSurface& surface) { DrawCapacitySection(surface); });
     bDirty_ = false;
+    // Opening Actual Rebar Design may have put the selected option into use.
+    if (BasisRecord().udtActualDesign != inUseBefore)
+        DesignInUseChanged(context_.nodes, context_.project, this);
 }
 
 void frmUltCapacity::BuildControls()
 {
     basis_ = detailing::MakeBasisFrame(this, [this](int basis) { ChangeBasis(basis); });
 
-    QGroupBox* fraDesign = MakeFrame(QStringLiteral("REBAR PARAMETERS:"));
-    auto* form = new QGridLayout(fraDesign);
+    // Under "Ultimate Capacity" the engineer looks at either design: the one
+    // in use, which the reports print, or the program's selected option.
+    fraShown_ = MakeFrame(QStringLiteral("Show"));
+    optShowInUse_ = new QRadioButton(QStringLiteral("Design in Use"));
+    optShowInUse_->setObjectName(QStringLiteral("optShowInUse"));
+    optShowOption_ = new QRadioButton;
+    optShowOption_->setObjectName(QStringLiteral("optShowOption"));
+    lblReportsPrint_ = new QLabel;
+    lblReportsPrint_->setObjectName(QStringLiteral("lblReportsPrint"));
+    lblReportsPrint_->setWordWrap(true);
+    auto* shownRow = new QHBoxLayout(fraShown_);
+    shownRow->addWidget(optShowInUse_);
+    shownRow->addWidget(optShowOption_);
+    shownRow->addWidget(lblReportsPrint_, 1);
+    connect(optShowInUse_, &QRadioButton::clicked, this, [this] { ShowChoice(false); });
+    connect(optShowOption_, &QRadioButton::clicked, this, [this] { ShowChoice(true); });
+
+    fraDesign_ = MakeFrame(QString::fromLatin1(kRebarFrameCaption));
+    auto* form = new QGridLayout(fraDesign_);
     const auto box = [](const char* name) {
         QLineEdit* edit = MakeTextBox(name);
         edit->setAlignment(Qt::AlignRight);
@@ -161,8 +186,9 @@ void frmUltCapacity::BuildControls()
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(basis_.frame);
+    layout->addWidget(fraShown_);
     auto* designRow = new QHBoxLayout;
-    designRow->addWidget(fraDesign);
+    designRow->addWidget(fraDesign_);
     designRow->addWidget(picShaftDes_);
     designRow->addStretch();
     layout->addLayout(designRow);
@@ -259,7 +285,7 @@ void frmUltCapacity::SetCapacityEditMode(bool editable)
     if (editable) {
         ShowActualDesign();
     } else {
-        ShowDesignInUse();
+        ShowChosenDesign();
     }
     basis_.Show(Project().iAnalysisBasis);
 }
@@ -273,14 +299,15 @@ void frmUltCapacity::ChangeBasis(int basis)
     SetCapacityEditMode(bShowActual_);
     ShowDesignFailure();
     picShaftDes_->Redraw();
+    // The other basis has its own design in use.
+    DesignInUseChanged(context_.nodes, context_.project, this);
 }
 
-// Why the design shown fails: the design in use, or the selected option
-// while no design is in use.
+// Why the design shown fails: the design in use, or the selected option.
 void frmUltCapacity::ShowDesignFailure()
 {
     const int16_t basis = Project().iAnalysisBasis;
-    const bool inUse = bShowActual_ || HasDesignInUse();
+    const bool inUse = bShowActual_ || ShowsDesignInUse();
     const std::string text = FailureSummary(
         inUse ? DesignFailureLines(context_.project, basis) : OptionFailureLines(context_.project, basis), "\n");
     lblDesignFailure_->setText(QString::fromStdString(text));
@@ -335,11 +362,39 @@ int16_t frmUltCapacity::ShowSelectedOption()
 
 bool frmUltCapacity::HasDesignInUse() const { return udtDesign_.udtActualDesign.iNumLongBars != 0; }
 
-// Read only: the design in use with the capacities the reports print, checked
-// again whenever its ties change; the selected option while none is in use.
-void frmUltCapacity::ShowDesignInUse()
+bool frmUltCapacity::ShowsDesignInUse() const { return HasDesignInUse() && !bShowOption_; }
+
+void frmUltCapacity::ShowChoice(bool option)
 {
-    if (!HasDesignInUse()) {
+    bShowOption_ = option;
+    ShowChosenDesign();
+    ShowDesignFailure();
+    picShaftDes_->Redraw();
+}
+
+// The titles say which design the boxes, the picture and the table show, and
+// which one the reports print.
+void frmUltCapacity::ShowTitles()
+{
+    const QString option = QStringLiteral("Selected Option %1").arg(udtDesign_.iSelectedOption + 1);
+    optShowOption_->setText(option);
+    optShowInUse_->setEnabled(HasDesignInUse());
+    (ShowsDesignInUse() ? optShowInUse_ : optShowOption_)->setChecked(true);
+    lblReportsPrint_->setText(HasDesignInUse()
+                                  ? QStringLiteral("The reports print the design in use.")
+                                  : QStringLiteral("No design is in use: the reports print no bars until "
+                                                   "Actual Rebar Design puts one into use."));
+    const QString shown = ShowsDesignInUse() ? QStringLiteral("DESIGN IN USE (printed in the reports)")
+                                             : option.toUpper() + QStringLiteral(" (program design)");
+    fraDesign_->setTitle(QString::fromLatin1(kRebarFrameCaption) + QLatin1Char(' ') + shown);
+}
+
+// Read only: the design in use with the capacities the reports print, checked
+// again whenever its ties change, or the selected option with its own.
+void frmUltCapacity::ShowChosenDesign()
+{
+    ShowTitles();
+    if (!ShowsDesignInUse()) {
         ShowSelectedOption();
         return;
     }
@@ -418,12 +473,20 @@ void frmUltCapacity::UseSelectedOption()
     bDirty_ = false;
     MarkAllRows();
     Project().flags.bProjectDirty = -1;
+    DesignInUseChanged(context_.nodes, context_.project, this);
 }
 
 int16_t frmUltCapacity::UpdateCapacity()
 {
     if (!bEditable_)
         return 0;
+    // A project read from its file shows its stored results, but the check
+    // needs what only a run keeps (the finite-element moments, the code's
+    // factors).
+    if (Project().flags.bDesignRunDone == 0) {
+        ShowProgramMessage(context_.messages, kRunBeforeCheckMessage);
+        return -1;
+    }
     const DesignResultRecord before = BasisRecord();
     RunState& run = run_();
     ActualDesignEntries entries{txtLongBarSize_->text().toStdString(), txtLongNumBars_->text().toStdString(),
@@ -442,11 +505,13 @@ int16_t frmUltCapacity::UpdateCapacity()
         BasisRecord() = before;
         Project().flags.bProjectDirty = dirtyBefore;
         ClearCapacityRows();
+        DesignInUseChanged(context_.nodes, context_.project, this);
         return failed;
     }
     udtDesign_ = BasisRecord();
     ShowActualDesign();
     ShowDesignFailure();
+    DesignInUseChanged(context_.nodes, context_.project, this);
     const RebarDesignRecord& ties = udtDesign_.udtActualDesign;
     txtTieBarSize_->setText(QString::number(ties.udtTieBar.iSize));
     txtTieNumBars_->setText(QString::number(ties.iNumTies));
@@ -465,7 +530,7 @@ void frmUltCapacity::CalcCapacityClicked()
 
 void frmUltCapacity::DrawCapacitySection(DrawingSurface& surface)
 {
-    if (HasDesignInUse()) {
+    if (bShowActual_ ? HasDesignInUse() : ShowsDesignInUse()) {
         DrawDetailingSection(surface, BasisRecord().udtActualDesign, Project());
     } else if (bShowActual_) {
         return;
@@ -492,6 +557,11 @@ void frmUltCapacity::closeEvent(QCloseEvent* event)
             }
             bDirty_ = false;
             Project().flags.bProjectDirty = -1;
+        } else if (BasisRecord().udtActualDesign != udtDesign_.udtActualDesign) {
+            // No lets the edits go: the cage typed was stored as it was typed,
+            // unchecked, and would stand beside the capacities of the old one.
+            BasisRecord().udtActualDesign = udtDesign_.udtActualDesign;
+            DesignInUseChanged(context_.nodes, context_.project, this);
         }
     }
     MarkBranchFromChildren(context_.nodes, node_text::kConcreteDesign, parentWidget());

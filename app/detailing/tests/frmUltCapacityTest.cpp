@@ -9,6 +9,8 @@
 #include "DetailingFixture.h"
 #include "drawing/ImageSurface.h"
 #include "drawing/LoadPicture.h"
+#include "shell/ExplorerState.h"
+#include "shell/FailedResultsImage.h"
 #include "widgets/TableGrid.h"
 
 #include <QGroupBox>
@@ -28,6 +30,7 @@ protected:
     {
         run.project.udtRigidDesign = testing::ProgramDesigns(0);
         run.project.udtFEDesign = testing::ProgramDesigns(1, 16);
+        run.project.flags.bDesignRunDone = -1;  // the results of this session's run
     }
     std::unique_ptr<frmUltCapacity> Open(std::string_view node)
     {
@@ -72,11 +75,55 @@ TEST_F(frmUltCapacityTest, UltimateCapacityShowsTheSelectedOptionReadOnly)
     EXPECT_EQ(page->Grid().Text(1, 1), "1.2Dead  +  1.6Live 1");
     EXPECT_EQ(CirclesDrawn(*page), 2 + 14);
     EXPECT_EQ(Actual(), RebarDesignRecord{});  // nothing taken over under this node
+    // With no design in use there is nothing else to show, and the page says what the reports print.
+    EXPECT_FALSE(page->ShownChoice(false)->isEnabled());
+    EXPECT_TRUE(page->ShownChoice(true)->isChecked());
+    EXPECT_EQ(page->ShownChoice(true)->text(), "Selected Option 2");
+    EXPECT_TRUE(page->ReportsNote()->text().startsWith(QStringLiteral("No design is in use")));
     testing::SaveShot(*page, QStringLiteral("frmUltCapacity_ultimate"), {900, 560});
 
     run.project.udtRigidDesign.udtOptions[2].iNumLongBars = 0;
     auto empty = Open(n::kUltimateCapacity);
     EXPECT_EQ(CirclesDrawn(*empty), 0);
+}
+
+// 4 bars in use, short of combination 2, beside the selected option of 12:
+// the page shows either under its own title, the design in use first, and
+// says that the reports print the design in use.
+TEST_F(frmUltCapacityTest, UltimateCapacityShowsTheDesignInUseOrTheSelectedOption)
+{
+    Actual() = run.project.udtRigidDesign.udtOptions[1];
+    Actual().iNumLongBars = 4;
+    Actual().udtUltCapacity[2] = {200, 150, 50, 40, 0};
+    auto page = Open(n::kUltimateCapacity);
+    EXPECT_FALSE(page->ShownFrame()->isHidden());
+    EXPECT_EQ(page->ReportsNote()->text(), "The reports print the design in use.");
+    struct Shown {
+        bool option;
+        const char* title;
+        const char* bars;
+        const char* remark;
+        bool failureNote;
+    };
+    const Shown cases[] = {
+        {false, "REBAR PARAMETERS: DESIGN IN USE (printed in the reports)", "4", "Capacity Inadequate", true},
+        {true, "REBAR PARAMETERS: SELECTED OPTION 1 (program design)", "12", "", false},
+        {false, "REBAR PARAMETERS: DESIGN IN USE (printed in the reports)", "4", "Capacity Inadequate", true},
+    };
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.title);
+        page->ShownChoice(c.option)->click();
+        EXPECT_TRUE(page->ShownChoice(c.option)->isChecked());
+        EXPECT_EQ(page->DesignFrame()->title(), QString::fromLatin1(c.title));
+        EXPECT_EQ(page->LongNumBarsBox()->text(), QString::fromLatin1(c.bars));
+        EXPECT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, 2), QString::fromLatin1(c.remark));
+        EXPECT_EQ(CirclesDrawn(*page), 2 + QString::fromLatin1(c.bars).toInt());
+        EXPECT_EQ(!page->findChild<QLabel*>(QStringLiteral("lblDesignFailure"))->isHidden(), c.failureNote);
+        if (c.option)
+            testing::SaveShot(*page, QStringLiteral("frmUltCapacity_selected_option"), {900, 620});
+    }
+    EXPECT_EQ(Actual().iNumLongBars, 4);  // looking stores nothing
+    EXPECT_TRUE(Open(n::kActualRebarDesign)->ShownFrame()->isHidden());
 }
 
 TEST_F(frmUltCapacityTest, ADesignInUseWithoutBarsTakesTheSelectedOptionUnasked)
@@ -262,6 +309,57 @@ TEST_F(frmUltCapacityTest, LeavingWithAFailingDesignKeepsThePage)
     page->LongNumBarsBox()->setText("12");
     EXPECT_TRUE(page->close());
     EXPECT_EQ(run.project.flags.bProjectDirty, -1);
+}
+
+// Each change of the design in use gives the Results node its verdict at
+// once: a check of bars short of combination 3, the selected option put
+// back, and a No on leaving, which lets go of a cage typed but not checked.
+TEST_F(frmUltCapacityTest, EveryChangeOfTheDesignInUseMarksTheResultsNode)
+{
+    ExplorerNode& results = run.nodes.Item(FindNodeIndex(run.nodes, n::kResults));
+    results.image = explorer_image::kResultsCurrent;
+    auto page = Open(n::kActualRebarDesign);
+    page->LongNumBarsBox()->setText("14");
+    page->CalcCapacityButton()->click();
+    ASSERT_EQ(page->Grid().Text(frmUltCapacity::kRemarksColumn, 3), "Capacity Inadequate");
+    EXPECT_EQ(results.image, explorer_image::kResultsFailed);
+
+    page->UseSelectedButton()->click();
+    EXPECT_EQ(results.image, explorer_image::kResultsCurrent);
+
+    page->CageLengthBox()->setText("12");  // 8 ft short of the program's cage
+    ASSERT_FLOAT_EQ(Actual().rCageLength, 12);
+    run.messages.QueueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(page->close());
+    EXPECT_FLOAT_EQ(Actual().rCageLength, 20);
+    EXPECT_EQ(results.image, explorer_image::kResultsCurrent);
+}
+
+// Results read from the file, not run: the check needs what only a run keeps.
+TEST_F(frmUltCapacityTest, AnEditedDesignIsCheckedOnlyAfterARun)
+{
+    run.project.flags.bDesignRunDone = 0;
+    auto page = Open(n::kActualRebarDesign);
+    const ProjectState before = run.project;
+    page->LongNumBarsBox()->setText("14");
+    page->CalcCapacityButton()->click();
+    EXPECT_EQ(LastMessage(), kRunBeforeCheckMessage);
+    EXPECT_TRUE(page->Dirty());
+    EXPECT_EQ(run.project.udtRigidDesign, before.udtRigidDesign);
+}
+
+// A cage made for a shorter shaft: the page names the two ways to mend it.
+TEST_F(frmUltCapacityTest, ACageForAnotherShaftSaysHowToMendIt)
+{
+    Actual() = run.project.udtRigidDesign.udtOptions[1];
+    Actual().rCageLength = 12;
+    run.messages.QueueAnswer(MessageAnswer::No);  // keep the saved cage
+    auto page = Open(n::kActualRebarDesign);
+    const QString note = page->findChild<QLabel*>(QStringLiteral("lblDesignFailure"))->text();
+    EXPECT_TRUE(note.contains(QStringLiteral("was made for another shaft"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("click Use Selected Option, or set the cage length on Actual Rebar "
+                                             "Design and click Update Capacity")))
+        << note.toStdString();
 }
 
 TEST_F(frmUltCapacityTest, TheBasisOptionSwitchesTheWholeDesign)

@@ -186,7 +186,8 @@ std::vector<std::string> DesignFailureLines(const ProjectState& project, int16_t
         }
         if (failures->cageNotForShaft)
             lines.emplace_back("The rebar cage of the design in use was made for another shaft: it is shorter than "
-                               "the cage this run requires or longer than the shaft.");
+                               "the cage this run requires or longer than the shaft. To mend it, click Use Selected "
+                               "Option, or set the cage length on Actual Rebar Design and click Update Capacity.");
     }
     AddSectionAndSoilLines(project, basis, record, lines);
     return lines;

@@ -4,6 +4,8 @@
 
 #include "shell/DocumentTree.h"
 
+#include "model/DesignFailures.h"
+
 #include <algorithm>
 #include <array>
 
@@ -157,6 +159,26 @@ void MarkResultsOutOfDate(ExplorerNodes& nodes, const ProjectState& project)
     SetResultNodesChecked(nodes, false);
     if (ExplorerNode* results = FindNode(nodes, n::kResults); results && hadResults)
         results->image = explorer_image::kResultsStale;
+}
+
+void ShowResultsVerdict(ExplorerNodes& nodes, const ProjectState& project)
+{
+    ExplorerNode* results = FindNode(nodes, n::kResults);
+    if (!results)
+        return;
+    const bool fails = CurrentDesignFails(project);
+    switch (results->image) {
+    case explorer_image::kResultsCurrent:
+    case explorer_image::kResultsFailed:
+        results->image = fails ? explorer_image::kResultsFailed : explorer_image::kResultsCurrent;
+        break;
+    case explorer_image::kNoMark:
+        if (fails)
+            results->image = explorer_image::kResultsFailed;
+        break;
+    default:
+        break;
+    }
 }
 
 bool UpdateDesignNodeCheck(ExplorerNodes& nodes)

@@ -514,6 +514,9 @@ void MainWindow::ShowFreshDocument()
     }
     document->BuildDocumentTree();
     MarkInputEntered(*document);
+    // A project read from its file shows at once whether its design fails.
+    ShowResultsVerdict(document->Nodes(), project_);
+    document->Explorer().RefreshMarks();
     area_->setActiveSubWindow(frame);
     ShowDesignCodeInStatusBar();
 }

@@ -1,6 +1,8 @@
 #include "shell/ExplorerState.h"
 
+#include "model/DesignFailures.h"
 #include "model/ScriptedMessageService.h"
+#include "shell/FailedResultsImage.h"
 #include "shell/DocumentTree.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +115,35 @@ TEST_F(ExplorerStateTest, ResultsFallOutOfDateOnlyWhereThereWereResults)
         FindNode(nodes, n::kResults)->image = c.shown;
         MarkResultsOutOfDate(nodes, project);
         EXPECT_EQ(FindNode(nodes, n::kResults)->image, c.marked) << c.runDone << " " << c.shown;
+    }
+}
+
+// The verdict follows the design in use where the results are vouched for;
+// stale results keep their mark, and results read from the file but not run
+// take only a failure.
+TEST_F(ExplorerStateTest, TheResultsVerdictFollowsTheDesignInUse)
+{
+    struct Case {
+        int16_t shown;
+        bool fails;
+        int16_t marked;
+    };
+    const Case cases[] = {
+        {kResultsCurrent, true, explorer_image::kResultsFailed},
+        {explorer_image::kResultsFailed, false, kResultsCurrent},
+        {kResultsCurrent, false, kResultsCurrent},
+        {explorer_image::kNoMark, true, explorer_image::kResultsFailed},
+        {explorer_image::kNoMark, false, explorer_image::kNoMark},
+        {kResultsStale, true, kResultsStale},
+        {kResultsStale, false, kResultsStale},
+    };
+    for (const Case& c : cases) {
+        ProjectState project;
+        // A section too small for its shear fails whatever its bars.
+        SetShearBeyondSection(project, c.fails);
+        FindNode(nodes, n::kResults)->image = c.shown;
+        ShowResultsVerdict(nodes, project);
+        EXPECT_EQ(FindNode(nodes, n::kResults)->image, c.marked) << c.shown << " " << c.fails;
     }
 }
 

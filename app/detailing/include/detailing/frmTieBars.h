@@ -58,6 +58,7 @@ private:
     // Shows what the rules wrote into the boxes.
     void ShowLayout();
     void ProgramValues();
+    void AfterDesignInUseChange();
 
     DesignPageContext context_;
     TieLayoutEditor layout_;

@@ -1,8 +1,10 @@
 #pragma once
 // "Shaft Capacity", the page of two nodes. Under "Ultimate Capacity" it shows,
 // read only, the design in use of the basis with its capacity check for
-// every factored combination, the table the reports print (the selected
-// program design while none is in use). Under "Actual Rebar Design" it edits
+// every factored combination, the table the reports print, or at the
+// engineer's choice the selected program design with its own (the only one
+// while none is in use); the titles name the one shown and the page says
+// which one the reports print. Under "Actual Rebar Design" it edits
 // the design in use of the basis (bar size, number of bars, cage length),
 // checks its capacity ("Update Capacity") or puts the selected program
 // design into use ("Use Selected Option"), and lets the engineer switch the
@@ -13,7 +15,8 @@
 // finite-element moments, cage length and Eurocode factors of the last run.
 // A check that is refused stores nothing and keeps the page's changes
 // pending; leaving with pending changes asks to check them, and a check that
-// fails then keeps the page.
+// fails then keeps the page; No lets the page's edits go. Every change of the
+// design in use is told to the shell, which marks the Results node.
 
 #include "detailing/BasisFrame.h"
 #include "detailing/DesignInUseCheck.h"
@@ -35,6 +38,9 @@ class DrawingSurface;
 class LoadPicture;
 class TableGrid;
 
+inline constexpr const char* kRunBeforeCheckMessage =
+    "Please run the project to check the capacity of an edited design.";
+
 class frmUltCapacity : public QWidget {
     Q_OBJECT
 public:
@@ -44,8 +50,8 @@ public:
     // rules or of the capacity check (nothing stored, the page stays dirty).
     int16_t UpdateCapacity();
     bool Dirty() const { return bDirty_; }
-    // The section of the shown design: under "Ultimate Capacity" the selected
-    // option, under "Actual Rebar Design" the basis' design in use; nothing
+    // The section of the shown design: under "Ultimate Capacity" the design
+    // chosen, under "Actual Rebar Design" the basis' design in use; nothing
     // for a design without bars.
     void DrawCapacitySection(DrawingSurface& surface);
     bool Editable() const { return bEditable_; }
@@ -63,6 +69,12 @@ public:
     QPushButton* UseSelectedButton() const { return cmdUpdate_; }
     QRadioButton* BasisOption(int k) const { return basis_.Option(k); }
     QGroupBox* BasisFrame() const { return basis_.frame; }
+    // "Ultimate Capacity" only: the choice between the design in use (false)
+    // and the selected option (true), and the frame whose title names it.
+    QRadioButton* ShownChoice(bool option) const { return option ? optShowOption_ : optShowInUse_; }
+    QGroupBox* ShownFrame() const { return fraShown_; }
+    QGroupBox* DesignFrame() const { return fraDesign_; }
+    QLabel* ReportsNote() const { return lblReportsPrint_; }
     QLabel* AreaCaption() const { return lblAreaProv_; }
     QLabel* CageCaption() const { return lblRebCageLen_; }
     TableGrid& Grid() { return *vaSpread1_; }
@@ -80,8 +92,11 @@ private:
     void ChangeBasis(int basis);
     int16_t ShowSelectedOption();
     int16_t ShowActualDesign();
-    void ShowDesignInUse();
+    void ShowChosenDesign();
     bool HasDesignInUse() const;
+    bool ShowsDesignInUse() const;
+    void ShowChoice(bool option);
+    void ShowTitles();
     void FillBoxes(const RebarDesignRecord& shown, float reinforcementPercent, float cageLength);
     void FillCapacityRows(const RebarDesignRecord& shown);
     void ClearCapacityRows();
@@ -105,8 +120,14 @@ private:
     bool bDirty_ = false;
     bool bShowActual_ = false;
     bool bEditable_ = false;
+    bool bShowOption_ = false;  // "Ultimate Capacity" shows the selected option
 
     detailing::BasisFrame basis_;
+    QGroupBox* fraShown_ = nullptr;
+    QRadioButton* optShowInUse_ = nullptr;
+    QRadioButton* optShowOption_ = nullptr;
+    QLabel* lblReportsPrint_ = nullptr;
+    QGroupBox* fraDesign_ = nullptr;
     QLabel* lblLongBarSize_ = nullptr;
     QLabel* lblLongNumBars_ = nullptr;
     QLabel* lblLongSpac_ = nullptr;

@@ -56,6 +56,14 @@ ExplorerNode* FindNode(ExplorerNodes& nodes, std::string_view text);
 // run keeps no mark.
 void MarkResultsOutOfDate(ExplorerNodes& nodes, const ProjectState& project);
 
+// The Results node's verdict on the design in use as the results now stand:
+// the cross when it fails, the check when it passes. Results a run completed
+// take either; stale results keep their mark until the next run. Results
+// read from the file and not yet run carry no mark and take only the cross:
+// a saved design that fails says so at once, one that passes waits for the
+// run that vouches for it.
+void ShowResultsVerdict(ExplorerNodes& nodes, const ProjectState& project);
+
 // Clears the root's check; checks it and gives it image 6 when "Input Data" is
 // checked with image 3 and "Results" checked with image 5. True when checked.
 bool UpdateDesignNodeCheck(ExplorerNodes& nodes);
