@@ -73,14 +73,18 @@ TEST_F(TieRequirementTest, TheDesignInUseCarriesItsRunsRequirementThroughAnEditO
         int family;           // button of the code group; -1 the example's ACI 318-02
         double minimumPerMm;  // mm² of tie per mm of shaft by hand
     };
-    // IS 456 26.5.1.6 and BS 8110-1 Table 3.7: Asv >= 0.4 b sv / (0.87 fy),
-    // b = 600 mm, fy = 460 MPa: 0.5997 mm² per mm of shaft. ACI 318-02
-    // 11.5.5.3: Av >= 0.75 √f'c bw s / fy, at least 50 bw s / fy (psi), the
-    // latter for f'c = 20 MPa (0.75 √2901 = 40.4 psi): 50 psi = 0.34474 MPa,
-    // 0.34474 x 600 / 460 = 0.4497 mm² per mm.
+    // BS 8110-1 Table 3.7: Asv >= 0.4 b sv / (0.87 fy), b = 600 mm,
+    // fy = 460 MPa: 0.5997 mm² per mm of shaft. ACI 318-02 11.5.5.3:
+    // Av >= 0.75 √f'c bw s / fy, at least 50 bw s / fy (psi), the latter for
+    // f'c = 20 MPa (0.75 √2901 = 40.4 psi): 50 psi = 0.34474 MPa,
+    // 0.34474 x 600 / 460 = 0.4497 mm² per mm. The IS 456 run designs no links
+    // for shear: its bars on Fig. 23B take 14 x 32 mm in the middle alternative,
+    // half of it, 5629.7 mm², the tension steel: pt = 100 (5629.7) / (600 x 480)
+    // = 1.955, tau_c = 0.7796 N/mm², with delta = 1 + 3 (405000) / (282743 x 20)
+    // = 1.215 Vc = 272.8 kN, and V = 130.0 kN stays below 0.5 Vc = 136.4 kN.
     const double minimumLinks = 0.4 * 600 / (0.87 * 460);
     const double aciMinimum = 50 * 0.006894757 * 600 / 460;
-    const Case cases[] = {{"IS 456", 5, minimumLinks}, {"BS 8110", 1, minimumLinks}, {"ACI 318", -1, aciMinimum}};
+    const Case cases[] = {{"IS 456", 5, 0}, {"BS 8110", 1, minimumLinks}, {"ACI 318", -1, aciMinimum}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         RunOnTheSmallShaft(c.family);

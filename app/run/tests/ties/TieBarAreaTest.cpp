@@ -237,6 +237,43 @@ TEST(DesignTieBarArea, EurocodeLinksFollowTheStoredSteelFactor)
     EXPECT_NEAR(raised, recommended * 1.5f / 1.15f, 1e-4 * raised);
 }
 
+// A tower leg pulled out of the ground, EN 1992-1-1 in SI: D = 1.5 m (bw = 1500 mm,
+// d = 1200 mm, Ac = 1767146 mm2), fck = 25 MPa, fyk = 500 MPa, VEd = 225 kN; the
+// tension steel half the middle alternative's 12 x 491 mm2, 2946 mm2. 6.2.2(1):
+// k = 1 + sqrt(200/1200) = 1.408, 100 rho = 0.1637,
+// 0.12 (1.408) (0.1637 x 25)^(1/3) = 0.2704 below vmin = 0.035 (1.408)^1.5 (5) = 0.2925 N/mm2.
+// - NEd = -1800 kN: sigma_cp = -1.0186, vRd,c = 0.2925 - 0.15 (1.0186) = 0.1397 N/mm2,
+//   VRd,c = 251.4 kN carries VEd: no links for shear (the concrete given nothing
+//   in tension asked for 479.2 mm2/m).
+// - NEd = -4000 kN: 0.2925 - 0.15 (2.2635) < 0, VRd,c = 0: the links carry VEd,
+//   1000 (225) / (0.9 (1200) 434.78) = 479.17 mm2/m.
+TEST(DesignTieBarArea, EurocodeUpliftKeepsTheConcretesShearReducedByTheTension)
+{
+    struct Case {
+        float uplift;  // kN, factored
+        float area;    // mm2/m
+    };
+    for (const Case c : {Case{-1800, 0}, Case{-4000, 479.17f}}) {
+        SCOPED_TRACE(c.uplift);
+        ProjectState project = TieProject({.codeType = "Euro", .input = UnitSystem::SI, .output = UnitSystem::SI});
+        ShaftRecord& leg = DesignSI(project);
+        leg.rShaftDia = 1.5f;
+        leg.udtDesignParams.rConcStrength = 25000;
+        leg.udtDesignParams.rRebarYieldStrength = 500000;
+        FactoredCombRecord& comb = leg.udtUltLoadCombs[1];
+        comb.rAxialload = c.uplift;
+        comb.rShearX = 225;
+        comb.rShearZ = 0;
+        const EurocodeShearFactors factors = RecommendedEurocodeShearFactors();
+        ScriptedMessageService messages;
+        float area = -1;
+        float spacing = 0;
+        ASSERT_EQ(DesignTieBarArea(project, &factors, messages, area, spacing), 0);
+        EXPECT_NEAR(area, c.area, 0.01);
+        EXPECT_EQ(spacing, 400);
+    }
+}
+
 // The same physical shaft entered in English, metric or SI units gets the
 // same tie area per unit length and the same spacing.
 TEST(DesignTieBarArea, SameShaftInEveryInputUnitSystemGivesTheSameArea)

@@ -5,6 +5,7 @@
 #include "StoreSingle.h"
 #include "circol/AxialLimit.h"
 #include "circol/BarLayout.h"
+#include "circol/DesignBarStress.h"
 #include "core/RuntimeError.h"
 
 #include <algorithm>
@@ -232,7 +233,7 @@ int16_t CircColCapacity::CalcBalancedNA(BarPattern& pattern)
         if (!code_) {
             return 7012;  // no code parameters, no ultimate strain
         }
-        pattern.rYieldStrain = code_->rDesignYieldStress / es;
+        pattern.rYieldStrain = DesignYieldStrain(es, *code_);
         const double farthestX = pattern.bars.udtBarCoord[pattern.iFarthestTensionBarID].rXcoord;
         const double d = std::abs(farthestX) + udtColumn_.rColDiameter / 2.0;
         const double ecu = code_->rUltimateConcStrain;

@@ -88,13 +88,21 @@ void SetBritishStrength(CodeParameters& p, const MaterialStrengths& m)
     p.rDesignYieldStress = m.rYieldStrSteel / 1.15;
 }
 
+// Mild steel bars, Fe 250 and below (IS 432), follow Fig. 23A; stronger bars
+// are cold-worked deformed bars (IS 1786) and follow Fig. 23B, whatever their
+// grade between or beyond Fe 415 and Fe 500: the curve is one shape scaled
+// to 0.87 fy.
+constexpr double kIndianMildSteelYield = 250000;  // kPa
+
 // IS 456:2000 38.1: 0.36 fck xu acting at 0.42 xu, as a uniform block of depth
-// 0.84 xu; bars at 0.87 fy.
+// 0.84 xu; bars to 0.87 fy by Fig. 23A or 23B.
 void SetIndianStrength(CodeParameters& p, const MaterialStrengths& m)
 {
     p.rStressBlockDepthFactor = 0.84;
     p.rBlockStress = 0.36 / 0.84 * m.rConcCompStrength;
     p.rDesignYieldStress = 0.87 * m.rYieldStrSteel;
+    p.barCurve = m.rYieldStrSteel > kIndianMildSteelYield ? BarStressCurve::ColdWorked
+                                                          : BarStressCurve::ElasticPlastic;
 }
 
 void SetAciStrength(CodeParameters& p, const MaterialStrengths& m)

@@ -102,16 +102,19 @@ SectionTrial::BarSums SectionTrial::SumBars(double c, TrialPoint start) const
     };
     std::size_t bar = 0;
 #if defined(__SSE2__)
-    // Two bars' forces are worked out together; the sums still take them in bar order.
-    const BarPairForces pairs(section_, code_, c);
-    __m128d fit = _mm_castsi128_pd(_mm_set1_epi64x(-1));
-    for (; bar + 2 <= barX_.size(); bar += 2) {
-        alignas(16) double forces[2];
-        _mm_store_pd(forces, pairs.At<kCheckRecords>(_mm_loadu_pd(&barX_[bar]), fit));
-        add(barX_[bar], forces[0]);
-        add(barX_[bar + 1], forces[1]);
+    // Two bars' forces are worked out together; the sums still take them in
+    // bar order. Only the elastic-plastic line has the pair form.
+    if (code_.barCurve == BarStressCurve::ElasticPlastic) {
+        const BarPairForces pairs(section_, code_, c);
+        __m128d fit = _mm_castsi128_pd(_mm_set1_epi64x(-1));
+        for (; bar + 2 <= barX_.size(); bar += 2) {
+            alignas(16) double forces[2];
+            _mm_store_pd(forces, pairs.At<kCheckRecords>(_mm_loadu_pd(&barX_[bar]), fit));
+            add(barX_[bar], forces[0]);
+            add(barX_[bar + 1], forces[1]);
+        }
+        bars.fitRecords = _mm_movemask_pd(fit) == 3;
     }
-    bars.fitRecords = _mm_movemask_pd(fit) == 3;
 #endif
     const StrainPlane plane(section_, code_, c);
     for (; bar < barX_.size(); ++bar) {

@@ -1,11 +1,12 @@
 #pragma once
 // The strain plane of one neutral-axis depth c, measured from the compression
 // face (x = +D/2), and what it does to a bar at x: strain epsilon_cu at the
-// face, elastic-perfectly-plastic bars at the design yield stress, and a bar
+// face, bars on the code's design stress-strain curve, and a bar
 // inside the stress block giving back the concrete it displaces. SI working
 // units: m, m2, kPa, kN.
 
 #include "circol/CodeParameters.h"
+#include "circol/DesignBarStress.h"
 #include "circol/SectionForces.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ public:
     StrainPlane(const SectionProperties& section, const CodeParameters& code, double c)
         : c_(c), halfDiameter_(section.rColDiameter / 2), neutralAxisX_(halfDiameter_ - c),
           blockDepth_(code.rStressBlockDepthFactor * c), barArea_(section.rBarArea),
-          modulus_(section.rModElasSteel), yieldStress_(code.rDesignYieldStress),
+          modulus_(section.rModElasSteel), code_(code),
           ultimateStrain_(code.rUltimateConcStrain), displacedForce_(barArea_ * code.rBlockStress)
     {
     }
@@ -34,7 +35,7 @@ public:
         const bool compressed = x >= neutralAxisX_;
         BarState bar;
         bar.rStrain = std::abs(x - neutralAxisX_) / c_ * ultimateStrain_;
-        bar.rStress = std::min(bar.rStrain * modulus_, yieldStress_);
+        bar.rStress = DesignBarStress(bar.rStrain, modulus_, code_);
         bar.rForce = compressed ? bar.rStress * barArea_ : -bar.rStress * barArea_;
         if (compressed && halfDiameter_ - x < blockDepth_) {
             bar.rForce -= displacedForce_;
@@ -49,7 +50,7 @@ private:
     double blockDepth_;
     double barArea_;
     double modulus_;
-    double yieldStress_;
+    const CodeParameters& code_;
     double ultimateStrain_;
     double displacedForce_;  // of the concrete a bar inside the block takes the place of
 };

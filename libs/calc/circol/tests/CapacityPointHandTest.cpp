@@ -129,21 +129,24 @@ const HandPoint kHandPoints[] = {
     //   P = 1017.6 kN, M = 367.40 kN m, e = 0.36103 m
     {"CP 65 - 1999", 35000, 460000, 0.36103f, 0.230, 1.0, 1017.6, 367.40},
     // IS 456:2000 38.1: fck = 25 MPa, fy = 415 MPa; 0.36 fck xu at 0.42 xu as 10.714 MPa over
-    // 0.84 xu, bars 0.87 fy = 361.05 MPa, ecu = 0.0035, eps_y = 0.001805, cb = 329.9 mm.
+    // 0.84 xu, bars on Fig. 23B to 0.87 fy = 361.05 MPa (the points of SP 16 Table A:
+    // 288.84 MPa at 0.001444, 306.89 at 0.001634, 324.95 at 0.001925, 343.00 at 0.002415,
+    // 352.02 at 0.002760, 361.05 at 0.003805, linear between), ecu = 0.0035.
     // xu = 380 mm: a = 319.2 mm, theta = 1.6348, A = 0.152884 m2, Q = 0.017890 m3, Q/A = 117.01 mm,
     //   Cc = 1638.0 kN
-    //   depth 100: eps 0.002579, 361.05 MPa, F = 500 (361.05 - 10.71) = 175.17 kN
-    //   depth 200: eps 0.001658, 331.6 MPa, F = 160.43 kN (x2)
+    //   depth 100: eps 0.002579, 347.29 MPa, F = 500 (347.29 - 10.71) = 168.29 kN
+    //   depth 200: eps 0.001658, 308.35 MPa, F = 148.82 kN (x2)
     //   depth 400: F = -18.42 kN (x2); depth 500: F = -110.53 kN
-    //   P = 1986.7 kN, M = 284.58 kN m, e = 0.14324 m
-    {"IS 456 - 2000", 25000, 415000, 0.14324f, 0.380, 1.0, 1986.7, 284.58},
+    //   P = 1956.6 kN, M = 280.88 kN m, e = 0.14356 m
+    {"IS 456 - 2000", 25000, 415000, 0.14356f, 0.380, 1.0, 1956.6, 280.88},
     // xu = 230 mm: a = 193.2 mm, theta = 1.2068, A = 0.078672 m2, Q = 0.014689 m3, Q/A = 186.71 mm,
     //   Cc = 842.9 kN
-    //   depth 100: eps 0.001978, 361.05 MPa, F = 175.17 kN
+    //   depth 100: eps 0.001978, 326.92 MPa, F = 158.10 kN
     //   depth 200: eps 0.000457, 91.3 MPa, below the block, F = 45.65 kN (x2)
-    //   depth 400, 500: yielded, F = -180.53 kN (x3)
-    //   P = 567.8 kN, M = 273.76 kN m, e = 0.48212 m
-    {"IS 456 - 2000", 25000, 415000, 0.48212f, 0.230, 1.0, 567.8, 273.76},
+    //   depth 400: eps -0.002587, -347.50 MPa, F = -173.75 kN (x2)
+    //   depth 500: eps -0.004109, yielded, F = -180.53 kN
+    //   P = 564.3 kN, M = 268.99 kN m, e = 0.47667 m
+    {"IS 456 - 2000", 25000, 415000, 0.47667f, 0.230, 1.0, 564.3, 268.99},
 };
 
 void PrepareSixBars(CircColCapacity& column, const char* code, float fc, float fy)

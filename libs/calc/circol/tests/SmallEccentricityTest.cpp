@@ -100,17 +100,20 @@ const HandCase kHandCases[] = {
      {"ACI 318 - 2005", 0.5f, 0.05f, 0.0358f, 0.0010066f, 6, 420000, 50000},
      0.09975f, 0.390, 0.65, 5652.9, 563.87},
     // IS 456:2000, 0.5 m, 12 x 35.8 mm, cover 50 mm, fck 20 MPa, fy 500 MPa: block
-    // 0.36 / 0.84 (20) = 8.571 MPa over 0.84 xu, bars 0.87 fy = 435 MPa, ecu 0.0035.
-    // A tension load 5.4 mm off the centre, less than half a bar: not all bars
+    // 0.36 / 0.84 (20) = 8.571 MPa over 0.84 xu, bars on Fig. 23B to 0.87 fy = 435 MPa
+    // (0.8 fyd = 348 MPa at 0.00174, 0.85 fyd = 369.75 MPa at 0.0019488, 0.95 fyd at
+    // 0.0027663, 0.975 fyd = 424.13 MPa at 0.0031206, fyd at 0.004175), ecu 0.0035.
+    // A tension load 5.9 mm off the centre, less than half a bar: not all bars
     // yield, so it carries less than pure tension of every bar (-5254.5 kN).
     // xu = 45 mm: a = 37.8 mm, theta = 0.5571, A = 0.006770 m2, Q = 0.001540 m3, Q/A = 227.42 mm,
     //   Cc = 58.0 kN
-    //   depth 67.9 (1): eps -0.001781, -356.2 MPa, F = -358.57 kN
-    //   the other eleven bars yielded, F = -1006.6 (435) = -437.87 kN each
-    //   P = -5117.1 kN, M = 27.64 kN m, e = -0.00540 m
+    //   depth 67.9 (1): eps -0.001781, -352.3 MPa, F = -354.61 kN
+    //   depth 92.3 (2): eps -0.003679, -429.9 MPa, F = -432.72 kN
+    //   the other nine bars yielded, F = -1006.6 (435) = -437.87 kN each
+    //   P = -5102.9 kN, M = 29.98 kN m, e = -0.00588 m
     {"Is456TensionWithinHalfABar",
      {"IS 456 - 2000", 0.5f, 0.05f, 0.0358f, 0.0010066f, 12, 500000, 20000},
-     -0.00540f, 0.045, 1.0, -5117.1, 27.64},
+     -0.00588f, 0.045, 1.0, -5102.9, 29.98},
 };
 
 class SmallEccentricity : public testing::TestWithParam<HandCase> {};

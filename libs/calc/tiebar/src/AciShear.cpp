@@ -45,13 +45,17 @@ public:
         return edition ? std::optional<double>(edition->phi) : std::nullopt;
     }
 
-    // ACI 318 11.3.1.1 and, in axial compression, 11.3.1.2.
+    // ACI 318 11.3.1.1; in axial compression 11.3.1.2; in axial tension
+    // 11.3.2.3, the same in every edition here: 1 + Nu / (500 Ag) with Nu
+    // negative, Vc not below 0.
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,
                          const CaseForces& forces) const override
     {
         double axialFactor = 1;
         if (forces.axial > 0) {
             AssignIfFinite(axialFactor, 1 + forces.axial / (2000 * section.grossArea));
+        } else if (forces.axial < 0) {
+            AssignIfFinite(axialFactor, std::max(1 + forces.axial / (500 * section.grossArea), 0.0));
         }
         double vc = 0;
         AssignIfFinite(vc, 2 * axialFactor * std::sqrt(settings.concreteStrength) * section.webArea);

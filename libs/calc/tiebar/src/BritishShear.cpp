@@ -32,10 +32,13 @@ public:
 
     std::optional<double> StrengthCap() const override { return kMaxCubeStrength; }
 
+    // Table 3.8 / 3.9. The codes give the concrete of a member in axial
+    // tension no shear strength (3.4.5.12 enhances vc for compression only),
+    // so it has none here.
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,
-                         const CaseForces& /*forces*/) const override
+                         const CaseForces& forces) const override
     {
-        if (!section.tensionSteel) {
+        if (!section.tensionSteel || forces.axial < 0) {
             return 0;
         }
         const double steelRatio = std::min(SteelRatioPercent(section), kMaxSteelRatio);
@@ -65,11 +68,13 @@ public:
         }
         const double designShear = std::min(v, maxShear);
 
-        // 3.8.4.6: axial compression enhances vc, with V*d/M at most 1.
+        // 3.4.5.12 (through 3.8.4.6): axial compression enhances vc by
+        // 0.6 N V h / (Ac M), with V h / M at most 1; h is the section's depth
+        // along the shear, the diameter, not the effective depth.
         double enhanced = vc;
         if (forces.moment != 0) {
             double shearSpanRatio = 0;
-            AssignIfFinite(shearSpanRatio, v * section.d / (kMmPerMetre * forces.moment));
+            AssignIfFinite(shearSpanRatio, v * section.h / (kMmPerMetre * forces.moment));
             shearSpanRatio = std::min(shearSpanRatio, 1.0);
             AssignIfFinite(enhanced, vc + 0.6 * forces.axial * shearSpanRatio * bd / section.grossArea);
         }

@@ -25,10 +25,17 @@ public:
 
     std::optional<double> StrengthReduction(std::string_view /*codeVersion*/) const override { return kPhiConcrete; }
 
-    // 11.3.5: size effect above d = 300 mm; the axial force does not enter.
+    // 11.3.5: size effect above d = 300 mm; axial compression does not enter.
+    // The simplified method has no term for axial tension: a member in axial
+    // tension gets no concrete shear here, the ties carry the whole shear
+    // (the general method of 11.4, which would count the tension in the
+    // longitudinal strain, is not run).
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,
-                         const CaseForces& /*forces*/) const override
+                         const CaseForces& forces) const override
     {
+        if (forces.axial < 0) {
+            return 0;
+        }
         double factor = kShallowFactor;
         if (section.d > kShallowDepth) {
             AssignIfFinite(factor, std::max(260 / (1000 + section.d), kMinDeepFactor));

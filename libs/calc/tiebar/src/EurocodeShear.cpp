@@ -16,6 +16,7 @@ constexpr double kMaxSteelRatio = 2;          // 100*rho_l, 6.2.2(1)
 constexpr double kRecommendedCRdcTimesGammaC = 0.18;
 constexpr double kLeverArmRatio = 0.9;        // z = 0.9 d, 6.2.3(1)
 constexpr double kMaxSpacing = 400;           // mm, 9.5.3(3)
+constexpr double kAxialStressFactor = 0.15;   // k1, 6.2.2(1), the recommended value
 
 // vRd,c of a section without shear reinforcement, 6.2.2(1) (N/mm2).
 double ConcreteShearStress(const ShearSettings& settings, const PierSection& section)
@@ -52,14 +53,22 @@ class EurocodeShear final : public ShearFamily {
 public:
     constexpr EurocodeShear() = default;
 
-    // The axial force does not enter.
+    // 6.2.2(1). Axial tension adds k1 sigma_cp with sigma_cp = NEd / Ac
+    // negative to both terms, VRd,c not below 0; axial compression is not
+    // counted (its k1 sigma_cp would raise VRd,c).
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,
-                         const CaseForces& /*forces*/) const override
+                         const CaseForces& forces) const override
     {
         if (!section.tensionSteel) {
             return 0;
         }
-        return ConcreteShearStress(settings, section) * section.webArea / kNewtonsPerKilonewton;
+        double stress = ConcreteShearStress(settings, section);
+        if (forces.axial < 0) {
+            double axialStress = 0;
+            AssignIfFinite(axialStress, kNewtonsPerKilonewton * forces.axial / section.grossArea);
+            stress = std::max(stress + kAxialStressFactor * axialStress, 0.0);
+        }
+        return stress * section.webArea / kNewtonsPerKilonewton;
     }
 
     TieDesign DesignTies(const ShearSettings& settings, const PierSection& section, const CaseForces& forces,

@@ -74,11 +74,13 @@ class Is456Shear final : public ShearFamily {
 public:
     constexpr Is456Shear() = default;
 
-    // 40.2.2: axial compression raises tau_c by delta = 1 + 3Pu/(Ag fck), at most 1.5.
+    // 40.2.2: axial compression raises tau_c by delta = 1 + 3Pu/(Ag fck), at
+    // most 1.5. The code gives no delta for axial tension: the concrete of a
+    // member in tension gets no shear strength.
     double ConcreteShear(const ShearSettings& settings, const PierSection& section,
                          const CaseForces& forces) const override
     {
-        if (!section.tensionSteel) {
+        if (!section.tensionSteel || forces.axial < 0) {
             return 0;
         }
         const double fck = settings.concreteStrength;

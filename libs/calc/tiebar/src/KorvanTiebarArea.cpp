@@ -105,8 +105,7 @@ BoundedArray<udtTieBarArea> KorvanTiebarArea::CalcTiebarArea(const udtLoadInfo& 
 
         for (int32_t l = 1; l <= numLoadCases; ++l) {
             const CaseForces forces = ForcesOf(pier, moments, iDirection, l);
-            // The concrete is given no shear strength in axial tension.
-            const double vc = forces.axial >= 0 ? family->ConcreteShear(settings, section, forces) : 0;
+            const double vc = family->ConcreteShear(settings, section, forces);
             result.vVc[l] = vc;
             if (forces.shear == 0) {
                 continue;

@@ -80,7 +80,9 @@ public:
     // Upper limit of the concrete strength the family's shear formulas accept.
     virtual std::optional<double> StrengthCap() const { return std::nullopt; }
 
-    // Concrete shear of a case without axial force or in axial compression.
+    // Concrete shear of a case, N signed. In axial tension each family takes
+    // its code's own rule, and 0 where the code gives the concrete no shear
+    // strength in tension.
     virtual double ConcreteShear(const ShearSettings& settings, const PierSection& section,
                                  const CaseForces& forces) const = 0;
     // Ties of a case with shear.

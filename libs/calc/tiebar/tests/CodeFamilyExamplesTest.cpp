@@ -58,6 +58,15 @@ const Example kExamples[] = {
     // N = 500000 lb on the circle's Ag: Vc = 2*(1 + 500000/(2000*1017.9))*sqrt(4000)*1036.8
     // = 163357 lb (11.3.1.2).
     {"AciAxialCompression", kAci, {500000, 200000, 0}, {163356.67, 103309.99, 14.4, 0.36, 0.717430, false}},
+    // N = -200000 lb (tension): 11.3.2.3, Vc = 2*(1 - 200000/(500*1017.9))*sqrt(4000)*1036.8
+    // = 2*0.60702*63.246*1036.8 = 79609 lb; Vs = 200000/0.75 - 79609 = 187058 lb,
+    // Av/s = 12*187058/(60000*28.8) = 1.2990 in2/ft.
+    {"AciAxialTension", kAci, {-200000, 200000, 0}, {79608.87, 187057.80, 14.4, 0.36, 1.299013, false}},
+    // N = -600000 lb: 1 - 600000/(500*1017.9) = -0.179, Vc not below 0 (11.3.2.3):
+    // Vs = 200000/0.75 = 266667 lb > 4*sqrt(f'c)*bd = 262290 lb, so s = d/4 = 7.2 in.;
+    // Av,min = 50*36*7.2/60000 = 0.216 in2 = 0.36 in2/ft, Av = 266667*7.2/(60000*28.8)
+    // = 1.1111 in2 = 1.8519 in2/ft.
+    {"AciTensionLeavesNoConcreteShear", kAci, {-600000, 200000, 0}, {0, 266666.67, 7.2, 0.36, 1.851852, false}},
     // D = 72 in., d = 57.6 in.: Vs = 1500000/0.75 - 524584 = 1475416 lb > 4*sqrt(f'c)*bd
     // = 1049168 lb: ACI 318 11.5.4.3 halves both limits, so s = min(57.6/4, 24/2) = 12 in.
     // (24 in. would keep d/4 = 14.4 in.); Av/s = 12*1475416/(60000*57.6) = 5.1230 in2/ft.
@@ -71,11 +80,16 @@ const Example kExamples[] = {
     // Vs = 800 - 294.1 = 505.9 kN, Av = 1000*505.9*540/(0.87*460*720) = 948.1 mm2
     // = 1755.7 mm2/m (the square's d = 800 mm and bd = 720000 mm2 gave 1513.3).
     {"BsDesignedLinks", kBs, {0, 800, 0}, {294.106, 505.894, 540, 0, 1755.70, false}},
-    // N = 1000 kN, M = 1500 kN m, V = 760 kN: V'c = 294.1 + 0.6*1000*(760*720/1500000)
-    // *648000/636172.5 = 517.1 kN while vVc keeps Vc. V lies below V'c + 259.2 = 776.3 kN:
-    // minimum links instead of the designed 1616.9 mm2/m.
+    // N = 1000 kN, M = 1500 kN m, V = 760 kN: 3.4.5.12, V'c = vc + 0.6 N V h / (Ac M) with
+    // h = D = 900 mm: 294.1 + 0.6*1000*(760*900/1500000)*648000/636172.5 = 572.8 kN while
+    // vVc keeps Vc. V lies below V'c + 259.2 = 832.0 kN: minimum links instead of the
+    // designed 1616.9 mm2/m.
     {"BsAxialEnhancement", kBs, {1000, 760, 1500}, {294.106, 0, 540, 0, 899.55, false}},
-    // BS 8110 3.8.4.6 takes V*d/M at most 1: with M = 100 kN m the ratio 5.76
+    // V = 900 kN: V'c = 294.1 + 0.6*1000*(900*900/1500000)*1.01859 = 624.1 kN, V above
+    // V'c + 259.2 = 883.3 kN: Vs = 900 - 624.1 = 275.9 kN, Av/s = 1000*275.9/(0.87*460*720)
+    // = 957.4 mm2/m (with d = 720 mm in V h / M: V'c = 558.1 kN, 1186.5 mm2/m).
+    {"BsEnhancementTakesTheDepthOfTheSection", kBs, {1000, 900, 1500}, {294.106, 275.870, 540, 0, 957.40, false}},
+    // BS 8110 3.4.5.12 takes V*h/M at most 1: with M = 100 kN m the ratio 7.2
     // becomes 1, V'c = 294.1 + 0.6*1000*648000/636172.5 = 905.3 kN, and
     // V = 800 kN needs minimum links (899.6 mm2/m). Uncapped, V'c = 3814.4 kN
     // would have left the pier without links.
@@ -89,6 +103,10 @@ const Example kExamples[] = {
     {"Cp65MinimumLinks", kCp65, {0, 400, 0}, {294.281, 0, 540, 0, 899.55, false}},
     // Vs = 800 - 294.3 = 505.7 kN, Av/s = 1000*505.7/(0.87*460*720) = 1755.1 mm2/m.
     {"Cp65DesignedLinks", kCp65, {0, 800, 0}, {294.281, 505.719, 540, 0, 1755.09, false}},
+    // CP 65 3.4.5.12 as BS 8110, h = 900 mm: V'c = 294.3 + 0.6*1000*(900*900/1500000)*1.01859
+    // = 624.3 kN, Vs = 900 - 624.3 = 275.7 kN, Av/s = 956.8 mm2/m (1185.9 with d).
+    {"Cp65EnhancementTakesTheDepthOfTheSection", kCp65, {1000, 900, 1500},
+     {294.281, 275.695, 540, 0, 956.80, false}},
 
     // CSA A23.3-94: Vc = (260/1720)*sqrt(30)*648000/1000 = 536.5 kN before phi_c,
     // Vs = 500/0.6 - 536.5 = 296.8 kN, s = min(600, 0.7*720) = 504 mm (11.2.11),
@@ -114,6 +132,18 @@ const Example kExamples[] = {
     // cot = 1); V = 3500 kN exceeds it: flagged, links for 3079.3 kN,
     // 1000*3079.3/(648*434.78) = 10929.6 mm2/m.
     {"Ec2AboveVRdmaxFlagged", kEc2, {0, 3500, 0}, {249.345, 3079.30, 400, 0, 10929.6, true}},
+    // 6.2.2(1) in axial tension, NEd = -1000 kN: sigma_cp = -1000000/636172.5 = -1.5719 N/mm2,
+    // vRd,c = 0.3848 + 0.15*(-1.5719) = 0.1490 N/mm2, VRd,c = 96.56 kN: V = 80 kN needs no links.
+    {"Ec2AxialTension", kEc2, {-1000, 80, 0}, {96.556, 0, 400, 0, 0, false}},
+    // NEd = -3000 kN: 0.3848 - 0.15*4.7157 < 0, VRd,c = 0 and the links carry V = 80 kN:
+    // Asw/s = 1000*80/(648*434.78) = 283.95 mm2/m.
+    {"Ec2TensionLeavesNoConcreteShear", kEc2, {-3000, 80, 0}, {0, 80, 400, 0, 283.951, false}},
+    // A tower leg: D = 1500 mm (bw = 1500, d = 1200, Ac = 1767146 mm2), fck = 25, As = 3927 mm2,
+    // uplift NEd = -1800 kN with VEd = 225 kN: k = 1.408, 100 rho = 0.2182,
+    // 0.12*1.408*(0.2182*25)^(1/3) = 0.2975 > vmin = 0.035*1.408^1.5*5 = 0.2925,
+    // sigma_cp = -1.0186, vRd,c = 0.2975 - 0.1528 = 0.1447 N/mm2, VRd,c = 260.4 kN > VEd.
+    {"Ec2TowerLegUplift", {DesignCode::Euro, "EURO 2 - 2004", 1500, 75, 25, 500, 3927},
+     {-1800, 225, 0}, {260.424, 0, 400, 0, 0, false}},
 
     // IS 456: pt = 0.3086, beta = 0.8*25/(6.89*0.3086) = 9.405,
     // tau_c = 0.85*sqrt(20)*(sqrt(1 + 5*9.405) - 1)/(6*9.405) = 0.3995 N/mm2, Vc = 258.9 kN,

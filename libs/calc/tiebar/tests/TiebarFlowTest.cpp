@@ -30,15 +30,15 @@ TEST(TiebarFlow, CaseWithoutShearReportsOnlyTheConcreteShear)
     ExpectNoTies(result, 1);
 }
 
-TEST(TiebarFlow, AxialTensionLeavesNoConcreteShearInAnyFamily)
+// BS 8110, CP 65, the simplified method of CSA A23.3-94 and IS 456 give the
+// concrete of a member in axial tension no shear strength; ACI 318 and
+// Eurocode 2 reduce it by their own rules (see the worked examples).
+TEST(TiebarFlow, AxialTensionLeavesNoConcreteShearWhereTheCodeGivesNone)
 {
-    for (const DesignCode code : {DesignCode::American, DesignCode::British, DesignCode::Canadian, DesignCode::IBC,
-                                  DesignCode::Euro, DesignCode::Indian, DesignCode::Singapore}) {
+    for (const DesignCode code :
+         {DesignCode::British, DesignCode::Canadian, DesignCode::Indian, DesignCode::Singapore}) {
         ShaftPier pier = kBs;
         pier.code = code;
-        if (code == DesignCode::American || code == DesignCode::IBC) {
-            pier.version = code == DesignCode::IBC ? "IBC - 2000" : "ACI 318 - 2005";
-        }
         KorvanTiebarArea tiebar = MakeTiebar(pier);
         const udtTieBarArea result = Design(tiebar, pier, {{-100, 400, 0}, {0, 400, 0}});
         EXPECT_EQ(result.vVc[1], 0) << static_cast<int>(code);

@@ -17,6 +17,12 @@ enum class PhiRule {
     MaterialFactors,    // the material factors are in the section strength; 1.0
 };
 
+// The design stress-strain curve of the bars.
+enum class BarStressCurve {
+    ElasticPlastic,  // linear up to the design yield stress, flat beyond
+    ColdWorked,      // IS 456:2000 Fig. 23B: leaves the line at 0.8 fyd, fyd at 0.002 inelastic strain
+};
+
 struct MaterialStrengths {
     double rConcCompStrength = 0;  // f'c, fck or fcu
     double rYieldStrSteel = 0;     // fy
@@ -33,6 +39,7 @@ struct CodeParameters {
     double rStressBlockDepthFactor = 0;  // block depth / neutral-axis depth (beta1, lambda, 0.9, 0.84)
     double rBlockStress = 0;             // design stress over the block
     double rDesignYieldStress = 0;       // design yield stress of the bars in the section
+    BarStressCurve barCurve = BarStressCurve::ElasticPlastic;
     double rUltimateConcStrain = 0;      // epsilon_cu
     double rMaxAxialFactor = 0;
     double rPhiCompression = 0;          // phi on the compression-controlled side

@@ -1,8 +1,8 @@
 #pragma once
 // Strain compatibility of the circular section at one neutral-axis depth c,
 // measured from the compression face (x = +D/2): linear strain with
-// epsilon_cu at the face, elastic-perfectly-plastic bars at the design yield
-// stress, and a uniform block of the design block stress over the circular
+// epsilon_cu at the face, bars on the code's design stress-strain curve
+// (DesignBarStress.h), and a uniform block of the design block stress over the circular
 // segment of depth (block depth factor) x c.
 
 #include "circol/CodeParameters.h"
