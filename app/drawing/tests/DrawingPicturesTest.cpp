@@ -338,30 +338,6 @@ TEST_F(DrawingPicturesTest, MomentDiagram)
     EXPECT_GT(PointsOfColour(image, QRect(300, 18, 42, 324), blue), 20);
 }
 
-ProjectState BelledWithAnchors()
-{
-    ProjectState project = test::SketchProject({3, 24, 7.5F, 4});
-    AnchorLayoutRecord& a = project.udtAnchorLayout;
-    a.iAnchorPattern = 0;
-    a.iNumAnchorsX = 2;
-    a.iNumAnchorsZ = 2;
-    a.iNumAnchors = 4;
-    a.rSpacingX = 12;
-    a.rSpacingZ = 12;
-    a.bShowOnSketch = -1;
-    a.sAnchorNote = "4 - 1 1/4 in DIA. ANCHOR BOLTS, 36 in EMBEDMENT, 6 in PROJECTION";
-    a.udtAnchorXZ.Redim(0, 4);
-    a.udtAnchorXZ[1] = {-6, 6};
-    a.udtAnchorXZ[2] = {6, 6};
-    a.udtAnchorXZ[3] = {-6, -6};
-    a.udtAnchorXZ[4] = {6, -6};
-    project.udtCostOptions.bUnitCostsEntered = -1;
-    project.udtCostOptions.udtUnitCosts.rConcrete = 150;
-    project.udtCostOptions.udtUnitCosts.rDrilling = 80;
-    project.udtCostOptions.udtUnitCosts.rReinfSteel = 1.2F;
-    return project;
-}
-
 TEST_F(DrawingPicturesTest, FoundationSketchPages)
 {
     struct Page {
@@ -370,7 +346,7 @@ TEST_F(DrawingPicturesTest, FoundationSketchPages)
     };
     Page pages[] = {
         {"Sketch_Plain.png", test::SketchProject()},
-        {"Sketch_BelledWithAnchors.png", BelledWithAnchors()},
+        {"Sketch_BelledWithAnchors.png", test::BelledWithAnchors()},
         {"Sketch_Caisson.png", test::SketchProject({3, 30, 0, 0, English, 2})},
         {"Sketch_Metric.png", test::SketchProject({3, 30, 0, 0, SI})},
     };
@@ -386,7 +362,7 @@ TEST_F(DrawingPicturesTest, FoundationSketchWindowPrintedAsPdf)
 {
     QTemporaryDir folder;
     SetProgramPlaces({folder.path().toStdString(), folder.path().toStdString() + "/user", folder.path().toStdString()});
-    ProjectState project = BelledWithAnchors();
+    ProjectState project = test::BelledWithAnchors();
     const QString printed = ShotPath(QStringLiteral("Sketch_Printed.pdf"));
     frmSketch window([&](DrawingSurface& surface) { return DrawFoundationSketch(surface, project); },
                      [&](QPrinter& printer) {
