@@ -11,6 +11,7 @@
 #include "drawing/ImageSurface.h"
 #include "drawing/MomentDiagram.h"
 #include "drawing/PrinterSurface.h"
+#include "model/DesignFailures.h"
 #include "drawing/ShaftPreview.h"
 #include "drawing/SketchWindow.h"
 #include "model/ScriptedMessageService.h"
@@ -355,6 +356,30 @@ TEST_F(DrawingPicturesTest, FoundationSketchPages)
         sheet.SetScaleMode(kScaleInches);
         EXPECT_EQ(DrawFoundationSketch(sheet, page.project), 0) << page.name;
         EXPECT_TRUE(sheet.Image().save(ShotPath(QString::fromLatin1(page.name))));
+    }
+}
+
+// What the window shows of a failing design at its default size, and of the
+// belled design at 200 % on a 1024 x 768 screen (a canvas of about 340 x 240
+// of its pixels), in the screen's own pixels.
+TEST_F(DrawingPicturesTest, FoundationSketchOnSmallAndScaledWindows)
+{
+    ProjectState failing = test::BelledWithAnchors();
+    SetShearBeyondSection(failing, true);
+    struct Shown {
+        const char* name;
+        QSize canvas;
+        double ratio;
+        ProjectState* project;
+    };
+    ProjectState belled = test::BelledWithAnchors();
+    const Shown shown[] = {{"Sketch_FailingDefaultWindow.png", {754, 470}, 1, &failing},
+                           {"Sketch_Scaled200On1024x768.png", {340, 240}, 2, &belled}};
+    for (const Shown& s : shown) {
+        const SketchCanvasSheet sheet = SheetForCanvas(s.canvas, s.ratio);
+        ImageSurface picture(sheet.pixels, Qt::white, sheet.dotsPerInch);
+        EXPECT_EQ(DrawFoundationSketch(picture, *s.project), 0) << s.name;
+        EXPECT_TRUE(picture.Image().save(ShotPath(QString::fromLatin1(s.name))));
     }
 }
 

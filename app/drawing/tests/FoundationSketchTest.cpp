@@ -337,6 +337,46 @@ TEST(SketchLayout, NoTextOverprintsAnother)
     }
 }
 
+// The note of a failing design stands in its own band above the frame, on
+// the default window's sheet as on paper: drawn into the frame, it hid the
+// elevation's dimensions. Without a note the frame keeps its place.
+TEST(SketchLayout, TheFailureNoteStandsAboveTheFrame)
+{
+    test::EnsureApplication();
+    ProjectState failing = test::BelledWithAnchors();
+    SetShearBeyondSection(failing, true);
+    const std::string summary = FailureSummary(DesignFailureLines(failing, failing.iAnalysisBasis));
+    ASSERT_FALSE(summary.empty());
+    const SketchCanvasSheet window = SheetForCanvas({754, 470}, 1);
+    RecordingSurface onScreen(window.pixels, window.dotsPerInch);
+    RecordingSurface onPaper(11, 8.5, SurfaceKind::Printer);
+    for (RecordingSurface* page : {&onScreen, &onPaper}) {
+        ASSERT_EQ(DrawFoundationSketch(*page, failing), 0);
+        const DrawnPrimitive* border = nullptr;
+        QString note;
+        double noteBottom = 0;
+        for (const DrawnPrimitive& p : page->Primitives()) {
+            if (p.type == Type::Box && !border) border = &p;
+            if (p.type != Type::Text || p.color != QColor(255, 0, 0)) continue;
+            note += (note.isEmpty() ? QString() : QStringLiteral(" ")) + p.text;
+            noteBottom = std::max(noteBottom, p.deviceBox.bottom());
+        }
+        ASSERT_NE(border, nullptr);
+        EXPECT_EQ(note.toStdString(), summary);
+        const double frameTop = border->a.y() * page->Image().logicalDpiY();
+        EXPECT_LE(noteBottom, frameTop) << page->Image().width();
+        // Every view below the frame's top: the elevation's top level too.
+        for (const DrawnPrimitive& t : page->Texts())
+            if (t.color != QColor(255, 0, 0)) {
+                EXPECT_GT(t.deviceBox.top(), frameTop) << t.text.toStdString();
+            }
+    }
+    ProjectState passing = test::BelledWithAnchors();
+    RecordingSurface plain(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(plain, passing), 0);
+    EXPECT_NEAR(plain.Primitives().front().a.y(), 0.85, 1e-6);
+}
+
 // The window draws on a canvas of its own device pixels, at the screen's
 // resolution, until the sheet would be smaller than the least the layout
 // holds; then the whole sheet is drawn smaller.
