@@ -136,8 +136,9 @@ void DrawPlan(DrawingSurface& s, const ProjectState& project, const ShaftRecord&
     DrawSketchPlan(s, view, AnchorsOnPlan(project, si, drawnPerInch), project);
 }
 
-// The take-off rows at the sketch's 8 points, smaller where the widest row
-// would run past the box's right edge (a long weight unit on a narrow page).
+// A box's rows at the sketch's 8 points, smaller where the widest row would
+// run past the box's edges (a long weight unit, a long design name, a
+// narrow page).
 void FitRowsToBox(DrawingSurface& s, const RowBox& box, const std::array<QString, 3>& rows)
 {
     constexpr double kSmallestPoints = 4;
@@ -178,14 +179,17 @@ void DrawTitleBlock(DrawingSurface& s, const ShaftRecord& design, const SketchSh
     const RowBox box{sheet.X(0.6), sheet.Y(0.8), sheet.X(0.95) - sheet.X(0.6), sheet.Y(0.95) - sheet.Y(0.8)};
     DrawRowLines(s, box, 4);
     s.SetFontBold(true);
-    const std::array<std::string, 3> rows{design.udtProjectInfo.sCoName, design.udtProjectInfo.sProjName,
-                                          "FOUNDATION SKETCH - " + design.sShaftName};
+    const std::array<QString, 3> rows{QString::fromStdString(design.udtProjectInfo.sCoName),
+                                      QString::fromStdString(design.udtProjectInfo.sProjName),
+                                      QString::fromStdString("FOUNDATION SKETCH - " + design.sShaftName)};
+    FitRowsToBox(s, box, rows);
     for (int k = 0; k < 3; ++k) {
-        const QString text = QString::fromStdString(rows[static_cast<std::size_t>(k)]);
-        double x = box.x + (box.width - s.TextWidth(text)) / 2;
-        if (x < 0) x = box.x + 0.025 * box.width;
+        const QString& text = rows[static_cast<std::size_t>(k)];
+        // Centred; a row too long even in the smallest type starts inside the block.
+        const double x = std::max(box.x + 0.025 * box.width, box.x + (box.width - s.TextWidth(text)) / 2);
         PrintAt(s, x, RowTop(s, box, k, text), text);
     }
+    s.SetFontSize(8);
 }
 
 // Why the design fails, in red above the sheet's frame, so that no printed

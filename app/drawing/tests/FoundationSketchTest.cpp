@@ -78,26 +78,31 @@ TEST_F(FoundationSketchTest, ABreakOnlyForAShaftMoreThanFiveDiametersLong)
     EXPECT_FALSE(ElevationOnPage(test::SketchProject({0, 30}), {0, 11, 8.5}));
 }
 
-TEST_F(FoundationSketchTest, TitleRowsCentredUnlessTheStartWouldBeOffThePage)
+// The title block's rows are centred in it, in smaller type where one would
+// run over its edges (a long design name on a small window); a row too long
+// even in the smallest type starts inside the block.
+TEST_F(FoundationSketchTest, TitleRowsStayInsideTheTitleBlock)
 {
     ProjectState project = test::SketchProject();
     ShaftRecord& design = project.udtShafts.udtShaft[1];
-    design.udtProjectInfo.sCoName = std::string(60, 'W');   // wider than the block, centred over it
-    design.udtProjectInfo.sProjName = std::string(400, 'W');  // the centred start would be off the page
+    design.udtProjectInfo.sCoName = std::string(60, 'W');   // fits in smaller type
+    design.udtProjectInfo.sProjName = std::string(400, 'W');  // fits in none
     RecordingSurface page = Page(11, 8.5);
     DrawFoundationSketch(page, project);
     const double X = 0.6 * 11, W = 0.35 * 11;
-    for (const std::string& row : {design.udtProjectInfo.sProjName, design.udtProjectInfo.sCoName,
-                                   std::string("FOUNDATION SKETCH - P-1")}) {
+    for (const std::string& row : {design.udtProjectInfo.sCoName, std::string("FOUNDATION SKETCH - P-1")}) {
         const DrawnPrimitive* text = page.FindText(QString::fromStdString(row));
         ASSERT_NE(text, nullptr);
         page.SetFontName(text->font.family());
         page.SetFontSize(text->font.pointSizeF());
         page.SetFontBold(true);
-        const double centred = X + (W - page.TextWidth(text->text)) / 2;
-        EXPECT_NEAR(text->a.x(), centred < 0 ? X + 0.025 * W : centred, 1e-6) << row.size();
+        const double width = page.TextWidth(text->text);
+        EXPECT_NEAR(text->a.x(), X + (W - width) / 2, 1e-6) << row.size();
+        EXPECT_LE(width, W) << row.size();
     }
-    EXPECT_LT(page.FindText(QString::fromStdString(design.udtProjectInfo.sCoName))->a.x(), X);
+    const DrawnPrimitive* tooLong = page.FindText(QString::fromStdString(design.udtProjectInfo.sProjName));
+    ASSERT_NE(tooLong, nullptr);
+    EXPECT_NEAR(tooLong->a.x(), X + 0.025 * W, 1e-6);
 }
 
 TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
@@ -271,6 +276,26 @@ std::vector<std::pair<const char*, ProjectState>> CrowdedSketches()
     return sketches;
 }
 
+// The texts drawn into the square of the plan's or the section's circle (as
+// the tie label ran through the plan on a small window), in device pixels.
+std::vector<std::string> TextsOverTheViews(const RecordingSurface& page)
+{
+    const double dpi = page.Image().logicalDpiX();
+    const double shorter = std::min(page.Image().width(), page.Image().height()) / dpi;
+    std::vector<std::string> over;
+    for (const DrawnPrimitive& view : page.Primitives()) {
+        if (view.type != Type::Circle || view.radius < 0.05 * shorter) continue;  // a bar or an anchor
+        const QRectF square((view.a.x() - view.radius) * dpi, (view.a.y() - view.radius) * dpi,
+                            2 * view.radius * dpi, 2 * view.radius * dpi);
+        for (const DrawnPrimitive& text : page.Primitives()) {
+            if (text.type != Type::Text && text.type != Type::VerticalText) continue;
+            const QRectF shared = square.intersected(text.deviceBox);
+            if (shared.width() > 1 && shared.height() > 1) over.push_back(text.text.toStdString());
+        }
+    }
+    return over;
+}
+
 }  // namespace
 
 // Each dimension the sketch writes is the shaft's own value in the unit it
@@ -307,8 +332,8 @@ TEST(SketchDimensions, TheShaftsOwnValuesInEachUnitSystem)
     }
 }
 
-// No text of the sketch is drawn over another on any sheet the window draws
-// it on (a window at 200 % on a 1024 x 768 screen put the tie label through
+// No text of the sketch is drawn over another, or into the plan or the
+// section, on any sheet the window draws it on (a window at 200 % on a 1024 x 768 screen put the tie label through
 // the plan and the elevation's title through the title block), nor on the
 // printed page.
 TEST(SketchLayout, NoTextOverprintsAnother)
@@ -328,6 +353,9 @@ TEST(SketchLayout, NoTextOverprintsAnother)
             RecordingSurface page(sheet.pixels, sheet.dotsPerInch);
             ASSERT_EQ(DrawFoundationSketch(page, project), 0);
             EXPECT_EQ(page.OverprintedTexts(), std::vector<std::string>{})
+                << name << " on " << canvas.logical.width() << " x " << canvas.logical.height() << " at "
+                << canvas.ratio;
+            EXPECT_EQ(TextsOverTheViews(page), std::vector<std::string>{})
                 << name << " on " << canvas.logical.width() << " x " << canvas.logical.height() << " at "
                 << canvas.ratio;
         }
