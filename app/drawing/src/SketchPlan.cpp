@@ -169,7 +169,12 @@ int16_t DrawSketchPlan(DrawingSurface& someobj, const SketchPlanView& view, cons
         if (view.anchorNote) WriteAnchorNote(s, f, anchors);
     }
 
-    const double yDim = f.top + (caisson ? 1.5 : 1.35) * D;
+    // The diameter's label stands clear below the lower "C.L.", however small
+    // the plan is drawn beside its type.
+    const QString diameterLabel = QString::fromStdString(label.value + label.diameterMark);
+    const double belowCentreLine = f.cy + (caisson ? 0.55 : 0.5) * D + s.TextHeight(centreLine) +
+                                   1.2 * s.TextHeight(diameterLabel);
+    const double yDim = std::max(f.top + (caisson ? 1.5 : 1.35) * D, belowCentreLine);
     Dimension(image, s, f.left, yDim, f.left + D, yDim, true);
     Dimension(image, s, f.left, f.cy + 0.075 * D, f.left, yDim + 0.05 * D, false);
     Dimension(image, s, f.left + D, f.cy + 0.075 * D, f.left + D, yDim + 0.05 * D, false);

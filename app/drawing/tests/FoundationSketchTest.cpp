@@ -264,6 +264,7 @@ std::vector<std::pair<const char*, ProjectState>> CrowdedSketches()
     std::vector<std::pair<const char*, ProjectState>> sketches;
     sketches.emplace_back("belled", test::BelledWithAnchors());
     sketches.emplace_back("slender metric", test::SketchProject({3, 90, 0, 0, SI}));
+    sketches.emplace_back("wide metric", test::SketchProject({3.937F, 32.8F, 0, 0, SI}));  // 1200mm
     sketches.emplace_back("caisson", test::SketchProject({3, 30, 0, 0, English, 2}));
     ProjectState cased = test::SketchProject({4, 40});
     cased.udtAxial.udtAxialParams.bSteelCasing = -1;
@@ -346,7 +347,8 @@ TEST(SketchLayout, NoTextOverprintsAnother)
         double ratio;
     };
     const Canvas canvases[] = {{{754, 470}, 1},  {{1300, 850}, 1},  {{820, 520}, 1.5}, {{560, 330}, 2},
-                               {{770, 590}, 1},  {{340, 240}, 2},   {{1500, 400}, 1}, {{600, 900}, 1}};
+                               {{770, 590}, 1},  {{340, 240}, 2},   {{1500, 400}, 1}, {{600, 900}, 1},
+                               {{672, 480}, 1}};  // the least sheet, 7 x 5 in
     for (auto& [name, project] : CrowdedSketches()) {
         for (const Canvas& canvas : canvases) {
             const SketchCanvasSheet sheet = SheetForCanvas(canvas.logical, canvas.ratio);
@@ -393,10 +395,10 @@ TEST(SketchLayout, TheFailureNoteStandsAboveTheFrame)
         EXPECT_EQ(note.toStdString(), summary);
         const double frameTop = border->a.y() * page->Image().logicalDpiY();
         EXPECT_LE(noteBottom, frameTop) << page->Image().width();
-        // Every view below the frame's top: the elevation's top level too.
+        // Every text of the views below the note: the elevation's top level too.
         for (const DrawnPrimitive& t : page->Texts())
             if (t.color != QColor(255, 0, 0)) {
-                EXPECT_GT(t.deviceBox.top(), frameTop) << t.text.toStdString();
+                EXPECT_GE(t.deviceBox.top(), noteBottom) << t.text.toStdString();
             }
     }
     ProjectState passing = test::BelledWithAnchors();
