@@ -3,7 +3,8 @@
 // anchor layout, cross-section, elevation with its reinforcement and
 // dimensions, the take-off box and the title block. The same routine draws
 // on the sketch window and on the printer: every position is a fraction of
-// the surface's width and height, in inches once the border is drawn.
+// the sheet's width and height, in inches, and the pens are sized in
+// millimetres, so a window and the paper give the same drawing.
 
 #include "drawing/DrawingSurface.h"
 #include "model/ProjectRecords.h"
@@ -34,12 +35,12 @@ struct SketchSheet {
 // when a step failed (what was drawn stays).
 int16_t DrawFoundationSketch(DrawingSurface& someobj, ProjectState& project);
 
-// The sheet's frame: a box in black, pen 2 (12 on the printer). Always 0.
+// The sheet's frame: a box in black, pen 2. Always 0.
 int16_t DrawSketchBorder(DrawingSurface& someobj, float left, float top, float width, float height);
 
 // The plan of the shaft top.
 struct SketchPlanView {
-    float drawingWidth = 2;    // pen of the shaft circle; 6 on the printer
+    float drawingWidth = 2;    // pen of the shaft circle
     float diameter = 0;        // drawn shaft diameter D
     float left = 0;            // bounding square of the shaft circle
     float top = 0;
