@@ -8,8 +8,6 @@
 namespace fundara {
 namespace {
 
-constexpr int kPrinterBorderWidth = 12;
-
 int16_t StoredWhole(double value)
 {
     const std::optional<int16_t> whole = ToInt16(RoundHalfEven(value));
@@ -39,8 +37,7 @@ void clsDisplayImage::WriteText(DrawingSurface& someobj, double StartX, double S
 void clsDisplayImage::DrawBorder(DrawingSurface& someobj, double BegX, double BegY, double XDim, double YDim)
 {
     someobj.SetForeColor(ColorFromBgr(LblTextColor));
-    // The sheet border is always heavy on paper.
-    someobj.SetDrawWidth(someobj.Kind() == SurfaceKind::Printer ? kPrinterBorderWidth : drawingWidth_);
+    someobj.SetDrawWidth(drawingWidth_);
     someobj.Box({BegX, BegY}, {BegX + XDim, BegY + YDim});
 }
 

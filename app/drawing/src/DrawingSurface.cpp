@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,8 @@ constexpr double kLargestDeviceCoordinate = 1.0e7;
 bool Finite(double value) { return std::isfinite(value) && std::abs(value) < kLargestDeviceCoordinate; }
 bool Finite(QPointF point) { return Finite(point.x()) && Finite(point.y()); }
 
+constexpr double kMillimetresPerInch = 25.4;
+
 Qt::PenStyle PenStyleFor(int drawStyle, int width)
 {
     // A wide pen always draws solid, as the drawing code expects of its surfaces.
@@ -27,6 +30,18 @@ Qt::PenStyle PenStyleFor(int drawStyle, int width)
     case 4: return Qt::DashDotDotLine;
     case 5: return Qt::NoPen;
     default: return Qt::SolidLine;
+    }
+}
+
+// Qt's dashes and gaps of a dashed style, in dash units.
+QList<qreal> DashesOf(Qt::PenStyle style)
+{
+    switch (style) {
+    case Qt::DashLine: return {4, 2};
+    case Qt::DotLine: return {1, 2};
+    case Qt::DashDotLine: return {4, 2, 1, 2};
+    case Qt::DashDotDotLine: return {4, 2, 1, 2, 1, 2};
+    default: return {};
     }
 }
 
@@ -104,10 +119,36 @@ void DrawingSurface::SetFontSize(double points)
     if (std::isfinite(points) && points > 0) font_.setPointSizeF(points);
 }
 
+void DrawingSurface::SetPenUnits(double penUnitMm, double dashUnitMm)
+{
+    if (!(std::isfinite(penUnitMm) && penUnitMm > 0 && std::isfinite(dashUnitMm) && dashUnitMm > 0)) return;
+    penUnitMm_ = penUnitMm;
+    dashUnitMm_ = dashUnitMm;
+}
+
+double DrawingSurface::DevicePixelsPerMm() const { return Device().logicalDpiX() / kMillimetresPerInch; }
+
+double DrawingSurface::PenPixels() const
+{
+    if (!penUnitMm_) return drawWidth_;
+    return std::max(1.0, drawWidth_ * *penUnitMm_ * DevicePixelsPerMm());
+}
+
 QPen DrawingSurface::MakePen(const QColor& color) const
 {
-    QPen pen(color, drawWidth_, PenStyleFor(drawStyle_, drawWidth_), Qt::RoundCap, Qt::RoundJoin);
+    const double width = PenPixels();
+    const Qt::PenStyle style = PenStyleFor(drawStyle_, drawWidth_);
+    QPen pen(color, width, style, Qt::RoundCap, Qt::RoundJoin);
     pen.setCosmetic(true);  // widths are device pixels whatever the scale
+    const QList<qreal> dashes = DashesOf(style);
+    if (penUnitMm_ && !dashes.isEmpty()) {
+        // Qt counts a pattern in pen widths; a round cap would close the gaps.
+        const double unit = dashUnitMm_ * DevicePixelsPerMm() / width;
+        QList<qreal> pattern;
+        for (const qreal dash : dashes) pattern.push_back(dash * unit);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern(pattern);
+    }
     return pen;
 }
 
@@ -117,7 +158,8 @@ bool DrawingSurface::Line(QPointF from, QPointF to, std::optional<QColor> color)
     const QPointF b = ToDevice(to);
     if (!Finite(a) || !Finite(b)) return false;
     const QColor c = Resolve(color);
-    Record({DrawnPrimitive::Type::Line, from, to, 0, 0, 0, c, drawWidth_, drawStyle_, fillStyle_, fillColor_, {}, {}});
+    Record({DrawnPrimitive::Type::Line, from, to, 0, 0, 0, c, drawWidth_, drawStyle_, fillStyle_, fillColor_, {}, {},
+            {}});
     Paint([&](QPainter& p) {
         p.setPen(MakePen(c));
         p.drawLine(a, b);
@@ -139,7 +181,7 @@ bool DrawingSurface::Box(QPointF corner, QPointF oppositeCorner, std::optional<Q
     if (!Finite(rect.topLeft()) || !Finite(rect.bottomRight())) return false;
     const QColor c = Resolve(color);
     Record({DrawnPrimitive::Type::Box, corner, oppositeCorner, 0, 0, 0, c, drawWidth_, drawStyle_, fillStyle_,
-            fillColor_, {}, {}});
+            fillColor_, {}, {}, {}});
     Paint([&](QPainter& p) {
         p.setPen(MakePen(c));
         p.setBrush(fillStyle_ == kFillSolid ? QBrush(fillColor_) : QBrush(Qt::NoBrush));
@@ -155,7 +197,7 @@ bool DrawingSurface::FilledBox(QPointF corner, QPointF oppositeCorner, std::opti
     if (!Finite(rect.topLeft()) || !Finite(rect.bottomRight())) return false;
     const QColor c = Resolve(color);
     Record({DrawnPrimitive::Type::FilledBox, corner, oppositeCorner, 0, 0, 0, c, drawWidth_, drawStyle_,
-            fillStyle_, fillColor_, {}, {}});
+            fillStyle_, fillColor_, {}, {}, {}});
     Paint([&](QPainter& p) {
         p.setPen(MakePen(c));
         p.setBrush(c);
@@ -178,7 +220,7 @@ bool DrawingSurface::Circle(QPointF centre, double radius, std::optional<QColor>
     if (!std::isfinite(start) || !std::isfinite(end)) return false;
     const QColor colour = Resolve(color);
     Record({arc ? DrawnPrimitive::Type::Arc : DrawnPrimitive::Type::Circle, centre, {}, radius, start, end, colour,
-            drawWidth_, drawStyle_, fillStyle_, fillColor_, {}, {}});
+            drawWidth_, drawStyle_, fillStyle_, fillColor_, {}, {}, {}});
     const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
     Paint([&](QPainter& p) {
         p.setPen(MakePen(colour));
@@ -203,7 +245,7 @@ bool DrawingSurface::PSet(QPointF point, std::optional<QColor> color)
     if (!Finite(d)) return false;
     const QColor c = Resolve(color);
     Record({DrawnPrimitive::Type::Point, point, {}, 0, 0, 0, c, drawWidth_, drawStyle_, fillStyle_, fillColor_, {},
-            {}});
+            {}, {}});
     Paint([&](QPainter& p) {
         QPen pen = MakePen(c);
         pen.setStyle(Qt::SolidLine);
@@ -218,8 +260,11 @@ bool DrawingSurface::Print(const QString& text)
 {
     const QPointF d = ToDevice(current_);
     if (!Finite(d)) return false;
-    Record({DrawnPrimitive::Type::Text, current_, {}, 0, 0, 0, foreColor_, drawWidth_, drawStyle_, fillStyle_,
-            fillColor_, text, font_});
+    const QFontMetricsF metrics(font_, &Device());
+    DrawnPrimitive drawn{DrawnPrimitive::Type::Text, current_, {}, 0, 0, 0, foreColor_, drawWidth_, drawStyle_,
+                         fillStyle_, fillColor_, text, font_, {}};
+    drawn.deviceBox = QRectF(d, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    Record(drawn);
     Paint([&](QPainter& p) {
         p.setFont(font_);
         p.setPen(foreColor_);
@@ -236,8 +281,13 @@ bool DrawingSurface::PrintVertical(const QString& text, const QString& fontName,
     if (!Finite(d)) return false;
     QFont font(fontName);
     font.setPointSizeF(points);
-    Record({DrawnPrimitive::Type::VerticalText, current_, {}, 0, 0, 0, foreColor_, drawWidth_, drawStyle_,
-            fillStyle_, fillColor_, text, font});
+    const QFontMetricsF metrics(font, &Device());
+    DrawnPrimitive drawn{DrawnPrimitive::Type::VerticalText, current_, {}, 0, 0, 0, foreColor_, drawWidth_,
+                         drawStyle_, fillStyle_, fillColor_, text, font, {}};
+    // Read upwards: the line runs up from the start, its letters stand to the right.
+    drawn.deviceBox = QRectF(d.x(), d.y() - metrics.horizontalAdvance(text), metrics.height(),
+                             metrics.horizontalAdvance(text));
+    Record(drawn);
     Paint([&](QPainter& p) {
         p.save();
         p.setFont(font);
@@ -263,7 +313,7 @@ double DrawingSurface::TextHeight(const QString&) const
 void DrawingSurface::Cls()
 {
     Record({DrawnPrimitive::Type::Clear, {}, {}, 0, 0, 0, {}, drawWidth_, drawStyle_, fillStyle_, fillColor_, {},
-            {}});
+            {}, {}});
     Clear();
     current_ = {};
 }

@@ -18,15 +18,7 @@ namespace {
 
 const QColor kCasingBlue(0, 0, 255);
 
-std::optional<float> UnitFactor(int16_t outputUnits)
-{
-    switch (outputUnits) {
-    case 0: return 1.0F;
-    case 1:
-    case 2: return 1000.0F;
-    default: return std::nullopt;
-    }
-}
+bool KnownOutputUnits(int16_t outputUnits) { return outputUnits >= 0 && outputUnits <= 2; }
 
 void Polyline(DrawingSurface& s, std::initializer_list<QPointF> points)
 {
@@ -100,7 +92,7 @@ void CasingStrokes(const ElevationFrame& f, double top, double bottom)
 void DrawCasing(ElevationFrame& f)
 {
     if (!f.useCasing || !(f.casingLength > 0)) return;
-    f.surface.SetDrawWidth(f.Pen(4, 24));
+    f.surface.SetDrawWidth(4);
     const double top = f.y0 + f.gradeLine;
     if (!f.broken) {
         CasingStrokes(f, top, top + f.casingLength);
@@ -116,10 +108,7 @@ void DrawCasing(ElevationFrame& f)
 
 }  // namespace
 
-QString ElevationFrame::Length(float value) const
-{
-    return QString::fromStdString(SingleToText(unitFactor * value));
-}
+QString ElevationFrame::Length(float value) const { return QString::fromStdString(SingleToText(value)); }
 
 void ElevationFrame::Label(double x, double y, const QString& text) const
 {
@@ -139,13 +128,12 @@ int16_t clsDisplayImage::DrawElevation(DrawingSurface& someobj, float BegX, floa
 {
     const auto& shafts = project.udtShafts.udtShaft;
     if (!shafts.Contains(project.iCurrentShaft)) return -1;
-    const std::optional<float> unitFactor = UnitFactor(shafts[project.iCurrentShaft].udtDesignParams.iOutUnits);
-    if (!unitFactor) return -1;  // no valid design has another unit system: nothing to label
+    // No valid design has another unit system: there would be no unit to label with.
+    if (!KnownOutputUnits(shafts[project.iCurrentShaft].udtDesignParams.iOutUnits)) return -1;
     for (const float value : {BegX, BegY, XDim, YDim, ShaftDia, BellHt, CageLength, CasingLen, GradeLine})
         if (!std::isfinite(value)) return -1;
 
     ElevationFrame f(someobj, *this);
-    f.printer = someobj.Kind() == SurfaceKind::Printer;
     f.x0 = BegX;
     f.y0 = BegY;
     f.W = XDim;
@@ -157,14 +145,13 @@ int16_t clsDisplayImage::DrawElevation(DrawingSurface& someobj, float BegX, floa
     f.useCasing = bUseCasing != 0;
     f.casingLength = CasingLen;
     f.gradeLine = GradeLine;
-    f.unitFactor = *unitFactor;
     f.shaftType = project.iShaftType;
     f.anchorsAsBarsFlag = project.udtAnchorTables.bUseAnchorsAsRebars;
     f.anchorsAsBars = f.anchorsAsBarsFlag != 0;
     f.ties = ActualDesignInUse(project);
 
     someobj.SetDrawStyle(DrawingStyle);
-    someobj.SetDrawWidth(f.Pen(2, 6));
+    someobj.SetDrawWidth(2);
     someobj.SetForeColor(ColorFromBgr(LblTextColor));
     someobj.SetFillStyle(kFillTransparent);
     f.hB = BellHt != 0 ? f.H - BellHt : f.H;
@@ -176,7 +163,7 @@ int16_t clsDisplayImage::DrawElevation(DrawingSurface& someobj, float BegX, floa
     }
     f.t = 0.05 * f.D;
     // The casing strokes stand one outline pen's width outside the shaft.
-    f.w = someobj.DrawWidth() * someobj.PixelWidth();
+    f.w = someobj.DrawWidthInScale();
 
     DrawOutline(f);
     DrawCasing(f);

@@ -14,7 +14,6 @@ struct ElevationFrame {
 
     DrawingSurface& surface;
     clsDisplayImage& image;
-    bool printer = false;
 
     // Drawn geometry: the shaft's top-left corner, overall width and height,
     // shaft diameter, bell height, and what the caller asked for.
@@ -36,7 +35,6 @@ struct ElevationFrame {
     double sectionMarkX = 0;  // where the left section mark stands
 
     // Design facts.
-    float unitFactor = 1;  // feet stay feet; metres are labelled in millimetres
     int16_t shaftType = 0;  // 0 drilled shaft, 1 auger cast, 2 steel caisson
     bool anchorsAsBars = false;
     int16_t anchorsAsBarsFlag = 0;
@@ -44,7 +42,6 @@ struct ElevationFrame {
 
     bool Reinforced() const { return shaftType == 0 || shaftType == 1; }
     bool FullCage() const { return image.RebarCageLength >= image.PierHeight; }
-    int Pen(int screen, int onPrinter) const { return printer ? onPrinter : screen; }
     QString Length(float value) const;
     void Label(double x, double y, const QString& text) const;
     void Dimension(double x1, double y1, double x2, double y2, bool arrows) const;

@@ -33,7 +33,7 @@ void DrawElevationReinforcement(ElevationFrame& f)
     DrawingSurface& s = f.surface;
     const double c = kCoverRatio * f.D;
     const double xL = f.x0 + c, xR = f.x0 + f.D - c;
-    s.SetDrawWidth(f.Pen(4, 16));
+    s.SetDrawWidth(4);
     s.SetForeColor(Qt::black);
     // A cage whose length is not known runs the whole length of the shaft.
     if (f.image.RebarCageLength == 0) f.image.RebarCageLength = f.image.PierHeight;
@@ -93,7 +93,7 @@ void DrawElevationTies(ElevationFrame& f)
     const double inset = 0.1 * f.D;
     auto tie = [&](double y) { s.Line({f.x0 + inset, y}, {f.x0 + f.D - inset, y}); };
 
-    s.SetDrawWidth(f.Pen(4, 12));
+    s.SetDrawWidth(4);
     const double yTop = f.y0 + pitch;
     if (f.ties.iNumTies > f.ties.iUpperTieNo) tie(yTop);
     double yBot = f.y0 + f.cageLength - pitch;
@@ -124,7 +124,7 @@ void DrawElevationTies(ElevationFrame& f)
     WriteVerticalText(s, std::min(column.xEQ + 0.3 * column.wEQ, xTieDim - 1.25 * depth), f.y0 + 0.5 * f.H, tieText);
 
     if (!f.anchorsAsBars) {
-        s.SetDrawWidth(f.Pen(4, 12));
+        s.SetDrawWidth(4);
         s.LineBy({f.x0 + 0.33 * f.D, f.y0}, {0, -0.15 * f.D});
         s.LineBy({f.x0 + 0.66 * f.D, f.y0}, {0, -0.15 * f.D});
     }
@@ -144,7 +144,7 @@ void DrawElevationSectionMarks(ElevationFrame& f)
 {
     DrawingSurface& s = f.surface;
     const double D = f.D;
-    s.SetDrawWidth(f.Pen(6, 16));
+    s.SetDrawWidth(6);
     const double step = 0.15 * D;
     const double yMid = f.y0 + 0.667 * f.H;
     const double yA = yMid + 0.2 * D + 2.25 * step;

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 namespace fundara {
 namespace {
@@ -24,7 +25,27 @@ constexpr double kInchesPerMillimetre = 1 / 25.4;
 // Shafts more slender than this are drawn with a break.
 constexpr double kSlendernessForBreak = 5;
 
+// The sketch's pens and dashes in millimetres, the same on screen and on
+// paper: a pen of width n draws n × 0.25 mm (the thin line of technical
+// drawings; the drawing code's widths were chosen as pixels of a 96-dpi
+// screen, which these give back there), a centre line 3 mm dashes.
+constexpr double kPenUnitMm = 0.25;
+constexpr double kDashUnitMm = 0.75;
+
+// The frame's top, and the note of a failing design above it, as shares of
+// the page's height; the gap under the note, in its lines.
+constexpr double kFrameTop = 0.1;
+constexpr double kNoteTop = 0.015;
+constexpr double kNoteGapLines = 0.5;
+
 bool OnPrinter(const DrawingSurface& s) { return s.Kind() == SurfaceKind::Printer; }
+
+void SetNoteFont(DrawingSurface& s)
+{
+    s.SetFontName(kFont);
+    s.SetFontSize(8);
+    s.SetFontBold(true);
+}
 
 // A box of three rows: a heavy line along its top and left edge (the sheet's
 // border and the title block close it), thin lines between the rows.
@@ -33,13 +54,13 @@ struct RowBox {
     double Row() const { return 0.33 * height; }
 };
 
-void DrawRowLines(DrawingSurface& s, const RowBox& box, int heavyPen, int heavyPrinterPen)
+void DrawRowLines(DrawingSurface& s, const RowBox& box, int heavyPen)
 {
     s.SetForeColor(palette::kBlack);
-    s.SetDrawWidth(OnPrinter(s) ? heavyPrinterPen : heavyPen);
+    s.SetDrawWidth(heavyPen);
     s.Line({box.x, box.y}, {box.x + box.width, box.y});
     s.Line({box.x, box.y}, {box.x, box.y + box.height});
-    s.SetDrawWidth(OnPrinter(s) ? 2 : 1);
+    s.SetDrawWidth(1);
     for (const double share : {0.33, 0.67}) {
         const double y = box.y + share * box.height;
         s.Line({box.x, y}, {box.x + box.width, y});
@@ -62,7 +83,8 @@ void PrintAt(DrawingSurface& s, double x, double y, const QString& text)
     s.Print(text);
 }
 
-void DrawSection(DrawingSurface& s, const ProjectState& project, const ShaftRecord& design, double S)
+void DrawSection(DrawingSurface& s, const ProjectState& project, const ShaftRecord& design, const SketchSheet& sheet,
+                 double S)
 {
     // The bars lie as the capacity check of the design in use placed them,
     // as on the detailing pages (the reserved third design is never written).
@@ -71,8 +93,8 @@ void DrawSection(DrawingSurface& s, const ProjectState& project, const ShaftReco
     SectionPlanView view;
     view.drawingWidth = 2;
     view.diameter = static_cast<float>(0.2 * S);
-    view.left = static_cast<float>(0.6 * s.ScaleWidth());
-    view.top = static_cast<float>(0.525 * s.ScaleHeight());
+    view.left = static_cast<float>(sheet.X(0.6));
+    view.top = static_cast<float>(sheet.Y(0.525));
     view.inset = static_cast<float>(0.03 * S);
     view.barDiameter = static_cast<float>((OnPrinter(s) ? 0.013125 : 0.0175) * S);
     view.fillColor = design.udtDesignParams.lRebarColor;
@@ -98,7 +120,7 @@ AnchorLayoutRecord AnchorsOnPlan(const ProjectState& project, const ShaftRecord&
 }
 
 void DrawPlan(DrawingSurface& s, const ProjectState& project, const ShaftRecord& design, const ShaftRecord& si,
-              double S)
+              const SketchSheet& sheet, double S)
 {
     const double drawn = 0.2 * S;
     const double shaftInches = ConvertValueFromSI(si.rShaftDia, "Inch");
@@ -106,16 +128,17 @@ void DrawPlan(DrawingSurface& s, const ProjectState& project, const ShaftRecord&
     SketchPlanView view;
     view.drawingWidth = 2;
     view.diameter = static_cast<float>(drawn);
-    view.left = static_cast<float>(0.6 * s.ScaleWidth());
-    view.top = static_cast<float>(0.175 * s.ScaleHeight());
-    view.anchorDiameter = static_cast<float>(0.0175 * s.ScaleHeight());
+    view.left = static_cast<float>(sheet.X(0.6));
+    view.top = static_cast<float>(sheet.Y(0.175));
+    view.anchorDiameter = static_cast<float>(0.0175 * sheet.height);
     view.anchorFillColor = design.udtDesignParams.lRebarColor;
     view.outlineColor = design.udtDesignParams.lPlanSketchColor;
     DrawSketchPlan(s, view, AnchorsOnPlan(project, si, drawnPerInch), project);
 }
 
-// The take-off rows at the sketch's 8 points, smaller where the widest row
-// would run past the box's right edge (a long weight unit on a narrow page).
+// A box's rows at the sketch's 8 points, smaller where the widest row would
+// run past the box's edges (a long weight unit, a long design name, a
+// narrow page).
 void FitRowsToBox(DrawingSurface& s, const RowBox& box, const std::array<QString, 3>& rows)
 {
     constexpr double kSmallestPoints = 4;
@@ -128,12 +151,10 @@ void FitRowsToBox(DrawingSurface& s, const RowBox& box, const std::array<QString
     }
 }
 
-void DrawTakeOffBox(DrawingSurface& s, ProjectState& project, const ShaftRecord& design)
+void DrawTakeOffBox(DrawingSurface& s, ProjectState& project, const ShaftRecord& design, const SketchSheet& sheet)
 {
-    const double SW = s.ScaleWidth();
-    const double SH = s.ScaleHeight();
-    const RowBox box{0.77 * SW, 0.65 * SH, 0.95 * SW - 0.77 * SW, 0.15 * SH};
-    DrawRowLines(s, box, 3, 8);
+    const RowBox box{sheet.X(0.77), sheet.Y(0.65), sheet.X(0.95) - sheet.X(0.77), 0.15 * sheet.height};
+    DrawRowLines(s, box, 3);
     s.SetFontBold(false);
 
     const std::optional<SketchTakeOff> takeOff = ComputeSketchTakeOff(project);
@@ -153,59 +174,78 @@ void DrawTakeOffBox(DrawingSurface& s, ProjectState& project, const ShaftRecord&
     s.SetFontSize(8);
 }
 
-void DrawTitleBlock(DrawingSurface& s, const ShaftRecord& design)
+void DrawTitleBlock(DrawingSurface& s, const ShaftRecord& design, const SketchSheet& sheet)
 {
-    const double SW = s.ScaleWidth();
-    const double SH = s.ScaleHeight();
-    const RowBox box{0.6 * SW, 0.8 * SH, 0.95 * SW - 0.6 * SW, 0.95 * SH - 0.8 * SH};
-    DrawRowLines(s, box, 4, 12);
+    const RowBox box{sheet.X(0.6), sheet.Y(0.8), sheet.X(0.95) - sheet.X(0.6), sheet.Y(0.95) - sheet.Y(0.8)};
+    DrawRowLines(s, box, 4);
     s.SetFontBold(true);
-    const std::array<std::string, 3> rows{design.udtProjectInfo.sCoName, design.udtProjectInfo.sProjName,
-                                          "FOUNDATION SKETCH - " + design.sShaftName};
+    const std::array<QString, 3> rows{QString::fromStdString(design.udtProjectInfo.sCoName),
+                                      QString::fromStdString(design.udtProjectInfo.sProjName),
+                                      QString::fromStdString("FOUNDATION SKETCH - " + design.sShaftName)};
+    FitRowsToBox(s, box, rows);
     for (int k = 0; k < 3; ++k) {
-        const QString text = QString::fromStdString(rows[static_cast<std::size_t>(k)]);
-        double x = box.x + (box.width - s.TextWidth(text)) / 2;
-        if (x < 0) x = box.x + 0.025 * box.width;
+        const QString& text = rows[static_cast<std::size_t>(k)];
+        // Centred; a row too long even in the smallest type starts inside the block.
+        const double x = std::max(box.x + 0.025 * box.width, box.x + (box.width - s.TextWidth(text)) / 2);
         PrintAt(s, x, RowTop(s, box, k, text), text);
     }
+    s.SetFontSize(8);
 }
 
 // Why the design fails, in red above the sheet's frame, so that no printed
-// sketch passes a failing design off as one to build: the summary broken into
-// lines at blanks to the frame's width.
-void DrawFailureNote(DrawingSurface& s, const ProjectState& project)
+// sketch passes a failing design off as one to build: the summary broken
+// into lines at blanks to the frame's width, in the sketch's bold 8 points.
+std::vector<QString> FailureNoteLines(DrawingSurface& s, const ProjectState& project, double width)
 {
     const std::string summary = FailureSummary(DesignFailureLines(project, project.iAnalysisBasis));
-    if (summary.empty()) return;
-    const double SW = s.ScaleWidth();
-    const double SH = s.ScaleHeight();
-    const double left = 0.05 * SW;
-    const double width = 0.9 * SW;
-    s.SetFontName(kFont);
-    s.SetFontSize(8);
-    s.SetFontBold(true);
-    s.SetForeColor(QColor(255, 0, 0));
-    double y = 0.015 * SH;
+    std::vector<QString> lines;
+    if (summary.empty()) return lines;
+    SetNoteFont(s);
     QString line;
     for (const QString& word : QString::fromStdString(summary).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
         if (!line.isEmpty() && s.TextWidth(longer) > width) {
-            PrintAt(s, left, y, line);
-            y += s.TextHeight(line);
+            lines.push_back(line);
             line = word;
         } else {
             line = longer;
         }
     }
-    if (!line.isEmpty()) PrintAt(s, left, y, line);
+    if (!line.isEmpty()) lines.push_back(line);
+    return lines;
+}
+
+// The page below the note: the frame's top margin holds the note when it
+// can; a longer note pushes the frame and the views down, never under it.
+SketchSheet SheetBelow(const std::vector<QString>& note, DrawingSurface& s, double pageWidth, double pageHeight)
+{
+    SetNoteFont(s);
+    const double band = kNoteTop * pageHeight + (static_cast<double>(note.size()) + kNoteGapLines) *
+                                                    s.TextHeight(QStringLiteral("X"));
+    if (note.empty() || band <= kFrameTop * pageHeight) return {0, pageWidth, pageHeight};
+    const double height = (pageHeight - band) / (1 - kFrameTop);
+    return {pageHeight - height, pageWidth, height};
+}
+
+void DrawFailureNote(DrawingSurface& s, const std::vector<QString>& lines, double left, double top)
+{
+    SetNoteFont(s);
+    s.SetForeColor(QColor(255, 0, 0));
+    double y = top;
+    for (const QString& line : lines) {
+        PrintAt(s, left, y, line);
+        y += s.TextHeight(line);
+    }
     s.SetForeColor(palette::kBlack);
     s.SetFontBold(false);
 }
 
 }  // namespace
 
-std::optional<SketchElevationGeometry> ElevationOnPage(const ProjectState& project, double SW, double SH)
+std::optional<SketchElevationGeometry> ElevationOnPage(const ProjectState& project, const SketchSheet& sheet)
 {
+    const double SW = sheet.width;
+    const double SH = sheet.height;
     const ShaftRecord* design = sketch::CurrentDesign(project);
     const ShaftRecord* si = sketch::CurrentDesignSI(project);
     if (design == nullptr || si == nullptr) return std::nullopt;
@@ -231,7 +271,7 @@ std::optional<SketchElevationGeometry> ElevationOnPage(const ProjectState& proje
     const RebarDesignRecord inUse = ActualDesignInUse(project);
     SketchElevationGeometry g;
     g.left = static_cast<float>(0.25 * SW);
-    g.top = static_cast<float>(0.15 * SH);
+    g.top = static_cast<float>(sheet.Y(0.15));
     g.bellHeight = static_cast<float>(inUnit(si->rLenBell) * v);
     g.shaftDia = static_cast<float>(inUnit(si->rShaftDia) * h);
     g.broken = L / widest > kSlendernessForBreak;
@@ -241,6 +281,9 @@ std::optional<SketchElevationGeometry> ElevationOnPage(const ProjectState& proje
     g.casing = SteelCasingInForce(project);
     g.casingLength = static_cast<float>(g.casing ? casing * v : casing);
     g.aboveGrade = static_cast<float>(g.casing ? above * v : above);
+    constexpr double kTitleMargin = 0.01;  // of the sheet's width, off the frame and the title block
+    g.titleLeft = static_cast<float>(sheet.X(0.05 + kTitleMargin));
+    g.titleRight = static_cast<float>(sheet.X(0.6 - kTitleMargin));
     return g;
 }
 
@@ -251,21 +294,26 @@ int16_t DrawFoundationSketch(DrawingSurface& someobj, ProjectState& project)
         const ShaftRecord* si = sketch::CurrentDesignSI(project);
         if (design == nullptr || si == nullptr) return -1;
         DrawingSurface& s = someobj;
-        DrawSketchBorder(s, static_cast<float>(0.05 * s.ScaleWidth()), static_cast<float>(0.1 * s.ScaleHeight()),
-                         static_cast<float>(0.9 * s.ScaleWidth()), static_cast<float>(0.85 * s.ScaleHeight()));
         s.SetScaleMode(kScaleInches);
+        s.SetPenUnits(kPenUnitMm, kDashUnitMm);
+        const double pageWidth = s.ScaleWidth();
+        const double pageHeight = s.ScaleHeight();
+        const std::vector<QString> note = FailureNoteLines(s, project, 0.9 * pageWidth);
+        const SketchSheet sheet = SheetBelow(note, s, pageWidth, pageHeight);
+        DrawFailureNote(s, note, 0.05 * pageWidth, kNoteTop * pageHeight);
+        DrawSketchBorder(s, static_cast<float>(sheet.X(0.05)), static_cast<float>(sheet.Y(kFrameTop)),
+                         static_cast<float>(0.9 * sheet.width), static_cast<float>(sheet.Y(0.95) - sheet.Y(kFrameTop)));
         // The section and plan take the shorter side, so that they fit an upright page too.
-        const double S = std::min(s.ScaleWidth(), s.ScaleHeight());
-        DrawSection(s, project, *design, S);
-        DrawPlan(s, project, *design, *si, S);
-        if (const auto elevation = ElevationOnPage(project, s.ScaleWidth(), s.ScaleHeight())) {
+        const double S = std::min(sheet.width, sheet.height);
+        DrawSection(s, project, *design, sheet, S);
+        DrawPlan(s, project, *design, *si, sheet, S);
+        if (const auto elevation = ElevationOnPage(project, sheet)) {
             s.SetFontName(kFont);
             s.SetFontSize(8);
             DrawSketchElevation(s, *elevation, project);
         }
-        DrawTakeOffBox(s, project, *design);
-        DrawTitleBlock(s, *design);
-        DrawFailureNote(s, project);
+        DrawTakeOffBox(s, project, *design, sheet);
+        DrawTitleBlock(s, *design, sheet);
         s.SetFontSize(8);
         s.SetFontBold(false);
         return 0;

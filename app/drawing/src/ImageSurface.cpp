@@ -46,6 +46,11 @@ RecordingSurface::RecordingSurface(double widthInches, double heightInches, Surf
 {
 }
 
+RecordingSurface::RecordingSurface(QSize pixels, int dotsPerInch)
+    : ImageSurface(SurfaceKind::Screen, pixels, Qt::white, dotsPerInch)
+{
+}
+
 std::vector<DrawnPrimitive> RecordingSurface::Texts() const
 {
     std::vector<DrawnPrimitive> texts;
@@ -59,6 +64,25 @@ const DrawnPrimitive* RecordingSurface::FindText(const QString& text) const
     for (const DrawnPrimitive& p : log_)
         if (p.type == DrawnPrimitive::Type::Text && p.text == text) return &p;
     return nullptr;
+}
+
+std::vector<std::string> RecordingSurface::OverprintedTexts() const
+{
+    // A pixel of overlap is the rounding of two texts set line under line.
+    constexpr double kTouchingPixels = 1.0;
+    std::vector<const DrawnPrimitive*> texts;
+    for (const DrawnPrimitive& p : log_) {
+        const bool text = p.type == DrawnPrimitive::Type::Text || p.type == DrawnPrimitive::Type::VerticalText;
+        if (text && !p.text.trimmed().isEmpty()) texts.push_back(&p);
+    }
+    std::vector<std::string> overprinted;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const QRectF shared = texts[i]->deviceBox.intersected(texts[j]->deviceBox);
+            if (shared.width() > kTouchingPixels && shared.height() > kTouchingPixels)
+                overprinted.push_back((texts[i]->text + QStringLiteral(" / ") + texts[j]->text).toStdString());
+        }
+    return overprinted;
 }
 
 }  // namespace fundara

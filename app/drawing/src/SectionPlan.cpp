@@ -14,9 +14,7 @@ namespace {
 
 constexpr double kFullTurn = 6.28318;
 constexpr double kTieRingOutsideBars = 0.52;  // bar diameters added to the cage circle
-constexpr int kPrinterShaftPen = 6;
 constexpr int kTieRingPen = 4;
-constexpr int kPrinterTieRingPen = 16;
 
 bool EnglishOutput(const ProjectState& project)
 {
@@ -97,20 +95,19 @@ int16_t DrawSectionPlan(DrawingSurface& someobj, SectionPlanView& view, const Re
 {
     const double D = view.diameter;
     if (!(D > 0) || !std::isfinite(D)) return -1;
-    const bool printer = someobj.Kind() == SurfaceKind::Printer;
     const double cx = view.left + D / 2;
     const double cy = view.top + D / 2;
     const double cage = D - 2 * BarInset(view, design, project);
 
     clsDisplayImage image;
     image.SetScalingMode(view.scalingMode);
-    image.SetDrawingWidth(printer ? kPrinterShaftPen : view.drawingWidth);
+    image.SetDrawingWidth(view.drawingWidth);
     image.DrawingStyle = kDrawSolid;
     image.SetFillingStyle(kFillTransparent);
     image.LblTextColor = view.textColor;
     Circle(image, someobj, D, cx, cy);
 
-    image.SetDrawingWidth(printer ? kPrinterTieRingPen : kTieRingPen);
+    image.SetDrawingWidth(kTieRingPen);
     image.LblTextColor = Bgr(0, 0, 0);
     Circle(image, someobj, cage + kTieRingOutsideBars * view.barDiameter, cx, cy);
 

@@ -13,7 +13,6 @@
 namespace fundara {
 namespace {
 
-constexpr int kPrinterShaftPen = 6;
 constexpr double kPrinterAnchorShare = 0.75;
 const QString kFont = QStringLiteral("Times New Roman");
 
@@ -24,6 +23,7 @@ struct DiameterLabel {
     std::string value;
     std::string diameterMark;
     std::string spacingMark;
+    bool millimetres = false;  // the spacings too are in whole millimetres
 };
 
 DiameterLabel LabelOf(const ShaftRecord& design)
@@ -37,8 +37,8 @@ DiameterLabel LabelOf(const ShaftRecord& design)
     if (*input == English && !english) shown *= kFoot * 1000;
     if (*input != English && english) shown /= kFoot;
     if (*input != English && !english) shown *= 1000;
-    const float rounded = sketch::AsShown(SingleOrOverflow(shown), design.udtDesignParams.sNumberFormat);
-    return {sketch::Text(rounded), english ? "'" : "mm", english ? "\"" : "mm"};
+    const float rounded = sketch::AsDimension(shown, !english, design.udtDesignParams.sNumberFormat);
+    return {sketch::Text(rounded), english ? "'" : "mm", english ? "\"" : "mm", !english};
 }
 
 void Write(clsDisplayImage& image, DrawingSurface& s, double x, double y, const std::string& text)
@@ -62,7 +62,7 @@ struct PlanFrame {
 // The spacings are written as the design shows its numbers (`format`): a
 // spacing worked out in inches from 200 mm reads 7.87, not 7.874016.
 void DimensionRectangularPattern(clsDisplayImage& image, DrawingSurface& s, const PlanFrame& f,
-                                 const AnchorLayoutRecord& a, const std::string& mark, const std::string& format)
+                                 const AnchorLayoutRecord& a, const DiameterLabel& label, const std::string& format)
 {
     const auto at = [&](int i) { return QPointF(f.cx + a.udtAnchorXZ[i].rX, f.cy - a.udtAnchorXZ[i].rZ); };
     if (a.iNumAnchorsX >= 2 && a.udtAnchorXZ.Contains(2)) {
@@ -70,7 +70,8 @@ void DimensionRectangularPattern(clsDisplayImage& image, DrawingSurface& s, cons
         Dimension(image, s, p1.x(), p1.y() - 0.075 * f.D, p1.x(), f.top - 0.25 * f.D, false);
         Dimension(image, s, p2.x(), p2.y() - 0.075 * f.D, p2.x(), f.top - 0.25 * f.D, false);
         Dimension(image, s, p1.x(), f.top - 0.2 * f.D, p2.x(), f.top - 0.2 * f.D, true);
-        const std::string text = sketch::Text(sketch::AsShown(a.rSpacingX, format)) + mark;
+        const std::string text = sketch::Text(sketch::AsDimension(a.rSpacingX, label.millimetres, format)) +
+                                 label.spacingMark;
         Write(image, s, p1.x() + 0.075 * f.D, f.top - 0.2 * f.D - 1.2 * s.TextHeight(QString::fromStdString(text)),
               text);
     }
@@ -80,7 +81,8 @@ void DimensionRectangularPattern(clsDisplayImage& image, DrawingSurface& s, cons
         Dimension(image, s, p1.x() - 0.075 * f.D, p1.y(), f.left - 0.25 * f.D, p1.y(), false);
         Dimension(image, s, pk.x() - 0.075 * f.D, pk.y(), f.left - 0.25 * f.D, pk.y(), false);
         Dimension(image, s, f.left - 0.2 * f.D, p1.y(), f.left - 0.2 * f.D, pk.y(), true);
-        const std::string text = sketch::Text(sketch::AsShown(a.rSpacingZ, format)) + mark;
+        const std::string text = sketch::Text(sketch::AsDimension(a.rSpacingZ, label.millimetres, format)) +
+                                 label.spacingMark;
         Write(image, s, f.left - 0.2 * f.D - 1.2 * s.TextWidth(QString::fromStdString(text)),
               p1.y() + 0.3 * (std::abs(pk.y()) - std::abs(p1.y())), text);
     }
@@ -126,7 +128,7 @@ int16_t DrawSketchPlan(DrawingSurface& someobj, const SketchPlanView& view, cons
 
     clsDisplayImage image;
     image.SetScalingMode(kScaleInches);
-    image.SetDrawingWidth(printer ? kPrinterShaftPen : view.drawingWidth);
+    image.SetDrawingWidth(view.drawingWidth);
     image.DrawingStyle = kDrawSolid;
     image.SetFillingStyle(kFillTransparent);
     image.LblTextColor = view.outlineColor;
@@ -162,12 +164,17 @@ int16_t DrawSketchPlan(DrawingSurface& someobj, const SketchPlanView& view, cons
             image.DrawPlan(s);
         }
         s.SetForeColor(palette::kBlack);
-        if (anchors.iAnchorPattern == 0) DimensionRectangularPattern(image, s, f, anchors, label.spacingMark,
-                                        design->udtDesignParams.sNumberFormat);
+        if (anchors.iAnchorPattern == 0)
+            DimensionRectangularPattern(image, s, f, anchors, label, design->udtDesignParams.sNumberFormat);
         if (view.anchorNote) WriteAnchorNote(s, f, anchors);
     }
 
-    const double yDim = f.top + (caisson ? 1.5 : 1.35) * D;
+    // The diameter's label stands clear below the lower "C.L.", however small
+    // the plan is drawn beside its type.
+    const QString diameterLabel = QString::fromStdString(label.value + label.diameterMark);
+    const double belowCentreLine = f.cy + (caisson ? 0.55 : 0.5) * D + s.TextHeight(centreLine) +
+                                   1.2 * s.TextHeight(diameterLabel);
+    const double yDim = std::max(f.top + (caisson ? 1.5 : 1.35) * D, belowCentreLine);
     Dimension(image, s, f.left, yDim, f.left + D, yDim, true);
     Dimension(image, s, f.left, f.cy + 0.075 * D, f.left, yDim + 0.05 * D, false);
     Dimension(image, s, f.left + D, f.cy + 0.075 * D, f.left + D, yDim + 0.05 * D, false);

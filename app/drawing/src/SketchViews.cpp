@@ -24,6 +24,12 @@ float AsShown(float value, const std::string& numberFormat)
     return SingleOrOverflow(LeadingNumber(FormatNumber(value, numberFormat)));
 }
 
+float AsDimension(double value, bool millimetres, const std::string& numberFormat)
+{
+    if (millimetres) return SingleOrOverflow(RoundHalfEven(value));
+    return AsShown(SingleOrOverflow(value), numberFormat);
+}
+
 std::string Text(float value) { return SingleToText(value); }
 
 bool Reinforced(const ProjectState& project) { return project.iShaftType == 0 || project.iShaftType == 1; }

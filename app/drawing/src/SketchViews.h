@@ -15,6 +15,12 @@ const ShaftRecord* CurrentDesignSI(const ProjectState& project);
 // A value as the design shows it: written with its number format and read back.
 float AsShown(float value, const std::string& numberFormat);
 
+// A length as the sketch writes it, from its value in the unit it is shown
+// in: whole millimetres on a metric sketch (a drawing gives millimetres
+// without decimals, and never a rounding of metres), else at the design's
+// decimals.
+float AsDimension(double value, bool millimetres, const std::string& numberFormat);
+
 // The general text of a single-precision value (up to seven digits).
 std::string Text(float value);
 

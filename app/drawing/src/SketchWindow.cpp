@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <system_error>
 
@@ -22,8 +24,6 @@ namespace fundara {
 namespace {
 
 constexpr int kCaptureGapPixels = 5;
-constexpr double kSheetWidthInches = 11.0;
-constexpr double kSheetHeightInches = 8.5;
 
 // Shows the sketch as it was last drawn.
 class SketchCanvas : public QWidget {
@@ -59,6 +59,20 @@ QFont ButtonFont()
 }
 
 }  // namespace
+
+SketchCanvasSheet SheetForCanvas(QSize logical, double pixelRatio)
+{
+    const double ratio = pixelRatio > 0 ? pixelRatio : 1.0;
+    constexpr double kWidest = 2.0;
+    constexpr double kTallest = 1.5;
+    QSizeF room = QSizeF(logical) * ratio;
+    room = room.boundedTo({kWidest * room.height(), kTallest * room.width()});
+    const QSize pixels = room.toSize().expandedTo(QSize(1, 1));
+    const double fitting = std::min({ImageSurface::kScreenDotsPerInch * ratio,
+                                      pixels.width() / kLeastSheetInches.width(),
+                                      pixels.height() / kLeastSheetInches.height()});
+    return {pixels, std::max(1, static_cast<int>(std::floor(fitting)))};
+}
 
 QImage CaptureFormToClipboard(QWidget& window, const QWidget& below)
 {
@@ -103,12 +117,23 @@ frmSketch::frmSketch(SketchPainter drawSketch, PrinterChooser choosePrinter, Mes
     connect(cmdCaptureImage_, &QPushButton::clicked, this, &frmSketch::CaptureImage);
 }
 
+SketchCanvasSheet frmSketch::Sheet() const
+{
+    const auto* canvas = findChild<SketchCanvas*>(QStringLiteral("sketchCanvas"));
+    return SheetForCanvas(canvas->size(), canvas->devicePixelRatioF());
+}
+
 void frmSketch::LoadSketch()
 {
     auto* canvas = findChild<SketchCanvas*>(QStringLiteral("sketchCanvas"));
-    canvas_ = std::make_unique<ImageSurface>(canvas->size(), palette().color(QPalette::HighlightedText));
+    const SketchCanvasSheet sheet = Sheet();
+    canvas_ = std::make_unique<ImageSurface>(sheet.pixels, palette().color(QPalette::HighlightedText),
+                                             sheet.dotsPerInch);
     if (drawSketch_) drawSketch_(*canvas_);
-    canvas->Show(&canvas_->Image());
+    // Drawn in device pixels, shown at the window's scale: sharp at 200 %.
+    shown_ = canvas_->Image();
+    shown_.setDevicePixelRatio(canvas->devicePixelRatioF());
+    canvas->Show(&shown_);
 }
 
 QImage frmSketch::Render(QSize size) const
@@ -146,7 +171,6 @@ void frmSketch::PrintSketch()
                        MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    page.Scale(0, 0, kSheetWidthInches, kSheetHeightInches);
     if (drawSketch_) drawSketch_(page);
     if (const std::string failure = page.EndDoc(); !failure.empty())
         messages_.Show("The sketch could not be printed: " + failure + ".", MessageButtons::Ok,

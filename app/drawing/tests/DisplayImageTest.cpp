@@ -69,21 +69,6 @@ TEST_F(DisplayImageTest, DimensionLineArrowheadsFollowTheLine)
     }
 }
 
-TEST_F(DisplayImageTest, BorderOnThePrinterIsAlwaysHeavy)
-{
-    RecordingSurface printer(11, 8.5, SurfaceKind::Printer);
-    clsDisplayImage image;
-    image.SetDrawingWidth(1);
-    image.DrawBorder(printer, 0.1, 0.1, 10.8, 8.3);
-    ASSERT_EQ(printer.Primitives().size(), 1U);
-    EXPECT_EQ(printer.Primitives()[0].type, Type::Box);
-    EXPECT_EQ(printer.Primitives()[0].width, 12);
-
-    RecordingSurface screen(4, 4);
-    image.DrawBorder(screen, 0, 0, 1, 1);
-    EXPECT_EQ(screen.Primitives()[0].width, 1);
-}
-
 TEST_F(DisplayImageTest, HatchingStopsAtTheLimitAndAtAHundredStrokes)
 {
     struct Case {

@@ -12,6 +12,7 @@
 #include "drawing/ImageSurface.h"
 #include "drawing/MomentDiagram.h"
 #include "drawing/PrinterSurface.h"
+#include "model/DesignFailures.h"
 #include "drawing/ShaftPreview.h"
 #include "drawing/SketchWindow.h"
 #include "model/ScriptedMessageService.h"
@@ -368,30 +369,6 @@ TEST_F(DrawingPicturesTest, MomentDiagram)
     EXPECT_GT(PointsOfColour(image, QRect(300, 18, 42, 324), blue), 20);
 }
 
-ProjectState BelledWithAnchors()
-{
-    ProjectState project = test::SketchProject({3, 24, 7.5F, 4});
-    AnchorLayoutRecord& a = project.udtAnchorLayout;
-    a.iAnchorPattern = 0;
-    a.iNumAnchorsX = 2;
-    a.iNumAnchorsZ = 2;
-    a.iNumAnchors = 4;
-    a.rSpacingX = 12;
-    a.rSpacingZ = 12;
-    a.bShowOnSketch = -1;
-    a.sAnchorNote = "4 - 1 1/4 in DIA. ANCHOR BOLTS, 36 in EMBEDMENT, 6 in PROJECTION";
-    a.udtAnchorXZ.Redim(0, 4);
-    a.udtAnchorXZ[1] = {-6, 6};
-    a.udtAnchorXZ[2] = {6, 6};
-    a.udtAnchorXZ[3] = {-6, -6};
-    a.udtAnchorXZ[4] = {6, -6};
-    project.udtCostOptions.bUnitCostsEntered = -1;
-    project.udtCostOptions.udtUnitCosts.rConcrete = 150;
-    project.udtCostOptions.udtUnitCosts.rDrilling = 80;
-    project.udtCostOptions.udtUnitCosts.rReinfSteel = 1.2F;
-    return project;
-}
-
 TEST_F(DrawingPicturesTest, FoundationSketchPages)
 {
     struct Page {
@@ -400,7 +377,7 @@ TEST_F(DrawingPicturesTest, FoundationSketchPages)
     };
     Page pages[] = {
         {"Sketch_Plain.png", test::SketchProject()},
-        {"Sketch_BelledWithAnchors.png", BelledWithAnchors()},
+        {"Sketch_BelledWithAnchors.png", test::BelledWithAnchors()},
         {"Sketch_Caisson.png", test::SketchProject({3, 30, 0, 0, English, 2})},
         {"Sketch_Metric.png", test::SketchProject({3, 30, 0, 0, SI})},
     };
@@ -412,11 +389,35 @@ TEST_F(DrawingPicturesTest, FoundationSketchPages)
     }
 }
 
+// What the window shows of a failing design at its default size, and of the
+// belled design at 200 % on a 1024 x 768 screen (a canvas of about 340 x 240
+// of its pixels), in the screen's own pixels.
+TEST_F(DrawingPicturesTest, FoundationSketchOnSmallAndScaledWindows)
+{
+    ProjectState failing = test::BelledWithAnchors();
+    SetShearBeyondSection(failing, true);
+    struct Shown {
+        const char* name;
+        QSize canvas;
+        double ratio;
+        ProjectState* project;
+    };
+    ProjectState belled = test::BelledWithAnchors();
+    const Shown shown[] = {{"Sketch_FailingDefaultWindow.png", {754, 470}, 1, &failing},
+                           {"Sketch_Scaled200On1024x768.png", {340, 240}, 2, &belled}};
+    for (const Shown& s : shown) {
+        const SketchCanvasSheet sheet = SheetForCanvas(s.canvas, s.ratio);
+        ImageSurface picture(sheet.pixels, Qt::white, sheet.dotsPerInch);
+        EXPECT_EQ(DrawFoundationSketch(picture, *s.project), 0) << s.name;
+        EXPECT_TRUE(picture.Image().save(ShotPath(QString::fromLatin1(s.name))));
+    }
+}
+
 TEST_F(DrawingPicturesTest, FoundationSketchWindowPrintedAsPdf)
 {
     QTemporaryDir folder;
     SetProgramPlaces({folder.path().toStdString(), folder.path().toStdString() + "/user", folder.path().toStdString()});
-    ProjectState project = BelledWithAnchors();
+    ProjectState project = test::BelledWithAnchors();
     const QString printed = ShotPath(QStringLiteral("Sketch_Printed.pdf"));
     frmSketch window([&](DrawingSurface& surface) { return DrawFoundationSketch(surface, project); },
                      [&](QPrinter& printer) {

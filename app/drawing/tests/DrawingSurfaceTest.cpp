@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -27,6 +28,61 @@ TEST_F(DrawingSurfaceTest, ScaleModesMeasureTheSameArea)
     surface.Scale(0, 0, 11, 8.5);
     EXPECT_DOUBLE_EQ(surface.ScaleWidth(), 11);
     EXPECT_DOUBLE_EQ(surface.ScaleHeight(), 8.5);
+}
+
+// What a line leaves on its image: its thickness across x = 0.5 in, and the
+// dark runs along its middle from 0.1 in to 0.9 in, in millimetres.
+struct LineOnImage {
+    double thicknessMm = 0;
+    std::vector<double> runsMm;
+};
+
+LineOnImage Measure(const QImage& image, int dotsPerInch, int middleRow)
+{
+    const double mmPerDot = 25.4 / dotsPerInch;
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    LineOnImage line;
+    int across = 0;
+    for (int y = 0; y < image.height(); ++y) across += dark(dotsPerInch / 2, y) ? 1 : 0;
+    line.thicknessMm = across * mmPerDot;
+    int run = 0;
+    for (int x = dotsPerInch / 10; x < dotsPerInch * 9 / 10; ++x) {
+        if (dark(x, middleRow)) {
+            ++run;
+        } else if (run > 0) {
+            line.runsMm.push_back(run * mmPerDot);
+            run = 0;
+        }
+    }
+    return line;
+}
+
+// A pen given in millimetres is as wide, and a dash-dot line as dashed, on a
+// 96-dpi screen as on a 1200-dpi printer page; in dots it printed a hairline
+// and dashes of a few dots that read as a solid line.
+TEST_F(DrawingSurfaceTest, PensAndDashesInMillimetresOnEveryResolution)
+{
+    for (const int dpi : {96, 1200}) {
+        ImageSurface solid(QSize(dpi, dpi / 4), Qt::white, dpi);
+        solid.SetScaleMode(kScaleInches);
+        solid.SetPenUnits(0.25, 0.75);
+        solid.SetDrawWidth(4);
+        solid.Line({0, 0.125}, {1, 0.125});
+        EXPECT_NEAR(Measure(solid.Image(), dpi, dpi / 8).thicknessMm, 1.0, 25.4 / dpi + 0.01) << dpi;
+
+        ImageSurface centreLine(QSize(dpi, dpi / 4), Qt::white, dpi);
+        centreLine.SetScaleMode(kScaleInches);
+        centreLine.SetPenUnits(0.25, 0.75);
+        centreLine.SetDrawStyle(kDrawDashDot);
+        centreLine.Line({0, 0.125}, {1, 0.125});
+        const LineOnImage dashed = Measure(centreLine.Image(), dpi, dpi / 8);
+        // 3 mm dashes and 0.75 mm dots, 1.5 mm apart: a long and a short run each 6.75 mm.
+        ASSERT_GE(dashed.runsMm.size(), 4u) << dpi;
+        const double longest = *std::max_element(dashed.runsMm.begin(), dashed.runsMm.end());
+        const double shortest = *std::min_element(dashed.runsMm.begin() + 1, dashed.runsMm.end());
+        EXPECT_NEAR(longest, 3.0, 2 * 25.4 / dpi + 0.05) << dpi;
+        EXPECT_NEAR(shortest, 0.75, 2 * 25.4 / dpi + 0.05) << dpi;
+    }
 }
 
 TEST_F(DrawingSurfaceTest, NonFiniteCoordinatesDrawNothing)

@@ -262,14 +262,17 @@ TEST_F(ElevationTest, UnknownOutputUnitsDrawNothing)
     EXPECT_TRUE(sheet.Primitives().empty());
 }
 
-TEST_F(ElevationTest, MetricLengthsAreLabelledInMillimetres)
+// A metric elevation is given its lengths in millimetres and writes them as
+// given: scaled again, a length rounded in metres read 7320 for 7315.
+TEST_F(ElevationTest, MetricLengthsAreWrittenAsGiven)
 {
     project.udtShafts.udtShaft[1].udtDesignParams.iOutUnits = 2;
-    image.PierHeight = 9.5F;
-    image.RebarCageLength = 9.5F;
+    image.PierHeight = 7315;
+    image.RebarCageLength = 6096;
     RecordingSurface sheet(11, 14);
     Draw(sheet, Drawn{});
-    EXPECT_NE(Text(sheet, QStringLiteral("9500")), nullptr);
+    EXPECT_NE(Text(sheet, QStringLiteral("7315")), nullptr);
+    EXPECT_NE(Text(sheet, QStringLiteral("6096")), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "TestApplication.h"
 #include "drawing/FoundationSketch.h"
 #include "drawing/ImageSurface.h"
+#include "drawing/SketchWindow.h"
+#include "model/DesignFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +66,7 @@ TEST_F(FoundationSketchTest, ABreakOnlyForAShaftMoreThanFiveDiametersLong)
     };
     for (const Case c : {Case{15, 0, false}, Case{15.03F, 0, true}, Case{30, 6, false}, Case{30.06F, 6, true}}) {
         const ProjectState project = test::SketchProject({3, c.length, c.bell, c.bell > 0 ? 2.0F : 0.0F});
-        const auto g = ElevationOnPage(project, 11, 8.5);
+        const auto g = ElevationOnPage(project, {0, 11, 8.5});
         ASSERT_TRUE(g);
         EXPECT_EQ(g->broken, c.broken) << c.length;
         EXPECT_NEAR(g->height, 0.675 * 8.5, 1e-5);
@@ -72,30 +74,35 @@ TEST_F(FoundationSketchTest, ABreakOnlyForAShaftMoreThanFiveDiametersLong)
         EXPECT_NEAR(g->width, 0.15 * 11, 1e-5);
         EXPECT_NEAR(g->shaftDia, c.bell > 0 ? 0.15 * 11 / 2 : 0.15 * 11, 1e-5);
     }
-    EXPECT_FALSE(ElevationOnPage(test::SketchProject({3, 0}), 11, 8.5));
-    EXPECT_FALSE(ElevationOnPage(test::SketchProject({0, 30}), 11, 8.5));
+    EXPECT_FALSE(ElevationOnPage(test::SketchProject({3, 0}), {0, 11, 8.5}));
+    EXPECT_FALSE(ElevationOnPage(test::SketchProject({0, 30}), {0, 11, 8.5}));
 }
 
-TEST_F(FoundationSketchTest, TitleRowsCentredUnlessTheStartWouldBeOffThePage)
+// The title block's rows are centred in it, in smaller type where one would
+// run over its edges (a long design name on a small window); a row too long
+// even in the smallest type starts inside the block.
+TEST_F(FoundationSketchTest, TitleRowsStayInsideTheTitleBlock)
 {
     ProjectState project = test::SketchProject();
     ShaftRecord& design = project.udtShafts.udtShaft[1];
-    design.udtProjectInfo.sCoName = std::string(60, 'W');   // wider than the block, centred over it
-    design.udtProjectInfo.sProjName = std::string(400, 'W');  // the centred start would be off the page
+    design.udtProjectInfo.sCoName = std::string(60, 'W');   // fits in smaller type
+    design.udtProjectInfo.sProjName = std::string(400, 'W');  // fits in none
     RecordingSurface page = Page(11, 8.5);
     DrawFoundationSketch(page, project);
     const double X = 0.6 * 11, W = 0.35 * 11;
-    for (const std::string& row : {design.udtProjectInfo.sProjName, design.udtProjectInfo.sCoName,
-                                   std::string("FOUNDATION SKETCH - P-1")}) {
+    for (const std::string& row : {design.udtProjectInfo.sCoName, std::string("FOUNDATION SKETCH - P-1")}) {
         const DrawnPrimitive* text = page.FindText(QString::fromStdString(row));
         ASSERT_NE(text, nullptr);
         page.SetFontName(text->font.family());
         page.SetFontSize(text->font.pointSizeF());
         page.SetFontBold(true);
-        const double centred = X + (W - page.TextWidth(text->text)) / 2;
-        EXPECT_NEAR(text->a.x(), centred < 0 ? X + 0.025 * W : centred, 1e-6) << row.size();
+        const double width = page.TextWidth(text->text);
+        EXPECT_NEAR(text->a.x(), X + (W - width) / 2, 1e-6) << row.size();
+        EXPECT_LE(width, W) << row.size();
     }
-    EXPECT_LT(page.FindText(QString::fromStdString(design.udtProjectInfo.sCoName))->a.x(), X);
+    const DrawnPrimitive* tooLong = page.FindText(QString::fromStdString(design.udtProjectInfo.sProjName));
+    ASSERT_NE(tooLong, nullptr);
+    EXPECT_NEAR(tooLong->a.x(), X + 0.025 * W, 1e-6);
 }
 
 TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
@@ -244,4 +251,179 @@ TEST_F(FoundationSketchTest, ADesignWithoutSizesDrawsNoViewOfThem)
 }
 
 }  // namespace
+}  // namespace fundara
+
+namespace fundara {
+namespace {
+
+// Sheets that reach every corner of the layout: a bell with anchors and a
+// note, a slender metric shaft drawn with a break, a caisson, a cased shaft
+// and a design that fails, with the note above the frame.
+std::vector<std::pair<const char*, ProjectState>> CrowdedSketches()
+{
+    std::vector<std::pair<const char*, ProjectState>> sketches;
+    sketches.emplace_back("belled", test::BelledWithAnchors());
+    sketches.emplace_back("slender metric", test::SketchProject({3, 90, 0, 0, SI}));
+    sketches.emplace_back("wide metric", test::SketchProject({3.937F, 32.8F, 0, 0, SI}));  // 1200mm
+    sketches.emplace_back("caisson", test::SketchProject({3, 30, 0, 0, English, 2}));
+    ProjectState cased = test::SketchProject({4, 40});
+    cased.udtAxial.udtAxialParams.bSteelCasing = -1;
+    cased.udtAxialSI.udtAxialParams.rCasingLength = 12 * 0.3048F;
+    sketches.emplace_back("cased", cased);
+    ProjectState failing = test::BelledWithAnchors();
+    SetShearBeyondSection(failing, true);
+    failing.udtRigidDesign.udtActualDesign.udtUltCapacity.Redim(0, 0);
+    sketches.emplace_back("failing", failing);
+    return sketches;
+}
+
+// The texts drawn into the square of the plan's or the section's circle (as
+// the tie label ran through the plan on a small window), in device pixels.
+std::vector<std::string> TextsOverTheViews(const RecordingSurface& page)
+{
+    const double dpi = page.Image().logicalDpiX();
+    const double shorter = std::min(page.Image().width(), page.Image().height()) / dpi;
+    std::vector<std::string> over;
+    for (const DrawnPrimitive& view : page.Primitives()) {
+        if (view.type != Type::Circle || view.radius < 0.05 * shorter) continue;  // a bar or an anchor
+        const QRectF square((view.a.x() - view.radius) * dpi, (view.a.y() - view.radius) * dpi,
+                            2 * view.radius * dpi, 2 * view.radius * dpi);
+        for (const DrawnPrimitive& text : page.Primitives()) {
+            if (text.type != Type::Text && text.type != Type::VerticalText) continue;
+            const QRectF shared = square.intersected(text.deviceBox);
+            if (shared.width() > 1 && shared.height() > 1) over.push_back(text.text.toStdString());
+        }
+    }
+    return over;
+}
+
+}  // namespace
+
+// Each dimension the sketch writes is the shaft's own value in the unit it
+// is written in: feet at the design's decimals, or whole millimetres, never
+// millimetres of a length rounded in metres (7320 for 7315.2). The shaft is
+// 24 ft (7315.2 mm) long and 3 ft (914.4 mm) across, its bell 7.5 ft
+// (2286 mm) by 3.5 ft (1066.8 mm), its cover 3 in (76.2 mm), its cage
+// 20 ft (6096 mm), its ties 12 in (304.8 mm) apart.
+TEST(SketchDimensions, TheShaftsOwnValuesInEachUnitSystem)
+{
+    test::EnsureApplication();
+    struct Case {
+        UnitSystem output;
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        {English, {"24", "20", "7.5", "3.5", "3'", "3\" Typ", "22 # 4 @ 12\" o.c."}},
+        {SI, {"7315", "6096", "2286", "1067", "914mm", "76mm Typ", "22 - 10mm  @ 305mm o.c."}},
+        {Metric, {"7315", "6096", "2286", "1067", "914mm", "76mm Typ", "22 - 10mm  @ 305mm o.c."}},
+    };
+    for (const Case& c : cases) {
+        ProjectState project = test::SketchProject({3, 24, 7.5F, 3.5F, c.output});
+        RebarDesignRecord& bars = project.udtRigidDesign.udtActualDesign;
+        bars.rCageLength = c.output == English ? 20 : 20 * 0.3048F;
+        bars.rTieSpacing = c.output == English ? 12 : 304.8F;
+        RecordingSurface page(11, 8.5);
+        ASSERT_EQ(DrawFoundationSketch(page, project), 0);
+        std::vector<QString> written;  // the tie label reads upwards
+        for (const DrawnPrimitive& p : page.Primitives())
+            if (p.type == Type::Text || p.type == Type::VerticalText) written.push_back(p.text);
+        for (const QString& text : c.texts)
+            EXPECT_NE(std::find(written.begin(), written.end(), text), written.end())
+                << text.toStdString() << " in unit system " << c.output;
+    }
+}
+
+// No text of the sketch is drawn over another, or into the plan or the
+// section, on any sheet the window draws it on (a window at 200 % on a 1024 x 768 screen put the tie label through
+// the plan and the elevation's title through the title block), nor on the
+// printed page.
+TEST(SketchLayout, NoTextOverprintsAnother)
+{
+    test::EnsureApplication();
+    // Canvases of the default window, of a 1600 x 1000 and a 1024 x 768
+    // screen at 100, 150 and 200 %, and of a long low and a tall window.
+    struct Canvas {
+        QSize logical;
+        double ratio;
+    };
+    const Canvas canvases[] = {{{754, 470}, 1},  {{1300, 850}, 1},  {{820, 520}, 1.5}, {{560, 330}, 2},
+                               {{770, 590}, 1},  {{340, 240}, 2},   {{1500, 400}, 1}, {{600, 900}, 1},
+                               {{672, 480}, 1}};  // the least sheet, 7 x 5 in
+    for (auto& [name, project] : CrowdedSketches()) {
+        for (const Canvas& canvas : canvases) {
+            const SketchCanvasSheet sheet = SheetForCanvas(canvas.logical, canvas.ratio);
+            RecordingSurface page(sheet.pixels, sheet.dotsPerInch);
+            ASSERT_EQ(DrawFoundationSketch(page, project), 0);
+            EXPECT_EQ(page.OverprintedTexts(), std::vector<std::string>{})
+                << name << " on " << canvas.logical.width() << " x " << canvas.logical.height() << " at "
+                << canvas.ratio;
+            EXPECT_EQ(TextsOverTheViews(page), std::vector<std::string>{})
+                << name << " on " << canvas.logical.width() << " x " << canvas.logical.height() << " at "
+                << canvas.ratio;
+        }
+        RecordingSurface paper(11, 8.5, SurfaceKind::Printer);
+        ASSERT_EQ(DrawFoundationSketch(paper, project), 0);
+        EXPECT_EQ(paper.OverprintedTexts(), std::vector<std::string>{}) << name << " on paper";
+    }
+}
+
+// The note of a failing design stands in its own band above the frame, on
+// the default window's sheet as on paper: drawn into the frame, it hid the
+// elevation's dimensions. Without a note the frame keeps its place.
+TEST(SketchLayout, TheFailureNoteStandsAboveTheFrame)
+{
+    test::EnsureApplication();
+    ProjectState failing = test::BelledWithAnchors();
+    SetShearBeyondSection(failing, true);
+    const std::string summary = FailureSummary(DesignFailureLines(failing, failing.iAnalysisBasis));
+    ASSERT_FALSE(summary.empty());
+    const SketchCanvasSheet window = SheetForCanvas({754, 470}, 1);
+    RecordingSurface onScreen(window.pixels, window.dotsPerInch);
+    RecordingSurface onPaper(11, 8.5, SurfaceKind::Printer);
+    for (RecordingSurface* page : {&onScreen, &onPaper}) {
+        ASSERT_EQ(DrawFoundationSketch(*page, failing), 0);
+        const DrawnPrimitive* border = nullptr;
+        QString note;
+        double noteBottom = 0;
+        for (const DrawnPrimitive& p : page->Primitives()) {
+            if (p.type == Type::Box && !border) border = &p;
+            if (p.type != Type::Text || p.color != QColor(255, 0, 0)) continue;
+            note += (note.isEmpty() ? QString() : QStringLiteral(" ")) + p.text;
+            noteBottom = std::max(noteBottom, p.deviceBox.bottom());
+        }
+        ASSERT_NE(border, nullptr);
+        EXPECT_EQ(note.toStdString(), summary);
+        const double frameTop = border->a.y() * page->Image().logicalDpiY();
+        EXPECT_LE(noteBottom, frameTop) << page->Image().width();
+        // Every text of the views below the note: the elevation's top level too.
+        for (const DrawnPrimitive& t : page->Texts())
+            if (t.color != QColor(255, 0, 0)) {
+                EXPECT_GE(t.deviceBox.top(), noteBottom) << t.text.toStdString();
+            }
+    }
+    ProjectState passing = test::BelledWithAnchors();
+    RecordingSurface plain(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(plain, passing), 0);
+    EXPECT_NEAR(plain.Primitives().front().a.y(), 0.85, 1e-6);
+}
+
+// The window draws on a canvas of its own device pixels, at the screen's
+// resolution, until the sheet would be smaller than the least the layout
+// holds; then the whole sheet is drawn smaller.
+TEST(SketchLayout, TheWindowDrawsTheWholeSheetSmallerOnASmallCanvas)
+{
+    const SketchCanvasSheet large = SheetForCanvas({1000, 700}, 1);
+    EXPECT_EQ(large.pixels, QSize(1000, 700));
+    EXPECT_EQ(large.dotsPerInch, 96);
+    const SketchCanvasSheet sharp = SheetForCanvas({1000, 700}, 2);
+    EXPECT_EQ(sharp.pixels, QSize(2000, 1400));
+    EXPECT_EQ(sharp.dotsPerInch, 192);
+    for (const QSize small : {QSize(400, 600), QSize(900, 300)}) {
+        const SketchCanvasSheet sheet = SheetForCanvas(small, 2);
+        EXPECT_GE(sheet.pixels.width() / double(sheet.dotsPerInch), kLeastSheetInches.width());
+        EXPECT_GE(sheet.pixels.height() / double(sheet.dotsPerInch), kLeastSheetInches.height());
+        EXPECT_LT(sheet.dotsPerInch, 192);
+    }
+}
+
 }  // namespace fundara

@@ -97,20 +97,6 @@ TEST_F(SectionPlanTest, TheBarsLieInsideTheDesignsOwnTie)
     }
 }
 
-TEST_F(SectionPlanTest, PrinterPensWhateverTheCallerAsks)
-{
-    RecordingSurface s(5, 5, SurfaceKind::Printer);
-    s.SetScaleMode(kScaleInches);
-    design.iNumLongBars = 6;
-    SectionPlanView v = View();
-    v.drawingWidth = 2;
-    DrawSectionPlan(s, v, design, project);
-    const std::vector<DrawnPrimitive> circles = Of(s, Type::Circle);
-    ASSERT_GE(circles.size(), 2U);
-    EXPECT_EQ(circles[0].width, 6);
-    EXPECT_EQ(circles[1].width, 16);
-}
-
 TEST_F(SectionPlanTest, NoBarsDrawsTheTwoCirclesAndNoSizeDrawsNothing)
 {
     RecordingSurface s(5, 5);

@@ -70,4 +70,30 @@ inline ProjectState SketchProject(const SketchDesign& d = {})
     return project;
 }
 
+// The belled shaft with a rectangular pattern of four anchors, a long note
+// and unit costs: every view and box of the sheet in use.
+inline ProjectState BelledWithAnchors()
+{
+    ProjectState project = test::SketchProject({3, 24, 7.5F, 4});
+    AnchorLayoutRecord& a = project.udtAnchorLayout;
+    a.iAnchorPattern = 0;
+    a.iNumAnchorsX = 2;
+    a.iNumAnchorsZ = 2;
+    a.iNumAnchors = 4;
+    a.rSpacingX = 12;
+    a.rSpacingZ = 12;
+    a.bShowOnSketch = -1;
+    a.sAnchorNote = "4 - 1 1/4 in DIA. ANCHOR BOLTS, 36 in EMBEDMENT, 6 in PROJECTION";
+    a.udtAnchorXZ.Redim(0, 4);
+    a.udtAnchorXZ[1] = {-6, 6};
+    a.udtAnchorXZ[2] = {6, 6};
+    a.udtAnchorXZ[3] = {-6, -6};
+    a.udtAnchorXZ[4] = {6, -6};
+    project.udtCostOptions.bUnitCostsEntered = -1;
+    project.udtCostOptions.udtUnitCosts.rConcrete = 150;
+    project.udtCostOptions.udtUnitCosts.rDrilling = 80;
+    project.udtCostOptions.udtUnitCosts.rReinfSteel = 1.2F;
+    return project;
+}
+
 }  // namespace fundara::test

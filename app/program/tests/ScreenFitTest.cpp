@@ -11,7 +11,9 @@
 #include "ShellTestSupport.h"
 #include "WindowFit.h"
 #include "drawing/ImageSurface.h"
+#include "drawing/FoundationSketch.h"
 #include "drawing/LoadPicture.h"
+#include "drawing/SketchWindow.h"
 #include "input/soil/SoilProfileDialog.h"
 #include "input/soil/SoilProfilePicture.h"
 #include "options/DesignCodes.h"
@@ -295,6 +297,33 @@ TEST_F(ScreenFitTest, TheLoadPictureShowsEachLoadWhole)
                 EXPECT_TRUE(read) << node << " row " << row << ": " << label << " on " << ScreenName().toStdString();
             }
         }
+    }
+}
+
+// The design sketch as its window draws it on this screen at this scale: no
+// text over another (at 200 % on 1024 x 768 the tie label ran through the
+// plan and the elevation's title through the title block).
+TEST_F(ScreenFitTest, TheDesignSketchOverprintsNoText)
+{
+    for (const std::size_t example : {0u, 1u, 2u, 7u}) {
+        Choose({"Examples", ToQ(kExampleProjects[example].caption)});
+        Choose({"Run"});
+        SelectNode(node_text::kDesignSketch);
+        QApplication::processEvents();
+        QWidget* page = Page();
+        auto* sketch = dynamic_cast<frmSketch*>(page);
+        if (!sketch && page) sketch = page->findChild<frmSketch*>();
+        ASSERT_NE(sketch, nullptr);
+        const SketchCanvasSheet sheet = sketch->Sheet();
+        RecordingSurface surface(sheet.pixels, sheet.dotsPerInch);
+        ProjectState sketched = Project();
+        ASSERT_EQ(DrawFoundationSketch(surface, sketched), 0);
+        EXPECT_EQ(surface.OverprintedTexts(), std::vector<std::string>{})
+            << kExampleProjects[example].caption << " on " << ScreenName().toStdString();
+        EXPECT_TRUE(SaveScreenshot(QStringLiteral("Fit-%1-Sketch-%2").arg(ScreenName()).arg(example)));
+        messages_.Clear();
+        messages_.QueueAnswer(MessageAnswer::No);  // save the project?
+        Choose({"File", "Close"});
     }
 }
 

@@ -39,7 +39,9 @@ public:
     float CircleCenterX = 0;
     float CircleCenterY = 0;
 
-    // Labels and dimensions of the shaft elevation.
+    // Labels and dimensions of the shaft elevation: lengths as they are
+    // written (feet for English output, millimetres otherwise), levels in
+    // feet or metres.
     std::string LongBarText;
     std::string TieBarText;
     std::string RebCoverText;

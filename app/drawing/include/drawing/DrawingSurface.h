@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -56,6 +57,7 @@ struct DrawnPrimitive {
     QColor fillColor;
     QString text;
     QFont font;
+    QRectF deviceBox;  // where a text stands on the device, in device pixels
 };
 
 class DrawingSurface {
@@ -78,9 +80,19 @@ public:
     void SetCurrentX(double x);
     void SetCurrentY(double y);
 
-    // Pen, fill and font.
+    // Pen, fill and font. A width is in device pixels, or in pen units once
+    // SetPenUnits gave them.
     int DrawWidth() const { return drawWidth_; }
-    void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    void SetDrawWidth(int width) { drawWidth_ = width < 1 ? 1 : width; }
+    // Pens sized in millimetres, which each device converts by its own
+    // resolution: a DrawWidth of n then draws n × penUnitMm wide (never less
+    // than one device pixel), and the dashes and gaps of a dashed style are
+    // whole dashUnitMm long. A line then has one weight and one dash on
+    // screen and on a 1200-dpi printer, where a width in dots printed as a
+    // hairline and a dash of a few dots as a solid line.
+    void SetPenUnits(double penUnitMm, double dashUnitMm);
+    // The width of the pen in the current scale.
+    double DrawWidthInScale() const { return PenPixels() * PixelWidth(); }
     int DrawStyle() const { return drawStyle_; }
     void SetDrawStyle(int style) { drawStyle_ = style; }
     int FillStyle() const { return fillStyle_; }
@@ -139,6 +151,8 @@ private:
     QPointF ToDevice(QPointF user) const;
     QPointF ToDeviceStep(QPointF step) const;
     QPen MakePen(const QColor& color) const;
+    double PenPixels() const;
+    double DevicePixelsPerMm() const;
     QColor Resolve(const std::optional<QColor>& color) const { return color.value_or(foreColor_); }
 
     SurfaceKind kind_;
@@ -147,6 +161,8 @@ private:
     QPointF userSize_{1, 1};
     QPointF current_;
     int drawWidth_ = 1;
+    std::optional<double> penUnitMm_;
+    double dashUnitMm_ = 0;
     int drawStyle_ = kDrawSolid;
     int fillStyle_ = kFillTransparent;
     QColor fillColor_{Qt::black};

@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <string>
 #include <vector>
 
 namespace fundara {
@@ -37,12 +38,17 @@ private:
 class RecordingSurface : public ImageSurface {
 public:
     RecordingSurface(double widthInches, double heightInches, SurfaceKind kind = SurfaceKind::Screen);
+    // A picture of the given size in pixels at the given resolution, as a window shows it.
+    RecordingSurface(QSize pixels, int dotsPerInch);
 
     const std::vector<DrawnPrimitive>& Primitives() const { return log_; }
     void ForgetPrimitives() { log_.clear(); }
     // The texts drawn, in order; the first that reads `text`, or nullptr.
     std::vector<DrawnPrimitive> Texts() const;
     const DrawnPrimitive* FindText(const QString& text) const;
+    // Each pair of texts drawn over one another ("first / second"): their
+    // boxes on the device share more than a pixel each way.
+    std::vector<std::string> OverprintedTexts() const;
 
 protected:
     void Record(const DrawnPrimitive& primitive) override { log_.push_back(primitive); }

@@ -18,7 +18,7 @@ struct ProjectState;
 // Sizes in the surface's units after the scale mode is set.
 struct SectionPlanView {
     int16_t scalingMode = kScaleInches;
-    float drawingWidth = 2;  // pen of the shaft circle; 6 on the printer
+    float drawingWidth = 2;  // pen of the shaft circle
     float diameter = 0;      // drawn shaft diameter D
     float left = 0;          // bounding square of the shaft circle
     float top = 0;

@@ -5,6 +5,7 @@
 
 #include "drawing/ImageSurface.h"
 
+#include <QSizeF>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,6 +25,22 @@ using SketchPainter = std::function<int16_t(DrawingSurface&)>;
 // Lets the user choose a printer; false when the user cancelled.
 using PrinterChooser = std::function<bool(QPrinter&)>;
 
+// The picture a canvas of `logical` pixels, each `pixelRatio` device pixels
+// across, shows the sketch on: the canvas in device pixels (no wider than
+// twice its height, no taller than one and a half times its width: the
+// views are placed by the sheet's width and height, and a sheet of other
+// proportions pushes the labels of one view into another), at the screen's
+// 96 dots per logical inch while that leaves the sketch a sheet of at least
+// kLeastSheetInches; a smaller canvas draws the whole sheet smaller (fewer
+// dots per inch), texts and views together, so that no text is pushed over
+// another.
+struct SketchCanvasSheet {
+    QSize pixels;
+    int dotsPerInch = 96;
+};
+inline constexpr QSizeF kLeastSheetInches{7.0, 5.0};
+SketchCanvasSheet SheetForCanvas(QSize logical, double pixelRatio);
+
 // The window's client area from 5 pixels below `below` to the bottom edge,
 // full width, put on the clipboard and returned.
 QImage CaptureFormToClipboard(QWidget& window, const QWidget& below);
@@ -39,6 +56,8 @@ public:
     // The sketch drawn on a picture of its own `size`, whatever the window's
     // size: the reports carry the same picture on every screen.
     QImage Render(QSize size) const;
+    // The picture the sketch is drawn on at the window's size and scale.
+    SketchCanvasSheet Sheet() const;
     // The picture saved by the capture command, in the per-user data folder.
     static std::filesystem::path CapturePath();
     // Writes `picture` as BMP to CapturePath(), making the per-user data
@@ -67,6 +86,7 @@ private:
     QPushButton* cmdPrint_;
     QPushButton* cmdCaptureImage_;
     std::unique_ptr<ImageSurface> canvas_;
+    QImage shown_;
 };
 
 }  // namespace fundara
