@@ -230,6 +230,37 @@ TEST_F(FoundationSketchTest, TheSectionTurnsTheBarsAsTheCheckedDesign)
     EXPECT_EQ(CircleAt(page, centre + QPointF(ring, 0), bar), nullptr);
 }
 
+// Anchor bolts used as the bars stand in the plan where section A-A draws the
+// bars, whatever coordinates the layout kept from before: 8 bars turned half
+// a pitch on the 28 in circle of the 36 in shaft (3 in cover, 0.5 in ties).
+TEST_F(FoundationSketchTest, AnchorsThatAreTheBarsStandOnTheSectionsBarCircle)
+{
+    ProjectState project = test::SketchProject();
+    project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    RebarDesignRecord& inUse = project.udtRigidDesign.udtActualDesign;
+    inUse.iNumLongBars = 8;
+    inUse.iBarOrientation = 1;
+    AnchorLayoutRecord& typed = project.udtAnchorLayout;
+    typed.iAnchorPattern = 2;
+    typed.bUserCoordinates = -1;
+    typed.bShowOnSketch = -1;
+    typed.iNumAnchors = 9;
+    typed.udtAnchorXZ.Redim(9);
+    typed.udtAnchorGeom.Redim(9);
+    for (int i = 1; i <= 9; ++i) typed.udtAnchorXZ[i] = {static_cast<float>(i), 6};
+    RecordingSurface page = Page(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(page, project), 0);
+    const double S = 8.5, ring = 0.1 * S * 28 / 36, pi = std::acos(-1.0);
+    const QPointF plan(0.6 * 11 + 0.1 * S, 0.175 * 8.5 + 0.1 * S);
+    const QPointF section(0.6 * 11 + 0.1 * S, 0.525 * 8.5 + 0.1 * S);
+    for (int k = 0; k < 8; ++k) {
+        const double angle = pi / 8 + k * pi / 4;
+        const QPointF at(ring * std::cos(angle), ring * std::sin(angle));
+        EXPECT_NE(CircleAt(page, section + at, 0.0175 * S / 2), nullptr) << "bar " << k + 1;
+        EXPECT_NE(CircleAt(page, plan + QPointF(at.x(), -at.y()), 0.0175 * 8.5 / 2), nullptr) << "anchor " << k + 1;
+    }
+}
+
 TEST_F(FoundationSketchTest, ADesignWithoutSizesDrawsNoViewOfThem)
 {
     ProjectState project = test::SketchProject({0, 0});
