@@ -300,12 +300,12 @@ TEST_F(frmUltCapacityTest, ActualRebarDesignShowsHowTheRunSetTheCage)
     run.project.cageRule = {true, 1.5748f, 4.0f, 5.5748f, 9.144f, false, 9.144f};
     auto page = Open(n::kActualRebarDesign);
     EXPECT_FALSE(page->CageRuleLabel()->isHidden());
-    EXPECT_EQ(page->CageRuleLabel()->text().split(QLatin1Char('\n')),
-              (QStringList{QStringLiteral("Development Length: 5.17 ft"),
-                           QStringLiteral("Moment Cross-over Depth, Rigid Basis: 13.12 ft"),
-                           QStringLiteral("Rigid Basis Cage (cross-over + development length): 18.29 ft"),
-                           QStringLiteral("Moment Cross-over Depth, Finite Element Basis: 30.00 ft"),
-                           QStringLiteral("Program Cage Set By: finite element basis (the longer cage), 30.00 ft")}));
+    EXPECT_EQ(page->CageRuleLabel()->text().toStdString(),
+              "Development Length: 5.17 ft\n"
+              "Moment Cross-over Depth, Rigid Basis: 13.12 ft\n"
+              "Rigid Basis Cage (cross-over + development length): 18.29 ft\n"
+              "Moment Cross-over Depth, Finite Element Basis: 30.00 ft\n"
+              "Program Cage Set By: finite element basis (the longer cage), 30.00 ft");
     testing::SaveShot(*page, QStringLiteral("frmUltCapacity_cage_rule"), {900, 640});
     EXPECT_TRUE(Open(n::kUltimateCapacity)->CageRuleLabel()->isHidden());
 }
