@@ -133,7 +133,7 @@ TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
 
 // Values worked out in another unit, or by a unit cost, are written as the
 // design shows its numbers (two decimals here): anchors of 20 mm at 200 mm
-// read in inches, used as the longitudinal bars, and a cost of
+// read in inches, used as the longitudinal bars or laid out apart, and a cost of
 // 30 ft x 1.23456 = 37.0368.
 TEST_F(FoundationSketchTest, ConvertedSizesAndTheCostAtTheDesignsDecimals)
 {
@@ -158,15 +158,23 @@ TEST_F(FoundationSketchTest, ConvertedSizesAndTheCostAtTheDesignsDecimals)
     RecordingSurface page = Page(11, 8.5);
     ASSERT_EQ(DrawFoundationSketch(page, project), 0);
     EXPECT_NE(page.FindText("Cost = 37.04 (Units)"), nullptr);
-    int spacings = 0;
     int anchorSizes = 0;  // the elevation's label, wrapped: 10 - 0.79" DIA. A.B.
     for (const DrawnPrimitive& t : page.Texts()) {
-        spacings += t.text == QStringLiteral("7.87\"") ? 1 : 0;
         anchorSizes += t.text.startsWith(QStringLiteral("10 - 0.79\"")) ? 1 : 0;
         EXPECT_FALSE(t.text.contains(QStringLiteral("7874"))) << t.text.toStdString();
     }
-    EXPECT_EQ(spacings, 2);
     EXPECT_EQ(anchorSizes, 1);
+    // Anchors that are the bars stand on the bar circle; the rectangle of
+    // separate anchors gets its spacings.
+    project.udtAnchorTables.bUseAnchorsAsRebars = 0;
+    RecordingSurface separate = Page(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(separate, project), 0);
+    int spacings = 0;
+    for (const DrawnPrimitive& t : separate.Texts()) {
+        spacings += t.text == QStringLiteral("7.87\"") ? 1 : 0;
+        EXPECT_FALSE(t.text.contains(QStringLiteral("7874"))) << t.text.toStdString();
+    }
+    EXPECT_EQ(spacings, 2);
 }
 
 // Every take-off row stays inside its box, on a landscape and an upright page
