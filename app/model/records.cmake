@@ -1,6 +1,8 @@
 # The design records, the project-wide records and their operations.
 target_sources(fundara_model PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/AnalysisResets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/BarCircle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/CageLengthRule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/CombinationText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/DesignList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/NodeShears.cpp
@@ -11,6 +13,7 @@ target_sources(fundara_model PRIVATE
 
 fundara_add_tests(fundara_records_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/AnalysisResetsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/CageLengthRuleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/CombinationTextTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/DesignListTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/NodeShearsTest.cpp

@@ -189,7 +189,7 @@ int16_t ValidateActualDesign(ProjectState& project, ActualDesignEntries& entries
     // to whole inches or millimetres as the program designs give it.
     actual.rLongBarSpacing =
         static_cast<float>(std::floor(ConvertValueFromSI(kPi * barCircle / *count, english ? "Inch" : "Millimeter")));
-    actual.rCageLength = cageLength;
+    ties::ChangeCageLength(si.udtDesignParams, cageLength, actual);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "widgets/ResultGridLook.h"
 #include "widgets/ResultMarks.h"
 #include "run/longitudinal/LongitudinalRebar.h"
+#include "run/ties/TieZones.h"
 #include "settings/ProgramMessage.h"
 #include "shell/DesignInUseChange.h"
 #include "shell/DocumentTree.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -159,6 +161,11 @@ void frmUltCapacity::BuildControls()
     form->addWidget(lblRebCageLen_, 4, 3);
     form->addWidget(txtRebCageLen_, 4, 4);
     form->setColumnMinimumWidth(2, 16);
+    // How the program's cage came about, for the engineer to check.
+    lblCageRule_ = new QLabel;
+    lblCageRule_->setObjectName(QStringLiteral("lblCageRule"));
+    lblCageRule_->setWordWrap(true);
+    form->addWidget(lblCageRule_, 6, 0, 1, 5);
 
     auto* keys = new NumericKeyFilter(this);
     for (QLineEdit* edit : {txtLongBarSize_, txtLongNumBars_, txtTieBarSize_, txtTieNumBars_, txtRebCageLen_})
@@ -288,6 +295,17 @@ void frmUltCapacity::SetCapacityEditMode(bool editable)
         ShowChosenDesign();
     }
     basis_.Show(Project().iAnalysisBasis);
+    ShowCageRule();
+}
+
+void frmUltCapacity::ShowCageRule()
+{
+    QStringList lines;
+    if (bShowActual_)
+        for (const CageRuleLine& line : CageRuleLines(context_.project))
+            lines << QString::fromStdString(line.caption + ": " + line.value);
+    lblCageRule_->setText(lines.join(QLatin1Char('\n')));
+    lblCageRule_->setVisible(!lines.isEmpty());
 }
 
 // A change of basis does not change the project and keeps pending edits pending.
@@ -418,7 +436,9 @@ int16_t frmUltCapacity::ShowActualDesign()
         }
         RebarDesignRecord& actual = udtDesign_.udtActualDesign;
         const CageLimits limits = CageLimitsOf(Project(), run_().feMoments.rFECageLength);
-        actual.rCageLength = CageLengthToShow(actual.rCageLength, limits, context_.messages);
+        // A revised cage brings its ties with it; the box's change stores both.
+        ties::ChangeCageLength(DesignSI().udtDesignParams,
+                               CageLengthToShow(actual.rCageLength, limits, context_.messages), actual);
         FillBoxes(actual, ReinforcementPercent(actual.rAreaProvided, DesignSI()), actual.rCageLength);
         FillCapacityRows(actual);
     } else {
@@ -458,7 +478,7 @@ void frmUltCapacity::OnCageLengthChanged(const QString& text)
     const std::optional<double> length = ReadWholeNumber(text.toStdString());
     const std::optional<float> single = length ? ToSingle(*length) : std::nullopt;
     if (single)
-        BasisRecord().udtActualDesign.rCageLength = *single;
+        ties::ChangeCageLength(DesignSI().udtDesignParams, *single, BasisRecord().udtActualDesign);
 }
 
 void frmUltCapacity::UseSelectedOption()

@@ -387,5 +387,61 @@ TEST_F(frmUltCapacityTest, AnchorsAsBarsShowTheirDiameter)
     testing::SaveShot(*page, QStringLiteral("frmUltCapacity_anchors"), {900, 560});
 }
 
+// Actual Rebar Design shows how the run set the program's cage (a 30 ft
+// shaft: cross-over 13.12 ft + 5.17 ft, the finite-element cage the
+// longer); the read-only capacity page and a project not yet run show none.
+TEST_F(frmUltCapacityTest, ActualRebarDesignShowsHowTheRunSetTheCage)
+{
+    run.project.udtShafts.udtShaft[1].udtDesignParams.iDecimalDisplay = 2;
+    auto notRun = Open(n::kActualRebarDesign);
+    EXPECT_TRUE(notRun->CageRuleLabel()->isHidden());
+    run.project.cageRule = {true, 1.5748f, 4.0f, 5.5748f, 9.144f, false, 9.144f};
+    auto page = Open(n::kActualRebarDesign);
+    EXPECT_FALSE(page->CageRuleLabel()->isHidden());
+    EXPECT_EQ(page->CageRuleLabel()->text().toStdString(),
+              "Development Length: 5.17 ft\n"
+              "Moment Cross-over Depth, Rigid Basis: 13.12 ft\n"
+              "Rigid Basis Cage (cross-over + development length): 18.29 ft\n"
+              "Moment Cross-over Depth, Finite Element Basis: 30.00 ft\n"
+              "Program Cage Set By: finite element basis (the longer cage), 30.00 ft");
+    testing::SaveShot(*page, QStringLiteral("frmUltCapacity_cage_rule"), {900, 640});
+    EXPECT_TRUE(Open(n::kUltimateCapacity)->CageRuleLabel()->isHidden());
+}
+
+// The ties follow every change of the cage: the SI tie design in use at a
+// 600 mm remaining spacing, no closer ties, holds (9000 - 150) / 600 + 1 =
+// 15 ties along its 9 m cage. Revised to the program's 12 m (Yes to the
+// page's question) it holds (12000 - 150) / 600 + 1 = 20, typed as 10.5 m
+// (10500 - 150) / 600 + 1 = 18; the tie page shows the counts and the area
+// they provide (100 sq mm a tie).
+TEST(frmUltCapacityCageTest, ACageChangeCountsItsTiesAgain)
+{
+    testing::PageHarness run(testing::TieProject(true));
+    testing::DesignSI(run.project).rRebarCageLength = 12;
+    RebarDesignRecord& inUse = run.project.udtRigidDesign.udtActualDesign;
+    ties::StoreTieZones({0, 0, 0, 0, 0, 600}, inUse);
+    ties::RecountRemainingTies(testing::DesignSI(run.project).udtDesignParams, inUse);
+    inUse.bTiesUserSet = -1;
+    ASSERT_EQ(inUse.iNumTies, 15);
+
+    RunState state;
+    run.messages.QueueAnswer(MessageAnswer::Yes);
+    frmUltCapacity page(run.Context(n::kActualRebarDesign, DesignPage::UltimateCapacity),
+                        [&state]() -> RunState& { return state; });
+    EXPECT_FLOAT_EQ(inUse.rCageLength, 12);
+    EXPECT_EQ(inUse.iRemainTieNo, 20);
+    EXPECT_EQ(inUse.iNumTies, 20);
+    EXPECT_EQ(page.TieNumBarsBox()->text(), "20");
+    frmTieBars lengthened(run.Context(n::kTieBarDesign, DesignPage::TieBars));
+    EXPECT_EQ(lengthened.Edit(TieBox::RemainCount)->text(), "20");
+    EXPECT_EQ(lengthened.Edit(TieBox::ProvidedArea)->text(), "2000.00");
+
+    page.CageLengthBox()->setText(QStringLiteral("10.5"));
+    EXPECT_EQ(inUse.iNumTies, 18);
+    frmTieBars typed(run.Context(n::kTieBarDesign, DesignPage::TieBars));
+    EXPECT_EQ(typed.Edit(TieBox::Total)->text(), "18");
+    EXPECT_EQ(typed.Edit(TieBox::ProvidedArea)->text(), "1800.00");
+}
+
 }  // namespace
 }  // namespace fundara

@@ -6,6 +6,7 @@
 #include "SketchViews.h"
 #include "drawing/BgrColor.h"
 #include "drawing/SectionPlan.h"
+#include "model/BarCircle.h"
 #include "model/DesignFailures.h"
 #include "model/ShaftType.h"
 #include "model/SketchTakeOff.h"
@@ -105,11 +106,14 @@ void DrawSection(DrawingSurface& s, const ProjectState& project, const ShaftReco
 
 // The anchors on the plan: coordinates in inches (English output) or
 // millimetres, to the plan's scale of drawn inches per inch of shaft.
-AnchorLayoutRecord AnchorsOnPlan(const ProjectState& project, const ShaftRecord& si, double drawnPerInch)
+AnchorLayoutRecord AnchorsOnPlan(const ProjectState& project, const ShaftRecord& design, const ShaftRecord& si,
+                                 double drawnPerInch)
 {
     // Without a shaft size there is no scale to place them by.
     if (!sketch::Reinforced(project) || !(drawnPerInch > 0)) return {};
     AnchorLayoutRecord anchors = project.udtAnchorLayout;
+    // Anchors that are the bars stand where the section draws the bars.
+    if (project.udtAnchorTables.bUseAnchorsAsRebars != 0) LayAnchorsOnBars(anchors, ActualDesignInUse(project), design);
     const double toInches = si.udtDesignParams.iOutUnits == English ? 1.0 : kInchesPerMillimetre;
     for (int i = 1; i <= anchors.iNumAnchors && anchors.udtAnchorXZ.Contains(i); ++i) {
         PlanPoint& p = anchors.udtAnchorXZ[i];
@@ -133,7 +137,7 @@ void DrawPlan(DrawingSurface& s, const ProjectState& project, const ShaftRecord&
     view.anchorDiameter = static_cast<float>(0.0175 * sheet.height);
     view.anchorFillColor = design.udtDesignParams.lRebarColor;
     view.outlineColor = design.udtDesignParams.lPlanSketchColor;
-    DrawSketchPlan(s, view, AnchorsOnPlan(project, si, drawnPerInch), project);
+    DrawSketchPlan(s, view, AnchorsOnPlan(project, design, si, drawnPerInch), project);
 }
 
 // A box's rows at the sketch's 8 points, smaller where the widest row would

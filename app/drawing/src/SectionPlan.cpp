@@ -4,6 +4,7 @@
 #include "core/UnitDefinitions.h"
 #include "drawing/BgrColor.h"
 #include "drawing/DisplayImage.h"
+#include "model/BarCircle.h"
 #include "model/NumberFormat.h"
 #include "model/ProjectState.h"
 
@@ -52,9 +53,9 @@ double BarInset(const SectionPlanView& v, const RebarDesignRecord& design, const
     if (!(si.rShaftDia > 0)) return v.inset;
     // Bars and ties are held in the output system's bar table: in or mm.
     const double barUnit = si.udtDesignParams.iOutUnits == 0 ? units::kInch : units::kMillimetre;
-    const double toCentres =
-        si.udtDesignParams.rConcCover + barUnit * (design.udtTieBar.rDiameter + design.udtLongBar.rDiameter / 2.0);
-    return v.diameter * toCentres / si.rShaftDia;
+    const double circle = BarCircleDiameter(si.rShaftDia, si.udtDesignParams.rConcCover,
+                                            barUnit * design.udtTieBar.rDiameter, barUnit * design.udtLongBar.rDiameter);
+    return v.diameter * (si.rShaftDia - circle) / (2 * si.rShaftDia);
 }
 
 void Circle(clsDisplayImage& image, DrawingSurface& s, double diameter, double cx, double cy)

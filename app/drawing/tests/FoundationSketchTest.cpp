@@ -140,7 +140,7 @@ TEST_F(FoundationSketchTest, TakeOffRowsOfADrilledShaftAndOfASteelCaisson)
 
 // Values worked out in another unit, or by a unit cost, are written as the
 // design shows its numbers (two decimals here): anchors of 20 mm at 200 mm
-// read in inches, used as the longitudinal bars, and a cost of
+// read in inches, used as the longitudinal bars or laid out apart, and a cost of
 // 30 ft x 1.23456 = 37.0368.
 TEST_F(FoundationSketchTest, ConvertedSizesAndTheCostAtTheDesignsDecimals)
 {
@@ -165,15 +165,23 @@ TEST_F(FoundationSketchTest, ConvertedSizesAndTheCostAtTheDesignsDecimals)
     RecordingSurface page = Page(11, 8.5);
     ASSERT_EQ(DrawFoundationSketch(page, project), 0);
     EXPECT_NE(page.FindText("Cost = 37.04 (Units)"), nullptr);
-    int spacings = 0;
     int anchorSizes = 0;  // the elevation's label, wrapped: 10 - 0.79" DIA. A.B.
     for (const DrawnPrimitive& t : page.Texts()) {
-        spacings += t.text == QStringLiteral("7.87\"") ? 1 : 0;
         anchorSizes += t.text.startsWith(QStringLiteral("10 - 0.79\"")) ? 1 : 0;
         EXPECT_FALSE(t.text.contains(QStringLiteral("7874"))) << t.text.toStdString();
     }
-    EXPECT_EQ(spacings, 2);
     EXPECT_EQ(anchorSizes, 1);
+    // Anchors that are the bars stand on the bar circle; the rectangle of
+    // separate anchors gets its spacings.
+    project.udtAnchorTables.bUseAnchorsAsRebars = 0;
+    RecordingSurface separate = Page(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(separate, project), 0);
+    int spacings = 0;
+    for (const DrawnPrimitive& t : separate.Texts()) {
+        spacings += t.text == QStringLiteral("7.87\"") ? 1 : 0;
+        EXPECT_FALSE(t.text.contains(QStringLiteral("7874"))) << t.text.toStdString();
+    }
+    EXPECT_EQ(spacings, 2);
 }
 
 // Every take-off row stays inside its box, on a landscape and an upright page
@@ -235,6 +243,37 @@ TEST_F(FoundationSketchTest, TheSectionTurnsTheBarsAsTheCheckedDesign)
     const QPointF centre(0.6 * 11 + 0.1 * S, 0.525 * 8.5 + 0.1 * S);
     EXPECT_NE(CircleAt(page, centre + QPointF(ring, ring) / std::sqrt(2.0), bar), nullptr);
     EXPECT_EQ(CircleAt(page, centre + QPointF(ring, 0), bar), nullptr);
+}
+
+// Anchor bolts used as the bars stand in the plan where section A-A draws the
+// bars, whatever coordinates the layout kept from before: 8 bars turned half
+// a pitch on the 28 in circle of the 36 in shaft (3 in cover, 0.5 in ties).
+TEST_F(FoundationSketchTest, AnchorsThatAreTheBarsStandOnTheSectionsBarCircle)
+{
+    ProjectState project = test::SketchProject();
+    project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+    RebarDesignRecord& inUse = project.udtRigidDesign.udtActualDesign;
+    inUse.iNumLongBars = 8;
+    inUse.iBarOrientation = 1;
+    AnchorLayoutRecord& typed = project.udtAnchorLayout;
+    typed.iAnchorPattern = 2;
+    typed.bUserCoordinates = -1;
+    typed.bShowOnSketch = -1;
+    typed.iNumAnchors = 9;
+    typed.udtAnchorXZ.Redim(9);
+    typed.udtAnchorGeom.Redim(9);
+    for (int i = 1; i <= 9; ++i) typed.udtAnchorXZ[i] = {static_cast<float>(i), 6};
+    RecordingSurface page = Page(11, 8.5);
+    ASSERT_EQ(DrawFoundationSketch(page, project), 0);
+    const double S = 8.5, ring = 0.1 * S * 28 / 36, pi = std::acos(-1.0);
+    const QPointF plan(0.6 * 11 + 0.1 * S, 0.175 * 8.5 + 0.1 * S);
+    const QPointF section(0.6 * 11 + 0.1 * S, 0.525 * 8.5 + 0.1 * S);
+    for (int k = 0; k < 8; ++k) {
+        const double angle = pi / 8 + k * pi / 4;
+        const QPointF at(ring * std::cos(angle), ring * std::sin(angle));
+        EXPECT_NE(CircleAt(page, section + at, 0.0175 * S / 2), nullptr) << "bar " << k + 1;
+        EXPECT_NE(CircleAt(page, plan + QPointF(at.x(), -at.y()), 0.0175 * 8.5 / 2), nullptr) << "anchor " << k + 1;
+    }
 }
 
 TEST_F(FoundationSketchTest, ADesignWithoutSizesDrawsNoViewOfThem)

@@ -135,6 +135,8 @@ int16_t ReadProjectBytesOrThrow(ProjectState& project, std::span<const uint8_t> 
         break;
     }
     read.udtFileHeader.sProjectPath = path;
+    // How a run of this session set the cage belongs to the project it ran.
+    read.cageRule = {};
     try {
         CheckListCounts(read);
         CompleteReadProject(read);

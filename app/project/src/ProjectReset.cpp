@@ -116,6 +116,7 @@ int16_t InitProjectData(ProjectState& project, MessageService& messages,
         p.udtShaftTable.udtRows.Redim(0, 0);
         p.rLastTotalLengthSI = 0;
         p.iAnalysisBasis = 0;
+        p.cageRule = {};
         InitAnchorBoltData(p.udtAnchorLayout);
         ResetAxialCapacity(p.udtAxial);
         p.udtAnchorTables.bUseAnchorsAsRebars = 0;

@@ -264,6 +264,7 @@ int16_t AnalysisChain(DesignRunContext& run)
     const DesignRunSteps& steps = run.steps;
     cDrilledShaft& shaft = *run.objShafts.Item(run.project.iCurrentShaft);
     run.project.iRigidShearFailures.clear();
+    run.project.cageRule = {};
     SetShearBeyondSection(run.project, false);
     shaft.SetShaftUnitLength(10);
     shaft.SetTotalUnitsAlongShaft(20);

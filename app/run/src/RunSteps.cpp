@@ -1,3 +1,5 @@
+#include "model/BarCircle.h"
+#include "model/SketchTakeOff.h"
 #include "run/DesignRunContext.h"
 #include "run/ResultStores.h"
 #include "run/axial/AxialCapacity.h"
@@ -77,6 +79,10 @@ DesignRunSteps StandardDesignRunSteps()
         TakeProgramDesignAndTiesInUse(run.project);
         CheckDesignInUse(kRigidBasis, run.project.udtRigidDesign, inputs);
         CheckDesignInUse(kFiniteElementBasis, run.project.udtFEDesign, inputs);
+        // Anchor bolts that are the bars stand on the bars of the design in use.
+        if (run.project.udtAnchorTables.bUseAnchorsAsRebars != 0)
+            LayAnchorsOnBars(run.project.udtAnchorLayout, ActualDesignInUse(run.project),
+                             run.project.udtShafts.udtShaft[run.project.iCurrentShaft]);
     };
     return steps;
 }

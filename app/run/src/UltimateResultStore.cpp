@@ -3,6 +3,7 @@
 #include "GradeToShaftTop.h"
 #include "run/DevelopmentLength.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -47,20 +48,24 @@ void StoreCombination(ShaftRecord& si, ShaftRecord& input, const DrilledShaftRes
 // The rigid-basis cage: down to the deepest station at which a design factored
 // moment changes sign (its own depth, not the whole metre shown), plus the development length of the bars, never past
 // the tip; the whole shaft when no moment changes sign or when the bars have
-// no development length by their code's rule.
-float RigidCageLength(const ProjectState& project, const ShaftRecord& si, const DrilledShaftResults& results)
+// no development length by their code's rule. Kept with its parts for the
+// engineer to check.
+void StoreRigidCage(ProjectState& project, ShaftRecord& si, const DrilledShaftResults& results)
 {
     const int16_t n = si.iNumUltLoadComb;
     BoundedArray<float> crossOvers(n);
     for (int16_t k = 1; k <= n; ++k)
         crossOvers[k] = DepthBelowTop(results.udtDesUltLoadCombOut[k].rMomCrossOverDistZ, si.rHtAboveGrade);
     int16_t deepest = 0;
-    float cage = ArrayMaximum(crossOvers, static_cast<int16_t>(n - 1), 1, 1, deepest);
-    if (cage == 0) cage = si.rTotalLength;
-    const std::optional<float> development = ComputeDevelopmentLength(project);
-    if (!development) return si.rTotalLength;
-    cage = SingleOrOverflow(static_cast<double>(cage) + *development);
-    return cage > si.rTotalLength ? si.rTotalLength : cage;
+    CageLengthRule& rule = project.cageRule;
+    rule.totalLength = si.rTotalLength;
+    rule.rigidCrossOver = ArrayMaximum(crossOvers, static_cast<int16_t>(n - 1), 1, 1, deepest);
+    rule.developmentLength = ComputeDevelopmentLength(project);
+    const float start = rule.rigidCrossOver == 0 ? si.rTotalLength : rule.rigidCrossOver;
+    float cage = si.rTotalLength;
+    if (rule.developmentLength) cage = std::min(SingleOrOverflow(static_cast<double>(start) + *rule.developmentLength),
+                                                si.rTotalLength);
+    rule.rigidCage = si.rRebarCageLength = cage;
 }
 
 }  // namespace
@@ -74,7 +79,7 @@ int16_t StoreUltimateResults(ProjectState& project, const DrilledShaftResults& r
         si.udtDesUltLoadCombs.Redim(n);
         input.udtDesUltLoadCombs.Redim(n);
         for (int16_t i = 1; i <= n; ++i) StoreCombination(si, input, results, i);
-        si.rRebarCageLength = RigidCageLength(project, si, results);
+        StoreRigidCage(project, si, results);
         return 0;
     } catch (const std::exception&) {
         return ResultStoreError::Ultimate;

@@ -455,6 +455,11 @@ TEST_P(SameResultsInEveryUnitSystem, AxialMomentsBarsAndTies)
     const Results tieArea = TieAreaPerLength();
     ExpectAdequate();
     EXPECT_GE(DesignSI().rRebarCageLength, context->State().feMoments.rFECageLength);
+    // The rule kept for the engineer gives the cage the run set, and says why.
+    EXPECT_TRUE(project.cageRule.ran);
+    EXPECT_FLOAT_EQ(ProgramCageLength(project.cageRule, 0), DesignSI().rRebarCageLength);
+    EXPECT_FLOAT_EQ(ProgramCageLength(project.cageRule, 1), context->State().feMoments.rFECageLength);
+    EXPECT_EQ(CageSetter(project.cageRule, 0) == CageSetBy::ShearTies, GetParam().shearNeedsTies);
     if (GetParam().shearNeedsTies) {
         EXPECT_GT(project.udtRigidDesign.udtOptions[1].rReqTieArea, 0);
     } else {

@@ -196,6 +196,8 @@ protected:
         Design().udtDesignParams.sCodeType = code;
         results.udtDesUltLoadCombOut[1].rMomCrossOverDistZ = crossOver;
         EXPECT_EQ(StoreUltimateResults(project, results), 0);
+        // The parts kept for the engineer to check give the same cage.
+        EXPECT_FLOAT_EQ(project.cageRule.rigidCage, DesignSI().rRebarCageLength);
         return DesignSI().rRebarCageLength;
     }
 };
@@ -215,6 +217,7 @@ TEST_F(RigidCage, AddsTheDevelopmentLengthAndStopsAtTheTip)
     const float development = ComputeDevelopmentLength(project).value_or(-1);
     ASSERT_GT(development, 0.5f);
     EXPECT_FLOAT_EQ(CageFor("Canadian", 6), 6 + development);
+    EXPECT_EQ(project.cageRule.developmentLength, development);
     EXPECT_FLOAT_EQ(CageFor("Canadian", 9.8f), 10);
 }
 

@@ -4,6 +4,7 @@
 // that a pattern recomputed from a project file gives the same numbers.
 
 #include "core/Numbers.h"
+#include "model/BarCircle.h"
 #include "model/ProjectRecords.h"
 
 #include <cmath>
@@ -19,20 +20,6 @@ inline PlanPoint GridCorner(int32_t nx, int32_t nz, float sx, float sz)
         return count % 2 != 0 ? (count / 2) * double{spacing} : (count / 2.0 - 1) * spacing + spacing / 2.0;
     };
     return {SingleOrOverflow(-halfExtent(nx, sx)), SingleOrOverflow(halfExtent(nz, sz))};
-}
-
-// n points on a circle of the given diameter, the first at `offsetDegrees`
-// from +X, then counter-clockwise; place(i, point) for i = 1..n.
-template <class Place>
-void EachOnCircle(int32_t n, float diameter, float offsetDegrees, Place place)
-{
-    const float step = SingleOrOverflow(6.28318 / n);
-    float angle = offsetDegrees == 0 ? 0.0f : SingleOrOverflow(offsetDegrees * (3.14159 / 180));
-    for (int32_t i = 1; i <= n; ++i) {
-        place(i, PlanPoint{SingleOrOverflow(diameter * 0.5 * std::cos(angle)),
-                           SingleOrOverflow(diameter * 0.5 * std::sin(angle))});
-        angle = SingleOrOverflow(double{angle} + step);
-    }
 }
 
 // The 2 nx + 2 nz - 4 points on the perimeter of an nx by nz grid (both at

@@ -6,6 +6,7 @@
 #include "anchors/AnchorNote.h"
 #include "anchors/CageBars.h"
 #include "anchors/PlanPicture.h"
+#include "model/BarCircle.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ExplorerWidget.h"
@@ -101,6 +102,10 @@ frmAnchorRebarConflict::frmAnchorRebarConflict(const DesignPageContext& context,
         RefreshAnchorLayout();
     else
         DrawPlanOnly();
+    // The anchors that are the bars are the project's as soon as shown: the
+    // sketch and the reports read the layout stored.
+    if (AnchorsAsBars())
+        Store();
     ui_.Picture1->SetRedraw([this] { DrawAgain(); });
 }
 
@@ -144,6 +149,15 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
 {
     auto* inputs = new QWidget;
     auto* column = new QVBoxLayout(inputs);
+
+    ui_.lblAnchorsAsBars = new QLabel(
+        QStringLiteral("Anchor bolts are used as the longitudinal rebars: the anchors are the bars, a bolt circle on "
+                       "the bar circle at equal steps. Anchor coordinates typed for another layout do not apply and "
+                       "are cleared."),
+        inputs);
+    ui_.lblAnchorsAsBars->setWordWrap(true);
+    ui_.lblAnchorsAsBars->setVisible(AnchorsAsBars());
+    column->addWidget(ui_.lblAnchorsAsBars);
 
     QGroupBox* pattern = Frame(QStringLiteral("PATTERN"), inputs);
     auto* patternRow = new QHBoxLayout(pattern);
@@ -443,9 +457,7 @@ bool frmAnchorRebarConflict::LoadAnchorLayout()
 {
     const RebarDesignRecord& actual = udtDesign_.udtActualDesign;
     if (AnchorsAsBars()) {
-        working_.iNumAnchors = actual.iNumLongBars;
-        working_.iAnchorPattern = kCircularPattern;
-        working_.bConsiderConflict = 0;
+        LayAnchorsOnBars(working_, actual, Design());
         ui_.chkConsiderConflict->setChecked(false);
     }
     if (working_.iNumAnchors <= 0)
@@ -460,21 +472,9 @@ bool frmAnchorRebarConflict::LoadAnchorLayout()
     ui_.cboNumAnchorsZ->setEditText(QString::number(working_.iNumAnchorsZ));
     ui_.cboSpacingX->setEditText(ValueText(working_.rSpacingX));
     ui_.cboSpacingZ->setEditText(ValueText(working_.rSpacingZ));
-    const RebarLayoutRecord& cage = working_.udtRebarLayout;
-    if (!AnchorsAsBars()) {
-        ui_.cboNumberOfAnchors->setEditText(QString::number(working_.iNumAnchors));
-        ui_.cboAnchorDiameter->setEditText(ValueText(working_.udtAnchorGeom[1].rAnchorDia));
-        ui_.txtRadiusToAnchors->setText(ValueText(static_cast<float>(RoundHalfEven(working_.rRadiusToAnchors / 2.0, 3))));
-    } else {
-        ui_.cboNumberOfAnchors->setEditText(QString::number(actual.iNumLongBars));
-        ui_.cboAnchorDiameter->setEditText(ValueText(actual.udtLongBar.rDiameter));
-        const double barCircle = (double{working_.udtPierData.rPierDiameter} - 2.0 * cage.rCover - cage.rBarDiameter) / 2;
-        const float radius = static_cast<float>(RoundHalfEven(barCircle, 3));
-        ui_.txtRadiusToAnchors->setText(ValueText(radius));
-        // The anchors are the bars: their circle and count are the cage's.
-        working_.rRadiusToAnchors = 2 * radius;
-        working_.iNumAnchorsCircular = working_.iNumAnchors;
-    }
+    ui_.cboNumberOfAnchors->setEditText(QString::number(working_.iNumAnchors));
+    ui_.cboAnchorDiameter->setEditText(ValueText(working_.udtAnchorGeom[1].rAnchorDia));
+    ui_.txtRadiusToAnchors->setText(ValueText(static_cast<float>(RoundHalfEven(working_.rRadiusToAnchors / 2.0, 3))));
     ui_.cboOffAngle->setEditText(ValueText(working_.rOffsetAngle));
     ui_.cboAnchorEmbeddment->setEditText(ValueText(working_.udtAnchorInfo[1].rEmbedmentDepth));
     ui_.cboProjectionHeight->setEditText(ValueText(working_.udtAnchorGeom[1].rProjectionHeight));

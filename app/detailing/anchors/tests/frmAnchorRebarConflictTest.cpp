@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
+
 namespace fundara::anchors {
 namespace {
 
@@ -306,23 +308,76 @@ TEST_F(AnchorLayoutWindowTest, AMetricDesignShowsWholeMillimetres)
     EXPECT_EQ(testing::CutBoxTexts(*window), std::vector<std::string>{});
 }
 
-TEST_F(AnchorLayoutWindowTest, AnchorsServingAsBarsAreTheBarCircleWithoutTheCheck)
+// Anchor bolts serving as the bars are the bars: whatever the engineer typed
+// before, the anchors become a bolt circle on the design's bar circle, one on
+// each bar, D - 2 (c + dt) - db across (the cover reaches the tie); the
+// check is off, the inputs locked, the page says so, and the layout stored is
+// the one shown. Hand values: 36 in shaft, 3 in cover, 0.5 in ties, 1 in bars
+// (36 - 7 - 1) / 2 = 14 in; 1.2 m shaft, 50 mm cover, 10 mm ties, 25 mm bars
+// (1200 - 120 - 25) / 2 = 527.5 mm, turned half a step where the capacity
+// check turned the bars (15 degrees for 12).
+TEST_F(AnchorLayoutWindowTest, AnchorsServingAsBarsStandOnTheBarCircle)
 {
-    project.udtAnchorTables.bUseAnchorsAsRebars = -1;
-    RectangleInConflict(project.udtAnchorLayout);
-    auto window = Open();
-    const Window::Controls& ui = window->Ui();
-    EXPECT_EQ(project.udtAnchorLayout.iNumAnchors, 10);  // nothing stored by opening
-    EXPECT_TRUE(ui.optAnchorPattern[kCircularPattern]->isChecked());
-    EXPECT_EQ(ui.txtRadiusToAnchors->text(), "14.5");
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.cboAnchorDiameter, ui.chkConsiderConflict,
-                                                      ui.cboConflict[0], ui.optAnchorPattern[0]})
-        EXPECT_FALSE(w->isEnabled());
-    EXPECT_TRUE(ui.cboProjectionHeight->isEnabled());
-    EXPECT_FALSE(ui.chkConsiderConflict->isChecked());
-    EXPECT_FALSE(Typable(*ui.vaSpreadAnchor, 6, 4));
-    EXPECT_EQ(ui.vaSpreadAnchor->Text(6, 4), "14.5");  // anchor 1 on bar 1
-    testing::SaveShot(*window, QStringLiteral("AnchorLayout-anchors-as-bars"), {1100, 700});
+    struct Case {
+        const char* name;
+        int16_t units;
+        int16_t bars;
+        int16_t orientation;
+        double radius;
+        double firstDegrees;
+    };
+    for (const Case c : {Case{"English", 0, 8, 0, 14.0, 0}, Case{"SI", 2, 12, 0, 527.5, 0},
+                         Case{"SI turned", 2, 12, 1, 527.5, 15}}) {
+        SCOPED_TRACE(c.name);
+        project = ShaftWithCage(c.units);
+        ShaftRecord& design = project.udtShafts.udtShaft[1];
+        RebarDesignRecord& actual = project.udtRigidDesign.udtActualDesign;
+        if (c.units != 0) {
+            design.udtDesignParams.iInpUnits = c.units;
+            design.rShaftDia = 1.2f;
+            design.udtDesignParams.rConcCover = 50;
+            actual.udtTieBar.rDiameter = 10;
+        }
+        actual.iNumLongBars = c.bars;
+        actual.iBarOrientation = c.orientation;
+        // Typed coordinates of an earlier layout.
+        RectangleInConflict(project.udtAnchorLayout);
+        project.udtAnchorLayout.iAnchorPattern = kUserPattern;
+        project.udtAnchorLayout.bUserCoordinates = -1;
+        project.udtAnchorLayout.udtAnchorXZ[1] = {560, 150};
+        project.udtAnchorTables.bUseAnchorsAsRebars = -1;
+
+        auto window = Open();
+        const Window::Controls& ui = window->Ui();
+        EXPECT_TRUE(ui.optAnchorPattern[kCircularPattern]->isChecked());
+        EXPECT_EQ(ui.txtRadiusToAnchors->text().toDouble(), c.radius);
+        EXPECT_EQ(ui.cboNumberOfAnchors->currentText(), QString::number(c.bars));
+        EXPECT_FALSE(ui.lblAnchorsAsBars->isHidden());
+        for (QWidget* w : std::initializer_list<QWidget*>{ui.cboAnchorDiameter, ui.chkConsiderConflict,
+                                                          ui.cboConflict[0], ui.optAnchorPattern[0],
+                                                          ui.optAnchorPattern[kUserPattern]})
+            EXPECT_FALSE(w->isEnabled());
+        EXPECT_TRUE(ui.cboProjectionHeight->isEnabled());
+        EXPECT_FALSE(Typable(*ui.vaSpreadAnchor, 6, 4));
+
+        const AnchorLayoutRecord& stored = project.udtAnchorLayout;
+        EXPECT_EQ(stored.bUserCoordinates, 0);
+        EXPECT_EQ(stored.bConsiderConflict, 0);
+        ASSERT_EQ(stored.iNumAnchors, c.bars);
+        const RebarLayoutRecord& cage = stored.udtRebarLayout;
+        for (int i = 1; i <= c.bars; ++i) {
+            const PlanPoint anchor = stored.udtAnchorXZ[i];
+            EXPECT_NEAR(std::hypot(anchor.rX, anchor.rZ), c.radius, 1e-3 * c.radius) << "anchor " << i;
+            EXPECT_NEAR(anchor.rX, cage.udtBarXZ[i].rX, 1e-3) << "anchor " << i;
+            EXPECT_NEAR(anchor.rZ, cage.udtBarXZ[i].rZ, 1e-3) << "anchor " << i;
+            EXPECT_FLOAT_EQ(stored.udtAnchorGeom[i].rAnchorDia, actual.udtLongBar.rDiameter);
+        }
+        const double first = std::atan2(stored.udtAnchorXZ[1].rZ, stored.udtAnchorXZ[1].rX) * 180 / 3.14159265;
+        EXPECT_NEAR(first, c.firstDegrees, 1e-3);
+        EXPECT_EQ(project.flags.bProjectDirty, -1);
+        if (c.units == 2 && c.orientation == 0)
+            testing::SaveShot(*window, QStringLiteral("AnchorLayout-anchors-as-bars"), {1100, 700});
+    }
 }
 
 // Two 1 in anchors side by side: the spacing the engineer types key by key is

@@ -64,6 +64,8 @@ public:
     QLineEdit* ReinfPercentBox() const { return txtReinfPercent_; }
     QLineEdit* TieBarSizeBox() const { return txtTieBarSize_; }
     QLineEdit* TieSpacingBox() const { return txtTieSpac_; }
+    QLineEdit* TieNumBarsBox() const { return txtTieNumBars_; }
+    QLabel* CageRuleLabel() const { return lblCageRule_; }
     QLineEdit* CageLengthBox() const { return txtRebCageLen_; }
     QPushButton* CalcCapacityButton() const { return cmdCalcCapacity_; }
     QPushButton* UseSelectedButton() const { return cmdUpdate_; }
@@ -89,6 +91,7 @@ private:
     void SetCaptions();
     void SetupCapacityGrid();
     void SetCapacityEditMode(bool editable);
+    void ShowCageRule();
     void ChangeBasis(int basis);
     int16_t ShowSelectedOption();
     int16_t ShowActualDesign();
@@ -135,6 +138,7 @@ private:
     QLabel* lblTieSpac_ = nullptr;
     QLabel* lblRebCageLen_ = nullptr;
     QLabel* lblDesignFailure_ = nullptr;
+    QLabel* lblCageRule_ = nullptr;
     QLineEdit* txtLongBarSize_ = nullptr;
     QLineEdit* txtLongNumBars_ = nullptr;
     QLineEdit* txtLongBarSpac_ = nullptr;

@@ -4,6 +4,7 @@
 // analysis inputs and results) or the whole project (tables and settings).
 
 #include "model/AnalysisRecords.h"
+#include "model/CageLengthRule.h"
 #include "model/ProjectRecords.h"
 #include "model/ShaftRecord.h"
 
@@ -56,6 +57,9 @@ struct ProjectState {
     // shear the soil cannot resist: the rigid analysis gives them no moment,
     // so they fail the rigid-basis design. Set by each run.
     std::vector<int16_t> iRigidShearFailures;
+
+    // How the last run set the program's reinforcement cage. Set by each run.
+    CageLengthRule cageRule;
 
     // Resultant forces of the current design's combinations in output units.
     BoundedArray<UnfactoredCombRecord> udtAllCombResults;

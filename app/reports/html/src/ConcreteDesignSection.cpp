@@ -73,6 +73,7 @@ void WriteConcreteDesign(HtmlLines& out, const SectionSource& source)
     rows.Row("Tie Bar Size", u.sOutBarSize, GeneralText(design.udtTieBar.iSize));
     rows.Row("No. of Ties", GeneralText(design.iNumTies));
     rows.Row("Tie Spacing", u.sOutSmallLength, DerivedText(design.rTieSpacing));
+    for (const CageRuleLine& line : CageRuleLines(project)) rows.Row(line.caption, line.value);
     out.CloseTable();
     for (const std::string& failure : DesignFailureLines(project, project.iAnalysisBasis))
         out.Add("<P>" + EscapeProjectText(failure) + "</P>");

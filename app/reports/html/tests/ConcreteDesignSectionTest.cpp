@@ -46,6 +46,33 @@ TEST(ConcreteDesign, ASteelCaissonHasItsPipeInstead)
     EXPECT_FALSE(Has(ReportLines(project), "STEEL CAISSON INFORMATION "));
 }
 
+// How the run set the cage stands under the ties once the design has run:
+// the development length, the cross-over of each basis and the rule that
+// set the cage (26.5 ft shaft, cross-over 13.12 ft + 5.17 ft, the
+// finite-element cage the longer).
+TEST(ConcreteDesign, TheCageRuleOfTheRunStandsUnderTheTies)
+{
+    ProjectState project = SmallEnglishDesign();
+    Design(project).udtDesignParams.iDecimalDisplay = 2;
+    const std::string development = "<TD ALIGN = LEFT >Development Length </TD>";
+    EXPECT_FALSE(Has(Section(project, kHeading), development));
+    project.cageRule = {true, 1.5748f, 4.0f, 5.5748f, 8.0772f, false, 8.0772f};
+    const std::vector<std::string> lines = Section(project, kHeading);
+    const std::vector<std::string> rows = {
+        development,
+        "<TD ALIGN = RIGHT >5.17 ft </TD>",
+        "<TD ALIGN = LEFT >Moment Cross-over Depth, Rigid Basis </TD>",
+        "<TD ALIGN = RIGHT >13.12 ft </TD>",
+        "<TD ALIGN = LEFT >Rigid Basis Cage (cross-over + development length) </TD>",
+        "<TD ALIGN = RIGHT >18.29 ft </TD>",
+        "<TD ALIGN = LEFT >Moment Cross-over Depth, Finite Element Basis </TD>",
+        "<TD ALIGN = RIGHT >26.50 ft </TD>",
+        "<TD ALIGN = LEFT >Program Cage Set By </TD>",
+        "<TD ALIGN = RIGHT >finite element basis (the longer cage), 26.50 ft </TD>",
+    };
+    for (const std::string& row : rows) EXPECT_TRUE(Has(lines, row)) << row;
+}
+
 TEST(ConcreteDesign, BarCaptionsByOutputUnits)
 {
     ProjectState project = SmallEnglishDesign();

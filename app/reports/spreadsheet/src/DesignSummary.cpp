@@ -89,6 +89,18 @@ void WriteDesignBlock(ExcelReport& report, int16_t& row, const RebarDesignRecord
     sheet.SetNumberFormat({last, kValueColumn, last, 9}, pattern);
 }
 
+// How the program's cage came about, below the reinforcement, a line a part.
+void WriteCageRule(sheet::Worksheet& sheet, int16_t& row, const ProjectState& project)
+{
+    for (const CageRuleLine& line : CageRuleLines(project)) {
+        sheet.SetText(row, 1, line.caption);
+        sheet.SetText(row, kValueColumn, line.value);
+        sheet.SetFontSize({row, 1, row, kValueColumn}, 8);
+        sheet.SetHorizontal({row, kValueColumn, row, kValueColumn}, HorizontalAlignment::Right);
+        IncrementCounter(row);
+    }
+}
+
 // The section is designed for the analysis moments as they stand.
 void WriteFirstOrderNote(sheet::Worksheet& sheet, int row)
 {
@@ -220,6 +232,7 @@ bool WriteExcelShaftDesignSection(ExcelReport& report, int16_t& currentRow, int1
             currentRow = RowSum(currentRow, 3);
         } else {
             WriteDesignBlock(report, currentRow, design);
+            WriteCageRule(sheet, currentRow, project);
             currentRow = RowSum(currentRow, 3);  // four rows below the tie spacing
             WriteCapacityTable(report, currentRow, design);
         }

@@ -77,6 +77,31 @@ TEST_F(DesignSummaryTest, RowsCountersAndTheBreakAfterTheSection)
     EXPECT_EQ(report_->iPageFirstRow, 5);
 }
 
+// After a run the rule that set the cage follows the tie spacing, a line a
+// part (10 m shaft in SI output: cross-over 4.4 m + 1.78 m, the
+// finite-element cage the longer), and the capacity table moves down.
+TEST_F(DesignSummaryTest, TheCageRuleOfTheRunFollowsTheTieSpacing)
+{
+    project_.udtShafts.udtShaft[1].udtDesignParams.iDecimalDisplay = 2;
+    project_.cageRule = {true, 1.78f, 4.4f, 6.18f, 10.0f, false, 10.0f};
+    EXPECT_EQ(Write(60), 98);
+    EXPECT_EQ(Text(73, 1), "Tie Spacing  (mm)");
+    const std::pair<const char*, const char*> lines[] = {
+        {"Development Length", "1.78 m"},
+        {"Moment Cross-over Depth, Rigid Basis", "4.40 m"},
+        {"Rigid Basis Cage (cross-over + development length)", "6.18 m"},
+        {"Moment Cross-over Depth, Finite Element Basis", "10.00 m"},
+        {"Program Cage Set By", "finite element basis (the longer cage), 10.00 m"},
+    };
+    int row = 74;
+    for (const auto& [caption, value] : lines) {
+        EXPECT_EQ(Text(row, 1), caption);
+        EXPECT_EQ(Text(row, 4), value);
+        ++row;
+    }
+    EXPECT_EQ(Text(82, 1), "ULTIMATE PIER CONCRETE CAPACITY");
+}
+
 TEST_F(DesignSummaryTest, AnchorsTheFiniteElementBasisAndAnUnknownShaftType)
 {
     project_.udtAnchorTables.bUseAnchorsAsRebars = -1;

@@ -17,6 +17,7 @@ void DesignTieReinforcement(ProjectState& project, const EurocodeShearFactors* e
     // and its cage may stop where the finite-element moments are still large.
     ShaftRecord& designSI = project.udtShaftsSI.udtShaft[project.iCurrentShaft];
     designSI.rRebarCageLength = std::max(designSI.rRebarCageLength, rFECageLength);
+    project.cageRule.finiteElementCage = rFECageLength;
 
     float tieArea = 0;
     float tieSpacing = 0;
@@ -25,6 +26,9 @@ void DesignTieReinforcement(ProjectState& project, const EurocodeShearFactors* e
     // The required area of a section the shear overwhelms is no design: the
     // results say that the shaft must grow.
     SetShearBeyondSection(project, shearBeyondSection);
+    // Shear ties are needed over the whole shaft, so the cage runs it all.
+    project.cageRule.shearTies = tieArea > 0;
+    project.cageRule.ran = true;
     constexpr int16_t kRigidBasis = 0;
     constexpr int16_t kFiniteElementBasis = 1;
     const float euroMaxSpacing = euroFactors ? euroFactors->rMaxTieSpacing : 0;

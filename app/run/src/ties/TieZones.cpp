@@ -137,4 +137,11 @@ void RecountRemainingTies(const DesignParameterRecord& params, RebarDesignRecord
     StoreTieZones(zones, design);
 }
 
+void ChangeCageLength(const DesignParameterRecord& params, float cageLength, RebarDesignRecord& design)
+{
+    design.rCageLength = cageLength;
+    // A design without ties stays without them.
+    if (design.iNumTies > 0) RecountRemainingTies(params, design);
+}
+
 }  // namespace fundara::ties

@@ -4,9 +4,9 @@
 // unit of the output system: the shaft diameter D and the clear cover c
 // converted from the input units, the bar and tie diameters as the design
 // holds them (already in output units), and the bar centres evenly on the
-// circle of diameter D - 2c - 2dt - db (the clear cover to the tie's outer
-// face, the bars inside the tie), bar 1 on +X, counter-clockwise in steps of
-// 2 x 3.14159 / n.
+// design's bar circle (model/BarCircle.h: D - 2c - 2dt - db, the clear cover
+// to the tie's outer face), bar 1 where the section draws it, then
+// counter-clockwise in steps of 2 x 3.14159 / n.
 
 #include "anchors/AnchorLayout.h"
 #include "model/ProjectRecords.h"

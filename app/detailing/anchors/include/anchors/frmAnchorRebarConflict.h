@@ -45,6 +45,7 @@ public:
     ~frmAnchorRebarConflict() override;
 
     struct Controls {
+        QLabel* lblAnchorsAsBars = nullptr;
         std::array<QRadioButton*, 3> optAnchorPattern{};
         QGroupBox* frameRectangularPattern = nullptr;
         QGroupBox* frameCircularPattern = nullptr;

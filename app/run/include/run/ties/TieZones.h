@@ -107,4 +107,10 @@ void LayOutProgramTies(const RebarDesignRecord& program, const DesignParameterRe
 // spacings kept, and the total with them.
 void RecountRemainingTies(const DesignParameterRecord& params, RebarDesignRecord& design);
 
+// A new cage for `design`, `cageLength` ft | m: its ties are counted again
+// along it (zones and spacings kept), so that the counts, and the tie area
+// they provide, are always those of the cage the design holds. Every change
+// of a design's cage goes through here.
+void ChangeCageLength(const DesignParameterRecord& params, float cageLength, RebarDesignRecord& design);
+
 }  // namespace fundara::ties
