@@ -105,6 +105,7 @@ private:
     QWidget* BuildInputs();
     QWidget* BuildPlanSide();
     void Connect();
+    void RefuseWhatIsNoNumber();
 
     // Opening.
     void SetAnchorControlsEnabled();
