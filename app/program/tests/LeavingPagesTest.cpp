@@ -78,9 +78,8 @@ protected:
     }
 
     // Keys typed on a cell, its editor left open with them and the focus.
-    Shown TypeIntoCellAndStay(std::string_view node, int col, int row, const QString& keys)
+    Shown TypeIntoCellAndStay(int col, int row, const QString& keys)
     {
-        SelectNode(node);
         TableGrid* grid = Page() ? Page()->findChild<TableGrid*>() : nullptr;
         if (!grid)
             return {};
@@ -123,10 +122,13 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
     projectChooser_.QueueFile(file.string());
     Choose({"File", "Save As..."});
     const std::vector<std::string> original = FileValues(file);
+    const fs::path kept = Folder() / "leave-original.fdr";
+    fs::copy_file(file, kept);
     const fs::path other = Folder() / "install" / "Examples" / "Shaft_without_bell.fdr";
 
     const struct Row {
         const char* page;
+        std::string_view node;
         std::function<Shown()> type;
         Leaves leaves;
         QString typed;
@@ -135,27 +137,25 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
         std::string said;
         MessageAnswer answer = MessageAnswer::No;
     } rows[] = {
-        {"Unfactored Load Combinations, 1,5",
-         [this] { return TypeIntoCellAndStay(node_text::kUnfactoredLoadCombinations, 1, 1, QStringLiteral("1,5")); },
+        {"Unfactored Load Combinations, 1,5", node_text::kUnfactoredLoadCombinations,
+         [this] { return TypeIntoCellAndStay(1, 1, QStringLiteral("1,5")); },
          Leaves::Refused, QStringLiteral("1,5"), "Combination 1"},
-        {"Load Cases, 1,5",
-         [this] { return TypeIntoCellAndStay(node_text::kLoadCases, 1, 1, QStringLiteral("1,5")); }, Leaves::Refused,
+        {"Load Cases, 1,5", node_text::kLoadCases, [this] { return TypeIntoCellAndStay(1, 1, QStringLiteral("1,5")); },
+         Leaves::Refused,
          QStringLiteral("1,5"), "Dead, Axial"},
-        {"Load Cases, 2.5",
-         [this] { return TypeIntoCellAndStay(node_text::kLoadCases, 1, 1, QStringLiteral("2.5")); }, Leaves::Kept,
+        {"Load Cases, 2.5", node_text::kLoadCases, [this] { return TypeIntoCellAndStay(1, 1, QStringLiteral("2.5")); },
+         Leaves::Kept,
          QStringLiteral("2.5"), "=2.5"},
-        {"Tie Bar Design, lower spacing 0",
+        {"Tie Bar Design, lower spacing 0", node_text::kTieBarDesign,
          [this] {
-             SelectNode(node_text::kTieBarDesign);
              Retype(Line("txtLowerTieNo"), QStringLiteral("2"));
              QTest::keyClick(Line("txtLowerTieNo"), Qt::Key_Tab);
              Retype(Line("txtLowerTieSpac"), QStringLiteral("0"));
              return TextOf("txtLowerTieSpac");
          },
          Leaves::Refused, QStringLiteral("0"), "Closer Lower Tie Spacing"},
-        {"Anchor Layout, diameter 1,5",
+        {"Anchor Layout, diameter 1,5", node_text::kAnchorLayout,
          [this] {
-             SelectNode(node_text::kAnchorLayout);
              auto* page = dynamic_cast<anchors::frmAnchorRebarConflict*>(Page());
              if (!page)
                  return Shown{};
@@ -164,17 +164,15 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
              return Shown{[page] { return page->Ui().cboAnchorDiameter->currentText(); }};
          },
          Leaves::Refused, QStringLiteral("1,5"), "Anchor Shaft Diameter"},
-        {"Actual Rebar Design, 8 bars on a cage longer than the shaft",
+        {"Actual Rebar Design, 8 bars on a cage longer than the shaft", node_text::kActualRebarDesign,
          [this] {
-             SelectNode(node_text::kActualRebarDesign);
              Retype(Line("txtLongNumBars"), QStringLiteral("8"));
              Retype(Line("txtRebCageLen"), QStringLiteral("400"));
              return TextOf("txtRebCageLen");
          },
          Leaves::Asked, QStringLiteral("400"), "Shaft Capacity"},
-        {"Soil Profile, cohesion of a layer",
+        {"Soil Profile, cohesion of a layer", node_text::kSoilProfile,
          [this] {
-             SelectNode(node_text::kSoilProfile);
              auto* soil = dynamic_cast<SoilProfileDialog*>(Page());
              if (!soil)
                  return Shown{};
@@ -184,9 +182,8 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
              return TextOf("cboCohesion");
          },
          Leaves::Asked, QStringLiteral("80"), "Soil Profile"},
-        {"Shaft/Bell Geometry, Esc to the question",
+        {"Shaft/Bell Geometry, Esc to the question", node_text::kShaftBellGeometry,
          [this] {
-             SelectNode(node_text::kShaftBellGeometry);
              Retype(Line("txtShaftName"), QStringLiteral("Pier B"));
              return TextOf("txtShaftName");
          },
@@ -218,6 +215,7 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
     for (const Row& row : rows) {
         for (const Way& way : ways) {
             SCOPED_TRACE(std::string(row.page) + " / " + way.name);
+            fs::copy_file(kept, file, fs::copy_options::overwrite_existing);  // a Save of the cell before
             StartProgram();
             Window().activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
@@ -227,6 +225,10 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
             RunToCompletion();
             Project().flags.bProjectDirty = 0;  // the run's results are those of the file
 
+            // The design as the page found it: what a save after No holds
+            // (opening a page may lay out its picture into the records).
+            SelectNode(row.node);
+            const std::vector<std::string> opened = testing::StoredValuesOf(Project());
             const Shown shown = row.type();
             ASSERT_TRUE(shown) << "the page did not open";
             QWidget* const page = Page();
@@ -240,7 +242,9 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
             way.leave(row);
             QApplication::processEvents();
 
-            const std::vector<std::string> differences = testing::LineDifferences(original, FileValues(file), "values");
+            const bool written = way.saves && row.leaves != Leaves::Refused && row.answer != MessageAnswer::Cancel;
+            const std::vector<std::string> differences =
+                testing::LineDifferences(written ? opened : original, FileValues(file), "values");
             const bool stays = row.leaves == Leaves::Refused || row.answer == MessageAnswer::Cancel;
             if (stays) {
                 ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
