@@ -12,6 +12,7 @@
 #include "model/ScriptedMessageService.h"
 #include "shell/DocumentTree.h"
 #include "shell/DocumentWindow.h"
+#include "shell/PageLeave.h"
 #include "shell/ExplorerState.h"
 
 #include <QApplication>

@@ -247,19 +247,18 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
                 testing::LineDifferences(written ? opened : original, FileValues(file), "values");
             const bool stays = row.leaves == Leaves::Refused || row.answer == MessageAnswer::Cancel;
             if (stays) {
-                ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+                EXPECT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+                const std::string first = Messages().empty() ? std::string() : Messages()[0];
                 if (row.leaves == Leaves::Refused)
-                    EXPECT_NE(Messages()[0].find(row.said), std::string::npos) << Messages()[0];
+                    EXPECT_NE(first.find(row.said), std::string::npos) << first;
                 else
-                    EXPECT_EQ(Messages()[0], UnappliedEditsQuestion(row.said));
+                    EXPECT_EQ(first, UnappliedEditsQuestion(row.said));
                 EXPECT_EQ(Page(), page);
                 EXPECT_EQ(shown(), row.typed);
                 EXPECT_TRUE(Window().isVisible());
                 EXPECT_EQ(differences, std::vector<std::string>{});
             } else if (row.leaves == Leaves::Asked) {
-                ASSERT_FALSE(Messages().empty());
-                EXPECT_EQ(Messages()[0], UnappliedEditsQuestion(row.said));
-                EXPECT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+                EXPECT_EQ(Messages(), std::vector<std::string>{UnappliedEditsQuestion(row.said)});
                 EXPECT_EQ(differences, std::vector<std::string>{});
             } else {
                 std::vector<std::string> asked;
