@@ -94,6 +94,14 @@ protected:
             return editor ? editor->text() : QString();
         };
     }
+    Shown TypeAnchorDiameter(const char* typed)
+    {
+        auto* page = dynamic_cast<anchors::frmAnchorRebarConflict*>(Page());
+        if (!page)
+            return {};
+        Retype(page->Ui().cboAnchorDiameter->lineEdit(), QString::fromLatin1(typed));
+        return [page] { return page->Ui().cboAnchorDiameter->currentText(); };
+    }
     Shown TextOf(const char* name)
     {
         return [this, name] {
@@ -154,16 +162,10 @@ TEST_F(LeavingPagesTest, EveryWayOfLeavingKeepsAsksOrRefusesAndTheFileShowsIt)
              return TextOf("txtLowerTieSpac");
          },
          Leaves::Refused, QStringLiteral("0"), "Closer Lower Tie Spacing"},
-        {"Anchor Layout, diameter 1,5", node_text::kAnchorLayout,
-         [this] {
-             auto* page = dynamic_cast<anchors::frmAnchorRebarConflict*>(Page());
-             if (!page)
-                 return Shown{};
-             page->Ui().cboAnchorDiameter->setFocus(Qt::MouseFocusReason);
-             Retype(page->Ui().cboAnchorDiameter->lineEdit(), QStringLiteral("1,5"));
-             return Shown{[page] { return page->Ui().cboAnchorDiameter->currentText(); }};
-         },
+        {"Anchor Layout, diameter 1,5", node_text::kAnchorLayout, [this] { return TypeAnchorDiameter("1,5"); },
          Leaves::Refused, QStringLiteral("1,5"), "Anchor Shaft Diameter"},
+        {"Anchor Layout, diameter 0", node_text::kAnchorLayout, [this] { return TypeAnchorDiameter("0"); },
+         Leaves::Refused, QStringLiteral("0"), "Anchor Shaft Diameter"},
         {"Actual Rebar Design, 8 bars on a cage longer than the shaft", node_text::kActualRebarDesign,
          [this] {
              Retype(Line("txtLongNumBars"), QStringLiteral("8"));
