@@ -21,8 +21,11 @@ bool FinishEditOnPage(QWidget* page)
     // The rule may sit on the box's editor, on the box around its line (an
     // editable list), or on the grid around a cell's editor.
     FinishEditEvent finish;
-    for (QWidget* box = focus; box && box != page && !finish.handled; box = box->parentWidget())
+    for (QWidget* box = focus; box && box != page; box = box->parentWidget()) {
         QCoreApplication::sendEvent(box, &finish);
+        if (finish.handled)
+            break;
+    }
     return !finish.refused;
 }
 
