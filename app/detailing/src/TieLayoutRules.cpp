@@ -349,7 +349,7 @@ void TieLayoutEditor::RefreshTieLayout()
 {
     // Zones that cannot be built were reported where they were typed.
     if (ShownZoneFault() != CloserZoneFault::None) {
-        ShowNoCounts();
+        ShowStoredCounts();
         return;
     }
     RemainCountRule();
@@ -359,13 +359,17 @@ void TieLayoutEditor::RefreshTieLayout()
         redraw_();
 }
 
-// A layout that cannot be built has no count and no area; the boxes typed
-// keep what was typed.
-void TieLayoutEditor::ShowNoCounts()
+// A layout that cannot be built has no counts of its own: the computed
+// boxes show those of the layout stored, which is the one the design keeps
+// (empty boxes read as a design without ties); the boxes typed keep what was
+// typed.
+void TieLayoutEditor::ShowStoredCounts()
 {
-    Show(TieBox::RemainCount, "");
-    Show(TieBox::Total, "");
-    Show(TieBox::ProvidedArea, "");
+    const RebarDesignRecord& stored =
+        (project_.iAnalysisBasis == 1 ? project_.udtFEDesign : project_.udtRigidDesign).udtActualDesign;
+    Show(TieBox::RemainCount, std::to_string(stored.iRemainTieNo));
+    Show(TieBox::Total, std::to_string(stored.iNumTies));
+    ShowProvidedTieArea(stored.iNumTies);
     if (redraw_)
         redraw_();
 }
@@ -381,7 +385,7 @@ bool TieLayoutEditor::CheckCloserZones()
     const ZoneRefusal refusal = CloserZoneRefusal(fault, *zones);
     refusedBox_ = refusal.box;
     Ok(refusal.message);
-    ShowNoCounts();
+    ShowStoredCounts();
     refusedTexts_ = texts_;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "detailing/AnalysisTabs.h"
 #include "detailing/PierElevation.h"
 #include "drawing/LoadPicture.h"
+#include "model/FieldMessages.h"
 #include "widgets/FocusChecks.h"
 #include "widgets/InputWidgets.h"
 #include "widgets/NumericKeyFilter.h"
@@ -25,25 +26,6 @@
 
 namespace fundara {
 namespace {
-
-// The count boxes take digits only; keys that type nothing keep their meaning.
-class DigitKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-            if (!shortcut && text.size() == 1 && text.front().isPrint() && !text.front().isDigit())
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 struct BoxRow {
     TieBox box;
@@ -99,7 +81,6 @@ void frmTieBars::BuildControls()
 
     QGroupBox* fraTieBars = MakeFrame(QStringLiteral("Tie Bar Information:"));
     auto* form = new QGridLayout(fraTieBars);
-    auto* digits = new DigitKeyFilter(this);
     auto* numbers = new NumericKeyFilter(this);
     int row = 0;
     for (const BoxRow& r : kRows) {
@@ -124,10 +105,7 @@ void frmTieBars::BuildControls()
             if (Computed(box)) {
                 edit->setEnabled(false);
             } else {
-                if (box == TieBox::UpperCount || box == TieBox::LowerCount)
-                    edit->installEventFilter(digits);
-                else
-                    numbers->Install(edit);
+                numbers->Install(edit);
                 connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
                     layout_.SetText(box, text.toStdString());
                     ShowLayout();
@@ -233,8 +211,22 @@ void frmTieBars::ConnectFocusChecks()
         layout_.CheckTieSizeLimits();
         return nullptr;
     });
+    // What is no number (a decimal comma's "1,5") is named before any rule
+    // of the layout reads it.
+    const auto refusedNumber = [this](TieBox box) {
+        const std::string_view refusal = FieldRefusal(Edit(box)->text().trimmed().toStdString(), false);
+        if (!refusal.empty())
+            context_.messages.Show(MessageNamingField(TieBoxCaption(box), refusal), MessageButtons::Ok,
+                                   MessageIcon::Exclamation);
+        return !refusal.empty();
+    };
+    checks->OnLeave(*Box(TieBox::RemainSpacing), [this, refusedNumber]() -> QWidget* {
+        return refusedNumber(TieBox::RemainSpacing) ? Box(TieBox::RemainSpacing) : nullptr;
+    });
     for (const TieBox box : {TieBox::UpperCount, TieBox::UpperSpacing, TieBox::LowerCount, TieBox::LowerSpacing}) {
-        checks->OnLeave(*Box(box), [this, box]() -> QWidget* {
+        checks->OnLeave(*Box(box), [this, box, refusedNumber]() -> QWidget* {
+            if (refusedNumber(box))
+                return Box(box);
             const bool accepted = layout_.LeaveBox(box);
             ShowLayout();
             return accepted ? nullptr : Box(layout_.RefusedBox());
@@ -254,10 +246,16 @@ void frmTieBars::showEvent(QShowEvent* event)
     ShowAnalysisTab(context_.nodes, context_.project.iAnalysisBasis, this);
 }
 
-// The checks report; the dialog closes whatever they find.
+// The checks report; the dialog closes whatever they find, but for closer
+// zones the cage cannot hold: refused and never stored, they keep the page
+// with what was typed, whichever way it is left.
 void frmTieBars::closeEvent(QCloseEvent* event)
 {
     layout_.CheckTieBars();
+    if (layout_.ShownZoneFault() != ties::CloserZoneFault::None) {
+        event->ignore();
+        return;
+    }
     MarkBranchFromChildren(context_.nodes, node_text::kConcreteDesign, parentWidget());
     QWidget::closeEvent(event);
 }

@@ -17,6 +17,7 @@
 #include "settings/ProgramMessage.h"
 #include "shell/DesignInUseChange.h"
 #include "shell/DocumentTree.h"
+#include "shell/PageLeave.h"
 #include "widgets/TableGrid.h"
 
 #include <QCloseEvent>
@@ -90,7 +91,7 @@ frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess 
     SetCapacityEditMode(bShowActual_);
     ShowDesignFailure();
     picShaftDes_->SetPainter([this](DrawingSurface& surface) { DrawCapacitySection(surface); });
-    bDirty_ = false;
+    TakeAsApplied();
     // Opening Actual Rebar Design may have put the selected option into use.
     if (BasisRecord().udtActualDesign != inUseBefore)
         DesignInUseChanged(context_.nodes, context_.project, this);
@@ -490,7 +491,7 @@ void frmUltCapacity::UseSelectedOption()
     udtDesign_ = stored;
     ShowDesignFailure();
     picShaftDes_->Redraw();
-    bDirty_ = false;
+    TakeAsApplied();
     MarkAllRows();
     Project().flags.bProjectDirty = -1;
     DesignInUseChanged(context_.nodes, context_.project, this);
@@ -544,7 +545,7 @@ void frmUltCapacity::CalcCapacityClicked()
 {
     if (UpdateCapacity() != 0)
         return;
-    bDirty_ = false;
+    TakeAsApplied();
     Project().flags.bProjectDirty = -1;
 }
 
@@ -565,17 +566,31 @@ void frmUltCapacity::showEvent(QShowEvent* event)
     ShowAnalysisTab(context_.nodes, Project().iAnalysisBasis, this);
 }
 
+void frmUltCapacity::TakeAsApplied()
+{
+    bDirty_ = false;
+    appliedCageLengths_ = {Project().udtRigidDesign.udtActualDesign.rCageLength,
+                           Project().udtFEDesign.udtActualDesign.rCageLength};
+}
+
+void frmUltCapacity::GiveBackTypedCageLength()
+{
+    Project().udtRigidDesign.udtActualDesign.rCageLength = appliedCageLengths_[0];
+    Project().udtFEDesign.udtActualDesign.rCageLength = appliedCageLengths_[1];
+}
+
 void frmUltCapacity::closeEvent(QCloseEvent* event)
 {
     if (bDirty_) {
-        const std::string question = std::string("The data on dialog ") + kCaption +
-                                     " has changed since the last save.\rTo save changes, click Yes. Save Changes?";
-        if (context_.messages.Show(question, MessageButtons::YesNo) == MessageAnswer::Yes) {
-            if (UpdateCapacity() != 0) {
-                event->ignore();
-                return;
-            }
-            bDirty_ = false;
+        const PageLeave leave = AskToApplyEdits(kCaption, context_.messages, [this] { return UpdateCapacity() == 0; },
+                                                [this] { GiveBackTypedCageLength(); });
+        if (leave == PageLeave::Refused) {
+            GiveBackTypedCageLength();
+            event->ignore();
+            return;
+        }
+        if (leave == PageLeave::Applied) {
+            TakeAsApplied();
             Project().flags.bProjectDirty = -1;
         } else if (BasisRecord().udtActualDesign != udtDesign_.udtActualDesign) {
             // No lets the edits go: the cage typed was stored as it was typed,

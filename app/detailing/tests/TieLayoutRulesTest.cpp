@@ -306,7 +306,8 @@ TEST_F(TieLayoutRulesTest, ACloserZoneLongerThanTheCageIsTheOnlyReport)
 // leave: 5 @ 100 and 4 @ 150 leave 8750 mm, 21 spacings and the top tie, 22
 // ties; 4 @ 150 alone leaves 9250 mm, 23 spacings (9200 mm), 24 ties. Zones
 // the cage cannot hold, or ties at no spacing, are refused: the message names
-// the box, nothing is stored, the typed boxes stay and the counts are empty.
+// the box, nothing is stored, the typed boxes stay and the counts and the
+// provided area are those of the layout stored.
 TEST_F(TieLayoutRulesTest, LayoutsAlongATenMetreCage)
 {
     struct Case {
@@ -314,7 +315,7 @@ TEST_F(TieLayoutRulesTest, LayoutsAlongATenMetreCage)
         const char* upperSpacing;
         const char* lowerCount;
         const char* lowerSpacing;
-        const char* remaining;  // empty when refused
+        const char* remaining;  // empty when refused: the stored layout's
         const char* total;
         const char* refusedBox;
     };
@@ -341,9 +342,8 @@ TEST_F(TieLayoutRulesTest, LayoutsAlongATenMetreCage)
         editor.SetText(B::UpperSpacing, c.upperSpacing);
         editor.SetText(B::LowerCount, c.lowerCount);
         editor.SetText(B::LowerSpacing, c.lowerSpacing);
+        const std::string providedBefore = editor.Text(B::ProvidedArea);
         editor.LeaveBox(B::LowerSpacing);
-        EXPECT_EQ(editor.Text(B::RemainCount), c.remaining);
-        EXPECT_EQ(editor.Text(B::Total), c.total);
         EXPECT_EQ(editor.Text(B::UpperCount), c.upperCount);
         EXPECT_EQ(editor.Text(B::LowerSpacing), c.lowerSpacing);
         if (*c.refusedBox) {
@@ -351,8 +351,13 @@ TEST_F(TieLayoutRulesTest, LayoutsAlongATenMetreCage)
             EXPECT_EQ(Shown()[0].rfind(std::string(c.refusedBox) + ":\n", 0), 0U) << Shown()[0];
             EXPECT_EQ(Stored(), before);
             EXPECT_EQ(project.flags.bProjectDirty, 0);
-            EXPECT_EQ(editor.Text(B::ProvidedArea), "");
+            EXPECT_EQ(editor.Text(B::RemainCount), std::to_string(before.iRemainTieNo));
+            EXPECT_EQ(editor.Text(B::Total), std::to_string(before.iNumTies));
+            EXPECT_EQ(editor.Text(B::ProvidedArea), providedBefore);
+            EXPECT_NE(providedBefore, "");
         } else {
+            EXPECT_EQ(editor.Text(B::RemainCount), c.remaining);
+            EXPECT_EQ(editor.Text(B::Total), c.total);
             EXPECT_TRUE(Shown().empty());
             EXPECT_EQ(std::to_string(Stored().iRemainTieNo), c.remaining);
             EXPECT_EQ(std::to_string(Stored().iNumTies), c.total);

@@ -111,8 +111,10 @@ TEST_F(frmTieBarsTest, TheRemainingSpacingStoresKeystrokeByKeystroke)
     QTest::keyClicks(spacing, "a.5");  // the letter is discarded
     EXPECT_EQ(spacing->text(), "8.5");
     EXPECT_FLOAT_EQ(Rigid().rTieSpacing, 8.5F);
-    QTest::keyClicks(page->Edit(B::UpperCount), ".");
-    EXPECT_EQ(page->Edit(B::UpperCount)->text(), "1");
+    // A count box takes every key of a number: "1." is judged as it is left,
+    // never changed into another number by a dropped key.
+    QTest::keyClicks(page->Edit(B::UpperCount), ",");
+    EXPECT_EQ(page->Edit(B::UpperCount)->text(), "1,");
     QTest::keyClicks(page->SizeList(), "9");
     EXPECT_EQ(page->SizeList()->currentText(), "4");
 }
@@ -144,8 +146,9 @@ TEST_F(frmTieBarsTest, ProgramComputedValuesRestoreAndStore)
     EXPECT_EQ(Rigid().bTiesUserSet, -1);
 }
 
-// A closer zone longer than the cage is reported on leaving; the dialog closes.
-TEST_F(frmTieBarsTest, LeavingReportsAndCloses)
+// A closer zone longer than the cage is reported on leaving; the dialog stays
+// with what was typed, and closes once the zone is mended.
+TEST_F(frmTieBarsTest, LeavingReportsAndStaysUntilTheZoneIsMended)
 {
     auto page = Open();
     QLineEdit* count = page->Edit(B::UpperCount);
@@ -155,17 +158,22 @@ TEST_F(frmTieBarsTest, LeavingReportsAndCloses)
     spacing->selectAll();
     QTest::keyClicks(spacing, "300");
     run.messages.Clear();
-    EXPECT_TRUE(page->close());
+    EXPECT_FALSE(page->close());
     ASSERT_EQ(run.messages.Messages().size(), 1U);
     EXPECT_EQ(run.messages.Messages()[0].text,
               "Closer Upper Tie Spacing:\nThe specified closer upper ties and spacing,\rcombination exceeds pier "
               "height.\rThe closer ties take 900 in; the 360 in cage holds 354 in of ties within its end allowance.");
+    EXPECT_EQ(spacing->text(), "300");
+
+    spacing->selectAll();
+    QTest::keyClicks(spacing, "30");
+    EXPECT_TRUE(page->close());
 }
 
 // The engineer types the layout of a 10 m cage box by box: closer ties wait
 // for their spacing; zones the cage cannot hold (60 @ 100 and 50 @ 150 mm)
-// and ties at no spacing are refused, naming the box, storing nothing and
-// keeping what was typed.
+// and ties at no spacing are refused, naming the box, storing nothing,
+// keeping what was typed and showing the counts of the layout stored.
 TEST_F(frmTieBarsTest, ALayoutTheCageCannotHoldIsRefused)
 {
     run.project = testing::TieProject(true);
@@ -189,8 +197,10 @@ TEST_F(frmTieBarsTest, ALayoutTheCageCannotHoldIsRefused)
               0U);
     EXPECT_EQ(Rigid(), stored);
     EXPECT_EQ(page->Edit(B::UpperCount)->text(), "60");
-    EXPECT_EQ(page->Edit(B::RemainCount)->text(), "");
-    EXPECT_EQ(page->Edit(B::Total)->text(), "");
+    // The counts beside the refused zones are those of the layout stored.
+    EXPECT_EQ(page->Edit(B::RemainCount)->text(), QString::number(stored.iRemainTieNo));
+    EXPECT_EQ(page->Edit(B::Total)->text(), QString::number(stored.iNumTies));
+    EXPECT_NE(page->Edit(B::ProvidedArea)->text(), "");
     testing::SaveShot(*page, QStringLiteral("frmTieBars_refused"), {760, 560});
 
     run.messages.Clear();

@@ -62,15 +62,4 @@ std::optional<ShaftTableCell> ApplyShaftTableRows(const std::vector<ShaftTableRo
     return refused;
 }
 
-std::string UnloadQuestion(std::string_view caption)
-{
-    return "The data on dialog " + std::string(caption) +
-           " has changed since the last save.\rTo save changes, click Yes. Save Changes?";
-}
-
-bool ApplyBeforeUnload(std::string_view caption, MessageService& messages)
-{
-    return messages.Show(UnloadQuestion(caption), MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes;
-}
-
 }  // namespace fundara

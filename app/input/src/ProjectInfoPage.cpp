@@ -3,6 +3,7 @@
 #include "input/InputApply.h"
 #include "widgets/InputWidgets.h"
 #include "shell/ExplorerWidget.h"
+#include "shell/PageLeave.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -187,8 +188,11 @@ void frmProjinfo::Apply()
 
 void frmProjinfo::closeEvent(QCloseEvent* event)
 {
-    if (bDirty_ && ApplyBeforeUnload(kCaption, context_.messages)) Apply();
-    event->accept();
+    const bool stay = bDirty_ && AskToApplyEdits(kCaption, context_.messages, [this] {
+                                     Apply();
+                                     return true;
+                                 }) == PageLeave::Refused;
+    event->setAccepted(!stay);
 }
 
 }  // namespace fundara

@@ -11,6 +11,7 @@
 #include "drawing/PrinterSurface.h"
 #include "shell/PrinterDialog.h"
 #include "shell/ExplorerWidget.h"
+#include "shell/PageLeave.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -513,15 +514,13 @@ void frmShaftGeometry::Print()
 }
 
 // Leaving with changes asks whether to apply them; an Apply that was refused
-// (or a question the engineer declined) keeps the page on screen, so that the
-// next page never opens over a geometry that was not stored.
+// (or Cancel) keeps the page on screen, so that the next page never opens
+// over a geometry that was not stored.
 void frmShaftGeometry::closeEvent(QCloseEvent* event)
 {
-    if (bDirty_ && ApplyBeforeUnload(kCaption, context_.messages) && !Apply()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    const bool stay =
+        bDirty_ && AskToApplyEdits(kCaption, context_.messages, [this] { return Apply(); }) == PageLeave::Refused;
+    event->setAccepted(!stay);
 }
 
 }  // namespace fundara

@@ -161,12 +161,5 @@ TEST_F(InputApply, ShaftTableMarksOnlyTheProjectChanged)
     EXPECT_EQ(ImageOf(node_text::kResults), explorer_image::kResultsCurrent);
 }
 
-TEST(UnloadQuestionText, JoinsTheCaption)
-{
-    EXPECT_EQ(UnloadQuestion("Project Information"),
-              "The data on dialog Project Information has changed since the last save.\r"
-              "To save changes, click Yes. Save Changes?");
-}
-
 }  // namespace
 }  // namespace fundara

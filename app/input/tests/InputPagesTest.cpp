@@ -12,6 +12,7 @@
 #include "model/ScriptedMessageService.h"
 #include "shell/DocumentTree.h"
 #include "shell/DocumentWindow.h"
+#include "shell/PageLeave.h"
 #include "shell/ExplorerState.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ TEST_F(InputPages, InTheDocumentLeavingTheGeometryAsksAndMarks)
     messages.QueueAnswer(MessageAnswer::Yes);
     document.SelectNode(FindNodeIndex(document.Nodes(), node_text::kProjectInformation));
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].text, UnloadQuestion(frmShaftGeometry::kCaption));
+    EXPECT_EQ(messages.Messages()[0].text, UnappliedEditsQuestion(frmShaftGeometry::kCaption));
     EXPECT_EQ(project.udtShafts.udtShaft[1].sShaftName, "Pier B");
     EXPECT_EQ(document.Nodes().Item(FindNodeIndex(document.Nodes(), node_text::kShaftBellGeometry)).image,
               explorer_image::kInputEntered);
@@ -309,7 +310,7 @@ TEST_F(InputPages, LeavingWithEditsAsksAndYesApplies)
     messages.QueueAnswer(MessageAnswer::Yes);
     page->close();
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].text, UnloadQuestion("Shaft/Bell Geometry"));
+    EXPECT_EQ(messages.Messages()[0].text, UnappliedEditsQuestion("Shaft/Bell Geometry"));
     EXPECT_EQ(project.udtShafts.udtShaft[1].sShaftName, "Pier B");
 }
 
@@ -343,7 +344,7 @@ TEST_F(InputPages, ProjectInformationEveryEditCountsAndApplyKeepsClients)
     Find<QComboBox>(*page, "cboJobtype")->setEditText(QStringLiteral("Revamp"));
     messages.QueueAnswer(MessageAnswer::No);
     page->close();
-    EXPECT_EQ(messages.Messages().back().text, UnloadQuestion("Project Information"));
+    EXPECT_EQ(messages.Messages().back().text, UnappliedEditsQuestion("Project Information"));
     EXPECT_EQ(stored.sJobType, "");
 }
 

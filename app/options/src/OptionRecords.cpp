@@ -161,7 +161,9 @@ void ShowDesignParameters(const ProjectState& project, const SpecialFactorsInsta
     entries[Box::ElasModulus] = Text(flex.rConcElasModulus);
     entries[Check::UseConcModOfElas] = project.bUseConcModOfElas != 0;
     entries[Check::SteelCasingUsed] = axial.bSteelCasing != 0;
-    entries[Box::SkinReducePercent] = axial.bSteelCasing != 0 ? Text(axial.rCasingSkinReduction) : "0";
+    // The reduction stays with the casing switched off, so that the casing
+    // switched on again gives it back; only a casing in use applies it.
+    entries[Box::SkinReducePercent] = Text(axial.rCasingSkinReduction);
 
     entries[Box::SteelStr] = Text(params.rRebarYieldStrength);
     entries[Box::Steelwt] = Text(params.rRebarUnitWt);
@@ -233,7 +235,7 @@ void StoreDesignParameters(OptionEntries& entries, ProjectState& project)
     }
 
     axial.bSteelCasing = Flag(entries[Check::SteelCasingUsed]);
-    axial.rCasingSkinReduction = entries[Check::SteelCasingUsed] ? numberOrZero(Box::SkinReducePercent) : 0.0f;
+    axial.rCasingSkinReduction = numberOrZero(Box::SkinReducePercent);
 
     params.rRebarYieldStrength = number(Box::SteelStr);
     params.rRebarUnitWt = number(Box::Steelwt);

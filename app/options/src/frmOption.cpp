@@ -13,6 +13,7 @@
 #include "model/FieldMessages.h"
 #include "settings/ProgramMessage.h"
 #include "shell/DocumentTree.h"
+#include "shell/PageLeave.h"
 #include "shell/ExplorerState.h"
 #include "shell/ShellProjectState.h"
 
@@ -36,12 +37,6 @@ constexpr const char* kShowFailure = "There was an error populating the saved va
 constexpr const char* kDefaultsFailure = "There was an error obtaining default values from the registry";
 constexpr const char* kSaveDefaultsFailure = "There was an error saving registry values.";
 constexpr const char* kStoreFailure = "There was an error saving the structure";
-
-std::string SaveQuestion()
-{
-    return std::string("The data on dialog ") + kDialogCaption +
-           " has changed since the last save.\rTo save changes, click Yes. Save Changes?";
-}
 
 }  // namespace
 
@@ -330,9 +325,7 @@ void frmOption::closeEvent(QCloseEvent* event)
 {
     bool keepOpen = false;
     if (dirty_) {
-        if (context_.messages.Show(SaveQuestion(), MessageButtons::YesNo, MessageIcon::None,
-                                   std::string(settings::kApplicationName)) == MessageAnswer::Yes)
-            keepOpen = !Apply();
+        keepOpen = AskToApplyEdits(kDialogCaption, context_.messages, [this] { return Apply(); }) == PageLeave::Refused;
     } else if (context_.project.bParametersSet == 0) {
         // Only looked at: the project takes the parameters shown, but the
         // user changed nothing, so there is nothing new to save.

@@ -82,6 +82,27 @@ TEST_F(OptionRecordsTest, DirectValuesShownBesideTheSoilParametersAreKept)
     EXPECT_EQ(axial.rUltSkinResistance, 0.5f);
 }
 
+// Use Steel Casing ticked with 50 %, unticked, ticked again: the reduction
+// comes back with the casing, as its length does, and applies only while the
+// casing is in use.
+TEST_F(OptionRecordsTest, ACasingSwitchedOffAndOnAgainGivesBackItsReduction)
+{
+    SettingsStore store;
+    OptionEntries entries;
+    LoadOptionDefaults(store, entries);
+    entries[Box::SkinReducePercent] = "50";
+    const AxialParamRecord& axial = project_.udtAxial.udtAxialParams;
+    for (const bool used : {true, false, true}) {
+        SCOPED_TRACE(used);
+        entries[Check::SteelCasingUsed] = used;
+        StoreDesignParameters(entries, project_);
+        EXPECT_EQ(axial.bSteelCasing != 0, used);
+        EXPECT_EQ(axial.rCasingSkinReduction, 50.0f);
+        ShowDesignParameters(project_, specialFactors_, store, entries);
+        EXPECT_EQ(entries[Box::SkinReducePercent], "50");
+    }
+}
+
 TEST_F(OptionRecordsTest, StoreFillsItsEmptyRulesAndKeepsTheColoursShown)
 {
     SettingsStore store;

@@ -66,6 +66,7 @@ TEST_F(NewProjectTest, ANewProjectShowsTheUsersDefaultsAndItsLayersTakeTheirModu
     const LayerRectRecord& r = Design().udtSoil.udtLayerRect[1];
     soil->PickLayerAt((r.rLeft + r.rRight) / 2, (r.rTop + r.rBottom) / 2);
     Type("cboSoilType", "Sand");
+    Type("cboSoilLayerDepth", "20");
     Type("cboCohesion", "0");
     Type("cboSoilWt", "120");
     Type("cboModSubReac", "");

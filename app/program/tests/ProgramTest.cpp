@@ -76,6 +76,12 @@ void ProgramTest::SetUp()
     for (const ExampleProject& example : kExampleProjects)
         fs::copy_file(fs::path(FUNDARA_EXAMPLES_DIR) / example.fileName, examples / example.fileName);
 
+    StartProgram();
+}
+
+void ProgramTest::StartProgram()
+{
+    program_.reset();
     program_ = std::make_unique<Program>(messages_, dialogChooser_);
     MainWindow& window = program_->CreateWindow();
     program_->ConnectProjectCommands(projectChooser_);

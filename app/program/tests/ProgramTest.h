@@ -44,6 +44,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The program started afresh on the same folders and settings, as the
+    // user starts it again after Exit.
+    void StartProgram();
+
     MainWindow& Window() { return program_->Window(); }
     ProjectState& Project() { return Window().Project(); }
     ShaftRecord& Design() { return Project().udtShafts.udtShaft[Project().iCurrentShaft]; }

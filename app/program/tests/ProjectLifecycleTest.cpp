@@ -1,6 +1,6 @@
 // The life of the project and of its pages as the user leads it: a page left
 // with changes settles with its own project before another takes its place,
-// every way a design's window closes asks the save question, a page that
+// every way the project is left asks the save question, a page that
 // cannot store its changes stays whichever way it is left, and a recent file
 // that has gone is named.
 
@@ -10,6 +10,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectReset.h"
 #include "shell/MainMenu.h"
+#include "shell/PageLeave.h"
 #include "shell/ProjectCommands.h"
 
 #include <QApplication>
@@ -167,24 +168,23 @@ TEST_F(ProjectLifecycleTest, ANewProjectsPageSettlesBeforeAnExampleOpens)
     EXPECT_EQ(FileBytes(example), exampleBytes);
 }
 
-// The maximised document's own close box, in the menu bar: the save question,
-// Cancel keeps the window and the edit, No closes it with the edit kept in the
-// project for the next question.
-TEST_F(ProjectLifecycleTest, TheMaximisedDocumentsCloseBoxAsksToSave)
+// The maximised document's own close box, in the menu bar: one question, the
+// page's. Cancel keeps the window and the edit, No closes the window without
+// it; the project stays open as it was.
+TEST_F(ProjectLifecycleTest, TheMaximisedDocumentsCloseBoxAsksThePagesQuestionOnly)
 {
     Choose({"Examples", kBellExample});
+    const std::string stored = Design().udtProjectInfo.sProjName;
     EditProjectName("Bridge 12", false);
     Frame()->showMaximized();
     QApplication::processEvents();
+    const std::string question = UnappliedEditsQuestion("Project Information");
     messages_.Clear();
 
-    messages_.QueueAnswer(MessageAnswer::Yes);     // apply the page's changes
-    messages_.QueueAnswer(MessageAnswer::Cancel);  // the save question
+    messages_.QueueAnswer(MessageAnswer::Cancel);
     ClickMenuBarCloseBox();
-    ASSERT_EQ(Messages().size(), 2u);
-    EXPECT_EQ(Messages().back(), SaveQuestion());
+    EXPECT_EQ(Messages(), std::vector<std::string>{question});
     EXPECT_TRUE(Frame()->isVisible());
-    EXPECT_EQ(Design().udtProjectInfo.sProjName, "Bridge 12");
     ASSERT_NE(PageBox("txtProjname"), nullptr);
     EXPECT_EQ(PageBox("txtProjname")->text(), QStringLiteral("Bridge 12"));
     EXPECT_TRUE(SaveScreenshot(QStringLiteral("MaximisedDocumentKeptAfterCancel")));
@@ -192,10 +192,10 @@ TEST_F(ProjectLifecycleTest, TheMaximisedDocumentsCloseBoxAsksToSave)
     messages_.Clear();
     messages_.QueueAnswer(MessageAnswer::No);
     ClickMenuBarCloseBox();
-    EXPECT_EQ(Messages(), std::vector<std::string>{SaveQuestion()});
+    EXPECT_EQ(Messages(), std::vector<std::string>{question});
     EXPECT_FALSE(Frame()->isVisible());
-    EXPECT_EQ(Design().udtProjectInfo.sProjName, "Bridge 12");
-    EXPECT_NE(Project().flags.bProjectDirty, 0);
+    EXPECT_EQ(Design().udtProjectInfo.sProjName, stored);
+    EXPECT_EQ(Project().flags.bProjectDirty, 0);
 }
 
 // A name left on its page when the program is closed: the page asks first,
@@ -215,42 +215,54 @@ TEST_F(ProjectLifecycleTest, AnEditLeftOnAPageIsAskedAboutBeforeTheProgramEnds)
     EXPECT_EQ(PageBox("txtProjname")->text(), QStringLiteral("Bridge 12"));
 }
 
-// Every other way the document closes asks the same question; Cancel keeps
-// the window, its page and the edit.
-TEST_F(ProjectLifecycleTest, EveryWayTheDocumentClosesAsksToSave)
+// Every way of leaving the project asks the project's question; Cancel
+// keeps the window, its page and the edit. The document's own close (its
+// close box, Ctrl+F4) leaves the project open with the edit, still to be
+// saved.
+TEST_F(ProjectLifecycleTest, EveryWayTheProjectIsLeftAsksToSave)
 {
     const fs::path other = Example("Shaft_without_bell.fdr");
+    enum class Asked { Nothing, SaveProject, Shutdown };
     const struct {
         const char* way;
         std::function<void()> close;
-        bool shutdownQuestion;
+        Asked asked;
     } ways[] = {
-        {"close box", [this] { Frame()->close(); }, false},
+        {"close box", [this] { Frame()->close(); }, Asked::Nothing},
         {"Ctrl+F4",
          [this] { QTest::keyClick(Window().CurrentDocument()->Explorer().Tree(), Qt::Key_F4, Qt::ControlModifier); },
-         false},
-        {"Close All Windows", [this] { Window().RunCommand(menu_item::kCloseAllWindows); }, false},
-        {"main window", [this] { Window().close(); }, true},
-        {"File > Close", [this] { Choose({"File", "Close"}); }, false},
-        {"File > New", [this] { Choose({"File", "New"}); }, false},
+         Asked::Nothing},
+        {"Close All Windows", [this] { Window().RunCommand(menu_item::kCloseAllWindows); }, Asked::SaveProject},
+        {"main window", [this] { Window().close(); }, Asked::Shutdown},
+        {"File > Close", [this] { Choose({"File", "Close"}); }, Asked::SaveProject},
+        {"File > New", [this] { Choose({"File", "New"}); }, Asked::SaveProject},
         {"File > Open", [this, other] { projectChooser_.QueueFile(other.string()); Choose({"File", "Open..."}); },
-         false},
+         Asked::SaveProject},
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
         Choose({"Examples", kBellExample});
         EditProjectName("Bridge 12", true);
         messages_.Clear();
-        messages_.QueueAnswer(MessageAnswer::Cancel);
+        if (w.asked != Asked::Nothing)
+            messages_.QueueAnswer(MessageAnswer::Cancel);
         w.close();
         QApplication::processEvents();
-        EXPECT_EQ(Messages(),
-                  std::vector<std::string>{w.shutdownQuestion ? std::string(kUnsavedChangesQuestion) : SaveQuestion()});
-        EXPECT_TRUE(Window().isVisible());
-        EXPECT_TRUE(DesignWindowShown());
         EXPECT_EQ(Design().udtProjectInfo.sProjName, "Bridge 12");
-        ASSERT_NE(PageBox("txtProjname"), nullptr);
-        EXPECT_EQ(PageBox("txtProjname")->text(), QStringLiteral("Bridge 12"));
+        EXPECT_TRUE(Window().isVisible());
+        if (w.asked == Asked::Nothing) {
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+            EXPECT_FALSE(Frame()->isVisible());
+            EXPECT_NE(Project().flags.bProjectDirty, 0);
+            Window().ShowCurrentDesign();
+        } else {
+            const std::string question =
+                w.asked == Asked::Shutdown ? std::string(kUnsavedChangesQuestion) : SaveQuestion();
+            EXPECT_EQ(Messages(), std::vector<std::string>{question});
+            EXPECT_TRUE(DesignWindowShown());
+            ASSERT_NE(PageBox("txtProjname"), nullptr);
+            EXPECT_EQ(PageBox("txtProjname")->text(), QStringLiteral("Bridge 12"));
+        }
         messages_.QueueAnswer(MessageAnswer::No);
         Choose({"File", "Close"});
     }

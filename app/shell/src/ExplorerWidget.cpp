@@ -1,6 +1,7 @@
 #include "shell/ExplorerWidget.h"
 
 #include "shell/ExplorerImages.h"
+#include "shell/PageLeave.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -218,7 +219,7 @@ bool ExplorerWidget::ReleasePage()
 {
     if (!page_)
         return true;
-    if (refusalHeld_ || !page_->close())
+    if (refusalHeld_ || !FinishEditOnPage(page_) || !page_->close())
         return false;
     RemovePage();
     return true;

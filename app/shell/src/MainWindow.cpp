@@ -348,23 +348,17 @@ void MainWindow::SaveDocumentPlacement(QMdiSubWindow* frame)
     settings_->SaveSetting(settings::ChildHeight, TwipsText(place.height()));
 }
 
-// A document closed on its own first lets its page settle, then asks the
-// project's save question; the page's refusal or Cancel keeps it open with
-// its page.
+// A document closed on its own asks one question, its page's, when the page
+// holds edits: Yes applies them, No gives them up, Cancel keeps the window
+// with the page and its edits. The project stays open, changes and all (View
+// > Current Design shows the document again); the project's own question
+// comes when the project is left.
 bool MainWindow::OnDocumentClosing(const std::string& key)
 {
     designs_.SetCurrent(key);
     DocumentWindow* document = Document(key);
-    if (!closingSettled_ && document) {
-        const bool paged = document->HostedPage() != nullptr;
-        if (!document->UnloadDesignWindows())
-            return false;
-        if (saveQuestion_ && saveQuestion_() != 0) {
-            if (paged)
-                document->Update();
-            return false;
-        }
-    }
+    if (!closingSettled_ && document && !document->UnloadDesignWindows())
+        return false;
     SaveDocumentPlacement(DocumentFrame(key));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "widgets/FocusChecks.h"
 
 #include "shell/ExplorerWidget.h"
+#include "shell/PageLeave.h"
 
 #include <QFocusEvent>
 #include <QWidget>
@@ -44,6 +45,20 @@ void FocusChecks::OnEnter(QWidget& box, Check check)
 
 bool FocusChecks::eventFilter(QObject* watched, QEvent* event)
 {
+    // The page is being left with the focus still in the box: it is judged as
+    // on Tab, and a refusal keeps the page.
+    if (event->type() == FinishEditEvent::Kind()) {
+        const auto found = leaving_.find(watched);
+        if (found == leaving_.end())
+            return false;
+        auto* finish = static_cast<FinishEditEvent*>(event);
+        finish->handled = true;
+        if (QWidget* keep = found->second()) {
+            keep->setFocus(Qt::OtherFocusReason);
+            finish->refused = true;
+        }
+        return true;
+    }
     const bool leaving = event->type() == QEvent::FocusOut;
     if (!leaving && event->type() != QEvent::FocusIn)
         return QObject::eventFilter(watched, event);

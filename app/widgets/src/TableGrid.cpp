@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "shell/ExplorerWidget.h"
+#include "shell/PageLeave.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -169,7 +170,8 @@ public:
                                                               : static_cast<QLineEdit*>(editor)->text();
         // The view commits an editor once: the focus a refusal's message takes
         // from it commits nothing more.
-        if (!grid_.TypedText(index.column() + 1, index.row() + 1, text)) {
+        grid_.lastCommitRefused_ = !grid_.TypedText(index.column() + 1, index.row() + 1, text);
+        if (grid_.lastCommitRefused_) {
             grid_.EditAgain(index.column() + 1, index.row() + 1, text);
             HoldPageForRefusal(&grid_);  // a click out of the page ends here too
         }
@@ -791,6 +793,17 @@ void TableGrid::OnItemChanged(QTableWidgetItem* item)
 
 bool TableGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == FinishEditEvent::Kind() && watched != view_) {
+        auto* finish = static_cast<FinishEditEvent*>(event);
+        auto* editor = static_cast<QWidget*>(watched);
+        finish->handled = true;
+        lastCommitRefused_ = false;
+        emit view_->itemDelegate()->commitData(editor);
+        finish->refused = lastCommitRefused_;
+        if (!finish->refused)
+            emit view_->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return true;
+    }
     // On the view a typed key opens the editor of an Edit or Float cell with
     // it, so it is filtered there too; on a check box or a list it types
     // nothing (the space bar ticks the box).

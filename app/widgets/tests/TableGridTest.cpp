@@ -1,5 +1,6 @@
 #include "GridTyping.h"
 #include "WidgetApplication.h"
+#include "shell/PageLeave.h"
 #include "widgets/TableGrid.h"
 
 #include <QApplication>
@@ -188,6 +189,60 @@ TEST_F(TableGridTest, KeysTypedRightAfterAClickAreKept)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &view, Qt::Key_Return);
         QApplication::processEvents();  // the delegate commits after the key
         EXPECT_EQ(grid.Text(c.col, c.row), "800") << c.col << "," << c.row;
+    }
+}
+
+// A page left while a cell's editor is open (Ctrl+S, a menu command): the
+// editor's text is judged as on Tab. A value is taken and the editor closes;
+// a refused text stays in the open editor, the cell keeps its value, and the
+// page is held.
+TEST_F(TableGridTest, AnEditorOpenWhenThePageIsLeftCommitsOrHoldsThePage)
+{
+    QWidget page;
+    auto* onPage = new TableGrid(&page);
+    onPage->SetMaxCols(1);
+    onPage->SetMaxRows(1);
+    onPage->SetText(1, 1, "1");
+    int refusals = 0;
+    onPage->SetCellCheck([&refusals](int, int, const QString& text) {
+        bool number = false;
+        text.toDouble(&number);
+        refusals += number ? 0 : 1;
+        return number;
+    });
+    page.resize(300, 200);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    const struct {
+        const char* typed;
+        bool held;
+        const char* value;
+    } cases[] = {{"1,5", true, "1"}, {"2.5", false, "2.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        refusals = 0;
+        QTableWidget& view = onPage->View();
+        view.setCurrentCell(0, 0);
+        view.editItem(view.item(0, 0));
+        auto* editor = view.findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->setText(QString::fromLatin1(c.typed));
+        ASSERT_EQ(QApplication::focusWidget(), editor);
+
+        EXPECT_EQ(FinishEditOnPage(&page), !c.held);
+        EXPECT_EQ(refusals, c.held ? 1 : 0);
+        EXPECT_EQ(onPage->Text(1, 1), QString::fromLatin1(c.value));
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QLineEdit* open = view.findChild<QLineEdit*>();
+        EXPECT_EQ(open != nullptr && open->isVisible(), c.held);
+        if (c.held)
+            EXPECT_EQ(open->text(), QString::fromLatin1(c.typed));
+        view.closePersistentEditor(view.item(0, 0));
+        if (open)
+            QTest::keyClick(open, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

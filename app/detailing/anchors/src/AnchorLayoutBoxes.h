@@ -3,10 +3,10 @@
 
 #include "core/Numbers.h"
 #include "widgets/InputWidgets.h"
+#include "widgets/NumericKeyFilter.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QString>
 #include <QStringList>
 
@@ -14,17 +14,14 @@
 
 namespace fundara::anchors {
 
-// The keys the boxes take: digits; digits and the point; and a minus too.
-inline constexpr const char* kDigitKeys = "[0-9]*";
-inline constexpr const char* kDecimalKeys = "[0-9.]*";
-inline constexpr const char* kSignedDecimalKeys = "[-0-9.]*";
-
-// A combo box that can be typed into, taking only `keys`, with its list.
-inline QComboBox* EditableCombo(QWidget* parent, const char* keys, const QStringList& items = {})
+// A combo box that can be typed into, with its list. Every key of a number
+// reaches it, the decimal comma included: a text that is no number is refused
+// with a message naming the box, never changed into another number.
+inline QComboBox* EditableCombo(QWidget* parent, const QStringList& items = {})
 {
     QComboBox* box = NewEditableCombo(parent);
     box->addItems(items);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(keys)), box));
+    (new NumericKeyFilter(box))->Install(box);
     box->setMinimumWidth(70);
     return box;
 }

@@ -49,8 +49,10 @@ void frmAnchorRebarConflict::RefreshAnchorLayout()
 
 bool frmAnchorRebarConflict::StoreAnchorDiameter()
 {
+    // A diameter of 0 draws no anchor and sizes no conflict: it waits, refused,
+    // for a diameter like a text that is no number.
     const std::optional<float> diameter = NumberIn(ui_.cboAnchorDiameter);
-    if (!diameter)
+    if (!diameter || *diameter <= 0)
         return false;
     StoreAnchorGeometry(working_, {.diameter = diameter});
     BuildAnchorNote();

@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -104,7 +103,7 @@ void frmAnchBolt::BuildControls()
     const QStringList counts = Steps(1, 6, 1);
     for (int i = 0; i < 2; ++i) {
         ui_.lblNoAB[static_cast<std::size_t>(i)] = new QLabel(this);
-        ui_.cboNoAB[static_cast<std::size_t>(i)] = EditableCombo(this, kDigitKeys, counts);
+        ui_.cboNoAB[static_cast<std::size_t>(i)] = EditableCombo(this, counts);
         ui_.lblABSpac[static_cast<std::size_t>(i)] = new QLabel(this);
         ui_.txtABSpac[static_cast<std::size_t>(i)] = new QLineEdit(this);
         inputs->addWidget(ui_.lblNoAB[static_cast<std::size_t>(i)], i, 0);
@@ -113,21 +112,21 @@ void frmAnchBolt::BuildControls()
         inputs->addWidget(ui_.txtABSpac[static_cast<std::size_t>(i)], i + 3, 1);
     }
     ui_.lblTotBolts = new QLabel(QStringLiteral("Total No. of Bolts:"), this);
-    ui_.cboTotBolts = EditableCombo(this, kDigitKeys, Steps(2, 30, 2));
+    ui_.cboTotBolts = EditableCombo(this, Steps(2, 30, 2));
     inputs->addWidget(ui_.lblTotBolts, 2, 0);
     inputs->addWidget(ui_.cboTotBolts, 2, 1);
     ui_.lblABEdgeDist = new QLabel(this);
-    ui_.cboABEdgeDist = EditableCombo(this, kDecimalKeys);
+    ui_.cboABEdgeDist = EditableCombo(this);
     inputs->addWidget(ui_.lblABEdgeDist, 5, 0);
     inputs->addWidget(ui_.cboABEdgeDist, 5, 1);
     ui_.lblBoltOffsetAngle = new QLabel(QStringLiteral("Offset Angle: (deg)"), this);
-    ui_.cboBoltOffsetAngle = EditableCombo(this, kDecimalKeys, {"0", "15", "22.5", "30", "45"});
+    ui_.cboBoltOffsetAngle = EditableCombo(this, {"0", "15", "22.5", "30", "45"});
     inputs->addWidget(ui_.lblBoltOffsetAngle, 6, 0);
     inputs->addWidget(ui_.cboBoltOffsetAngle, 6, 1);
     ui_.lblABProj = new QLabel(this);
-    ui_.cboABProj = EditableCombo(this, kDecimalKeys);
+    ui_.cboABProj = EditableCombo(this);
     ui_.lblGrout = new QLabel(this);
-    ui_.cboGrout = EditableCombo(this, kDecimalKeys);
+    ui_.cboGrout = EditableCombo(this);
     inputs->addWidget(ui_.lblABProj, 7, 0);
     inputs->addWidget(ui_.cboABProj, 7, 1);
     inputs->addWidget(ui_.lblGrout, 8, 0);

@@ -10,7 +10,9 @@
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ExplorerWidget.h"
+#include "widgets/FocusChecks.h"
 #include "widgets/NumericKeyFilter.h"
+#include "model/FieldMessages.h"
 #include "widgets/TableGrid.h"
 
 #include <QButtonGroup>
@@ -24,7 +26,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -35,7 +36,7 @@ namespace {
 QLineEdit* DecimalBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kDecimalKeys)), box));
+    (new NumericKeyFilter(box))->Install(box);
     box->setMaximumWidth(90);
     return box;
 }
@@ -98,6 +99,7 @@ frmAnchorRebarConflict::frmAnchorRebarConflict(const DesignPageContext& context,
         complete = LoadAnchorLayout();
     }
     Connect();
+    RefuseWhatIsNoNumber();
     if (complete)
         RefreshAnchorLayout();
     else
@@ -175,10 +177,10 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
     auto* rectangle = new QGridLayout(ui_.frameRectangularPattern);
     auto* countsTitle = new QLabel(QStringLiteral("No. of Anchors"), ui_.frameRectangularPattern);
     auto* spacingTitle = new QLabel(QStringLiteral("Anchor Spacing"), ui_.frameRectangularPattern);
-    ui_.cboNumAnchorsX = EditableCombo(ui_.frameRectangularPattern, kDigitKeys);
-    ui_.cboNumAnchorsZ = EditableCombo(ui_.frameRectangularPattern, kDigitKeys);
-    ui_.cboSpacingX = EditableCombo(ui_.frameRectangularPattern, kDecimalKeys);
-    ui_.cboSpacingZ = EditableCombo(ui_.frameRectangularPattern, kDecimalKeys);
+    ui_.cboNumAnchorsX = EditableCombo(ui_.frameRectangularPattern);
+    ui_.cboNumAnchorsZ = EditableCombo(ui_.frameRectangularPattern);
+    ui_.cboSpacingX = EditableCombo(ui_.frameRectangularPattern);
+    ui_.cboSpacingZ = EditableCombo(ui_.frameRectangularPattern);
     auto* labelX = new QLabel(QStringLiteral("X-Dir:"), ui_.frameRectangularPattern);
     auto* labelZ = new QLabel(QStringLiteral("Z-Dir:"), ui_.frameRectangularPattern);
     auto* lblSpacingX = new QLabel(QStringLiteral("X-Dir.: (") + unitText_ + QStringLiteral(") "), ui_.frameRectangularPattern);
@@ -198,9 +200,9 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
 
     ui_.frameCircularPattern = Frame(QString(), inputs);
     auto* circle = new QGridLayout(ui_.frameCircularPattern);
-    ui_.cboNumberOfAnchors = EditableCombo(ui_.frameCircularPattern, kDigitKeys);
+    ui_.cboNumberOfAnchors = EditableCombo(ui_.frameCircularPattern);
     ui_.txtRadiusToAnchors = DecimalBox(ui_.frameCircularPattern);
-    ui_.cboOffAngle = EditableCombo(ui_.frameCircularPattern, kSignedDecimalKeys);
+    ui_.cboOffAngle = EditableCombo(ui_.frameCircularPattern);
     circle->addWidget(new QLabel(QStringLiteral("Number of Anchors:"), ui_.frameCircularPattern), 0, 0);
     circle->addWidget(ui_.cboNumberOfAnchors, 0, 1);
     circle->addWidget(new QLabel(QStringLiteral("Radius to Anchors: (") + unitText_ + QStringLiteral(") "),
@@ -222,10 +224,10 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
 
     QGroupBox* geometry = Frame(QStringLiteral("GEOMETRIC PARAMETERS"), inputs);
     auto* geometryGrid = new QGridLayout(geometry);
-    ui_.cboAnchorDiameter = EditableCombo(geometry, kDecimalKeys);
-    ui_.cboAnchorEmbeddment = EditableCombo(geometry, kDecimalKeys);
-    ui_.cboProjectionHeight = EditableCombo(geometry, kDecimalKeys);
-    ui_.cboGroutThickness = EditableCombo(geometry, kDecimalKeys);
+    ui_.cboAnchorDiameter = EditableCombo(geometry);
+    ui_.cboAnchorEmbeddment = EditableCombo(geometry);
+    ui_.cboProjectionHeight = EditableCombo(geometry);
+    ui_.cboGroutThickness = EditableCombo(geometry);
     const char* properties[] = {" Anchor Shaft Diameter:", "Depth of Anchor Embedment:", "Height of Anchor Projection:",
                                 "Grout Thickness:"};
     QComboBox* propertyBoxes[] = {ui_.cboAnchorDiameter, ui_.cboAnchorEmbeddment, ui_.cboProjectionHeight,
@@ -249,7 +251,7 @@ QWidget* frmAnchorRebarConflict::BuildInputs()
     ui_.optConflict[1] = new QRadioButton(QStringLiteral("Distance: (") + unitText_ + QStringLiteral(") "), conflict);
     conflictGroup->addButton(ui_.optConflict[0], 0);
     conflictGroup->addButton(ui_.optConflict[1], 1);
-    ui_.cboConflict[0] = EditableCombo(conflict, kDecimalKeys);
+    ui_.cboConflict[0] = EditableCombo(conflict);
     ui_.cboConflict[1] = new QComboBox(conflict);
     ui_.txtConflictDistance = DecimalBox(conflict);
     conflictGrid->addWidget(ui_.chkConsiderConflict, 0, 0, 1, 4);
@@ -344,6 +346,52 @@ QWidget* frmAnchorRebarConflict::BuildPlanSide()
     ui_.picLegend->hide();
     ui_.frameWarning->hide();
     return side;
+}
+
+// A box is judged as the engineer leaves it, or leaves the page: its text
+// reaches the layout only as a number, and a text that is none (a decimal
+// comma's "1,5") is named in a message and kept for correcting. An empty box
+// waits: the layout is drawn once its inputs are complete.
+void frmAnchorRebarConflict::RefuseWhatIsNoNumber()
+{
+    enum class Sign { Positive, NotNegative, Any };
+    const QString unit = QStringLiteral(" (") + unitText_ + QStringLiteral(")");
+    const struct {
+        QWidget* box;
+        QString caption;
+        Sign sign;
+    } boxes[] = {
+        {ui_.cboNumAnchorsX, QStringLiteral("No. of Anchors X-Dir"), Sign::Positive},
+        {ui_.cboNumAnchorsZ, QStringLiteral("No. of Anchors Z-Dir"), Sign::Positive},
+        {ui_.cboSpacingX, QStringLiteral("Anchor Spacing X-Dir.") + unit, Sign::Positive},
+        {ui_.cboSpacingZ, QStringLiteral("Anchor Spacing Z-Dir.") + unit, Sign::Positive},
+        {ui_.cboNumberOfAnchors, QStringLiteral("Number of Anchors"), Sign::Positive},
+        {ui_.txtRadiusToAnchors, QStringLiteral("Radius to Anchors") + unit, Sign::Positive},
+        {ui_.cboOffAngle, QStringLiteral("Anchor Offset Angle"), Sign::Any},
+        {ui_.cboAnchorDiameter, QStringLiteral("Anchor Shaft Diameter") + unit, Sign::Positive},
+        {ui_.cboAnchorEmbeddment, QStringLiteral("Depth of Anchor Embedment") + unit, Sign::NotNegative},
+        {ui_.cboProjectionHeight, QStringLiteral("Height of Anchor Projection") + unit, Sign::NotNegative},
+        {ui_.cboGroutThickness, QStringLiteral("Grout Thickness") + unit, Sign::NotNegative},
+        {ui_.cboConflict[0], QStringLiteral("Clear spacing in diameters"), Sign::NotNegative},
+        {ui_.txtConflictDistance, QStringLiteral("Distance") + unit, Sign::NotNegative},
+    };
+    auto* checks = new FocusChecks(this);
+    for (const auto& b : boxes) {
+        checks->OnLeave(*b.box, [this, box = b.box, caption = b.caption.toStdString(), sign = b.sign]() -> QWidget* {
+            const auto* combo = qobject_cast<const QComboBox*>(box);
+            const std::string text =
+                (combo ? combo->currentText() : static_cast<const QLineEdit*>(box)->text()).trimmed().toStdString();
+            if (text.empty() || !box->isEnabled())
+                return nullptr;
+            std::string_view refusal = FieldRefusal(text, sign == Sign::Any);
+            if (refusal.empty() && sign == Sign::Positive && *FieldNumber(text) <= 0)
+                refusal = kPositiveValueMessage;
+            if (refusal.empty())
+                return nullptr;
+            context_.messages.Show(MessageNamingField(caption, refusal), MessageButtons::Ok, MessageIcon::Exclamation);
+            return box;
+        });
+    }
 }
 
 void frmAnchorRebarConflict::Connect()

@@ -92,13 +92,13 @@ public:
     // cannot be built or provides less than the required total shear tie
     // area of the design in use.
     bool StoreTieBars();
-    // Counts and stores the layout; a layout that cannot be built is counted
-    // as no layout (the counts and the provided area empty) and not stored.
+    // Counts and stores the layout; a layout that cannot be built is not
+    // stored (the counts and the provided area show the layout stored).
     void RefreshTieLayout();
     // Reports the first fault of the closer zones the boxes show (ties at no
     // spacing, zones longer than the cage holds), naming a box of the zone at
     // fault: the one last typed into when it is one; the counts and the
-    // provided area then show empty.
+    // provided area then show the layout stored.
     bool CheckCloserZones();
     bool CheckTieSizeLimits();
     bool CheckSavedTieSize();
@@ -123,7 +123,7 @@ private:
     // Writes a box without its change rule: a layout shown as it stands.
     void Show(TieBox box, const std::string& text);
     void ShowLayout(int16_t size, const ties::TieZones& zones, int16_t total);
-    void ShowNoCounts();
+    void ShowStoredCounts();
     std::optional<ties::TieZones> ShownCloserZones() const;
     std::string ShortTiesMessage(double provided, double required) const;
     struct ZoneRefusal {

@@ -24,6 +24,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 #include <cstdint>
 
 class QLabel;
@@ -109,6 +111,8 @@ private:
     void UseSelectedOption();
     void CalcCapacityClicked();
     void OnCageLengthChanged(const QString& text);
+    void TakeAsApplied();
+    void GiveBackTypedCageLength();
 
     ProjectState& Project() { return context_.project; }
     const ShaftRecord& Design() const;
@@ -121,6 +125,9 @@ private:
     RunStateAccess run_;
     DesignResultRecord udtDesign_;
     bool bDirty_ = false;
+    // The cage lengths of both bases as last applied: the cage box stores
+    // each keystroke, and edits given up or refused must not stay stored.
+    std::array<float, 2> appliedCageLengths_{};
     bool bShowActual_ = false;
     bool bEditable_ = false;
     bool bShowOption_ = false;  // "Ultimate Capacity" shows the selected option

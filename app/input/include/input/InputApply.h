@@ -46,12 +46,6 @@ void ApplyProjectInfo(const ProjectInfoRecord& shown, std::vector<std::string>& 
 std::optional<ShaftTableCell> ApplyShaftTableRows(const std::vector<ShaftTableRowTexts>& rows,
                                                   InputApplyTarget target);
 
-// Unload question of a dialog that holds unapplied changes.
-std::string UnloadQuestion(std::string_view caption);
-// Asks it; true when the user wants the changes applied. The page unloads
-// whatever the answer.
-bool ApplyBeforeUnload(std::string_view caption, MessageService& messages);
-
 inline constexpr std::string_view kSaveDataErrorMessage = "There was an error saving data.";
 
 }  // namespace fundara

@@ -14,6 +14,7 @@
 #include "input/soil/SoilProfileMessages.h"
 #include "input/soil/TypicalSoilValues.h"
 #include "model/FieldMessages.h"
+#include "shell/PageLeave.h"
 #include "widgets/FocusChecks.h"
 
 #include <QApplication>
@@ -104,6 +105,7 @@ void SoilProfileDialog::ConnectHandlers()
     connect(picture_, &SoilProfilePicture::Resized, this, [this] { RedrawSoilProfile(); });
     connect(picture_, &SoilProfilePicture::Released, this, [this](double x, double y) { PickLayerAt(x, y); });
     connect(picture_, &SoilProfilePicture::StepRequested, this, [this](int step) { StepLayer(step); });
+    WatchLayerEdits();
 }
 
 void SoilProfileDialog::Load()
@@ -261,26 +263,26 @@ void SoilProfileDialog::ApplyDefaultsToAllLayers()
     RedrawSoilProfile();
 }
 
-void SoilProfileDialog::Apply()
+bool SoilProfileDialog::Apply()
 {
     ShaftRecord& design = Design();
-    if (design.udtSoil.iNumLayers == 0) return;
+    if (design.udtSoil.iNumLayers == 0) return true;
     // A current layer the profile no longer has (the count was lowered) is
     // refused here, before anything is stored.
     if (!IsLayerOf(context_.project, design, iCurrentLayer_)) {
         context_.messages.Show("Layer " + std::to_string(iCurrentLayer_) + " is not in the profile.\n" + kProfileHint,
                                MessageButtons::Ok, MessageIcon::None, kInputErrorTitle);
-        return;
+        return false;
     }
     const DefaultsDecision defaults = AskUseDefaults();
-    if (defaults == DefaultsDecision::Refuse) return;
+    if (defaults == DefaultsDecision::Refuse) return false;
     const LayerInput input = GatherLayerInput(defaults == DefaultsDecision::Apply);
-    if (!ValidateLayerInput(input)) return;
+    if (!ValidateLayerInput(input)) return false;
     const std::optional<LayerValues> values = ReadLayerValues(input);
-    if (!values) return;
+    if (!values) return false;
     if (BothResistancesIgnored(*values)) {
         context_.messages.Show(kNoResistanceConsidered, MessageButtons::Ok, MessageIcon::None, kInputErrorTitle);
-        return;
+        return false;
     }
 
     // Accepted: from here on everything is stored.
@@ -290,6 +292,8 @@ void SoilProfileDialog::Apply()
     MarkProjectChanged();
     RecalculateAxialCapacity();
     MarkResultsOutdated();
+    layerEdited_ = false;
+    return true;
 }
 
 LayerInput SoilProfileDialog::GatherLayerInput(bool withDefaults) const
@@ -489,10 +493,31 @@ void SoilProfileDialog::SaveLayerProperties(const LayerInput& in, const LayerVal
     design.udtSoil.bProfileChanged = -1;
 }
 
+// Layer values typed and not applied are asked about, as on every page:
+// letting them go without a word lost what the engineer typed.
 void SoilProfileDialog::closeEvent(QCloseEvent* event)
 {
+    if (layerEdited_ && AskToApplyEdits(windowTitle().toStdString(), context_.messages, [this] { return Apply(); }) ==
+                            PageLeave::Refused) {
+        event->ignore();
+        return;
+    }
     MarkVisited();
     QWidget::closeEvent(event);
+}
+
+// The engineer's own edits of the layer's boxes; the program filling them
+// is none.
+void SoilProfileDialog::WatchLayerEdits()
+{
+    const auto edited = [this] { layerEdited_ = true; };
+    for (QComboBox* box : {cboSoilType_, cboSoilLayerDepth_, cboIntAngle_, cboCohesion_, cboSoilWt_, cboModSubReac_,
+                           cboAlphaFactor_, cboBetaFactor_, cboNValue_}) {
+        if (box->lineEdit())
+            connect(box->lineEdit(), &QLineEdit::textEdited, this, edited);
+        connect(box, &QComboBox::activated, this, edited);
+    }
+    connect(txtMomOfInert_, &QLineEdit::textEdited, this, edited);
 }
 
 }  // namespace fundara

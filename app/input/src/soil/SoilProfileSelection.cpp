@@ -141,6 +141,7 @@ void SoilProfileDialog::FillFrameFromLayer(int16_t i)
     const bool blowCountUsed = axial.udtAxialParams.iAxialCapMethod == 1 && !NamesCohesiveSoil(Text(cboSoilType_));
     lblNValue_->setEnabled(blowCountUsed);
     cboNValue_->setEnabled(blowCountUsed);
+    layerEdited_ = false;
 }
 
 void SoilProfileDialog::MarkVisited()

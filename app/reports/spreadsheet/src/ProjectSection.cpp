@@ -109,7 +109,7 @@ void IncreaseCell(Worksheet& sheet, int row, int16_t on, float percent)
 }
 
 // The concrete of a drilled or auger-cast shaft; the casing's reduction only
-// for a drilled shaft, the one type that is cased.
+// for a drilled shaft, the one type that is cased, with its casing in use.
 void WriteConcreteBlock(Worksheet& sheet, const ProjectState& project, const DesignParameterRecord& p,
                         const InputUnitLabels& units)
 {
@@ -119,7 +119,7 @@ void WriteConcreteBlock(Worksheet& sheet, const ProjectState& project, const Des
     Pair(sheet, 22, kLeftLabel, "Unit Weight" + units.unitWeight, p.rConcUnitWt);
     const AxialParamRecord& axial = project.udtAxial.udtAxialParams;
     Pair(sheet, 22, kRightLabel, "Casing Skin Fric. Reduction",
-         project.iShaftType == kConcreteDrilledShaft ? axial.rCasingSkinReduction : 0.0F);
+         project.iShaftType == kConcreteDrilledShaft && axial.bSteelCasing != 0 ? axial.rCasingSkinReduction : 0.0F);
     sheet.SetFontSize({21, 1, 22, 9}, 8);
 }
 

@@ -41,10 +41,11 @@ public:
     QString ShownNotice() const;  // empty unless a notice is shown
     // Takes ownership of `page`; the page shown before has been released.
     void Host(QWidget* page);
-    // Closes and deletes the hosted page, if any, after its own close handling
-    // (which may ask to apply its changes); false when the page refused to
-    // close, or a refusal it has just shown holds it (HoldPageForRefusal),
-    // and it stays on screen.
+    // Closes and deletes the hosted page, if any, after the box being edited
+    // on it is finished and its own close handling (which may ask to apply
+    // its changes, PageLeave.h); false when the box or the page refused, or a
+    // refusal it has just shown holds it (HoldPageForRefusal), and it stays
+    // on screen.
     bool ReleasePage();
     // Deletes the hosted page without its close handling: the project it was
     // built from has been replaced, and nothing of it may reach the new one.

@@ -141,8 +141,8 @@ public:
     // The save the shutdown question calls: 0 when saved. A save that fails
     // or is cancelled keeps the program open with the project.
     void SetSaveCommand(std::function<int16_t()> save) { save_ = std::move(save); }
-    // The project's save question that a document closed on its own asks
-    // (0 to close, -1 to keep it open).
+    // The project's save question asked before the project is left (0 to go
+    // on, -1 to stay).
     void SetSaveQuestion(std::function<int16_t()> question) { saveQuestion_ = std::move(question); }
     // Runs last when the program shuts down (the project file's lock goes).
     void SetShutdownCommand(std::function<void()> shutdown) { shutdown_ = std::move(shutdown); }

@@ -12,6 +12,9 @@
 // back, so the engineer can correct it; the move is undone within itself, so
 // the box it was going to runs no check of its own.
 //
+// A page left while a box holds the focus (a shortcut, a menu command, the
+// close box) runs the box's leave check first; its refusal keeps the page.
+//
 // Watch the control that takes the focus: for an editable list box that is
 // the list box, not its line.
 

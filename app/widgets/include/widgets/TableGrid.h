@@ -155,6 +155,10 @@ public:
     using CellCheck = std::function<bool(int col, int row, const QString& text)>;
     void SetCellCheck(CellCheck check) { cellCheck_ = std::move(check); }
 
+    // An editor still open when its page is left (a shortcut or a command
+    // took no focus from it) commits as Tab would: a refused text keeps the
+    // editor open and the page with it (shell/PageLeave.h).
+
     // Set by every change the engineer makes, until the dialog clears it.
     bool ChangeMade() const { return changeMade_; }
     void ClearChangeMade() { changeMade_ = false; }
@@ -199,6 +203,7 @@ private:
     bool changeMade_ = false;
     // The refused text that the reopened editor shows instead of the value.
     std::optional<QString> refusedText_;
+    bool lastCommitRefused_ = false;
     int filling_ = 0;
     bool wholeRows_ = false;
     bool wholeCols_ = false;

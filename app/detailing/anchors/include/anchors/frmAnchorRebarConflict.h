@@ -106,6 +106,7 @@ private:
     QWidget* BuildInputs();
     QWidget* BuildPlanSide();
     void Connect();
+    void RefuseWhatIsNoNumber();
 
     // Opening.
     void SetAnchorControlsEnabled();

@@ -5,7 +5,8 @@
 // with the capacity recomputed while the engineer edits. Built afresh from the
 // records each time its explorer node is selected.
 //
-// The layer values reach the design record with Apply; the layer count, the
+// The layer values reach the design record with Apply, and leaving the page
+// with layer values edited and not applied asks whether to apply them; the layer count, the
 // default values for all layers and the axial inputs are stored at once. Every
 // store marks the project changed; an Apply or a layer count change marks the
 // results out of date, and an Apply that refuses stores nothing. Every store
@@ -76,7 +77,8 @@ public:
 
     // The engineer's actions, as the controls raise them.
     void PickLayerAt(double x, double y);
-    void Apply();
+    // False when a check refused (after its message) and nothing was stored.
+    bool Apply();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +90,7 @@ private:
     QWidget* BuildTypicalValuesFrame();
     QWidget* BuildAxialFrame();
     void ConnectHandlers();
+    void WatchLayerEdits();
 
     // Load, layer count, Apply and the default values for all layers.
     void Load();
@@ -150,6 +153,7 @@ private:
     bool capacitiesCurrent_ = true;  // the capacities shown belong to the profile shown
     bool bSettingLayerCount_ = false;  // the layer count is being changed
     bool bLayerCountEdited_ = false;   // the count was typed since it was last taken
+    bool layerEdited_ = false;         // the layer's boxes were edited since they were filled or applied
     double rProfileLeft_ = 0;
     double rProfileRight_ = 0;
     bool profileLaidOut_ = false;  // the last layout placed the layers
