@@ -60,7 +60,8 @@ void WriteBaseTable(HtmlLines& out, const FHWABaseValues& base, const UnitLabels
         rows.Row("Base SPT N", GeneralText(base.soilValue));
     rows.Row("Unit Base Resistance qmax", u.sInSoilPressure, DesignNumberText(base.unitResistance, pattern));
     rows.Row("Shallow Base Factor", DesignNumberText(base.shallowFactor, kFactorPattern));
-    rows.Row(base.cohesive ? "Wide Base Factor Fr" : "Wide Base Factor", DesignNumberText(base.widthFactor, kFactorPattern));
+    rows.Row(base.cohesive ? "Wide Base Factor Fr" : "Wide Base Factor",
+             DesignNumberText(base.widthFactor, kFactorPattern));
     rows.Row("Ult Base Resistance", u.sInForce, DesignNumberText(base.resistance, pattern));
     out.CloseTable();
 }

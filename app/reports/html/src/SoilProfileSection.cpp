@@ -21,6 +21,9 @@ void WriteSoilProfile(HtmlLines& out, const SectionSource& source)
     const SoilProfileRecord& soil = source.design.udtSoil;
     const FlexInputRecord& flex = source.project.udtFlexInput;
     const std::optional<clsFHWAMethod> fhwa = FHWAMethodOf(source.project);
+    // Direct values of skin resistance take no factors (unless the FHWA method replaces them).
+    const bool factorsCount =
+        UsesFHWAMethod(source.project) || source.project.udtAxial.udtAxialParams.iAxialCapMethod == 1;
 
     out.Heading("SOIL PROFILE");
     out.OpenTable();
@@ -49,7 +52,8 @@ void WriteSoilProfile(HtmlLines& out, const SectionSource& source)
         out.CheckedCell(kRightCell, [&] { return SignificantText(flex.rLayerMomOfInertia[i]); });
         // A layer the capacity takes no factors of (below the tip of an FHWA design) shows a dash.
         const std::optional<SkinFactors> factors =
-            SkinFactorsInUse(source.project, fhwa ? &*fhwa : nullptr, static_cast<int16_t>(i));
+            factorsCount ? SkinFactorsInUse(source.project, fhwa ? &*fhwa : nullptr, static_cast<int16_t>(i))
+                         : std::nullopt;
         out.Cell(kRightCell, factors ? DesignNumberText(factors->alpha, "###0.000") : "-");
         out.Cell(kRightCell, factors ? DesignNumberText(factors->beta, "###0.000") : "-");
         CloseListRow(out);

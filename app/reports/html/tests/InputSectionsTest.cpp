@@ -66,9 +66,12 @@ TEST(UserOptions, ACaissonListsNoReinforcementLimits)
     ProjectState project = SmallEnglishDesign();
     const char* rows[] = {"Pier Rebar Spacing", "Min. Reinforcement Ratio", "Max No. of bars",
                           "Max English Pier Longitudinal Rebar Size", "Min Metric Pier Tie Bar Size"};
-    for (const char* row : rows) EXPECT_EQ(CountOf(Section(project, kOptions), std::string("<TD ALIGN = LEFT >") + row), 1u) << row;
+    const auto count = [&](const char* row) {
+        return CountOf(Section(project, kOptions), std::string("<TD ALIGN = LEFT >") + row);
+    };
+    for (const char* row : rows) EXPECT_EQ(count(row), 1u) << row;
     project.iShaftType = kSteelCaisson;
-    for (const char* row : rows) EXPECT_EQ(CountOf(Section(project, kOptions), std::string("<TD ALIGN = LEFT >") + row), 0u) << row;
+    for (const char* row : rows) EXPECT_EQ(count(row), 0u) << row;
     EXPECT_EQ(CountOf(Section(project, kOptions), "<TD ALIGN = LEFT >Reinforcing Steel Yield Strength"), 1u);
 }
 
@@ -185,7 +188,7 @@ TEST(SoilInformation, PercentagesAsStored)
 }
 
 // The factors the capacity takes, whichever gives them: the engineer's, the
-// program's computed ones, or the FHWA method's (clay alpha 0.55 by hand,
+// program's computed ones, the FHWA method's, or none with direct values (clay alpha 0.55 by hand,
 // sand beta = 1.5 - 0.245 sqrt(4.191 m) = 0.998, as the FHWA section shows).
 TEST(SoilProfile, SkinFactorsAreThoseInUse)
 {
@@ -197,6 +200,8 @@ TEST(SoilProfile, SkinFactorsAreThoseInUse)
     computed.udtAxial.udtComputedSkinFactors[2] = {0.0f, 0.942f};
     ProjectState fhwa = SmallEnglishDesign();
     UseFHWAMethod(fhwa);
+    ProjectState direct = SmallEnglishDesign();
+    direct.udtAxial.udtAxialParams.iAxialCapMethod = 0;
     const struct {
         const char* what;
         const ProjectState* project;
@@ -205,6 +210,7 @@ TEST(SoilProfile, SkinFactorsAreThoseInUse)
         {"entered", &entered, {"0.550 ", "0.250 "}, {"0.600 ", "0.300 "}},
         {"computed", &computed, {"0.463 ", "0.000 "}, {"0.000 ", "0.942 "}},
         {"FHWA method", &fhwa, {"0.550 ", "0.000 "}, {"0.000 ", "0.998 "}},
+        {"direct values: no factors", &direct, {"- ", "- "}, {"- ", "- "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
