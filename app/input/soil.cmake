@@ -9,7 +9,6 @@ add_library(fundara_input_soil STATIC
   ${CMAKE_CURRENT_LIST_DIR}/src/soil/TypicalSoilValues.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/soil/ProfileLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/soil/SoilLayerDrawing.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/soil/SkinFactorsInUse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/soil/SoilProfileValues.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/soil/SoilProfilePicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/soil/SoilProfileLayout.cpp

@@ -9,7 +9,8 @@ target_sources(fundara_run PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/src/axial/Settlement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/axial/FHWAMethod.cpp
   ${CMAKE_CURRENT_LIST_DIR}/src/axial/FHWAInputs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/src/axial/FHWAReport.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/src/axial/FHWAReport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/src/axial/SkinFactorsInUse.cpp)
 
 fundara_add_tests(fundara_axial_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/axial/AxialDesigns.cpp

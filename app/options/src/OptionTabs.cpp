@@ -3,6 +3,7 @@
 
 #include "options/frmOption.h"
 
+#include "model/BearingPressureSource.h"
 #include "options/DesignCodes.h"
 #include "options/EurocodeFactors.h"
 #include "options/ValueLists.h"
@@ -315,6 +316,12 @@ QWidget* frmOption::BuildSoilTab()
         QComboBox* combo = NewBox(box, &label);
         generalForm->addRow(label, combo);
     }
+    // The run checks bearing against another value than the one typed here.
+    auto* bearingNote = new QLabel(QString::fromUtf8(kAllowableBearingNote.data(),
+                                                     static_cast<qsizetype>(kAllowableBearingNote.size())));
+    bearingNote->setObjectName(QStringLiteral("lblAllowableBearingSource"));
+    bearingNote->setWordWrap(true);
+    generalForm->addRow(bearingNote);
     grid->addWidget(general, 0, 0);
 
     auto* subgrade = Frame("SOIL SUBGRADE REACTION:");

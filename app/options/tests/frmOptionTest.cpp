@@ -4,6 +4,7 @@
 #include "options/OptionValidation.h"
 #include "options/UnitSwitch.h"
 
+#include "model/BearingPressureSource.h"
 #include "model/FieldMessages.h"
 #include "model/ScriptedMessageService.h"
 #include "settings/SettingsKeys.h"
@@ -147,6 +148,22 @@ TEST_F(frmOptionTest, TickedModulusFollowsStrengthAndUnitWeight)
         page->BoxControl(Box::Concwt)->setEditText(QString::fromLatin1(c.unitWeight));
         EXPECT_EQ(Text(*page, Box::ElasModulus), c.modulus) << c.units;
     }
+}
+
+// The run checks bearing against the allowable end bearing spread over the
+// base, not the pressure typed in the box: the note under the box says so.
+TEST_F(frmOptionTest, TheBearingBoxSaysWhichPressureTheCheckUses)
+{
+    auto page = Page();
+    page->resize(900, 700);
+    page->show();
+    page->Tabs()->setCurrentIndex(static_cast<int>(OptionTab::SoilGeneral));
+    QApplication::processEvents();
+    const auto* note = page->findChild<QLabel*>(QStringLiteral("lblAllowableBearingSource"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(), std::string(kAllowableBearingNote));
+    EXPECT_TRUE(fundara::testing::SaveScreenshot(*page, QStringLiteral("DesignOptions-BearingPressureSource")));
 }
 
 // A steel caisson is analysed with the steel's modulus: the page offers no

@@ -1,5 +1,7 @@
 #include "results/BearingCapacityPage.h"
 
+#include "model/BearingPressureSource.h"
+
 #include "core/Numbers.h"
 #include "results/CapacityChecks.h"
 #include "widgets/ResultGridLook.h"
@@ -63,6 +65,13 @@ BearingCapacityPage::BearingCapacityPage(const DesignPageContext& context, QWidg
     lblPercentNote_->setWordWrap(true);
     lblPercentNote_->setVisible(!note.empty());
     layout->addWidget(lblPercentNote_);
+    // The allowable pressure below is not the one typed in the design parameters.
+    auto* bearingSource = new QLabel(QString::fromUtf8(kAllowableBearingNote.data(),
+                                                       static_cast<qsizetype>(kAllowableBearingNote.size())),
+                                     this);
+    bearingSource->setObjectName(QStringLiteral("lblAllowableBearingSource"));
+    bearingSource->setWordWrap(true);
+    layout->addWidget(bearingSource);
     layout->addWidget(vaSpread1_, 4095);
     layout->addWidget(vaSpreadAxialCapa_, 4815);
     vaSpreadAxialCapa_->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "LateralFixture.h"
 #include "ResultPageSupport.h"
 #include "SmallDesignAfterRun.h"
+#include "model/BearingPressureSource.h"
 #include "model/ScriptedMessageService.h"
 #include "run/DesignRun.h"
 #include "shell/ShellProjectState.h"
@@ -191,6 +192,14 @@ TEST_F(BearingCapacityPageTest, LeavingChecksAxialCapacityFromEitherNode)
     auto page = Open(n::kDesignStabilityRatios);
     page->close();
     EXPECT_TRUE(nodes.Item(FindNodeIndex(nodes, n::kAxialCapacity)).checked);
+}
+
+TEST_F(BearingCapacityPageTest, ThePageSaysWhichAllowablePressureTheCheckUsed)
+{
+    auto page = Open(n::kAxialCapacity);
+    const auto* note = page->findChild<QLabel*>(QStringLiteral("lblAllowableBearingSource"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text().toStdString(), std::string(kAllowableBearingNote));
 }
 
 TEST_F(BearingCapacityPageTest, Pictures)

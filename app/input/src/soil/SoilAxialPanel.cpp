@@ -6,7 +6,7 @@
 
 #include "BoxText.h"
 #include "core/Numbers.h"
-#include "input/soil/SkinFactorsInUse.h"
+#include "run/axial/SkinFactorsInUse.h"
 #include "input/soil/SoilLayers.h"
 #include "input/soil/SoilProfileMessages.h"
 #include "run/InputChecks.h"
@@ -180,7 +180,7 @@ void SoilProfileDialog::ShowComputedSkinFactors(int16_t layer)
     const AxialParamRecord& params = axial.udtAxialParams;
     if (params.iAxialCapMethod == kDirectValues || (params.rEndBearing == 0 && params.rAllowSkinResistance == 0))
         return;
-    const std::optional<soil::SkinFactors> factors = soil::SkinFactorsInUse(context_.project, &context_.fhwa, layer);
+    const std::optional<SkinFactors> factors = SkinFactorsInUse(context_.project, &context_.fhwa, layer);
     SetText(cboAlphaFactor_, factors ? FormatNumber(factors->alpha, "###0.000") : "0");
     SetText(cboBetaFactor_, factors ? FormatNumber(factors->beta, "###0.000") : "0");
 }

@@ -1,6 +1,6 @@
 #include "input/soil/SoilProfileValues.h"
 
-#include "input/soil/SkinFactorsInUse.h"
+#include "run/axial/SkinFactorsInUse.h"
 
 #include "core/Numbers.h"
 

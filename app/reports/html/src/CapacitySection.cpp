@@ -3,6 +3,7 @@
 // first check that fails. Output units, the design's number pattern.
 
 #include "ReportSections.h"
+#include "model/BearingPressureSource.h"
 #include "reports/html/HtmlNumbers.h"
 
 #include <cmath>
@@ -97,7 +98,9 @@ void WriteAxialCapacity(HtmlLines& out, const SectionSource& source)
     // The pressure the run found under the base, whether or not end bearing
     // counts in the capacity (it then gives no remark).
     row("Max Bearing Pressure" + u.sOutPressure, [&](int i) { return number(combs[i].rMaxSoilPressureX); }, n);
-    row("Allow Bearing Pressure" + u.sOutPressure, [&](int i) { return number(combs[i].rAllSoilPressure); }, n);
+    // Not the pressure typed in the design parameters: the row says which it is.
+    row("Allow Bearing Pressure (" + std::string(kAllowableBearingSource) + ")" + u.sOutPressure,
+        [&](int i) { return number(combs[i].rAllSoilPressure); }, n);
     row("Overturning Moment" + u.sOutMoment, [&](int i) { return number(combs[i].rOverturnMomZ); }, n);
     row("Resisting Moment" + u.sOutMoment, [&](int i) { return number(combs[i].rResistMomZ); }, n);
     row("Stability Ratio (S.R.)", [&](int i) { return number(combs[i].rFSOverturningZ); }, n);

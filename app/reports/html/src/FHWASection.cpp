@@ -2,7 +2,7 @@
 // 1999, FHWA-IF-99-025, chapter 11) used for the capacity, written only when
 // the design's capacity comes from it. Per layer its α or β, the SPT blow
 // count, the length between the neglected zone and the tip and the part of it
-// excluded from side resistance; the base's soil value, qmax and reduction.
+// excluded from side resistance; the base's soil value, qmax and its shallow-base and wide-base factors.
 // Input units, as the axial capacity stores its results; factors to three
 // decimals as the soil profile dialog shows them.
 
@@ -59,7 +59,9 @@ void WriteBaseTable(HtmlLines& out, const FHWABaseValues& base, const UnitLabels
     else
         rows.Row("Base SPT N", GeneralText(base.soilValue));
     rows.Row("Unit Base Resistance qmax", u.sInSoilPressure, DesignNumberText(base.unitResistance, pattern));
-    rows.Row("Base Reduction Factor", DesignNumberText(base.reduction, kFactorPattern));
+    rows.Row("Shallow Base Factor", DesignNumberText(base.shallowFactor, kFactorPattern));
+    rows.Row(base.cohesive ? "Wide Base Factor Fr" : "Wide Base Factor",
+             DesignNumberText(base.widthFactor, kFactorPattern));
     rows.Row("Ult Base Resistance", u.sInForce, DesignNumberText(base.resistance, pattern));
     out.CloseTable();
 }

@@ -1,6 +1,7 @@
 #include "reports/html/HtmlNumbers.h"
 
 #include "core/Numbers.h"
+#include "core/SignificantPattern.h"
 
 #include <cmath>
 
@@ -28,6 +29,11 @@ std::string GeneralText(int16_t value)
 std::string TwoDecimalText(float value)
 {
     return FormatNumber(value, "###0.00");
+}
+
+std::string SignificantText(float value)
+{
+    return FormatNumber(value, SignificantPattern(value));
 }
 
 std::string DesignNumberText(float value, std::string_view numberFormat)

@@ -3,6 +3,7 @@
 
 #include "DefinitionTable.h"
 #include "ReportSections.h"
+#include "model/BearingPressureSource.h"
 #include "model/ShaftType.h"
 #include "reports/html/HtmlNumbers.h"
 #include "reports/html/HtmlText.h"
@@ -86,17 +87,26 @@ void WriteUserDefinedOptions(HtmlLines& out, const SectionSource& source)
     if (source.project.iShaftType == kConcreteDrilledShaft) {
         const bool casing = axial.bSteelCasing == kTrue;
         rows.Row("Use Steel Casing ", std::string(casing ? "Yes" : "No"));
-        if (casing) rows.Row("Skin Resistance Reduction ", GeneralText(axial.rCasingSkinReduction));
+        if (casing) {
+            // The reduced skin is rebuilt from the reduction and the length it acts over.
+            rows.Row("Skin Resistance Reduction ", GeneralText(axial.rCasingSkinReduction));
+            rows.Row("Casing Length Below Grade", u.sInLength, GeneralText(axial.rCasingLength));
+        }
     }
     rows.Row("Reinforcing Steel Yield Strength", u.sInSteelStress, GeneralText(p.rRebarYieldStrength));
     rows.Row("Reinforcing Steel Unit Weight", u.sInUnitWeight, GeneralText(p.rRebarUnitWt));
     rows.Row("Reinforcing Steel Modulus of Elasticity", u.sInSteelModulus, GeneralText(p.rRebarModElas));
-    rows.Row("Pier Rebar Spacing", u.sInSmallLength, GeneralText(p.rMinRebarSpac));
-    rows.Row("Min. Reinforcement Ratio", GeneralText(p.rPierMinReinfRatio));
-    rows.Row("Max No. of bars", GeneralText(p.iMaxNumRebars));
+    // A caisson has no cage: its limits of bars and ratio are not the design's.
+    const bool reinforced = IsReinforcedConcrete(source.project.iShaftType);
+    if (reinforced) {
+        rows.Row("Pier Rebar Spacing", u.sInSmallLength, GeneralText(p.rMinRebarSpac));
+        rows.Row("Min. Reinforcement Ratio", GeneralText(p.rPierMinReinfRatio));
+        rows.Row("Max No. of bars", GeneralText(p.iMaxNumRebars));
+    }
     rows.Row("Default Soil Type", EscapeProjectText(p.sSoilType));
     rows.Row("Soil Unit Weight", u.sInUnitWeight, GeneralText(p.rSoilUnitWt));
     rows.Row("Allowable Soil Bearing Pressure", u.sInSoilPressure, GeneralText(p.rBasicAllSoilPressure));
+    rows.Row("Allowable Bearing Pressure of the Checks", EscapeProjectText(std::string(kAllowableBearingNote)));
     rows.Row("Soil Cohesion", u.sInSoilPressure, GeneralText(p.rSoilCohesion));
     rows.Row("Angle of Internal Friction (deg)", GeneralText(p.rIntFrictionAngle));
     rows.Row("Modulus of Subgrade Reaction", u.sInSubgradeModulus, GeneralText(flex.rConstSubgradeModulus));
@@ -107,15 +117,18 @@ void WriteUserDefinedOptions(HtmlLines& out, const SectionSource& source)
     rows.Row("FS - Overturning", GeneralText(p.rFSOverturning));
     rows.Row("FS - Soil Cohesion", GeneralText(p.rFSSoilCohesion));
     rows.Row("FS - Uplift", GeneralText(p.rFSUplift));
-    rows.Row(std::string("Max English Pier ") + longBars, GeneralText(p.iLongMaxEngRebarSize));
-    rows.Row(std::string("Min English Pier ") + longBars, GeneralText(p.iLongMinEngRebarSize));
-    rows.Row("Max English Pier Tie Bar Size", GeneralText(p.iTieMaxEngRebarSize));
-    rows.Row("Min English Pier Tie Bar Size", GeneralText(p.iTieMinEngRebarSize));
-    rows.Row(std::string("Max Metric Pier ") + longBars, GeneralText(p.iLongMaxMetRebarSize));
-    rows.Row(std::string("Min Metric Pier ") + longBars, GeneralText(p.iLongMinMetRebarSize));
-    rows.Row("Max Metric Pier Tie Bar Size", GeneralText(p.iTieMaxMetRebarSize));
-    rows.Row("Min Metric Pier Tie Bar Size", GeneralText(p.iTieMinMetRebarSize));
-    if (anchorBars) rows.Row("Min Anchor Yield Strength", u.sInSteelStress, GeneralText(anchors.rAnchorYieldStrength));
+    if (reinforced) {
+        rows.Row(std::string("Max English Pier ") + longBars, GeneralText(p.iLongMaxEngRebarSize));
+        rows.Row(std::string("Min English Pier ") + longBars, GeneralText(p.iLongMinEngRebarSize));
+        rows.Row("Max English Pier Tie Bar Size", GeneralText(p.iTieMaxEngRebarSize));
+        rows.Row("Min English Pier Tie Bar Size", GeneralText(p.iTieMinEngRebarSize));
+        rows.Row(std::string("Max Metric Pier ") + longBars, GeneralText(p.iLongMaxMetRebarSize));
+        rows.Row(std::string("Min Metric Pier ") + longBars, GeneralText(p.iLongMinMetRebarSize));
+        rows.Row("Max Metric Pier Tie Bar Size", GeneralText(p.iTieMaxMetRebarSize));
+        rows.Row("Min Metric Pier Tie Bar Size", GeneralText(p.iTieMinMetRebarSize));
+        if (anchorBars)
+            rows.Row("Min Anchor Yield Strength", u.sInSteelStress, GeneralText(anchors.rAnchorYieldStrength));
+    }
     rows.Row("FS - End Bearing", GeneralText(axial.rSFEndBearing));
     rows.Row("FS - Skin Friction", GeneralText(axial.rSFSkinFriction));
     rows.Row("FS - Pull Out", GeneralText(axial.rSFPullOut));

@@ -1,11 +1,17 @@
 // SOIL PROFILE: the layers as entered with their lateral-analysis modulus and
-// inertia, and the engineer's skin factors when the program does not compute
-// them; input units, two decimals.
+// inertia, and the skin factors the axial capacity takes (the FHWA method's,
+// the program's computed ones or the engineer's, as the FHWA section and the
+// soil page show them); input units, two decimals, the inertia to its
+// significant digits and the factors to three decimals.
 
 #include "ListTables.h"
 #include "ReportSections.h"
 #include "reports/html/HtmlNumbers.h"
 #include "reports/html/HtmlText.h"
+#include "run/axial/FHWAReport.h"
+#include "run/axial/SkinFactorsInUse.h"
+
+#include <optional>
 
 namespace fundara::html {
 
@@ -14,8 +20,10 @@ void WriteSoilProfile(HtmlLines& out, const SectionSource& source)
     const UnitLabels& u = source.labels;
     const SoilProfileRecord& soil = source.design.udtSoil;
     const FlexInputRecord& flex = source.project.udtFlexInput;
-    const AxialCapacityRecord& axial = source.project.udtAxial;
-    const bool enteredFactors = axial.udtAxialParams.bProgSkinResistance == 0;
+    const std::optional<clsFHWAMethod> fhwa = FHWAMethodOf(source.project);
+    // Direct values of skin resistance take no factors (unless the FHWA method replaces them).
+    const bool factorsCount =
+        UsesFHWAMethod(source.project) || source.project.udtAxial.udtAxialParams.iAxialCapMethod == 1;
 
     out.Heading("SOIL PROFILE");
     out.OpenTable();
@@ -28,10 +36,8 @@ void WriteSoilProfile(HtmlLines& out, const SectionSource& source)
     out.Add(NavyHeader(" Unit Weight" + u.sInUnitWeight + " </FONT>  </TH>"));
     out.Add(NavyHeader(" Mod of Subgrade Reaction" + u.sInSubgradeModulus + " </FONT>  </TH>"));
     out.Add(NavyHeader(" Moment of Inertia" + u.sInInertia + " </FONT>  </TH>"));
-    if (enteredFactors) {
-        out.Add(NavyHeader(" Alpha Factor </FONT>  </TH>"));
-        out.Add(NavyHeader(" Beta Factor </FONT>  </TH>"));
-    }
+    out.Add(NavyHeader(" Alpha Factor </FONT>  </TH>"));
+    out.Add(NavyHeader(" Beta Factor </FONT>  </TH>"));
     out.CloseHeaderRow();
 
     for (int i = 1; i <= soil.iNumLayers; ++i) {
@@ -43,11 +49,13 @@ void WriteSoilProfile(HtmlLines& out, const SectionSource& source)
         out.CheckedCell(kRightCell, [&] { return TwoDecimalText(layers[i].rIntAngleFriction); });
         out.CheckedCell(kRightCell, [&] { return TwoDecimalText(layers[i].rUnitWt); });
         out.CheckedCell(kRightCell, [&] { return TwoDecimalText(flex.rLayerSubgradeModulus[i]); });
-        out.CheckedCell(kRightCell, [&] { return TwoDecimalText(flex.rLayerMomOfInertia[i]); });
-        if (enteredFactors) {
-            out.CheckedCell(kRightCell, [&] { return TwoDecimalText(axial.udtUserSkinFactors[i].rAlpha); });
-            out.CheckedCell(kRightCell, [&] { return TwoDecimalText(axial.udtUserSkinFactors[i].rBeta); });
-        }
+        out.CheckedCell(kRightCell, [&] { return SignificantText(flex.rLayerMomOfInertia[i]); });
+        // A layer the capacity takes no factors of (below the tip of an FHWA design) shows a dash.
+        const std::optional<SkinFactors> factors =
+            factorsCount ? SkinFactorsInUse(source.project, fhwa ? &*fhwa : nullptr, static_cast<int16_t>(i))
+                         : std::nullopt;
+        out.Cell(kRightCell, factors ? DesignNumberText(factors->alpha, "###0.000") : "-");
+        out.Cell(kRightCell, factors ? DesignNumberText(factors->beta, "###0.000") : "-");
         CloseListRow(out);
     }
     out.CloseTable();

@@ -59,7 +59,9 @@ void WriteGroup(HtmlLines& out, const SectionSource& source, int count, const Co
         out.Add("<TH BGCOLOR = navy> <FONT COLOR = white>Depth" + u.sOutLength + " </FONT> </TH>");
         out.Add("<TH BGCOLOR = navy> <FONT COLOR = white>Deflection" + u.sOutLength + " </FONT> </TH>");
         out.Add("<TH BGCOLOR = navy> <FONT COLOR = white>Rotation  (deg) </FONT> </TH>");
-        out.Add("<TH BGCOLOR = navy> <FONT COLOR = white>Shear Force" + u.sOutForce + " </FONT> </TH>");
+        // The shear at the node, as the results window shows it; the standard
+        // workbook's table holds element averages and says so.
+        out.Add("<TH BGCOLOR = navy> <FONT COLOR = white>Shear Force at Node" + u.sOutForce + " </FONT> </TH>");
         out.Add("<TH BGCOLOR = navy> <FONT COLOR = white>Bending Moment" + u.sOutMoment + " </FONT> </TH>");
         out.CloseHeaderRow(false);
         if (results.Contains(i)) WriteNodeRows(out, results[i], pattern);

@@ -136,6 +136,8 @@ TEST(CapacityTable, OutputUnitLabels)
     EXPECT_EQ(Row(project, "Settlement  (mm)").size(), 2u);
     EXPECT_EQ(Row(project, "Max Bearing Pressure  (kPa)").size(), 2u);
     EXPECT_EQ(Row(project, "App Axial Load  (kN)").size(), 2u);
+    // The pressure checked is not the one typed: the row says where it comes from.
+    EXPECT_EQ(Row(project, "Allow Bearing Pressure (allowable end bearing / base area)  (kPa)").size(), 2u);
 }
 
 TEST(CapacityTable, ProjectWideValuesRepeatInEveryColumn)
@@ -205,7 +207,10 @@ TEST(FHWAReport, NamesTheMethodAndTheValuesItUsed)
                                "<TD ALIGN = RIGHT >0.00 </TD>"}));
     EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Unit Base Resistance qmax  (psf) </TD>",
                                "<TD ALIGN = RIGHT >36027.38 </TD>"}));
-    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Base Reduction Factor </TD>", "<TD ALIGN = RIGHT >1.000 </TD>"}));
+    // A 3 ft sand base, below 1.27 m and deep: each factor 1, under its own name.
+    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Shallow Base Factor </TD>", "<TD ALIGN = RIGHT >1.000 </TD>", "</TR>",
+                               "<TR>", "<TD ALIGN = LEFT >Wide Base Factor </TD>", "<TD ALIGN = RIGHT >1.000 </TD>"}));
+    EXPECT_FALSE(Has(lines, "<TD ALIGN = LEFT >Base Reduction Factor </TD>"));
 }
 
 TEST(FHWAReport, ADesignWithoutTheMethodHasNoSection)

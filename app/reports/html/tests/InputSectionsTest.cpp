@@ -2,6 +2,8 @@
 // the rows that settings add or take away, and the number texts.
 
 #include "ReportFixtures.h"
+#include "model/BearingPressureSource.h"
+#include "model/ShaftType.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,39 @@ TEST(UserOptions, SteelCasingAddsItsReductionOnlyWhenSet)
     EXPECT_TRUE(HasRun(Section(project, kOptions),
                        {"<TD ALIGN = LEFT >Use Steel Casing  </TD>", "<TD ALIGN = LEFT >Yes </TD>", "</TR>", "<TR>",
                         "<TD ALIGN = LEFT >Skin Resistance Reduction  </TD>", "<TD ALIGN = LEFT >20 </TD>", "</TR>"}));
+}
+
+// The reduced skin is rebuilt from the reduction and the length it acts over.
+TEST(UserOptions, SteelCasingGivesItsLength)
+{
+    ProjectState project = SmallEnglishDesign();
+    project.udtAxial.udtAxialParams.bSteelCasing = -1;
+    project.udtAxial.udtAxialParams.rCasingLength = 12.5f;
+    EXPECT_TRUE(HasRun(Section(project, kOptions),
+                       {"<TD ALIGN = LEFT >Casing Length Below Grade  (ft) </TD>", "<TD ALIGN = LEFT >12.5 </TD>"}));
+}
+
+// A caisson has no cage: no bar sizes, no ratio, no spacing of bars.
+TEST(UserOptions, ACaissonListsNoReinforcementLimits)
+{
+    ProjectState project = SmallEnglishDesign();
+    const char* rows[] = {"Pier Rebar Spacing", "Min. Reinforcement Ratio", "Max No. of bars",
+                          "Max English Pier Longitudinal Rebar Size", "Min Metric Pier Tie Bar Size"};
+    const auto count = [&](const char* row) {
+        return CountOf(Section(project, kOptions), std::string("<TD ALIGN = LEFT >") + row);
+    };
+    for (const char* row : rows) EXPECT_EQ(count(row), 1u) << row;
+    project.iShaftType = kSteelCaisson;
+    for (const char* row : rows) EXPECT_EQ(count(row), 0u) << row;
+    EXPECT_EQ(CountOf(Section(project, kOptions), "<TD ALIGN = LEFT >Reinforcing Steel Yield Strength"), 1u);
+}
+
+// The typed pressure stands beside the statement of what the check used.
+TEST(UserOptions, TheBearingCheckNamesItsPressure)
+{
+    const auto lines = Section(SmallEnglishDesign(), kOptions);
+    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = LEFT >Allowable Bearing Pressure of the Checks </TD>",
+                               "<TD ALIGN = LEFT >" + std::string(kAllowableBearingNote) + " </TD>"}));
 }
 
 TEST(UserOptions, OnlyMinusOneCountsAsSet)
@@ -152,14 +187,49 @@ TEST(SoilInformation, PercentagesAsStored)
                         "<TD ALIGN = LEFT >Percent Skin Friction </TD>", "<TD ALIGN = RIGHT >0 </TD>"}));
 }
 
-TEST(SoilProfile, EnteredSkinFactorsAddTwoColumns)
+// The factors the capacity takes, whichever gives them: the engineer's, the
+// program's computed ones, the FHWA method's, or none with direct values (clay alpha 0.55 by hand,
+// sand beta = 1.5 - 0.245 sqrt(4.191 m) = 0.998, as the FHWA section shows).
+TEST(SoilProfile, SkinFactorsAreThoseInUse)
+{
+    ProjectState entered = SmallEnglishDesign();
+    ProjectState computed = SmallEnglishDesign();
+    computed.udtAxial.udtAxialParams.bProgSkinResistance = -1;
+    computed.udtAxial.udtComputedSkinFactors.Redim(2);
+    computed.udtAxial.udtComputedSkinFactors[1] = {0.463f, 0.0f};
+    computed.udtAxial.udtComputedSkinFactors[2] = {0.0f, 0.942f};
+    ProjectState fhwa = SmallEnglishDesign();
+    UseFHWAMethod(fhwa);
+    ProjectState direct = SmallEnglishDesign();
+    direct.udtAxial.udtAxialParams.iAxialCapMethod = 0;
+    const struct {
+        const char* what;
+        const ProjectState* project;
+        std::vector<std::string> layer1, layer2;
+    } cases[] = {
+        {"entered", &entered, {"0.550 ", "0.250 "}, {"0.600 ", "0.300 "}},
+        {"computed", &computed, {"0.463 ", "0.000 "}, {"0.000 ", "0.942 "}},
+        {"FHWA method", &fhwa, {"0.550 ", "0.000 "}, {"0.000 ", "0.998 "}},
+        {"direct values: no factors", &direct, {"- ", "- "}, {"- ", "- "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto lines = Section(*c.project, "SOIL PROFILE");
+        EXPECT_EQ(CountOf(lines, "<TH "), 10u);
+        for (const auto* layer : {&c.layer1, &c.layer2})
+            EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = RIGHT >" + (*layer)[0] + "</TD>",
+                                       "<TD ALIGN = RIGHT >" + (*layer)[1] + "</TD>"}));
+    }
+}
+
+// Four significant digits: a caisson's 0.0129 m^4 read "0.01" at two decimals.
+TEST(SoilProfile, InertiaKeepsItsSignificantDigits)
 {
     ProjectState project = SmallEnglishDesign();
-    EXPECT_EQ(CountOf(Section(project, "SOIL PROFILE"), "<TH "), 10u);
-    project.udtAxial.udtAxialParams.bProgSkinResistance = -1;
+    project.udtFlexInput.rLayerMomOfInertia[1] = 0.0129f;
     const auto lines = Section(project, "SOIL PROFILE");
-    EXPECT_EQ(CountOf(lines, "<TH "), 8u);
-    EXPECT_EQ(CountOf(lines, "<TD "), 16u);
+    EXPECT_TRUE(Has(lines, "<TD ALIGN = RIGHT >0.01290 </TD>"));
+    EXPECT_TRUE(Has(lines, "<TD ALIGN = RIGHT >3.976 </TD>"));
 }
 
 // Rounded once, as the spreadsheet rounds the same value: the seven-digit
@@ -211,7 +281,7 @@ TEST(SoilProfile, AValueBeyondItsListGivesAnEmptyCell)
     project.udtFlexInput.rLayerMomOfInertia.Redim(1);
     const auto lines = Section(project, "SOIL PROFILE");
     EXPECT_EQ(CountOf(lines, "<TD "), 19u);
-    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = RIGHT >80.00 </TD>", "<TD></TD>", "<TD ALIGN = RIGHT >0.60 </TD>"}));
+    EXPECT_TRUE(HasRun(lines, {"<TD ALIGN = RIGHT >80.00 </TD>", "<TD></TD>", "<TD ALIGN = RIGHT >0.600 </TD>"}));
 }
 
 TEST(Loads, InputUnitsWhateverTheOutputUnits)

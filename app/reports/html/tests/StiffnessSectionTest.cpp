@@ -87,6 +87,7 @@ TEST(StiffnessTables, EachNodeShowsTheShearAtIt)
         ++table;
     }
     EXPECT_EQ(table, 6u);
+    EXPECT_EQ(CountOf(lines, "<TH BGCOLOR = navy> <FONT COLOR = white>Shear Force at Node  (Kips) </FONT> </TH>"), 6u);
 }
 
 TEST(StiffnessTables, RotationInDegreesAndFiveDecimals)

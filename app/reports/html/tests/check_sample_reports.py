@@ -45,6 +45,23 @@ FHWA_CELLS = ["FHWA Method (O'Neill and Reese 1999, FHWA-IF-99-025) ", "Cohesive
               "0.550 ", "0.998 ", "30 ", "6.00 ", "4.92 ", "11.50 ", "36027.38 ", "1.000 "]
 
 
+# The soil profile of the FHWA design gives per layer the alpha and beta the
+# method used (the same as its own section above), not the engineer's zeros.
+FHWA_SOIL_FACTORS = [["0.550 ", "0.000 "], ["0.000 ", "0.998 "]]
+
+
+def table_after(document, heading):
+    """The rows (cell texts) of the first table after the title paragraph `heading`."""
+    found = False
+    for element in document.iter():
+        if element.tag == "p" and " ".join("".join(element.itertext()).split()) == heading:
+            found = True
+        elif found and element.tag == "table":
+            return [["".join(cell.itertext()) for cell in row if cell.tag in ("td", "th")]
+                    for row in element.iter("tr")]
+    return []
+
+
 def cell_texts(document):
     for cell in document.iter("td"):
         yield "".join(cell.itertext())
@@ -116,6 +133,9 @@ def check(report, texts_file):
         assert fhwa == [FHWA_HEADING], f"{report.name}: FHWA headings {fhwa}"
         missing = [text for text in FHWA_CELLS if text not in cells]
         assert not missing, f"{report.name}: no cell shows {missing}"
+        soil = table_after(document, "SOIL PROFILE")
+        factors = [row[-2:] for row in soil[1:]]
+        assert factors == FHWA_SOIL_FACTORS, f"{report.name}: soil profile factors {factors}"
     else:
         assert not fhwa, f"{report.name}: an FHWA section in a design without the method"
 

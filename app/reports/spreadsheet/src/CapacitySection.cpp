@@ -1,5 +1,7 @@
 #include "spreadsheet/CapacitySection.h"
 
+#include "model/BearingPressureSource.h"
+
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -107,7 +109,7 @@ bool WriteExcelCapacitySection(ExcelReport& report, int16_t& currentRow, int16_t
                                       "    Settlement  " + length,
                                       "Bearing Pressures",
                                       "    Maximum  " + pressure,
-                                      "    Allowable  " + pressure,
+                                      "    Allowable (" + std::string(kAllowableBearingSource) + ")  " + pressure,
                                       "Overturning FS",
                                       "Allowable FS",
                                       "Remarks"};

@@ -63,8 +63,12 @@ int WriteFHWABlock(sheet::Worksheet& sheet, int firstRow, const FHWACapacityValu
     sheet.SetText(row, 1, "Unit base resistance qmax" + stress);
     sheet::WritePatternValue(sheet, row, 4, base.unitResistance, pattern);
     ++row;
-    sheet.SetText(row, 1, "Base reduction factor");
-    sheet::WritePatternValue(sheet, row, 4, base.reduction, kFactorPattern);
+    // Each factor under its own name: a checker finds the one that applies.
+    sheet.SetText(row, 1, "Shallow base factor");
+    sheet::WritePatternValue(sheet, row, 4, base.shallowFactor, kFactorPattern);
+    ++row;
+    sheet.SetText(row, 1, base.cohesive ? "Wide base factor Fr" : "Wide base factor");
+    sheet::WritePatternValue(sheet, row, 4, base.widthFactor, kFactorPattern);
     ++row;
     sheet.SetText(row, 1, "Ult base resistance  " + force);
     sheet::WritePatternValue(sheet, row, 4, base.resistance, pattern);

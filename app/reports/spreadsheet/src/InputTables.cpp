@@ -1,5 +1,8 @@
 #include "spreadsheet/InputTables.h"
 
+#include "core/Numbers.h"
+#include "core/SignificantPattern.h"
+
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
@@ -42,6 +45,9 @@ bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nex
         IncrementCounter(currentRow);
         const int first = currentRow;
         const std::string& pattern = parameters.sNumberFormat;
+        // The block's look first: a value written below may keep a pattern of its own.
+        FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
+        FormatValueBlock(sheet, {first, 3, first + n - 1, 9}, pattern);
         for (int16_t layer = 1; layer <= n; ++layer) {
             const SoilLayerRecord& soil = design.udtSoil.udtSoilProfile[layer];
             const int row = first + layer - 1;
@@ -50,10 +56,12 @@ bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nex
                                     soil.rCohesion,
                                     soil.rIntAngleFriction,
                                     soil.rUnitWt,
-                                    report.project.udtFlexInput.rLayerSubgradeModulus[layer],
-                                    report.project.udtFlexInput.rLayerMomOfInertia[layer]};
-            for (int column = 0; column < 6; ++column)
+                                    report.project.udtFlexInput.rLayerSubgradeModulus[layer]};
+            for (int column = 0; column < 5; ++column)
                 sheet::WritePatternValue(sheet, row, 3 + column, values[column], pattern);
+            // A section inertia is small in m^4 or ft^4: two decimals would read 0.0129 as 0.01.
+            const float inertia = report.project.udtFlexInput.rLayerMomOfInertia[layer];
+            sheet::WritePatternValue(sheet, row, 8, inertia, SignificantPattern(inertia));
             // A layer shows the blow count it has: a count of 0 is none, as
             // the FHWA method takes it (the soil page gives a layer without a
             // count 0, and opening the page must change no report).
@@ -61,8 +69,6 @@ bool WriteExcelSoilLayers(ExcelReport& report, int16_t& currentRow, int16_t& nex
             if (blows.Contains(layer) && blows[layer].rBlowCount > 0)
                 sheet::WritePatternValue(sheet, row, 9, blows[layer].rBlowCount, pattern);
         }
-        FormatLabelBlock(sheet, {first, 1, first + n - 1, 1});
-        FormatValueBlock(sheet, {first, 3, first + n - 1, 9}, pattern);
         currentRow = nextRow = RowSum(title, n + 8);
         return true;
     });

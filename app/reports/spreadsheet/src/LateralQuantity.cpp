@@ -39,6 +39,9 @@ const LateralQuantity* FindLateralQuantity(const std::string& name)
 std::string LateralResultTitle(const LateralQuantity& quantity, const std::string& axis)
 {
     const std::string along = " along " + axis;
+    // An element's shear is the mean over its length, a little below the peak
+    // at a node: the title says which it is.
+    if (quantity.perElement) return quantity.name + along + " (Element Averages at Mid-Depth)";
     if (!quantity.turnsAboutOtherAxis) return quantity.name + along;
     return quantity.name + std::string(" about ") + (axis == "X-Axis" ? "Z-Axis" : "X-Axis") + ", Loads" + along;
 }

@@ -85,7 +85,7 @@ bool WriteExcelLateralTable(ExcelReport& report, const std::string& axis, const 
     WriteSectionTitle(sheet, r, LateralResultTitle(*quantity, axis) + (offset > 0 ? "  (Cont.)" : ""));
     WriteCombinationsLabel(sheet, r, m);
     sheet.SetText(r + 3, 1, quantity->perElement ? "Element" : "Node");
-    sheet.SetText(r + 3, 2, "Depth");
+    sheet.SetText(r + 3, 2, quantity->perElement ? "Mid-Depth" : "Depth");
     const std::string valueLabel = UnitLabel(code, quantity->valueLabel);
     for (int j = 1; j <= m; ++j) {
         sheet.SetText(r + 3, j + 2, "LC #" + std::to_string(offset + j));

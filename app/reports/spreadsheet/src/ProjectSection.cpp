@@ -119,8 +119,12 @@ void WriteConcreteBlock(Worksheet& sheet, const ProjectState& project, const Des
     Pair(sheet, 22, kLeftLabel, "Unit Weight" + units.unitWeight, p.rConcUnitWt);
     const AxialParamRecord& axial = project.udtAxial.udtAxialParams;
     Pair(sheet, 22, kRightLabel, "Casing Skin Fric. Reduction",
-         project.iShaftType == kConcreteDrilledShaft && axial.bSteelCasing != 0 ? axial.rCasingSkinReduction : 0.0F);
-    sheet.SetFontSize({21, 1, 22, 9}, 8);
+         SteelCasingInForce(project) ? axial.rCasingSkinReduction : 0.0F);
+    // The reduced skin is rebuilt from the reduction and the length it acts over.
+    if (SteelCasingInForce(project))
+        Pair(sheet, 23, kRightLabel, "Casing Length" + UnitLabel(p.iInpUnits, {"  (ft)", "  (m)", "  (m)"}),
+             axial.rCasingLength);
+    sheet.SetFontSize({21, 1, 23, 9}, 8);
 }
 
 // A caisson is its steel pipe: no concrete; the steel is that of the
@@ -131,6 +135,27 @@ void WriteCaissonBlock(Worksheet& sheet, const ProjectState& project, int16_t in
     Pair(sheet, 21, kLeftLabel, "Wall Thickness" + UnitLabel(inputUnits, {"  (in)", "  (mm)", "  (mm)"}),
          project.rCaissonThickness);
     sheet.SetFontSize({21, 1, 22, 9}, 8);
+}
+
+// The sizes the design may choose its bars from, in the input units' series.
+void WriteRebarLimits(Worksheet& sheet, const ProjectState& project, const DesignParameterRecord& p)
+{
+    Heading(sheet, 25, kRightLabel, "REBAR PARAMETERS");
+    const bool anchors = project.udtAnchorTables.bUseAnchorsAsRebars == -1;
+    sheet.SetText(27, kRightLabel, anchors ? "Max Long Anchor Size/ID" : "Max Long Bar Size");
+    sheet.SetText(28, kRightLabel, anchors ? "Min Long Anchor Size/ID" : "Min Long Bar Size");
+    sheet.SetText(29, kRightLabel, "Max Tie Bar Size");
+    sheet.SetText(30, kRightLabel, "Min Tie Bar Size");
+    if (const std::optional<UnitSystem> system = AsUnitSystem(p.iInpUnits)) {
+        const bool english = *system == UnitSystem::English;
+        const int16_t sizes[] = {english ? p.iLongMaxEngRebarSize : p.iLongMaxMetRebarSize,
+                                 english ? p.iLongMinEngRebarSize : p.iLongMinMetRebarSize,
+                                 english ? p.iTieMaxEngRebarSize : p.iTieMaxMetRebarSize,
+                                 english ? p.iTieMinEngRebarSize : p.iTieMinMetRebarSize};
+        for (int i = 0; i < 4; ++i) sheet.SetNumber(27 + i, kRightValue, sizes[i]);
+    }
+    sheet.SetNumberFormat({27, kRightValue, 30, kRightValue}, "0");
+    sheet.SetFontSize({27, kRightLabel, 30, kRightValue}, 8);
 }
 
 void WriteParameterBlocks(Worksheet& sheet, const ExcelReport& report, const ShaftRecord& design)
@@ -150,22 +175,8 @@ void WriteParameterBlocks(Worksheet& sheet, const ExcelReport& report, const Sha
     Pair(sheet, 29, kLeftLabel, "Modulus of Elasticity" + units.steelModulus, p.rRebarModElas);
     sheet.SetFontSize({27, 1, 29, 4}, 8);
 
-    Heading(sheet, 25, kRightLabel, "REBAR PARAMETERS");
-    const bool anchors = project.udtAnchorTables.bUseAnchorsAsRebars == -1;
-    sheet.SetText(27, kRightLabel, anchors ? "Max Long Anchor Size/ID" : "Max Long Bar Size");
-    sheet.SetText(28, kRightLabel, anchors ? "Min Long Anchor Size/ID" : "Min Long Bar Size");
-    sheet.SetText(29, kRightLabel, "Max Tie Bar Size");
-    sheet.SetText(30, kRightLabel, "Min Tie Bar Size");
-    if (const std::optional<UnitSystem> system = AsUnitSystem(p.iInpUnits)) {
-        const bool english = *system == UnitSystem::English;
-        const int16_t sizes[] = {english ? p.iLongMaxEngRebarSize : p.iLongMaxMetRebarSize,
-                                 english ? p.iLongMinEngRebarSize : p.iLongMinMetRebarSize,
-                                 english ? p.iTieMaxEngRebarSize : p.iTieMaxMetRebarSize,
-                                 english ? p.iTieMinEngRebarSize : p.iTieMinMetRebarSize};
-        for (int i = 0; i < 4; ++i) sheet.SetNumber(27 + i, kRightValue, sizes[i]);
-    }
-    sheet.SetNumberFormat({27, kRightValue, 30, kRightValue}, "0");
-    sheet.SetFontSize({27, kRightLabel, 30, kRightValue}, 8);
+    // A caisson has no cage: the limits of its bars are not the design's.
+    if (IsReinforcedConcrete(project.iShaftType)) WriteRebarLimits(sheet, project, p);
 
     Heading(sheet, 32, 1, "GENERAL SOIL PARAMETERS");
     sheet.SetText(34, kLeftLabel, "Soil Type");

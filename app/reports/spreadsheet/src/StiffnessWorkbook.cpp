@@ -66,8 +66,9 @@ void WriteCombinationHeading(sheet::Worksheet& sheet, int row, const std::string
     sheet.SetBold(titleCell);
     sheet.SetFontColor(titleCell, kCombinationTitleColor);
     WriteBoldCenteredRow(sheet, row + 2,
-                         {"Node", "Depth", "Soil", "Spring", "Spring", "Deflection", "Rotation", "Soil", "Shear",
+                         {"Node", "Depth", "Soil", "Spring", "Spring", "Deflection", "Rotation", "Soil", "Node Shear",
                           "Bending"});
+    // Every value is the node's, the shear too (not an element average).
     WriteBoldCenteredRow(sheet, row + 3, {"", "", "Modulus", "Constant", "Force", "", "", "Pressure", "Force", "Moment"});
     WriteBoldCenteredRow(sheet, row + 4, {"", u.length, u.modulus, u.spring, u.force, u.deflection, "(Deg)",
                                           u.pressure, u.force, u.moment});

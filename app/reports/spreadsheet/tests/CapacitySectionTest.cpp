@@ -67,7 +67,7 @@ TEST_F(CapacitySectionTest, ThreeCombinationsFromRow60)
     EXPECT_EQ(Sheet().Find(64, 5)->format.bottom, sheet::BorderLine::None);
     const char* labels[] = {"Axial Loads",       "    Applied  (kips)",  "    Allowable  (kips)",
                             "    Net uplift  (kips)", "    Pull-Out  (kips)", "    Settlement  (in)",
-                            "Bearing Pressures", "    Maximum  (ksf)",   "    Allowable  (ksf)",
+                            "Bearing Pressures", "    Maximum  (ksf)",   "    Allowable (allowable end bearing / base area)  (ksf)",
                             "Overturning FS",    "Allowable FS",         "Remarks"};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(Text(65 + i, 1), labels[i]);
     EXPECT_EQ(Number(66, 5), 103);    // the applied load of combination 3

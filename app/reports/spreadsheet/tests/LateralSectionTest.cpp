@@ -115,7 +115,10 @@ TEST_F(LateralSectionTest, ShearForcesByElementAndDepthsByQuantity)
         results.udtOutResults.rBendingMoment[2] = 7.1234f;
     }
     Section("Shear Forces", 10);
+    // Element means at element mid-depths, not the node shears of the stiffness tables.
+    EXPECT_EQ(Text(10, 1), "Shear Forces along X-Axis (Element Averages at Mid-Depth)");
     EXPECT_EQ(Text(13, 1), "Element");
+    EXPECT_EQ(Text(13, 2), "Mid-Depth");
     EXPECT_EQ(Number(17, 2), 7.662);  // the middle of element 2, three decimals
     EXPECT_EQ(Number(29, 1), 14);
     EXPECT_TRUE(Empty(30, 1));

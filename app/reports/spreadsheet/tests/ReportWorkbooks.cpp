@@ -7,6 +7,7 @@
 #include "core/NumericLocale.h"
 #include "model/DesignFailures.h"
 #include "model/ScriptedMessageService.h"
+#include "model/ShaftType.h"
 #include "spreadsheet/GenerateExcelReport.h"
 #include "spreadsheet/InputTables.h"
 #include "spreadsheet/StandardWriters.h"
@@ -70,6 +71,7 @@ bool WriteChecks(const std::filesystem::path& folder)
         OnlySections(project, {2, 4, 16});
         project.udtShafts.udtShaft[1].udtSoil.udtSoilProfile.RedimPreserve(count);
         if (count) project.udtShafts.udtShaft[1].udtSoil.udtSoilProfile[1].sName = "=1+1";
+        if (count) project.udtFlexInput.rLayerMomOfInertia[2] = 0.0129f;  // a caisson's section, m^4
         written &= Write(folder, "tables" + std::to_string(count) + ".xlsx", project, StandardSectionWriters(), true);
     }
     {
@@ -82,7 +84,16 @@ bool WriteChecks(const std::filesystem::path& folder)
         design.udtDesignParams.rConcStrength = 3605;
         design.udtDesignParams.bInclAllWindSoilPressure = -1;
         design.udtDesignParams.rWindIncreasePercent = 33.3f;
+        project.udtAxial.udtAxialParams.bSteelCasing = -1;
+        project.udtAxial.udtAxialParams.rCasingLength = 12.5f;
         written &= Write(folder, "project.xlsx", project, StandardSectionWriters());
+    }
+    {
+        // The project section of a steel caisson: no cage, no limits of its bars.
+        ProjectState project = ReportProject();
+        OnlySections(project, {1});
+        project.iShaftType = kSteelCaisson;
+        written &= Write(folder, "caisson.xlsx", project, StandardSectionWriters());
     }
     {
         // The project section of a design by the FHWA method, tip cohesion 2000 psf.

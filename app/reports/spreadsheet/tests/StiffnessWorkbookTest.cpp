@@ -46,7 +46,7 @@ TEST_F(StiffnessWorkbookTest, TwoUnfactoredCombinationsAlongX)
     EXPECT_EQ(sheet.Find(5, 2)->format.font.color, 0x0000C0);
     EXPECT_EQ(sheet.Find(5, 2)->format.font.size, 9);
     const std::vector<std::string> rows[] = {
-        {"Node", "Depth", "Soil", "Spring", "Spring", "Deflection", "Rotation", "Soil", "Shear", "Bending"},
+        {"Node", "Depth", "Soil", "Spring", "Spring", "Deflection", "Rotation", "Soil", "Node Shear", "Bending"},
         {"", "", "Modulus", "Constant", "Force", "", "", "Pressure", "Force", "Moment"},
         {"", "Ft", "PCF", "Kip/Ft", "Kips", "Ft", "(Deg)", "Ksf", "Kips", "Kip Ft"}};
     for (int r = 0; r < 3; ++r)

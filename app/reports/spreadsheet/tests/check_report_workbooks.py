@@ -184,6 +184,15 @@ class ProjectSection(unittest.TestCase):
         self.assertEqual((ws["D40"].value, ws["D40"].number_format), (0.333, "0.00%"))
         self.assertEqual(ws["I27"].number_format, "0")
         self.assertEqual(ws["A6"].font.color.rgb, "FF0000FF")
+        # The casing's reduction with the length it acts over.
+        self.assertEqual((ws["G23"].value, ws["I23"].value), ("Casing Length  (ft)", 12.5))
+
+    def test_a_caisson_lists_no_limits_of_bars(self):
+        ws = sheet("caisson.xlsx")
+        self.assertEqual(ws["A19"].value, "STEEL CAISSON PARAMETERS")
+        self.assertEqual(ws["A25"].value, "REINFORCING STEEL PARAMETERS")
+        self.assertEqual([ws.cell(row, 7).value for row in range(25, 31)], [None] * 6)
+        self.assertEqual([ws.cell(row, 9).value for row in range(27, 31)], [None] * 4)
 
 
     def test_the_fhwa_method_and_its_values(self):
@@ -203,8 +212,10 @@ class ProjectSection(unittest.TestCase):
         self.assertEqual(ws["A57"].value, "Base su  (psf)")
         self.assertAlmostEqual(ws["D57"].value, 2000, places=2)
         self.assertAlmostEqual(ws["D58"].value, 17990.0, delta=0.1)
-        self.assertEqual((ws["A59"].value, ws["D59"].value), ("Base reduction factor", 1))
-        for row in range(45, 61):
+        # Each factor of the base under its own name.
+        self.assertEqual((ws["A59"].value, ws["D59"].value), ("Shallow base factor", 1))
+        self.assertEqual((ws["A60"].value, ws["D60"].value), ("Wide base factor Fr", 1))
+        for row in range(45, 62):
             self.assertNotEqual(ws.cell(row, 1).value, "Tip soil unit wt  (pcf)")
 
 
@@ -219,7 +230,10 @@ class InputTables(unittest.TestCase):
         self.assertIsNone(ws["J10"].border.bottom.style)
         self.assertEqual(ws.row_dimensions[10].height, 13.5)
         self.assertEqual((ws["A12"].value, ws["A12"].data_type), ("1 - =1+1", "s"))
-        self.assertEqual((ws["H12"].value, ws["H12"].number_format), (0.65, "###0.00"))
+        # Inertias to four significant digits: 0.0129 m^4 is no "0.01".
+        self.assertEqual((ws["H12"].value, ws["H12"].number_format), (0.65, "###0.0000"))
+        self.assertEqual((ws["H13"].value, ws["H13"].number_format), (0.0129, "###0.00000"))
+        self.assertEqual(ws["G12"].number_format, "###0.00")
         self.assertEqual(ws["H12"].alignment.horizontal, "right")
         self.assertEqual(ws["A17"].value, "APPLIED LOADS")
         self.assertEqual(ws["E20"].value, " (kips)")
@@ -261,6 +275,7 @@ class CombinationsAndCapacity(unittest.TestCase):
         self.assertEqual(ws["C46"].value, "Unfactored Load Combinations")
         self.assertEqual([ws.cell(47, c).value for c in range(3, 7)], ["LC #1", "LC #2", "LC #3", "LC #4"])
         self.assertEqual(ws["A50"].value, "    Applied  (kN)")
+        self.assertEqual(ws["A57"].value, "    Allowable (allowable end bearing / base area)  (kPa)")
         self.assertEqual(ws["D50"].value, 1000)
         self.assertEqual(ws["C53"].value, -250)
         self.assertEqual(ws["A60"].value, "Remarks")
@@ -331,6 +346,7 @@ class StiffnessWorkbook(unittest.TestCase):
         self.assertEqual(ws["C3"].value, "STIFFNESS ANALYSIS RESULTS - UNFACTORED LOAD COMBINATIONS, X DIRECTION")
         self.assertTrue(ws["C3"].font.b)
         self.assertEqual(ws["B5"].value, "1.   Dead")
+        self.assertEqual((ws["I7"].value, ws["I8"].value), ("Node Shear", "Force"))
         self.assertEqual([ws.cell(9, c).value for c in range(1, 11)],
                          [None, "Ft", "PCF", "Kip/Ft", "Kips", "Ft", "(Deg)", "Ksf", "Kips", "Kip Ft"])
         self.assertEqual((ws["A11"].value, ws["A25"].value, ws["A26"].value), (1, 15, None))

@@ -160,20 +160,22 @@ void clsFHWAMethod::GetEndBearingByFHWA()
     const double bb = baseDiameter_;
     const double area = kPi * bb * bb / 4;
     double q = 0;
-    double reduction = 1;
+    double shallow = 1;
+    double width = 1;
     if (baseSoilType_ == kFHWACohesive) {
         q = fhwa::CohesiveBaseResistance(baseCohesion_);
-        if (3 * bb > baseDepth_) reduction = 2.0 / 3.0 * (1 + Divide(baseDepth_, 6 * bb, "base diameter"));
-        reduction *= fhwa::WideCohesiveBaseFactor(bb, baseDepth_, baseCohesion_);
+        if (3 * bb > baseDepth_) shallow = 2.0 / 3.0 * (1 + Divide(baseDepth_, 6 * bb, "base diameter"));
+        width = fhwa::WideCohesiveBaseFactor(bb, baseDepth_, baseCohesion_);
     } else if (baseSoilType_ == kFHWACohesionless) {
         q = fhwa::CohesionlessBaseResistance(baseBlowCount_, baseStress_);
-        if (bb > kSandBaseWidthLimit) reduction = kSandBaseWidthLimit / bb;
+        if (bb > kSandBaseWidthLimit) width = kSandBaseWidthLimit / bb;
     } else {
         return;
     }
     baseUnitResistance_ = SingleOrOverflow(Finite(q, "unit base resistance"));
-    baseReduction_ = static_cast<float>(reduction);
-    totalBase_ = SingleOrOverflow(Finite(q * reduction * area, "base resistance"));
+    baseShallowFactor_ = static_cast<float>(shallow);
+    baseWidthFactor_ = static_cast<float>(width);
+    totalBase_ = SingleOrOverflow(Finite(q * shallow * width * area, "base resistance"));
 }
 
 void clsFHWAMethod::GetSkinResistanceByFHWA()

@@ -45,7 +45,8 @@ FHWACapacityValues ValuesOf(const clsFHWAMethod& method, UnitSystem units)
     base.soilValue = base.cohesive ? FromWorking(method.BaseCohesion(), axial::kSoilStress, units)
                                    : method.BaseBlowCount();
     base.unitResistance = FromWorking(method.BaseUnitResistance(), axial::kSoilStress, units);
-    base.reduction = method.BaseReductionFactor();
+    base.shallowFactor = method.BaseShallowFactor();
+    base.widthFactor = method.BaseWidthFactor();
     base.resistance = FromWorking(method.TotalBaseResistance(), axial::kForce, units);
     return values;
 }
@@ -54,7 +55,7 @@ FHWACapacityValues ValuesOf(const clsFHWAMethod& method, UnitSystem units)
 
 bool UsesFHWAMethod(const ProjectState& project) { return project.bUseFHWAMethod != 0; }
 
-std::optional<FHWACapacityValues> FHWACapacityOf(const ProjectState& project)
+std::optional<clsFHWAMethod> FHWAMethodOf(const ProjectState& project)
 {
     if (!UsesFHWAMethod(project) || !project.udtShafts.udtShaft.Contains(project.iCurrentShaft)) return std::nullopt;
     try {
@@ -66,10 +67,17 @@ std::optional<FHWACapacityValues> FHWACapacityOf(const ProjectState& project)
         // (the settlement) has no bearing on what the method used.
         ComputeAxialCapacity(scratch, settings, method, messages);
         if (!method.LayerCollection()) return std::nullopt;
-        return ValuesOf(method, axial::InputUnits(scratch.udtShafts.udtShaft[scratch.iCurrentShaft]));
+        return method;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<FHWACapacityValues> FHWACapacityOf(const ProjectState& project)
+{
+    const std::optional<clsFHWAMethod> method = FHWAMethodOf(project);
+    if (!method) return std::nullopt;
+    return ValuesOf(*method, axial::InputUnits(project.udtShafts.udtShaft[project.iCurrentShaft]));
 }
 
 }  // namespace fundara

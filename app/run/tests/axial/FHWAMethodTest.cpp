@@ -91,8 +91,23 @@ TEST(FHWABase, WideCohesiveBaseIsReduced)
         method.SetBaseCohesion(static_cast<float>(c.su));
         method.GetEndBearingByFHWA();
         EXPECT_NEAR(method.TotalBaseResistance(), c.total, c.total * 5e-3);
-        EXPECT_NEAR(method.BaseReductionFactor(), c.fr, 5e-5);
+        EXPECT_NEAR(method.BaseWidthFactor(), c.fr, 5e-5);
+        EXPECT_EQ(method.BaseShallowFactor(), 1.0F);
     }
+}
+
+// A wide base less than three diameters deep takes both factors, and each is
+// kept on its own: Bb 2.5 m, 4 m deep, su 100 kPa: shallow (2/3)(1 + 4 / 15)
+// = 0.8444; psi1 = 2.78e-4 + 8.26e-5 x 4 / 2.5 = 4.102e-4, psi2 = 0.65,
+// Fr = 2.5 / (1.0254 + 1.625) = 0.9433; qmax = 9 x 100 = 900 kPa.
+TEST(FHWABase, ShallowWideBaseKeepsEachFactor)
+{
+    clsFHWAMethod method = Base(kFHWACohesive, 2.5, 4);
+    method.SetBaseCohesion(100);
+    method.GetEndBearingByFHWA();
+    EXPECT_NEAR(method.BaseShallowFactor(), 0.8444, 5e-5);
+    EXPECT_NEAR(method.BaseWidthFactor(), 0.9433, 5e-5);
+    EXPECT_NEAR(method.TotalBaseResistance(), 900 * 0.8444 * 0.9433 * kPi * 2.5 * 2.5 / 4, 1);
 }
 
 // Das, Principles of Foundation Engineering, 7th ed., Example 12.4: drilled

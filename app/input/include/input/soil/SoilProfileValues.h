@@ -4,7 +4,7 @@
 // values; under the column the total depth and the shaft's allowable end
 // bearing, skin resistance, total axial and pull-out capacities. Values are
 // those of the records, in the design's input units, and the α and β the
-// axial capacity takes (SkinFactorsInUse.h); the capacities are the
+// axial capacity takes (run/axial/SkinFactorsInUse.h); the capacities are the
 // ones the last axial computation stored, or "out of date" in their place
 // when they do not belong to the profile shown.
 

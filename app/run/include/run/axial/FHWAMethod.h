@@ -120,9 +120,11 @@ public:
     float TotalBaseResistance() const { return totalBase_; }
     void SetTotalBaseResistance(float value) { totalBase_ = value; }
     // Results of the base: qmax of the base soil before any reduction (kPa),
-    // and the factor applied to it (shallow or wide base; 1 for none).
+    // and the factors applied to it: that of a shallow base and that of a
+    // wide one, each 1 where it does not apply; qmax is reduced by both.
     float BaseUnitResistance() const { return baseUnitResistance_; }
-    float BaseReductionFactor() const { return baseReduction_; }
+    float BaseShallowFactor() const { return baseShallowFactor_; }
+    float BaseWidthFactor() const { return baseWidthFactor_; }
     float BaseBlowCount() const { return baseBlowCount_; }
     void SetBaseBlowCount(float value) { baseBlowCount_ = value; }
     // Undrained shear strength of a cohesive base (kPa).
@@ -162,7 +164,8 @@ private:
     float totalSide_ = 0;
     float totalBase_ = 0;
     float baseUnitResistance_ = 0;
-    float baseReduction_ = 1;
+    float baseShallowFactor_ = 1;
+    float baseWidthFactor_ = 1;
     float baseBlowCount_ = 0;
     float baseCohesion_ = 0;
     float totalLength_ = 0;

@@ -8,6 +8,7 @@
 // stores its results.
 
 #include "model/ProjectState.h"
+#include "run/axial/FHWAMethod.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,7 +37,8 @@ struct FHWABaseValues {
     bool cohesive = false;
     float soilValue = 0;        // su (stress) of a cohesive base, N60 of a cohesionless one
     float unitResistance = 0;   // qmax before reduction (stress)
-    float reduction = 1;        // shallow or wide base; 1 for none
+    float shallowFactor = 1;    // (2/3)(1 + Z / (6 Bb)) of a cohesive base less than 3 Bb deep; else 1
+    float widthFactor = 1;      // Fr of a wide cohesive base, 1.27 m / Bb of a wide cohesionless one; else 1
     float resistance = 0;       // ultimate base resistance
 };
 
@@ -47,6 +49,11 @@ struct FHWACapacityValues {
 
 // Whether the capacity of the current design is computed by the FHWA method.
 bool UsesFHWAMethod(const ProjectState& project);
+
+// The method computed afresh for the current design on a copy of the
+// project (nothing of `project` changes, no message is shown); nothing when
+// the design does not use the method or its step cannot compute it.
+std::optional<clsFHWAMethod> FHWAMethodOf(const ProjectState& project);
 
 // The method's values for the current design, computed afresh on a copy of
 // the project (nothing of `project` changes, no message is shown); nothing

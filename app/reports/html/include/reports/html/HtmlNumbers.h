@@ -24,6 +24,10 @@ std::string GeneralText(int16_t value);
 // Rounding its seven-digit text ("8708.975") again would give "8708.98".
 std::string TwoDecimalText(float value);
 
+// The value with four significant digits and at least two decimals
+// (`SignificantPattern`, the workbook's rule too): 0.0129 gives "0.01290".
+std::string SignificantText(float value);
+
 // The value in the design's number pattern (sNumberFormat, "###0.00" and the like).
 std::string DesignNumberText(float value, std::string_view numberFormat);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The α and β that the axial capacity takes for a layer, as the soil profile
-// dialog shows them in its boxes and on its picture: the FHWA method's when
-// the method is on (0 for a layer below the shaft tip, which the method does
+// dialog shows them in its boxes and on its picture and the HTML report
+// prints them: the FHWA method's when the method is on (0 for a layer below the shaft tip, which the method does
 // not reach), the program's computed factors when it computes them, the
 // engineer's otherwise.
 
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace fundara::soil {
+namespace fundara {
 
 struct SkinFactors {
     float alpha = 0;
@@ -24,4 +24,4 @@ struct SkinFactors {
 // computation at hand).
 std::optional<SkinFactors> SkinFactorsInUse(const ProjectState& project, const clsFHWAMethod* fhwa, int16_t layer);
 
-}  // namespace fundara::soil
+}  // namespace fundara

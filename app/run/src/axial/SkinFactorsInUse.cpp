@@ -1,6 +1,6 @@
-#include "input/soil/SkinFactorsInUse.h"
+#include "run/axial/SkinFactorsInUse.h"
 
-namespace fundara::soil {
+namespace fundara {
 
 std::optional<SkinFactors> SkinFactorsInUse(const ProjectState& project, const clsFHWAMethod* fhwa, int16_t layer)
 {
@@ -17,4 +17,4 @@ std::optional<SkinFactors> SkinFactorsInUse(const ProjectState& project, const c
     return SkinFactors{factors[layer].rAlpha, factors[layer].rBeta, computed};
 }
 
-}  // namespace fundara::soil
+}  // namespace fundara
