@@ -60,10 +60,11 @@ BasisFailures BasisFailuresOf(const ProjectState& project, int16_t basis, const 
     for (int16_t k = 1; k <= n; ++k) {
         if (!CapacityRowRemark(project, basis, inUse, k).empty()) failures.inadequateCombinations.push_back(k);
     }
-    const double minimum = si.udtDesignParams.rPierMinReinfRatio;
+    // The design parameters as entered: a reopened project has no SI copy of them.
+    const double minimum = design.udtDesignParams.rPierMinReinfRatio;
     failures.belowMinimumRatio = inUse.rReinfRatio < minimum * (1 - kRatioRounding);
 
-    const bool english = si.udtDesignParams.iOutUnits == English;
+    const bool english = design.udtDesignParams.iOutUnits == English;
     const float tolerance = english ? kCageToleranceFeet : kCageToleranceMetres;
     const double total = ConvertValueFromSI(si.rTotalLength, english ? "Foot" : "Meter");
     const int selected = result.iSelectedOption + 1;
@@ -211,8 +212,8 @@ std::vector<std::string> DesignFailureLines(const ProjectState& project, int16_t
         if (failures->belowMinimumRatio) {
             const RebarDesignRecord& inUse =
                 basis == 0 ? project.udtRigidDesign.udtActualDesign : project.udtFEDesign.udtActualDesign;
-            const float minimum = project.udtShaftsSI.udtShaft.Contains(project.iCurrentShaft)
-                                      ? project.udtShaftsSI.udtShaft[project.iCurrentShaft].udtDesignParams.rPierMinReinfRatio
+            const float minimum = project.udtShafts.udtShaft.Contains(project.iCurrentShaft)
+                                      ? project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams.rPierMinReinfRatio
                                       : 0.0F;
             lines.push_back("The design in use holds " + FormatNumber(100.0 * inUse.rReinfRatio, "0.00") +
                             " % of steel, less than the minimum reinforcement ratio of " +

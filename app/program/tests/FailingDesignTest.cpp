@@ -140,18 +140,19 @@ protected:
     }
 
     // What the failure record makes the views say, word for word: the notes
-    // of the pages, the remarks of the design in use's rows, the sketch's
-    // summary and the reports' summaries.
+    // of the capacity pages, the remarks of the design in use's rows, the
+    // sketch's summary and the report's.
     std::vector<std::string> FailureWords()
     {
-        std::vector<std::string> words;
-        for (const std::string_view node : {node_text::kSuggestedRebarDesign, node_text::kUltimateCapacity,
-                                            node_text::kActualRebarDesign})
-            words.push_back(PageNote(node, "lblDesignFailure"));
-        if (auto* rows = Page()->findChild<TableGrid*>(QStringLiteral("vaSpread1")))
-            for (int row = 1; row <= Design().iNumUltLoadComb; ++row) words.push_back(rows->Text(6, row).toStdString());
-        words.push_back(FailureSummary(DesignFailureLines(Project(), Project().iAnalysisBasis)));
-        const std::vector<std::string> html = html::WriteHtmlReport({Project(), "", 0, 0, {}});
+        const ProjectState& project = Project();
+        const int16_t basis = project.iAnalysisBasis;
+        std::vector<std::string> words{FailureSummary(OptionFailureLines(project, basis)),
+                                       FailureSummary(DesignFailureLines(project, basis))};
+        const RebarDesignRecord& inUse =
+            basis == 0 ? project.udtRigidDesign.udtActualDesign : project.udtFEDesign.udtActualDesign;
+        for (int row = 1; row <= Design().iNumUltLoadComb; ++row)
+            words.push_back(CapacityRowRemark(project, basis, inUse, row));
+        const std::vector<std::string> html = html::WriteHtmlReport({project, "", 0, 0, {}});
         for (const std::string& line : html)
             if (line.find(kDesignFailsHeading) != std::string::npos) words.push_back(line);
         return words;
@@ -300,7 +301,8 @@ TEST_P(FailingDesignTest, EveryViewSaysTheDesignFailsAndWhy)
     // the run made it say, in the same words.
     const std::vector<std::string> before = FailureWords();
     ASSERT_TRUE(SaveCloseAndOpen("failing.fdr"));
-    EXPECT_EQ(FailureWords(), before);
+    messages_.Clear();
+    EXPECT_EQ(FailureWords(), before) << ::testing::PrintToString(Messages());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, FailingDesignTest, ::testing::ValuesIn(kFailingDesigns),

@@ -5,6 +5,7 @@
 #include "ReportSections.h"
 #include "model/AxialFailureChecks.h"
 #include "reports/html/HtmlNumbers.h"
+#include "reports/html/HtmlText.h"
 
 #include <optional>
 #include <string>
