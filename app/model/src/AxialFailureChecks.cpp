@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace fundara {
 
@@ -42,8 +43,14 @@ std::string UnitText(CheckUnit unit, int16_t outUnits)
     return std::string(" ") + (unit == CheckUnit::Force ? kForce : kPressure).For(*system);
 }
 
-// Two decimals, more where they tell a value short of its limit from the limit.
-std::string FigureText(float value) { return FormatNumber(SingleAsDecimal(value), "0.00##"); }
+// A failed check's value and limit with two decimals, as the page shows them;
+// with up to four where two would show a value short of its limit as the limit.
+std::pair<std::string, std::string> FigureTexts(float value, float limit)
+{
+    const auto text = [](float figure, const char* pattern) { return FormatNumber(SingleAsDecimal(figure), pattern); };
+    const char* pattern = text(value, "0.00") == text(limit, "0.00") ? "0.00##" : "0.00";
+    return {text(value, pattern), text(limit, pattern)};
+}
 
 }  // namespace
 
@@ -102,8 +109,8 @@ std::vector<std::string> AxialFailureLines(const std::vector<AxialCheckFailure>&
         std::vector<std::string> entries;
         for (const AxialCheckFailure& f : failures) {
             if (static_cast<std::size_t>(f.check) != kind) continue;
-            entries.push_back(std::to_string(f.combination) + " (" + FigureText(f.value) + " against " +
-                              FigureText(f.limit) + unit + ")");
+            const auto [value, limit] = FigureTexts(f.value, f.limit);
+            entries.push_back(std::to_string(f.combination) + " (" + value + " against " + limit + unit + ")");
         }
         if (entries.empty()) continue;
         lines.push_back(std::string(words.sentence) + " in unfactored load combination" +
