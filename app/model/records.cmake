@@ -15,6 +15,7 @@ fundara_add_tests(fundara_records_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/AnalysisResetsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/CageLengthRuleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/CombinationTextTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/DesignFailuresTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/DesignListTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/NodeShearsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tests/NumberFormatTest.cpp

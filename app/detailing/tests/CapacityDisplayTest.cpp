@@ -23,7 +23,7 @@ TEST(CapacityDisplay, EachAppliedValueMustBeReached)
         {{-40, -50, 0, 0, 0}, true},        // tension reached
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CapacityAdequate(c.check), c.adequate)
+        EXPECT_EQ(CapacityAdequate(c.check, 0), c.adequate)
             << c.check.rAppliedAxialLoad << " " << c.check.rAllowedAxialLoad << " " << c.check.rAppliedMoment;
 }
 

@@ -1,23 +1,25 @@
 #include "model/DesignFailures.h"
 
 #include "model/AxialFailureChecks.h"
+#include "model/CombinationAdequacy.h"
 #include "model/ProjectState.h"
 #include "model/RigidShearFailureText.h"
 #include "model/ShaftType.h"
 #include "model/UnitConversion.h"
+#include "model/UnitNames.h"
 
 #include "core/Numbers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fundara {
 
 namespace {
 
-bool IsRigidShearFailure(const ProjectState& project, int16_t basis, int row)
+bool IsRigidShearFailure(const std::vector<int16_t>& rigidFailures, int16_t basis, int row)
 {
-    const std::vector<int16_t>& failed = project.iRigidShearFailures;
-    return basis == 0 && std::find(failed.begin(), failed.end(), row) != failed.end();
+    return basis == 0 && std::find(rigidFailures.begin(), rigidFailures.end(), row) != rigidFailures.end();
 }
 
 // A cage this much shorter than the program's, or longer than the shaft, is
@@ -58,10 +60,11 @@ BasisFailures BasisFailuresOf(const ProjectState& project, int16_t basis, const 
     for (int16_t k = 1; k <= n; ++k) {
         if (!CapacityRowRemark(project, basis, inUse, k).empty()) failures.inadequateCombinations.push_back(k);
     }
-    const double minimum = si.udtDesignParams.rPierMinReinfRatio;
+    // The design parameters as entered: a reopened project has no SI copy of them.
+    const double minimum = design.udtDesignParams.rPierMinReinfRatio;
     failures.belowMinimumRatio = inUse.rReinfRatio < minimum * (1 - kRatioRounding);
 
-    const bool english = si.udtDesignParams.iOutUnits == English;
+    const bool english = design.udtDesignParams.iOutUnits == English;
     const float tolerance = english ? kCageToleranceFeet : kCageToleranceMetres;
     const double total = ConvertValueFromSI(si.rTotalLength, english ? "Foot" : "Meter");
     const int selected = result.iSelectedOption + 1;
@@ -71,8 +74,34 @@ BasisFailures BasisFailuresOf(const ProjectState& project, int16_t basis, const 
     return failures;
 }
 
+// Every check of the unfactored combinations that fails, each once: the
+// stored results for the pressures and the uplift, the design copy for the
+// resultant's stability ratio and the axial load.
+std::vector<AxialCheckFailure> AxialChecksOf(const ProjectState& project, const ShaftRecord& design)
+{
+    std::vector<AxialCheckFailure> checks;
+    const AxialParamRecord& axial = project.udtAxial.udtAxialParams;
+    for (int16_t i = 1; i <= design.iNumAllLoadComb && design.udtAllLoadCombs.Contains(i); ++i) {
+        const UnfactoredCombRecord& stored = design.udtAllLoadCombs[i];
+        const UnfactoredCombRecord& resultant =
+            design.udtDesAllLoadCombs.Contains(i) ? design.udtDesAllLoadCombs[i] : stored;
+        // The base pressure is checked for X and for Z; a check counts once.
+        for (const BearingDirection direction : {BearingDirection::X, BearingDirection::Z}) {
+            for (const AxialCheckFailure& failure : AxialCheckFailures(i, stored, resultant, direction,
+                                                                        project.udtAxialOut, axial,
+                                                                        design.udtDesignParams)) {
+                const bool known = std::any_of(checks.begin(), checks.end(), [&](const AxialCheckFailure& f) {
+                    return f.combination == i && f.check == failure.check;
+                });
+                if (!known) checks.push_back(failure);
+            }
+        }
+    }
+    return checks;
+}
+
 // The failures that hold whatever the bars: the rigid analysis (rigid basis),
-// then shear, uplift and bearing.
+// then shear and the checks of the unfactored combinations.
 void AddSectionAndSoilLines(const ProjectState& project, int16_t basis, const DesignFailureRecord& record,
                             std::vector<std::string>& lines)
 {
@@ -88,24 +117,15 @@ DesignFailureRecord DesignFailuresOf(const ProjectState& project)
 {
     DesignFailureRecord record;
     record.shearBeyondSection = ShearBeyondSection(project);
-    if (!project.udtShafts.udtShaft.Contains(project.iCurrentShaft) ||
-        !project.udtShaftsSI.udtShaft.Contains(project.iCurrentShaft))
-        return record;
+    if (!project.udtShafts.udtShaft.Contains(project.iCurrentShaft)) return record;
     const ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];
+    record.outUnits = design.udtDesignParams.iOutUnits;
+    record.axialChecks = AxialChecksOf(project, design);
 
     // Steel caissons get no reinforcement design: their records tell nothing.
-    if (IsReinforcedConcrete(project.iShaftType)) {
+    if (project.udtShaftsSI.udtShaft.Contains(project.iCurrentShaft) && IsReinforcedConcrete(project.iShaftType)) {
         record.basis[0] = BasisFailuresOf(project, 0, project.udtRigidDesign);
         record.basis[1] = BasisFailuresOf(project, 1, project.udtFEDesign);
-    }
-
-    const AxialParamRecord& axial = project.udtAxial.udtAxialParams;
-    for (int i = 1; i <= design.iNumAllLoadComb && design.udtAllLoadCombs.Contains(i); ++i) {
-        const UnfactoredCombRecord& stored = design.udtAllLoadCombs[i];
-        record.upliftBeyondPullOut = record.upliftBeyondPullOut || PullOutExceeded(stored, project.udtAxialOut) ||
-                                     UpliftSafetyShort(stored, project.udtAxialOut, design.udtDesignParams);
-        record.bearingExceeded =
-            record.bearingExceeded || BearingExceeded(stored, true, axial) || BearingExceeded(stored, false, axial);
     }
     return record;
 }
@@ -133,20 +153,33 @@ std::vector<std::string> ShearAndSoilFailureLines(const DesignFailureRecord& rec
     if (record.shearBeyondSection)
         lines.emplace_back("The factored shear is greater than the largest shear the section can carry under the "
                            "design code: no ties make it adequate; increase the shaft diameter.");
-    if (record.upliftBeyondPullOut)
-        lines.emplace_back("The net uplift of one or more unfactored load combinations exceeds the pull-out "
-                           "capacity or its factor of safety.");
-    if (record.bearingExceeded)
-        lines.emplace_back("The base bearing pressure of one or more unfactored load combinations exceeds the "
-                           "allowable soil pressure.");
+    for (std::string& line : AxialFailureLines(record.axialChecks, record.outUnits)) lines.push_back(std::move(line));
     return lines;
 }
 
-bool CapacityAdequate(const UltCapacityCheck& check)
+bool CapacityAdequate(const UltCapacityCheck& check, double negligibleAxial)
 {
-    const auto reaches = [](float allowed, float applied) { return applied == 0 || allowed / applied >= 1.0F; };
-    return reaches(check.rAllowedAxialLoad, check.rAppliedAxialLoad) &&
-           reaches(check.rAllowedMoment, check.rAppliedMoment);
+    return StrengthReachesLoads(
+        {check.rAppliedAxialLoad, check.rAllowedAxialLoad, check.rAppliedMoment, check.rAllowedMoment},
+        negligibleAxial);
+}
+
+double NegligibleAxialLoadOf(const ProjectState& project, const RebarDesignRecord& design)
+{
+    if (!project.udtShafts.udtShaft.Contains(project.iCurrentShaft)) return 0;
+    const ShaftRecord& shaft = project.udtShafts.udtShaft[project.iCurrentShaft];
+    const DesignParameterRecord& params = shaft.udtDesignParams;
+    const std::optional<UnitSystem> in = AsUnitSystem(params.iInpUnits);
+    const std::optional<UnitSystem> out = AsUnitSystem(params.iOutUnits);
+    if (!in || !out) return 0;
+    // The section as the run took it, in SI working units (m, kPa, kN).
+    const double diameter = double{shaft.rShaftDia} * UnitFactor(kLengthUnits.For(*in));
+    const double concrete = double{params.rConcStrength} * UnitFactor(kConcreteStressUnits.For(*in));
+    const double steel = project.udtAnchorTables.bUseAnchorsAsRebars != 0
+                             ? double{project.udtAnchorTables.rAnchorYieldStrengthSI}
+                             : double{params.rRebarYieldStrength} * UnitFactor(kSteelStressUnits.For(*in));
+    const double squash = SquashLoad(diameter, concrete, steel, double{design.rReinfRatio} * GrossArea(diameter));
+    return NegligibleAxialLoad(squash) / UnitFactor(kForceUnits.For(*out));
 }
 
 bool CapacityNotEvaluated(const UltCapacityCheck& check) { return check == UltCapacityCheck{}; }
@@ -155,9 +188,10 @@ std::string CapacityRowRemark(const ProjectState& project, int16_t basis, const 
 {
     if (!shown.udtUltCapacity.Contains(row)) return {};
     const UltCapacityCheck& check = shown.udtUltCapacity[row];
-    if (IsRigidShearFailure(project, basis, row)) return "Rigid Analysis Failed";
+    if (IsRigidShearFailure(RigidShearFailures(project), basis, row)) return "Rigid Analysis Failed";
     if (CapacityNotEvaluated(check)) return "Not checked";
-    return CapacityAdequate(check) ? std::string() : std::string("Capacity Inadequate");
+    return CapacityAdequate(check, NegligibleAxialLoadOf(project, shown)) ? std::string()
+                                                                          : std::string("Capacity Inadequate");
 }
 
 std::vector<std::string> DesignFailureLines(const ProjectState& project, int16_t basis)
@@ -167,8 +201,9 @@ std::vector<std::string> DesignFailureLines(const ProjectState& project, int16_t
     if (basis == 0 || basis == 1) {
         const BasisFailures* failures = &record.basis[static_cast<std::size_t>(basis)];
         std::vector<int16_t> columns;
+        const std::vector<int16_t> rigidFailures = RigidShearFailures(project);
         for (const int16_t k : failures->inadequateCombinations) {
-            if (!IsRigidShearFailure(project, basis, k)) columns.push_back(k);
+            if (!IsRigidShearFailure(rigidFailures, basis, k)) columns.push_back(k);
         }
         if (!columns.empty())
             lines.push_back(std::string("The design in use does not carry design factored load combination") +
@@ -177,8 +212,8 @@ std::vector<std::string> DesignFailureLines(const ProjectState& project, int16_t
         if (failures->belowMinimumRatio) {
             const RebarDesignRecord& inUse =
                 basis == 0 ? project.udtRigidDesign.udtActualDesign : project.udtFEDesign.udtActualDesign;
-            const float minimum = project.udtShaftsSI.udtShaft.Contains(project.iCurrentShaft)
-                                      ? project.udtShaftsSI.udtShaft[project.iCurrentShaft].udtDesignParams.rPierMinReinfRatio
+            const float minimum = project.udtShafts.udtShaft.Contains(project.iCurrentShaft)
+                                      ? project.udtShafts.udtShaft[project.iCurrentShaft].udtDesignParams.rPierMinReinfRatio
                                       : 0.0F;
             lines.push_back("The design in use holds " + FormatNumber(100.0 * inUse.rReinfRatio, "0.00") +
                             " % of steel, less than the minimum reinforcement ratio of " +
@@ -198,7 +233,7 @@ std::vector<std::string> OptionFailureLines(const ProjectState& project, int16_t
     std::vector<std::string> lines;
     const DesignFailureRecord record = DesignFailuresOf(project);
     if ((basis == 0 || basis == 1) && record.basis[static_cast<std::size_t>(basis)].noAdequateOption) {
-        const bool rigid = basis == 0 && !project.iRigidShearFailures.empty();
+        const bool rigid = basis == 0 && !RigidShearFailures(project).empty();
         lines.push_back(std::string("None of the suggested designs carries every design factored load combination: ") +
                         (rigid ? "the rigid analysis gives some of them no design moment."
                                : "the column capacity is inadequate."));

@@ -25,8 +25,6 @@ struct EnteredField {
     EnteredUnit unit;
 };
 
-constexpr UnitNamesBySystem kStrengthUnits{"KSI", "KgPerSqCentimeter", "NewtonsPerSqMM"};
-
 // The shaft's modulus of elasticity is entered in psi, kgf/cm² and MPa.
 constexpr EnteredUnit kConcreteModulus{{"PSI", "KgPerSqCentimeter", "KPa"}, {1, 1, 1000}};
 
@@ -38,7 +36,7 @@ const EnteredField<DesignParameterRecord> kDesignParameterFields[] = {
     {&DesignParameterRecord::rConcStrength, {{"PSI", "KgPerSqCentimeter", "NewtonsPerSqMM"}}},
     {&DesignParameterRecord::rConcUnitWt, {kUnitWeightUnits}},
     {&DesignParameterRecord::rConcCover, {kSmallLengthUnits}},
-    {&DesignParameterRecord::rRebarYieldStrength, {kStrengthUnits}},
+    {&DesignParameterRecord::rRebarYieldStrength, {kSteelStressUnits}},
     {&DesignParameterRecord::rRebarUnitWt, {kUnitWeightUnits}},
     {&DesignParameterRecord::rRebarModElas, {{"KSI", "KgPerSqCentimeter", "KNPerSqMM"}}},
     {&DesignParameterRecord::rMinRebarSpac, {kSmallLengthUnits}},
@@ -217,7 +215,7 @@ int16_t ConvertInputToSI(ProjectState& project)
         const UnitSystem system = InputSystemOf(project.udtShafts.udtShaft[project.iCurrentShaft]);
         AnchorTablesRecord& anchors = project.udtAnchorTables;
         anchors.rAnchorYieldStrengthSI = anchors.rAnchorYieldStrength;
-        ToSI(anchors.rAnchorYieldStrengthSI, {kStrengthUnits}, system);
+        ToSI(anchors.rAnchorYieldStrengthSI, {kSteelStressUnits}, system);
     });
     if (shaftCode != 0) return shaftCode;
     const ShaftRecord& design = project.udtShafts.udtShaft[project.iCurrentShaft];

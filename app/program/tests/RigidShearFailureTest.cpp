@@ -6,6 +6,7 @@
 
 #include "ProgramTest.h"
 
+#include "model/RigidShearFailureText.h"
 #include "reports/html/HtmlReportDocument.h"
 #include "spreadsheet/DesignSummary.h"
 #include "widgets/TableGrid.h"
@@ -47,7 +48,7 @@ TEST_F(RigidShearFailureTest, TheWindCombinationsFailOnEveryPageAndInBothReports
         return text.find("design factored load combinations is greater than the total soil resistance") !=
                std::string::npos;
     })) << ::testing::PrintToString(shown);
-    ASSERT_EQ(Project().iRigidShearFailures, (std::vector<int16_t>{3, 4}));
+    ASSERT_EQ(RigidShearFailures(Project()), (std::vector<int16_t>{3, 4}));
 
     SelectNode("Maximum Design Moments");
     QWidget* moments = Page();

@@ -53,27 +53,16 @@ CapacityColumn CapacityColumnOf(CapacityLayout layout, const UnfactoredCombRecor
             ToSingle(double{column.stabilityRatio} * std::fabs(column.overturningMoment) - column.resistingMoment)
                 .value_or(0.0F);
     column.allowableStabilityRatio = parameters.rFSOverturning;
-    column.remark = CapacityRemark(layout, stored, resultant, output, axialOut, axial, parameters);
+    column.remark = CapacityRemark(layout, stored, resultant, axialOut, axial, parameters);
     return column;
 }
 
 std::string CapacityRemark(CapacityLayout layout, const UnfactoredCombRecord& stored,
-                           const UnfactoredCombRecord& resultant, const UnfactoredCombRecord& output, const AxialCapacityRecord& axialOut,
+                           const UnfactoredCombRecord& resultant, const AxialCapacityRecord& axialOut,
                            const AxialParamRecord& axial, const DesignParameterRecord& parameters)
 {
-    const bool x = layout == CapacityLayout::X;
-    std::string remark;
-    if (resultant.rFSOverturningZ < parameters.rFSOverturning)
-        remark = "SR < All";
-    if (BearingExceeded(stored, x, axial))
-        remark = "Bearing Exc.";
-    if (output.rAxialload > axialOut.rTotalAxialCapacity)
-        remark = "Axial Capa Exc.";
-    if (PullOutExceeded(stored, axialOut))
-        remark = "Pull-Out Exc.";
-    if (UpliftSafetyShort(stored, axialOut, parameters))
-        remark = x ? "SF Uplift < All" : "SF Uplift Exc.";
-    return remark;
+    const BearingDirection direction = layout == CapacityLayout::X ? BearingDirection::X : BearingDirection::Z;
+    return AxialCheckRemark(AxialCheckFailures(0, stored, resultant, direction, axialOut, axial, parameters));
 }
 
 }  // namespace fundara

@@ -126,7 +126,7 @@ void MaxMomentPage::FillRows()
         z = axisTab_ == 1;
     }
     const std::string& format = design.udtDesignParams.sNumberFormat;
-    const std::vector<int16_t>& failures = context_.project.iRigidShearFailures;
+    const std::vector<int16_t> failures = RigidShearFailures(context_.project);
     TableGrid& grid = *vaSpread1_;
     for (int i = 1; i <= count; ++i) {
         grid.SetText(0, i, QString::number(i));

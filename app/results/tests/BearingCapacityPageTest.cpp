@@ -151,7 +151,9 @@ TEST_F(BearingCapacityPageTest, AFailedCheckShowsItsRemarkEvenWithoutTheWarningF
     auto passing = Open(n::kAxialCapacity);
     EXPECT_TRUE(passing->ResultsGrid().IsRowHidden(BearingCapacityPage::kRemarksRow));
 
-    project.udtAllCombResults[2].rAxialload = 600;  // above the capacity of 500
+    // Above the capacity of 500: the load shown and the design copy's, which
+    // the run keeps with the stored results.
+    project.udtAllCombResults[2].rAxialload = Design().udtDesAllLoadCombs[2].rAxialload = 600;
     auto failing = Open(n::kAxialCapacity);
     TableGrid& results = failing->ResultsGrid();
     EXPECT_FALSE(results.IsRowHidden(BearingCapacityPage::kRemarksRow));
@@ -205,7 +207,7 @@ TEST_F(BearingCapacityPageTest, ThePageSaysWhichAllowablePressureTheCheckUsed)
 TEST_F(BearingCapacityPageTest, Pictures)
 {
     Design().bWarningsPresent = -1;
-    project.udtAllCombResults[3].rAxialload = 900;
+    project.udtAllCombResults[3].rAxialload = Design().udtDesAllLoadCombs[3].rAxialload = 900;
     Design().udtDesAllLoadCombs[1].rFSOverturningZ = 1;
     auto z = Open(n::kAxialCapacity, 1);
     testing::SaveShot(*z, QStringLiteral("BearingCapacity-Z-remarks"));
@@ -249,7 +251,7 @@ TEST_F(BearingCapacityAfterRun, RemarksFollowFromTheRowsShown)
             if (pullOut < uplift)
                 expected = "Pull-Out Exc.";
             if (uplift > 0 && pullOut > 0 && pullOut / uplift < parameters.rFSUplift)
-                expected = tab == 0 ? "SF Uplift < All" : "SF Uplift Exc.";
+                expected = "SF Uplift < All";
             const std::string shown = grid.Text(i, BearingCapacityPage::kRemarksRow).toStdString();
             if (shown != "Bearing Exc.")
                 EXPECT_EQ(shown, expected) << "combination " << i << " tab " << tab;

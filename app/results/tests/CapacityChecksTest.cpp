@@ -29,7 +29,7 @@ CheckInputs Passing()
     s.resultant.rFSOverturningZ = 3;
     s.parameters.rFSOverturning = 2;
     s.parameters.rFSUplift = 3;
-    s.output.rAxialload = 100;
+    s.output.rAxialload = s.resultant.rAxialload = 100;
     s.axialOut.rTotalAxialCapacity = 500;
     s.axialOut.rPullOutCapacity = 200;
     s.axial.iAxialCapMethod = 0;
@@ -68,10 +68,10 @@ TEST(CapacityRemark, RulesInTheirOrderWorkedByHand)
              s.axial.iAxialCapMethod = 1;
          },
          CapacityLayout::Z, ""},
-        {"load equal to the capacity", [](CheckInputs& s) { s.output.rAxialload = 500; }, CapacityLayout::X, ""},
+        {"load equal to the capacity", [](CheckInputs& s) { s.resultant.rAxialload = 500; }, CapacityLayout::X, ""},
         {"load above the capacity wins over the ratio",
          [](CheckInputs& s) {
-             s.output.rAxialload = 500.00003f;
+             s.resultant.rAxialload = 500.00003f;
              s.resultant.rFSOverturningZ = 1;
          },
          CapacityLayout::X, "Axial Capa Exc."},
@@ -79,7 +79,14 @@ TEST(CapacityRemark, RulesInTheirOrderWorkedByHand)
          CapacityLayout::X, "Pull-Out Exc."},
         {"no uplift", [](CheckInputs& s) { s.axialOut.rPullOutCapacity = 0; }, CapacityLayout::X, ""},
         {"uplift factor below, X", [](CheckInputs& s) { s.stored.rNetUplift = -80; }, CapacityLayout::X, "SF Uplift < All"},
-        {"uplift factor below, Z", [](CheckInputs& s) { s.stored.rNetUplift = -80; }, CapacityLayout::Z, "SF Uplift Exc."},
+        {"uplift factor below, Z: one wording", [](CheckInputs& s) { s.stored.rNetUplift = -80; }, CapacityLayout::Z,
+         "SF Uplift < All"},
+        {"not checked by a run",
+         [](CheckInputs& s) {
+             s.resultant = UnfactoredCombRecord{};
+             s.resultant.rAxialload = 900;
+         },
+         CapacityLayout::X, ""},
         {"uplift factor equal to the required",
          [](CheckInputs& s) {
              s.axialOut.rPullOutCapacity = 300;
@@ -97,7 +104,8 @@ TEST(CapacityRemark, RulesInTheirOrderWorkedByHand)
     for (const Case& c : cases) {
         CheckInputs s = Passing();
         c.change(s);
-        EXPECT_EQ(CapacityRemark(c.layout, s.stored, s.resultant, s.output, s.axialOut, s.axial, s.parameters), c.remark) << c.name;
+        EXPECT_EQ(CapacityRemark(c.layout, s.stored, s.resultant, s.axialOut, s.axial, s.parameters), c.remark)
+            << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/DesignFailures.h"
 #include "model/AnalysisResets.h"
 #include "model/DesignToSI.h"
+#include "model/RigidShearFailureText.h"
 #include "model/ResultsFromSI.h"
 #include "model/ShaftType.h"
 #include "model/SketchTakeOff.h"
@@ -188,8 +189,9 @@ void MarkResults(ShellServices& shell, bool designFails)
     shell.UpdateInputDataNodeCheck();
 }
 
-// The failures no step of the chain told: shear beyond the section, uplift and
-// bearing, told as the run tells the others.
+// The failures no step of the chain told: shear beyond the section and the
+// failed checks of the unfactored combinations (stability ratio, bearing,
+// axial capacity, uplift), told as the run tells the others.
 void TellShearAndSoilFailures(DesignRunContext& run)
 {
     for (const std::string& line : ShearAndSoilFailureLines(DesignFailuresOf(run.project)))
@@ -263,7 +265,7 @@ int16_t AnalysisChain(DesignRunContext& run)
 {
     const DesignRunSteps& steps = run.steps;
     cDrilledShaft& shaft = *run.objShafts.Item(run.project.iCurrentShaft);
-    run.project.iRigidShearFailures.clear();
+    SetRigidShearFailures(run.project, {});
     run.project.cageRule = {};
     SetShearBeyondSection(run.project, false);
     shaft.SetShaftUnitLength(10);
@@ -310,10 +312,13 @@ int16_t AnalysisChain(DesignRunContext& run)
     steps.computeFEDesignMoments(run);
 
     // A steel caisson gets no reinforcement design, and keeps none of an
-    // earlier concrete design of the project.
+    // earlier concrete design of the project; its rigid analysis still failed
+    // where it failed.
     if (!IsReinforcedConcrete(run.project.iShaftType)) {
+        const std::vector<int16_t> rigidFailures = RigidShearFailures(run.project);
         ClearDesignResults(run.project.udtRigidDesign);
         ClearDesignResults(run.project.udtFEDesign);
+        SetRigidShearFailures(run.project, rigidFailures);
         return 0;
     }
     if (steps.designReinforcement) steps.designReinforcement(run);

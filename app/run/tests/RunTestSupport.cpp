@@ -126,6 +126,15 @@ void RunFixture::UseDesign(const ShaftRecord& design)
     project.udtAxial.rSettlement.Redim(design.iNumAllLoadComb);
     // The pull-out safety factor of a new project: a 0 stops the axial capacity.
     project.udtAxial.udtAxialParams.rSFPullOut = 2;
+    // Direct values counted in full, as a new project counts them: an
+    // ultimate end bearing of 1500 kPa and skin resistance of 50 kPa, so the
+    // allowable capacity carries the design's loads.
+    const auto system = static_cast<UnitSystem>(design.udtDesignParams.iInpUnits);
+    AxialParamRecord& axial = project.udtAxial.udtAxialParams;
+    axial.rPercEndBearing = 100;
+    axial.rPercSkinResistance = 100;
+    axial.rUltEndBearing = Entered(1500, {"PSF", "KgPerSqCentimeter", "KPa"}, system);
+    axial.rUltSkinResistance = Entered(50, {"PSF", "KgPerSqCentimeter", "KPa"}, system);
     // End bearing of 150 kPa over the 1 m base, in the design's force unit.
     project.udtAxial.udtAxialParams.rEndBearing =
         Entered(150 * 3.14159f / 4, kForce, static_cast<UnitSystem>(design.udtDesignParams.iInpUnits));

@@ -1,12 +1,13 @@
 #pragma once
 // Why the current design fails, and what every view says of it. The record
 // is read from the results the run left in the output units (the checks of
-// each design, the uplift and bearing checks) and from the tie design's
-// shear flag, which the run sets; the pages, the sketch and both reports say
+// each design, the axial capacity and stability checks of the unfactored
+// combinations) and from the tie design's shear flag, which the run sets; the pages, the sketch and both reports say
 // it through the texts below, so that a failing design reads as failing
 // wherever it is shown, and a check of an edited design shows at once.
 
 #include "model/AnalysisRecords.h"
+#include "model/AxialFailureChecks.h"
 
 #include <array>
 #include <cstdint>
@@ -37,10 +38,11 @@ struct DesignFailureRecord {
     // The factored shear exceeds what the section can carry whatever its
     // ties (the tie design's increase-pier-size flag): the shaft must grow.
     bool shearBeyondSection = false;
-    // An unfactored combination's net uplift beyond the pull-out capacity or
-    // its factor of safety; a base pressure beyond the allowable.
-    bool upliftBeyondPullOut = false;
-    bool bearingExceeded = false;
+    // Every check of the unfactored combinations that fails (stability
+    // ratio, base pressure, axial capacity, pull-out and uplift factor of
+    // safety), by combination, each once.
+    std::vector<AxialCheckFailure> axialChecks;
+    int16_t outUnits = 0;  // the unit system of the values
     bool operator==(const DesignFailureRecord&) const = default;
 };
 
@@ -57,10 +59,14 @@ bool CurrentDesignFails(const ProjectState& project);
 bool ShearBeyondSection(const ProjectState& project);
 void SetShearBeyondSection(ProjectState& project, bool beyond);
 
-// Every applied value that is not 0 must be reached: allowed / applied >= 1,
-// taken in single precision, so a ratio of exactly 1 passes. A combination
-// with neither an axial load nor a moment is adequate.
-bool CapacityAdequate(const UltCapacityCheck& check);
+// The verdict of model/CombinationAdequacy.h on a stored check; an axial load
+// below `negligibleAxial` (output force units) beside a moment counts as none.
+bool CapacityAdequate(const UltCapacityCheck& check, double negligibleAxial);
+
+// 1e-6 of the squash load of the project's shaft with the steel ratio of
+// `design`, in the output force units: the axial load below which a stored
+// check is judged in bending alone, as the run judged it.
+double NegligibleAxialLoadOf(const ProjectState& project, const RebarDesignRecord& design);
 
 // A combination's check that was never made: the design of an alternative
 // stops at its first combination that is not adequate and leaves the rest
@@ -74,15 +80,16 @@ bool CapacityNotEvaluated(const UltCapacityCheck& check);
 std::string CapacityRowRemark(const ProjectState& project, int16_t basis, const RebarDesignRecord& shown, int row);
 
 // The sentences that say why the design in use of `basis` fails, the rigid
-// analysis, shear, uplift and bearing included; empty when it passes.
+// analysis, shear and the checks of the unfactored combinations included;
+// empty when it passes.
 std::vector<std::string> DesignFailureLines(const ProjectState& project, int16_t basis);
 
 // The same for the suggested alternatives of `basis`: that none of them is
 // adequate, and the failures that hold whatever the bars.
 std::vector<std::string> OptionFailureLines(const ProjectState& project, int16_t basis);
 
-// The failures of shear, uplift and bearing alone, as the run's closing
-// messages tell them.
+// The failures of shear and of the unfactored combinations' checks alone, as
+// the run's closing messages tell them.
 std::vector<std::string> ShearAndSoilFailureLines(const DesignFailureRecord& record);
 
 // The heading a failure summary opens with.

@@ -53,11 +53,6 @@ struct ProjectState {
     BoundedArray<int16_t> iPlotUltZ;
     BoundedArray<int16_t> iUltCombEmpty;
 
-    // Design factored combinations (1..) of the current design whose resultant
-    // shear the soil cannot resist: the rigid analysis gives them no moment,
-    // so they fail the rigid-basis design. Set by each run.
-    std::vector<int16_t> iRigidShearFailures;
-
     // How the last run set the program's reinforcement cage. Set by each run.
     CageLengthRule cageRule;
 

@@ -37,6 +37,8 @@ inline constexpr UnitNamesBySystem kReportedSoilPressureUnits{"KSF", "KgPerSqCen
 inline constexpr UnitNamesBySystem kEffectiveStressUnits{"PSF", "KgPerSqMeter", "KPa"};
 // Concrete strength and modulus: psi | kgf/cm² | MPa.
 inline constexpr UnitNamesBySystem kConcreteStressUnits{"PSI", "KgPerSqCentimeter", "NewtonsPerSqMM"};
+// Steel strengths: ksi | kgf/cm² | MPa.
+inline constexpr UnitNamesBySystem kSteelStressUnits{"KSI", "KgPerSqCentimeter", "NewtonsPerSqMM"};
 
 // The factors of one unit system's unit of each kind, looked up once, for
 // code that converts many values into that system (ConvertFromSI).

@@ -1,12 +1,13 @@
 // DESIGN AXIAL/PULL-OUT CAPACITY: the checks of the unfactored combinations
-// for loading along X, one column per combination, with the remark of the
-// first check that fails. Output units, the design's number pattern.
+// for loading along X, one column per combination, with the remark the Axial
+// Capacity page gives. Output units, the design's number pattern.
 
 #include "ReportSections.h"
+#include "model/AxialFailureChecks.h"
 #include "model/BearingPressureSource.h"
 #include "reports/html/HtmlNumbers.h"
+#include "reports/html/HtmlText.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -14,49 +15,25 @@ namespace fundara::html {
 
 namespace {
 
-bool EndBearingInUse(const AxialParamRecord& axial)
-{
-    switch (axial.iAxialCapMethod) {
-    case 0: return axial.rUltEndBearing > 0 && axial.rPercEndBearing > 0;
-    case 1: return axial.bConsiderEndBearing != 0;
-    default: return false;
-    }
-}
-
-// The remark of one combination: the first of the checks that decides, in
-// this order, on the single-precision values as stored; none when it passes.
-std::optional<std::string_view> Remark(const SectionSource& source, int i, bool endBearing)
+// The remark of one combination, the one the Axial Capacity page and the
+// failure record give (model/AxialFailureChecks.h); none when it passes.
+std::optional<std::string> Remark(const SectionSource& source, int i)
 {
     const UnfactoredCombRecord& results = source.design.udtDesAllLoadCombs[i];
-    const float applied = source.project.udtDesAllCombResults[i].rAxialload;
-    const AxialCapacityRecord& capacity = source.project.udtAxialOut;
-    const DesignParameterRecord& params = source.design.udtDesignParams;
-    const float uplift = std::fabs(results.rNetUplift);
-    const float pullOut = std::fabs(capacity.rPullOutCapacity);
-
-    if (applied > capacity.rTotalAxialCapacity) return "Axial Capa Exc.";
-    if (pullOut < uplift) return "Pull-Out Exc.";
-    if (uplift > 0 && pullOut > 0) {
-        const auto safety = static_cast<float>(static_cast<double>(pullOut) / uplift);
-        if (safety < params.rFSUplift) return "SF Uplift Exc.";
-        return std::nullopt;
-    }
-    if (source.design.bWarningsPresent == 0) return std::nullopt;
-    if (results.bBearingExceededX != 0) {
-        if (endBearing) return "Bearing Exc.";
-        return std::nullopt;
-    }
-    if (results.rFSOverturningZ < params.rFSOverturning) return "SR Inadequate";
-    return std::nullopt;
+    const std::string remark = AxialCheckRemark(AxialCheckFailures(
+        static_cast<int16_t>(i), results, results, BearingDirection::X, source.project.udtAxialOut,
+        source.project.udtAxial.udtAxialParams, source.design.udtDesignParams));
+    if (remark.empty()) return std::nullopt;
+    return remark;
 }
 
-void RemarkCell(HtmlLines& out, std::optional<std::string_view> remark)
+void RemarkCell(HtmlLines& out, const std::optional<std::string>& remark)
 {
     if (!remark) {
         out.Add(std::string(kEmptyCell));
         return;
     }
-    out.Add("<TD ALIGN = LEFT > <FONT COLOR = red>" + std::string(*remark) + " </FONT> </TD>");
+    out.Add("<TD ALIGN = LEFT > <FONT COLOR = red>" + EscapeProjectText(*remark) + " </FONT> </TD>");
 }
 
 }  // namespace
@@ -68,7 +45,6 @@ void WriteAxialCapacity(HtmlLines& out, const SectionSource& source)
     const UnitLabels& u = source.labels;
     const std::string& pattern = d.udtDesignParams.sNumberFormat;
     const int n = d.iNumAllLoadComb;
-    const bool endBearing = EndBearingInUse(project.udtAxial.udtAxialParams);
     const auto number = [&](float value) { return DesignNumberText(value, pattern); };
     const auto& combs = d.udtDesAllLoadCombs;
 
@@ -110,7 +86,7 @@ void WriteAxialCapacity(HtmlLines& out, const SectionSource& source)
     out.Cell(kLeftCell, "Remarks");
     for (int i = 1; i <= n; ++i) {
         try {
-            RemarkCell(out, Remark(source, i, endBearing));
+            RemarkCell(out, Remark(source, i));
         } catch (const SubscriptOutOfRange&) {
             RemarkCell(out, std::nullopt);
         }

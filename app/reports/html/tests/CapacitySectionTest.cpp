@@ -1,5 +1,5 @@
-// DESIGN AXIAL/PULL-OUT CAPACITY: the remark of a combination by the first
-// check that decides, and the layout of the transposed table.
+// DESIGN AXIAL/PULL-OUT CAPACITY: the remark of a combination, the one the
+// Axial Capacity page gives, and the layout of the transposed table.
 
 #include "ReportFixtures.h"
 
@@ -16,9 +16,12 @@ namespace {
 const std::string kHeading = "DESIGN AXIAL/PULL-OUT CAPACITY";
 const std::string kEmpty = "<TD></TD>";
 
+// A remark's cell, its text as HTML writes it ("SR &lt; All").
 std::string Red(const std::string& remark)
 {
-    return "<TD ALIGN = LEFT > <FONT COLOR = red>" + remark + " </FONT> </TD>";
+    std::string escaped;
+    for (const char c : remark) escaped += c == '<' ? std::string("&lt;") : std::string(1, c);
+    return "<TD ALIGN = LEFT > <FONT COLOR = red>" + escaped + " </FONT> </TD>";
 }
 
 // The cells of the Remarks row.
@@ -50,7 +53,7 @@ struct RemarkCase {
 
 class CapacityRemark : public testing::TestWithParam<RemarkCase> {};
 
-TEST_P(CapacityRemark, FirstDecidingCheckGivesTheCell)
+TEST_P(CapacityRemark, TheLastCheckFailedGivesTheCell)
 {
     ProjectState project = SmallEnglishDesign();
     GetParam().change(project, Design(project).udtDesAllLoadCombs[1]);
@@ -63,10 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, CapacityRemark,
     testing::Values(
         RemarkCase{"AppliedEqualToCapacity",
-                   [](ProjectState& p, UnfactoredCombRecord&) { p.udtDesAllCombResults[1].rAxialload = 400; }, kEmpty},
+                   [](ProjectState& p, UnfactoredCombRecord& c) {
+                       p.udtDesAllCombResults[1].rAxialload = c.rAxialload = 400;
+                   },
+                   kEmpty},
         RemarkCase{"OneStepAboveCapacity",
-                   [](ProjectState& p, UnfactoredCombRecord&) {
-                       p.udtDesAllCombResults[1].rAxialload = std::nextafter(400.0f, 1000.0f);
+                   [](ProjectState& p, UnfactoredCombRecord& c) {
+                       p.udtDesAllCombResults[1].rAxialload = c.rAxialload = std::nextafter(400.0f, 1000.0f);
                    },
                    Red("Axial Capa Exc.")},
         RemarkCase{"UpliftWithoutPullOut",
@@ -81,15 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                        c.rNetUplift = -40;
                        Design(p).udtDesignParams.rFSUplift = 3;
                    },
-                   Red("SF Uplift Exc.")},
-        RemarkCase{"UpliftFactorMetHidesALowStabilityRatio",
+                   Red("SF Uplift < All")},
+        RemarkCase{"UpliftFactorMetLeavesALowStabilityRatioNamed",
                    [](ProjectState& p, UnfactoredCombRecord& c) {
                        p.udtAxialOut.rPullOutCapacity = 100;
                        c.rNetUplift = 30;
                        c.rFSOverturningZ = 1;
                        Design(p).udtDesignParams.rFSUplift = 3;
                    },
-                   kEmpty},
+                   Red("SR < All")},
         RemarkCase{"UpliftRatioComparedInSinglePrecision",
                    [](ProjectState& p, UnfactoredCombRecord& c) {
                        // 4/3 in double lies below the single 4/3, which the rounded ratio equals.
@@ -111,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                        c.rFSOverturningZ = 1;
                        Design(p).bWarningsPresent = 0;
                    },
-                   kEmpty},
+                   Red("SR < All")},
         RemarkCase{"LowStabilityRatioWithWarnings",
-                   [](ProjectState&, UnfactoredCombRecord& c) { c.rFSOverturningZ = 1; }, Red("SR Inadequate")},
+                   [](ProjectState&, UnfactoredCombRecord& c) { c.rFSOverturningZ = 1; }, Red("SR < All")},
         RemarkCase{"EveryCheckPassed", [](ProjectState&, UnfactoredCombRecord&) {}, kEmpty}),
     [](const testing::TestParamInfo<RemarkCase>& info) { return std::string(info.param.name); });
 

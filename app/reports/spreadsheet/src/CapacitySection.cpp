@@ -1,13 +1,12 @@
 #include "spreadsheet/CapacitySection.h"
 
+#include "model/AxialFailureChecks.h"
 #include "model/BearingPressureSource.h"
 
 #include "spreadsheet/ReportTables.h"
 #include "spreadsheet/ReportValues.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace fundara {
 
@@ -16,45 +15,18 @@ namespace {
 constexpr int16_t kCombinationsPerBlock = 7;
 constexpr int32_t kRemarkColor = 0xFF0000;
 
-struct Remark {
-    const char* text;
-    double rowHeightFactor;
-};
+// A remark cell holds one remark; the remarks row is made this much taller
+// to show it when wrapped.
+constexpr double kRemarkRowHeightFactor = 2;
 
-// End bearing counts for direct values when both the ultimate end bearing and
-// its share are given, for soil parameters when the design asks for it.
-bool EndBearingConsidered(const AxialParamRecord& axial)
-{
-    if (axial.iAxialCapMethod == 0) return axial.rUltEndBearing > 0 && axial.rPercEndBearing > 0;
-    if (axial.iAxialCapMethod == 1) return axial.bConsiderEndBearing != 0;
-    return false;
-}
-
-// The first check combination k fails, in this order: axial capacity, pull-out
-// capacity, uplift safety factor; without uplift the bearing pressure (only
-// when end bearing carries load) and else the stability ratio. A combination
-// under uplift that passes the uplift checks gets no bearing or stability test.
-std::optional<Remark> CombinationRemark(const ExcelReport& report, int16_t k, bool endBearing)
+// The remark of combination k, the one the Axial Capacity page and the
+// failure record give (model/AxialFailureChecks.h); "" when it passes.
+std::string CombinationRemark(const ExcelReport& report, int16_t k)
 {
     const ShaftRecord& design = report.Design();
-    const DesignParameterRecord& parameters = design.udtDesignParams;
     const UnfactoredCombRecord& results = design.udtDesAllLoadCombs[k];
-    const AxialCapacityRecord& capacity = report.project.udtAxialOut;
-    if (report.project.udtDesAllCombResults[k].rAxialload > capacity.rTotalAxialCapacity)
-        return Remark{"Axial Capa Exc.", 2};
-    const float pullOut = std::fabs(capacity.rPullOutCapacity);
-    const float uplift = std::fabs(results.rNetUplift);
-    if (pullOut < uplift) return Remark{"Pull-Out Capa Exc.", 2};
-    if (pullOut > 0 && uplift > 0) {
-        if (pullOut / uplift < parameters.rFSUplift) return Remark{"S.F. Uplift Exc.", 2};
-        return std::nullopt;
-    }
-    if (results.bBearingExceededX != 0) {
-        if (endBearing) return Remark{"Bearing Exceeded", 2};
-        return std::nullopt;
-    }
-    if (results.rFSOverturningZ < parameters.rFSOverturning) return Remark{"Stability Ratio Inadequate", 3};
-    return std::nullopt;
+    return AxialCheckRemark(AxialCheckFailures(k, results, results, BearingDirection::X, report.project.udtAxialOut,
+                                               report.project.udtAxial.udtAxialParams, design.udtDesignParams));
 }
 
 }  // namespace
@@ -117,9 +89,8 @@ bool WriteExcelCapacitySection(ExcelReport& report, int16_t& currentRow, int16_t
         sheet.SetFontSize({o + 1, 1, o + 11, 1}, 8);
         sheet.SetBold({o + 1, 1, o + 11, 1}, false);
 
-        const bool endBearing = EndBearingConsidered(project.udtAxial.udtAxialParams);
         const AxialCapacityRecord& capacity = project.udtAxialOut;
-        std::optional<Remark> lastRemark;
+        bool anyRemark = false;
         for (int j = 1; j <= count; ++j) {
             const int16_t k = static_cast<int16_t>(iCombsWritten + j);
             const UnfactoredCombRecord& results = design.udtDesAllLoadCombs[k];
@@ -138,17 +109,17 @@ bool WriteExcelCapacitySection(ExcelReport& report, int16_t& currentRow, int16_t
                 {10, parameters.rFSOverturning},
             };
             for (const auto& [offset, value] : values) sheet::WritePatternValue(sheet, o + offset, column, value, pattern);
-            if (const std::optional<Remark> remark = CombinationRemark(report, k, endBearing)) {
-                sheet.SetText(o + 11, column, remark->text);
-                lastRemark = remark;
+            if (const std::string remark = CombinationRemark(report, k); !remark.empty()) {
+                sheet.SetText(o + 11, column, remark);
+                anyRemark = true;
             }
         }
         sheet.SetFontSize({o, 2, o + 10, count + 3}, 8);
         sheet.SetBold({o, 2, o + 10, count + 3}, false);
-        if (lastRemark) {
+        if (anyRemark) {
             const sheet::Range remarks{o + 11, 1, o + 11, lastColumn};
             sheet.SetFontColor(remarks, kRemarkColor);
-            sheet.SetRowHeight(o + 11, sheet.RowHeight(o + 11) * lastRemark->rowHeightFactor);
+            sheet.SetRowHeight(o + 11, sheet.RowHeight(o + 11) * kRemarkRowHeightFactor);
             sheet.SetWrap(remarks);
             sheet.SetHorizontal(remarks, sheet::HorizontalAlignment::Center);
             sheet.SetFontSize(remarks, 8);

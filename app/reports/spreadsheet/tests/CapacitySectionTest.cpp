@@ -117,7 +117,8 @@ TEST_F(CapacitySectionTest, WithoutCombinationsABlockOfLabels)
     EXPECT_TRUE(messages_.Messages().empty());
 }
 
-TEST_F(CapacitySectionTest, TheRemarkOfTheFirstFailingCheck)
+// The remark the Axial Capacity page gives: the last of the checks that fail.
+TEST_F(CapacitySectionTest, TheRemarkOfTheLastFailingCheck)
 {
     struct Case {
         const char* name;
@@ -132,20 +133,21 @@ TEST_F(CapacitySectionTest, TheRemarkOfTheFirstFailingCheck)
     const Case cases[] = {
         {"equal values", 500, 0, 300, 0, false, 1.5f, ""},
         {"axial load above the capacity", 500.5f, 0, 300, 0, false, 2, "Axial Capa Exc."},
-        {"uplift beyond the pull-out", 100, 40, 30, 0, false, 2, "Pull-Out Capa Exc."},
-        {"uplift within its safety factor", 100, 12, 30, -1, true, 1, ""},
-        {"uplift without a bearing flag", 100, 12, 30, 0, false, 1, ""},
-        {"uplift below its safety factor", 100, 20, 30, 0, false, 2, "S.F. Uplift Exc."},
+        {"uplift without a pull-out capacity", 100, 40, 0, 0, false, 2, "Pull-Out Exc."},
+        {"uplift beyond the pull-out, so below its safety factor", 100, 40, 30, 0, false, 2, "SF Uplift < All"},
+        {"uplift within its safety factor, bearing and stability short", 100, 12, 30, -1, true, 1, "Bearing Exc."},
+        {"uplift within its safety factor, stability short", 100, 12, 30, 0, false, 1, "SR < All"},
+        {"uplift below its safety factor", 100, 20, 30, 0, false, 2, "SF Uplift < All"},
         {"uplift exactly at its safety factor", 100, 15, 30, 0, false, 2, ""},
-        {"bearing exceeded with end bearing", 100, 0, 300, -1, true, 1, "Bearing Exceeded"},
-        {"bearing exceeded without end bearing", 100, 0, 300, -1, false, 1, ""},
-        {"stability ratio short", 100, 0, 300, 0, false, 1.2f, "Stability Ratio Inadequate"},
+        {"bearing exceeded with end bearing", 100, 0, 300, -1, true, 1, "Bearing Exc."},
+        {"bearing exceeded without end bearing", 100, 0, 300, -1, false, 1, "SR < All"},
+        {"stability ratio short", 100, 0, 300, 0, false, 1.2f, "SR < All"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Combinations(1);
         report_.reset();
-        project_.udtDesAllCombResults[1].rAxialload = c.applied;
+        project_.udtDesAllCombResults[1].rAxialload = Results(1).rAxialload = c.applied;
         project_.udtAxialOut.rPullOutCapacity = c.pullOut;
         Results(1).rNetUplift = c.uplift;
         Results(1).bBearingExceededX = c.bearingExceeded;
@@ -165,9 +167,9 @@ TEST_F(CapacitySectionTest, TheRightMostRemarkSetsTheRowHeight)
 {
     Combinations(2);
     Results(1).rFSOverturningZ = 1;
-    project_.udtDesAllCombResults[2].rAxialload = 600;
+    project_.udtDesAllCombResults[2].rAxialload = Results(2).rAxialload = 600;
     Block(5, 0);
-    EXPECT_EQ(Text(21, 3), "Stability Ratio Inadequate");
+    EXPECT_EQ(Text(21, 3), "SR < All");
     EXPECT_EQ(Text(21, 4), "Axial Capa Exc.");
     EXPECT_DOUBLE_EQ(Sheet().RowHeight(21), 2 * sheet::kDefaultRowHeight);
     for (int column = 1; column <= 4; ++column) EXPECT_EQ(Sheet().Find(21, column)->format.font.color, 0xFF0000);
@@ -184,7 +186,8 @@ TEST_F(CapacitySectionTest, TheAppliedLoadIsTheRunsOutputUnitValue)
     design.udtDesignParams.iInpUnits = 0;
     design.udtDesignParams.iOutUnits = 2;
     design.udtAllLoadCombs[1].rAxialload = 120;             // kips as entered
-    project_.udtDesAllCombResults[1].rAxialload = 533.79f;  // the same load in kN
+    // The same load in kN, as the run keeps it with the design copy.
+    project_.udtDesAllCombResults[1].rAxialload = Results(1).rAxialload = 533.79f;
     project_.udtAxialOut.rTotalAxialCapacity = 540;         // kN
     Block(5, 0);
     EXPECT_EQ(Text(11, 1), "    Applied  (kN)");

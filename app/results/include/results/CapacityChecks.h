@@ -53,14 +53,16 @@ CapacityColumn CapacityColumnOf(CapacityLayout layout, const UnfactoredCombRecor
                                 const AxialCapacityRecord& axialOut, const AxialParamRecord& axial,
                                 const DesignParameterRecord& parameters);
 
-// The remark of one combination: the last of these that applies — the
-// stability ratio of the resultant below the allowable ("SR < All"), the base pressure
-// exceeded where end bearing counts ("Bearing Exc."), the axial load above the
-// capacity ("Axial Capa Exc."), the uplift above the pull-out capacity
-// ("Pull-Out Exc."), the pull-out capacity over the uplift below the required
-// factor ("SF Uplift < All" in the X layout, "SF Uplift Exc." in Z).
+// The remark of one combination (model/AxialFailureChecks.h), the one its
+// failure record and both reports give: the last of the checks it fails —
+// the stability ratio of the resultant below the allowable ("SR < All"), the
+// base pressure of the layout's direction exceeded where end bearing counts
+// ("Bearing Exc."), the axial load of the design copy above the capacity
+// ("Axial Capa Exc."), the uplift above the pull-out capacity ("Pull-Out
+// Exc."), the pull-out capacity over the uplift below the required factor
+// ("SF Uplift < All"); empty when it fails none.
 std::string CapacityRemark(CapacityLayout layout, const UnfactoredCombRecord& stored,
-                           const UnfactoredCombRecord& resultant, const UnfactoredCombRecord& output, const AxialCapacityRecord& axialOut,
+                           const UnfactoredCombRecord& resultant, const AxialCapacityRecord& axialOut,
                            const AxialParamRecord& axial, const DesignParameterRecord& parameters);
 
 }  // namespace fundara

@@ -9,8 +9,9 @@
 
 namespace fundara {
 
-// Fills project.iRigidShearFailures from the current design's factored
-// combinations (SI working copy, kN) and the soil's total resistance (kN).
+// Keeps with the rigid design's results (SetRigidShearFailures) the current
+// design's factored combinations (SI working copy, kN) whose resultant shear
+// reaches the soil's total resistance (kN).
 void RecordRigidShearFailures(ProjectState& project, float totalSoilResistance);
 
 }  // namespace fundara

@@ -27,6 +27,7 @@
 
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "model/RigidShearFailureText.h"
 #include "run/ties/TieBars.h"
 #include "settings/ProgramMessage.h"
 
@@ -125,7 +126,7 @@ void LongitudinalDesign::ReadLoads()
         loads_.rAxialLoad[i] = axialLoad;
         loads_.rMoment[i] = moment;
     }
-    if (basis_ == kRigidBasis) loads_.failedAnalyses = inputs_.project.iRigidShearFailures;
+    if (basis_ == kRigidBasis) loads_.failedAnalyses = RigidShearFailures(inputs_.project);
 }
 
 int16_t LongitudinalDesign::Run()

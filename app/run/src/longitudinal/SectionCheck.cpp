@@ -1,6 +1,7 @@
 #include "SectionCheck.h"
 
 #include "core/Numbers.h"
+#include "model/CombinationAdequacy.h"
 #include "run/longitudinal/LongitudinalRebar.h"
 
 #include <algorithm>
@@ -32,22 +33,6 @@ const OutputUnitNames& UnitNamesFor(UnitSystem system)
     static const PerSystem<OutputUnitNames> names{
         {"Inch", "Kip", "FootKip"}, {"Millimeter", "Kg", "KgMeter"}, {"Millimeter", "KN", "KNMeter"}};
     return names.For(system);
-}
-
-// ratio >= 1 as the ratio reads in single precision, without narrowing a
-// value that single precision cannot hold.
-bool AtLeastOneInSingle(double ratio)
-{
-    if (ratio >= 1.0) return true;
-    if (!(ratio >= 0.5)) return false;  // also NaN
-    return static_cast<float>(ratio) >= 1.0f;
-}
-
-// An axial load beside a moment that is only the remainder of factored loads
-// cancelling: the combination is one of bending.
-bool AxialIsNegligible(float axialLoad, float moment, double negligibleAxial)
-{
-    return moment != 0 && std::fabs(double{axialLoad}) < negligibleAxial;
 }
 
 }  // namespace
@@ -102,20 +87,13 @@ bool IsAdequate(int16_t mode, float axialLoad, float moment, bool computed, floa
 {
     if (axialLoad == 0 && moment == 0) return true;
     if (!computed) return false;
-    double momentRatio = moment == 0 ? 0.0 : static_cast<double>(momentCapacity) / moment;
-    if (mode == kRebarDesignMode) momentRatio = std::fabs(momentRatio);
-    const bool axialHolds = axialLoad == 0 || AxialIsNegligible(axialLoad, moment, negligibleAxial) ||
-                            AtLeastOneInSingle(static_cast<double>(axialCapacity) / axialLoad);
-    const bool momentHolds = moment == 0 || AtLeastOneInSingle(momentRatio);
-    return axialHolds && momentHolds;
+    return StrengthReachesLoads({axialLoad, axialCapacity, moment, momentCapacity}, negligibleAxial,
+                                mode == kRebarDesignMode);
 }
 
 double NegligibleAxialLoad(float diameter, float concreteStrength, float yieldStrength, double steelArea)
 {
-    constexpr double kNegligibleShare = 1e-6;
-    const double gross = kPi * double{diameter} * diameter / 4;
-    const double squash = 0.85 * concreteStrength * (gross - steelArea) + double{yieldStrength} * steelArea;
-    return kNegligibleShare * std::fabs(squash);
+    return fundara::NegligibleAxialLoad(SquashLoad(diameter, concreteStrength, yieldStrength, steelArea));
 }
 
 SectionCheck::SectionCheck(const SectionLoads& loads, BarPatternStore* sharedPatterns) : loads_(loads)

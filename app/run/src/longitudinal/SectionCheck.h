@@ -18,16 +18,12 @@
 // pattern with a bar on the axis of bending and of the pattern turned by half
 // a bar spacing, so no result depends on the order of the combinations.
 //
-// Adequacy: φPn / P >= 1 when P != 0 and φMn / M >= 1 when M != 0 (design
-// mode takes the magnitude of the moment ratio), each ratio in single
-// precision. An axial load below 1e-6 of the section's squash load
-// P0 = 0.85 f'c (Ag - As) + fy As is the remainder of a sum of factored loads
-// that cancel, not a load: the combination is judged in bending alone (φMn
-// against M), as a pure moment is; φPn / P of such a remainder is a ratio of
-// two rounding errors whose sign decides nothing about the section. A combination without load (P = 0 and M = 0) needs no capacity
-// and is adequate. A combination whose capacity the library could not compute
-// is not adequate, and its record shows no capacity (0) rather than the
-// values of another evaluation.
+// Adequacy is the one verdict of model/CombinationAdequacy.h (an axial load
+// below 1e-6 of the section's squash load beside a moment is judged in
+// bending alone; design mode takes the magnitude of the moment ratio). A
+// combination whose capacity the library could not compute is not adequate,
+// and its record shows no capacity (0) rather than the values of another
+// evaluation.
 
 #include "circol/CircColCapacity.h"
 #include "model/ShaftRecord.h"
