@@ -85,11 +85,12 @@ TEST_F(ImportCommandTest, TheStatusBarNamesTheImportedProjectsCode)
     Design().udtDesignParams.sCodeVersion = "ACI 318 - 2005";
     Window().ShowDesignCodeInStatusBar();
     ASSERT_EQ(Window().StatusText(), QStringLiteral("  ACI-318 2005"));
+    messages_.QueueAnswer(MessageAnswer::No);  // save the open project?
+    Choose({"File", "New"});
 
     const std::filesystem::path file = Folder() / "two piers.xml";
     std::ofstream(file, std::ios::binary) << TwoPierFile();
     projectChooser_.QueueFile(file.string());
-    messages_.QueueAnswer(MessageAnswer::No);  // save the open project?
     Choose({"File", "Import", "Quillon Spanlite Design File"});
     ASSERT_EQ(Design().sShaftName, "DS-1") << ::testing::PrintToString(Messages());
     EXPECT_EQ(Window().StatusText(), QString::fromStdString(DesignCodeStatusText(Design().udtDesignParams)));
