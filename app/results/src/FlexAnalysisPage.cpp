@@ -157,11 +157,11 @@ void FlexAnalysisPage::ShowActiveRowResults()
         if (!values)
             continue;
         const std::array<std::string, kNodeColumns> texts{
-            FormatStoredValue(values->depth, "#0.##0"),        SingleToText(values->soilModulus),
-            FormatStoredValue(values->springConstant, "#0.0"), FormatStoredValue(values->springForce, "#0.00"),
-            FormatStoredValue(values->deflection, "0.00000"),  FormatStoredValue(values->rotationDegrees, "0.00000"),
-            FormatStoredValue(values->soilPressure, "0.00"),   FormatStoredValue(values->shearForce, "0.0"),
-            FormatStoredValue(values->bendingMoment, "0.0")};
+            FormatNumber(values->depth, "#0.##0"),        SingleToText(values->soilModulus),
+            FormatNumber(values->springConstant, "#0.0"), FormatNumber(values->springForce, "#0.00"),
+            FormatNumber(values->deflection, "0.00000"),  FormatNumber(values->rotationDegrees, "0.00000"),
+            FormatNumber(values->soilPressure, "0.00"),   FormatNumber(values->shearForce, "0.0"),
+            FormatNumber(values->bendingMoment, "0.0")};
         for (int col = 1; col <= kNodeColumns; ++col) {
             table.SetText(col, node, QString::fromStdString(texts[static_cast<std::size_t>(col - 1)]));
             table.SetAlignment(col, node, CellAlign::Right);

@@ -196,7 +196,7 @@ void FlexResultsPage::FillCombinationGrid()
         grid.SetText(kTextColumn, row, Text(totals->text));
         const float numbers[] = {totals->axial, totals->shear, totals->moment};
         for (int i = 0; i < 3; ++i) {
-            grid.SetText(kTextColumn + 1 + i, row, Text(FormatStoredValue(numbers[i], kTotalsFormat)));
+            grid.SetText(kTextColumn + 1 + i, row, Text(FormatNumber(numbers[i], kTotalsFormat)));
             grid.SetAlignment(kTextColumn + 1 + i, row, CellAlign::Right);
         }
     }
@@ -284,10 +284,10 @@ void FlexResultsPage::ShowDesignMoment()
         return;
     const UnitFactorsOf factors(*system);
     const auto moment = [&](double kNm) {
-        return Text(FormatStoredValue(ConvertFromSI(static_cast<float>(kNm), factors.moment), quantity->gridFormat));
+        return Text(FormatNumber(ConvertFromSI(static_cast<float>(kNm), factors.moment), quantity->gridFormat));
     };
     const QString unit = Text(quantity->Unit(units_));
-    const QString at = Text(FormatStoredValue(ConvertFromSI(peak->depth, factors.length), "#0.000")) +
+    const QString at = Text(FormatNumber(ConvertFromSI(peak->depth, factors.length), "#0.000")) +
                        QLatin1Char(' ') + Text(units_.length);
     const QString where =
         peak->withinElement ? QStringLiteral("peak within an element") : QStringLiteral("at a node");
@@ -433,7 +433,7 @@ void FlexResultsPage::DrawSeries(int k, const LateralQuantity& quantity, double&
         TableGrid::FillGuard quiet(*vaSpreadFlex_);
         for (std::size_t p = 0; p < depths->size() && static_cast<int>(p) < vaSpreadFlex_->MaxRows(); ++p) {
             vaSpreadFlex_->SetText(kDepthColumn, static_cast<int>(p) + 1,
-                                   Text(FormatStoredValue((*depths)[p], "#0.000")));
+                                   Text(FormatNumber((*depths)[p], "#0.000")));
             vaSpreadFlex_->SetAlignment(kDepthColumn, static_cast<int>(p) + 1, CellAlign::Right);
         }
         for (int row = static_cast<int>(depths->size()) + 1; row <= vaSpreadFlex_->MaxRows(); ++row)
@@ -455,7 +455,7 @@ void FlexResultsPage::ShowValues(const LateralQuantity& quantity, const std::vec
         const bool present = row <= static_cast<int>(values.size());
         vaSpreadFlex_->SetText(
             kValueColumn, row,
-            present ? Text(FormatStoredValue(values[static_cast<std::size_t>(row - 1)], quantity.gridFormat)) : QString());
+            present ? Text(FormatNumber(values[static_cast<std::size_t>(row - 1)], quantity.gridFormat)) : QString());
         vaSpreadFlex_->SetAlignment(kValueColumn, row, CellAlign::Right);
     }
 }

@@ -153,7 +153,7 @@ void MaxMomentPage::FillRows()
         const float values[] = {fields->location, fields->value, fields->crossOver};
         for (int col = 2; col <= kColumns; ++col) {
             grid.SetText(col, i, failed ? QStringLiteral("Failed")
-                                        : QString::fromStdString(FormatStoredValue(values[col - 2], format)));
+                                        : QString::fromStdString(FormatNumber(values[col - 2], format)));
             grid.SetAlignment(col, i, CellAlign::Right);
         }
     }

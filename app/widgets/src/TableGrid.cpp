@@ -492,7 +492,7 @@ void TableGrid::ShowFloat(QTableWidgetItem& item)
     }
     const int decimals = std::clamp(item.data(kDecimalsRole).toInt(), 0, 15);
     const std::string pattern = decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
-    item.setText(QString::fromStdString(FormatStoredValue(value.toDouble(), pattern)));
+    item.setText(QString::fromStdString(FormatNumber(value.toDouble(), pattern)));
 }
 
 void TableGrid::SetValue(int col, int row, double value)

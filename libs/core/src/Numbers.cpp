@@ -302,12 +302,6 @@ double SingleAsDecimal(float value)
     return ReadWholeNumber(SingleToRoundTripText(value)).value_or(value);
 }
 
-std::string FormatStoredValue(double value, std::string_view pattern)
-{
-    const bool single = std::isfinite(value) && static_cast<double>(static_cast<float>(value)) == value;
-    return FormatNumber(single ? SingleAsDecimal(static_cast<float>(value)) : value, pattern);
-}
-
 std::string SingleToPlainText(float value)
 {
     if (value == 0.0f || !std::isfinite(value)) {

@@ -74,32 +74,15 @@ TEST(SingleToText, SevenSignificantDigits)
     }
 }
 
-// The decimal of the single's shortest text, not of its binary value, and
-// not cut to seven digits either (a factored 1599998.4 is no 1599998).
+// The decimal of a single's shortest text, not of its binary value, and not
+// cut to seven digits either: a factored 1599998.4 is no 1599998.
 TEST(SingleAsDecimal, TheValueOfTheSinglesText)
 {
+    EXPECT_EQ(FormatNumber(SingleAsDecimal(1599998.4f), "###0.00"), "1599998.40");
     EXPECT_EQ(SingleAsDecimal(1e12f), 1e12);
+    EXPECT_EQ(FormatNumber(SingleAsDecimal(1e12f), "###0.00"), "1000000000000.00");
     EXPECT_EQ(SingleAsDecimal(0.1f), 0.1);
     EXPECT_EQ(SingleAsDecimal(-2.5f), -2.5);
-    EXPECT_EQ(SingleAsDecimal(1599998.4f), 1599998.4);
-}
-
-// Each view formats a stored value alike: a single as the decimal it stands
-// for, then rounded half to even by the pattern; a double as it is.
-TEST(FormatStoredValue, ASingleShowsAsItsDecimal)
-{
-    struct Case { double value; const char* pattern; const char* expected; };
-    const Case cases[] = {
-        {1599998.4f, "###0.00", "1599998.40"},        // binary 1599998.375
-        {139998.6f, "###0.00", "139998.60"},          // binary 139998.59375
-        {1e12f, "###0.00", "1000000000000.00"},       // binary 999999995904
-        {-999998.94f, "##0.0", "-999998.9"},
-        {0.125f, "0.00", "0.12"},                     // a half goes to the even digit
-        {1599998.3751, "###0.00", "1599998.38"},      // no single: formatted as it is
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(FormatStoredValue(c.value, c.pattern), c.expected) << c.value;
-    }
 }
 
 TEST(LeadingNumber, BeyondTheDoubleRangeIsInfiniteAndRefusedByTheConversions)

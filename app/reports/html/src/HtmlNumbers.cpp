@@ -27,12 +27,12 @@ std::string GeneralText(int16_t value)
 
 std::string TwoDecimalText(float value)
 {
-    return FormatStoredValue(value, "###0.00");
+    return FormatNumber(value, "###0.00");
 }
 
 std::string DesignNumberText(float value, std::string_view numberFormat)
 {
-    return FormatStoredValue(value, numberFormat);
+    return FormatNumber(value, numberFormat);
 }
 
 }  // namespace fundara::html

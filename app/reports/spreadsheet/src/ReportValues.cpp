@@ -24,7 +24,7 @@ std::optional<double> ShownNumber(std::string text)
 
 void WritePatternValue(Worksheet& sheet, int row, int column, double value, std::string_view pattern)
 {
-    const std::string shown = FormatStoredValue(value, pattern);
+    const std::string shown = FormatNumber(value, pattern);
     if (const std::optional<double> number = ShownNumber(shown))
         sheet.SetNumber(row, column, *number, std::string(pattern));
     else

@@ -45,16 +45,10 @@ std::string SingleToText(float value);
 
 // The decimal a single stands for: the value of its shortest text that reads
 // back as the same single (1E+12 for 999999995904f, 1599998.4 for
-// 1599998.375f), never digits of its binary expansion beyond what it holds.
+// 1599998.375f), for a display pattern that shows more digits than a single
+// holds, so that it shows what the single's text shows; a value that needs
+// seven digits or fewer is that of its SingleToText.
 double SingleAsDecimal(float value);
-
-// A value at a display pattern as every view shows it, on screen, in the
-// pictures and in both reports. A value a single holds exactly (each stored
-// value of a design is one) is read as the decimal the single stands for, so
-// that a factored 1599998.4 shows 1599998.40 everywhere and not 1599998.38 on
-// one view and 1599998.00 on another; a value no single holds is formatted as
-// it is.
-std::string FormatStoredValue(double value, std::string_view pattern);
 
 // SingleToText without the exponent form (1E+07 gives "10000000", 1E-06
 // "0.000001"), for texts whose readers split at a "+" or a "-".
