@@ -172,10 +172,13 @@ TEST(SoilProfileValues, ComputedFactorsOutOfDateShowNoValue)
 {
     EnsureWidgetApplication();
     ProjectState project = MakeProject(ExampleDesign(), UnitSystem::SI);
+    project.bUseFHWAMethod = 0;
     project.udtAxial.udtAxialParams.bProgSkinResistance = 1;
     ShaftRecord& design = project.udtShafts.udtShaft[1];
     const int16_t layers = design.udtSoil.iNumLayers;
     project.udtAxial.udtComputedSkinFactors.Redim(layers);
+    project.udtFlexInput.rLayerSubgradeModulus.Redim(layers);
+    project.udtFlexInput.rLayerMomOfInertia.Redim(layers);
     design.udtSoil.udtLayerRect.Redim(layers);
     for (int16_t i = 1; i <= layers; ++i) {
         project.udtAxial.udtComputedSkinFactors[i].rBeta = 0.769F;
