@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <QRectF>
 
 namespace fundara {
 namespace {
@@ -101,24 +105,49 @@ bool MarksCrossOver(const Diagram& d, float length) { return d.crossOverDepth > 
 
 // The depth labels, in tenths of L with their unit, on the side of the shaft
 // with the more room. Each stands centred on its grid line on a blank patch
-// that keeps the line from striking it through; the head's label hangs
-// below the top line, clear of the moment labels in the margin above it, and
-// no label leaves the picture.
+// that keeps the lines drawn before it (the grid, the curve's closing lines,
+// the cross-over) from striking it through; the head's label hangs below the
+// top line, and below the moment labels where a small picture leaves them no
+// margin above the grid; no label leaves the picture. Where the lines stand
+// closer than a label is tall (a small picture, large type), labels are left
+// out from the head down so that none runs into the next or into a text
+// already on the chart (`taken`); the head's and the tip's are always shown.
 void DrawDepthLabels(DrawingSurface& s, double x0, double y0, double ky, double length, bool labelsLeft,
-                     const ChartUnits& units)
+                     const ChartUnits& units, const std::vector<QRectF>& taken)
 {
     constexpr double kGap = 0.04;
+    constexpr int kLabels = 2 * kGridDivisions + 1;
     const double depthStep = length * 0.5 / kGridDivisions;
-    for (int i = 0; i <= 2 * kGridDivisions; ++i) {
-        const std::string text = DepthText(i * depthStep, units);
+    struct Label {
+        std::string text;
+        QRectF box;
+    };
+    std::vector<Label> labels;
+    for (int i = 0; i < kLabels; ++i) {
+        std::string text = DepthText(i * depthStep, units);
         const QString label = QString::fromStdString(text);
         const double width = s.TextWidth(label);
         const double height = s.TextHeight(label);
         const double lineY = y0 + i * depthStep * ky;
-        const double y = i == 0 ? lineY + kGap : std::clamp(lineY - height / 2, 0.0, s.ScaleHeight() - height);
+        double y = i == 0 ? lineY + kGap : std::clamp(lineY - height / 2, 0.0, s.ScaleHeight() - height);
         const double x = labelsLeft ? x0 - kGap - width : x0 + kGap;
-        if (i > 0) s.FilledBox({x, y}, {x + width, y + height}, QColor(Qt::white));
-        PrintAt(s, x, y, text);
+        if (i == 0)
+            for (const QRectF& other : taken)
+                if (other.intersects(QRectF(x, y, width, height))) y = std::max(y, other.bottom());
+        labels.push_back({std::move(text), QRectF(x, y, width, height)});
+    }
+    const auto free = [&](const QRectF& box) {
+        return std::none_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(box); });
+    };
+    const QRectF& tip = labels.back().box;
+    double clearBelow = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < kLabels; ++i) {
+        const QRectF& box = labels[static_cast<std::size_t>(i)].box;
+        const bool last = i == kLabels - 1;
+        if (i > 0 && !last && (box.top() < clearBelow || box.bottom() > tip.top() || !free(box))) continue;
+        s.FilledBox(box.topLeft(), box.bottomRight(), QColor(Qt::white));
+        PrintAt(s, box.left(), box.top(), labels[static_cast<std::size_t>(i)].text);
+        clearBelow = box.bottom();
     }
 }
 
@@ -165,7 +194,6 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     s.SetFontBold(false);
     // Negative moments put the shaft on the right: its labels go to its left.
     const bool labelsLeft = x0 - gridLeft > 0.5 * side;
-    DrawDepthLabels(s, x0, y0, ky, length, labelsLeft, units);
 
     const BoundedArray<float>& moments = *d->moments;
     const BoundedArray<float>& depths = *d->depths;
@@ -180,6 +208,7 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
     }
     if (last >= 0) s.Line({x0, y0 + depths[last] * ky}, {x0 + moments[last] * kx, y0 + depths[last] * ky});
 
+    std::vector<QRectF> texts;  // on the chart before its depth labels
     if (MarksCrossOver(*d, length)) {
         const double y = y0 + d->crossOverDepth * ky;
         s.SetDrawWidth(1);
@@ -192,21 +221,33 @@ void DrawMomentChart(DrawingSurface& s, const std::optional<Diagram>& d, float l
         const QString note = QString::fromStdString(text);
         // At the grid's edge away from the shaft and its depth labels, just
         // above the line.
-        PrintAt(s, labelsLeft ? gridLeft + kGap : gridLeft + side - kGap - s.TextWidth(note),
-                std::max(0.0, y - kGap - s.TextHeight(note)), text);
+        const QPointF at(labelsLeft ? gridLeft + kGap : gridLeft + side - kGap - s.TextWidth(note),
+                         std::max(0.0, y - kGap - s.TextHeight(note)));
+        PrintAt(s, at.x(), at.y(), text);
+        texts.emplace_back(at, QSizeF(s.TextWidth(note), s.TextHeight(note)));
         s.SetFontSize(8);
     }
 
     s.SetDrawWidth(1);
     s.SetForeColor(Qt::black);
     s.SetFontBold(true);
-    const std::string highText = WithUnit(FormatNumber(high, "#,###0"), units.moment);
+    const QString highText = QString::fromStdString(WithUnit(FormatNumber(high, "#,###0"), units.moment));
+    const QString lowText = QString::fromStdString(FormatNumber(low, "#,###0"));
     // In the margin above the grid; where the margin is shorter than a line
     // of text (a small picture, large type), at the picture's top edge, never
     // cut by it.
-    const double labelY = std::max(0.0, y0 - kGap - s.TextHeight(QString::fromStdString(highText)));
-    PrintAt(s, gridLeft + side - s.TextWidth(QString::fromStdString(highText)), labelY, highText);
-    PrintAt(s, gridLeft, labelY, FormatNumber(low, "#,###0"));
+    const double labelY = std::max(0.0, y0 - kGap - s.TextHeight(highText));
+    const QRectF highBox(QPointF(gridLeft + side - s.TextWidth(highText), labelY),
+                         QSizeF(s.TextWidth(highText), s.TextHeight(highText)));
+    const QRectF lowBox(QPointF(gridLeft, labelY), QSizeF(s.TextWidth(lowText), s.TextHeight(lowText)));
+    texts.push_back(highBox);
+    texts.push_back(lowBox);
+    // Over every line, on their patches.
+    s.SetFontBold(false);
+    DrawDepthLabels(s, x0, y0, ky, length, labelsLeft, units, texts);
+    s.SetFontBold(true);
+    PrintAt(s, highBox.left(), highBox.top(), highText.toStdString());
+    PrintAt(s, lowBox.left(), lowBox.top(), lowText.toStdString());
 }
 
 bool HasRunLength(float length) { return length != 0 && std::isfinite(length); }

@@ -58,7 +58,8 @@ void Label(DrawingSurface& surface, const std::optional<PierForces>& forces, flo
 {
     if (!forces) return;
     // The load as its grid shows it: a typed 1e12 is 1000000000000.00, not the
-    // 999999995904 of its single's binary value.
+    // 999999995904 of its single's binary value, and a factored 1599998.4 is
+    // 1599998.40, not the 1599998 of seven digits.
     const QString text = QString::fromStdString(FormatNumber(SingleAsDecimal((*forces).*field), "###0.00"));
     const QSizeF size(surface.TextWidth(text), surface.TextHeight(text));
     const QPointF at = Inside(surface, place(size), size);

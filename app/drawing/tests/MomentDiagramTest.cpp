@@ -201,6 +201,48 @@ TEST_F(MomentDiagramTest, DepthLabelsStandOnTheirLinesInsideThePicture)
     }
 }
 
+// However small the picture (a small window, large type), no two texts of
+// the chart run into each other ("0.00 m" into "0.90 m"), no line is drawn
+// over a text after it (the tip's closing line through "25.00 ft"), and the
+// head's and the tip's depths are always shown.
+TEST_F(MomentDiagramTest, NoLabelRunsIntoAnotherOrUnderALine)
+{
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    for (const double inches : {1.0, 1.5, 2.0, 3.0, 4.0}) {
+        for (const auto& [minimum, maximum] : {std::pair{-400.0F, 500.0F}, std::pair{-300.0F, -100.0F}}) {
+            SetMoments(minimum, maximum);
+            design.udtAllLoadCombs[1].rMomCrossOverDistX = 14.3F;
+            RecordingSurface picture(inches, inches);
+            DrawMomentDiagram(picture, project, 1, 1, "X Axis", "All");
+            std::vector<std::pair<QString, QRectF>> texts;
+            const std::vector<DrawnPrimitive>& drawn = picture.Primitives();
+            for (std::size_t k = 0; k < drawn.size(); ++k) {
+                const DrawnPrimitive& p = drawn[k];
+                if (p.type != Type::Text) continue;
+                picture.SetFontName(p.font.family());
+                picture.SetFontSize(p.font.pointSizeF());
+                picture.SetFontBold(p.font.bold());
+                const QRectF box(p.a, QSizeF(picture.TextWidth(p.text), picture.TextHeight(p.text)));
+                for (const auto& [other, otherBox] : texts)
+                    EXPECT_FALSE(box.intersects(otherBox))
+                        << p.text.toStdString() << " runs into " << other.toStdString() << " at " << inches;
+                for (std::size_t later = k + 1; later < drawn.size(); ++later) {
+                    const DrawnPrimitive& line = drawn[later];
+                    if (line.type != Type::Line) continue;
+                    const QRectF span = QRectF(line.a, line.b).normalized().adjusted(-1e-9, -1e-9, 1e-9, 1e-9);
+                    EXPECT_FALSE(span.intersects(box.adjusted(0, 0.01, 0, -0.01)))
+                        << "a line strikes through " << p.text.toStdString() << " at " << inches;
+                }
+                texts.emplace_back(p.text, box);
+            }
+            const auto shown = [&](const char* text) {
+                return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.first == text; });
+            };
+            EXPECT_TRUE(shown("0.00 ft") && shown("25.00 ft")) << inches;
+        }
+    }
+}
+
 // A rigid diagram: 100 at the head rising to the largest moment, 500 at 10 of
 // 25, then falling through 0 (the cross-over, at 14.3) to -3004 at the tip.
 // Every station is drawn, down to the tip, on an axis over all of them; the

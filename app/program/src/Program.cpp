@@ -36,6 +36,7 @@ Program::Program(MessageService& messages, FileChooser& dialogChooser)
     : messages_(messages), dialogChooser_(dialogChooser), fileDialog_(dialogChooser)
 {
     QApplication::instance()->installEventFilter(&screenBound_);
+    QApplication::instance()->installEventFilter(&keyboard_);
     // The one "Load Case Templates" window of the program, for whichever
     // design is current; an open one does not keep the program running.
     const LoadTemplateHost currentDesign = CurrentDesignHost([this] {

@@ -3,6 +3,7 @@
 #include "ProgramTest.h"
 
 #include "settings/ProgramPlaces.h"
+#include "shell/DesignCodeText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,6 +74,26 @@ TEST_F(ImportCommandTest, AFileOfTwoPiersNamesThePierTakenAndThePierLeftOut)
     EXPECT_EQ(Design().sShaftName, "DS-1");
     EXPECT_EQ(Design().udtLoads[1].rAxialload, 250.0f);
     EXPECT_TRUE(DesignWindowShown());
+    EXPECT_EQ(Window().StatusText(), QStringLiteral("  ACI-318 2002"));
+}
+
+// Imported over an open project of another code, the status bar names the
+// new project's code, not the one closed.
+TEST_F(ImportCommandTest, TheStatusBarNamesTheImportedProjectsCode)
+{
+    Choose({"Examples", "Shaft with bell ~ Imperial Units"});
+    Design().udtDesignParams.sCodeVersion = "ACI 318 - 2005";
+    Window().ShowDesignCodeInStatusBar();
+    ASSERT_EQ(Window().StatusText(), QStringLiteral("  ACI-318 2005"));
+    messages_.QueueAnswer(MessageAnswer::No);  // save the open project?
+    Choose({"File", "New"});
+
+    const std::filesystem::path file = Folder() / "two piers.xml";
+    std::ofstream(file, std::ios::binary) << TwoPierFile();
+    projectChooser_.QueueFile(file.string());
+    Choose({"File", "Import", "Quillon Spanlite Design File"});
+    ASSERT_EQ(Design().sShaftName, "DS-1") << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Window().StatusText(), QString::fromStdString(DesignCodeStatusText(Design().udtDesignParams)));
     EXPECT_EQ(Window().StatusText(), QStringLiteral("  ACI-318 2002"));
 }
 

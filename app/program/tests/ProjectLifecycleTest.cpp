@@ -321,10 +321,11 @@ TEST_F(ProjectLifecycleTest, AMovedRecentFileIsNamedAndTakenOffTheList)
     Choose({"Examples", kBellExample});
     EditProjectName("Bridge 12", true);
     fs::rename(moved, Folder() / "elsewhere.fdr");
-    const QString movedCaption = QString::fromStdString(moved.string());
+    // Second on the list, its place its Alt letter.
+    const QString movedCaption = "2 " + QString::fromStdString(moved.string());
     const auto recentShown = [this, movedCaption] {
         for (QAction* action : Window().MenuAction("mnuFile")->menu()->actions())
-            if (action->isVisible() && action->text() == movedCaption)
+            if (action->isVisible() && QString(action->text()).remove(u'&') == movedCaption)
                 return true;
         return false;
     };

@@ -8,6 +8,7 @@
 
 #include "ProgramTest.h"
 
+#include "CutCells.h"
 #include "ShellTestSupport.h"
 #include "WindowFit.h"
 #include "drawing/ImageSurface.h"
@@ -16,6 +17,7 @@
 #include "drawing/SketchWindow.h"
 #include "input/soil/SoilProfileDialog.h"
 #include "input/soil/SoilProfilePicture.h"
+#include "model/ShaftQuantities.h"
 #include "options/DesignCodes.h"
 #include "options/frmOption.h"
 #include "shell/DocumentTree.h"
@@ -37,6 +39,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace fundara {
 namespace {
@@ -135,19 +138,24 @@ protected:
     }
 
     // Each tab of each tabbed control on the page, and the page itself.
-    void CheckEachTab(const QString& where, bool pictured)
+    void ForEachTab(const QString& where, const std::function<void(const QString&)>& look)
     {
         QWidget* page = Window().CurrentDocument()->HostedPage();
         const QList<QTabWidget*> tabbed = page ? page->findChildren<QTabWidget*>() : QList<QTabWidget*>{};
         if (tabbed.isEmpty()) {
-            Check(where, pictured);
+            look(where);
             return;
         }
         for (QTabWidget* tabs : tabbed)
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
-                Check(where + QStringLiteral("-tab%1").arg(i), pictured);
+                look(where + QStringLiteral("-tab%1").arg(i));
             }
+    }
+
+    void CheckEachTab(const QString& where, bool pictured)
+    {
+        ForEachTab(where, [&](const QString& tab) { Check(tab, pictured); });
     }
 
     // A window of its own as it opens: within the screen's available area,
@@ -193,11 +201,10 @@ protected:
         EXPECT_EQ(totals, 3);  // the depth, the axial and the pull-out capacity
     }
 
-    // Every node that shows a page, under each tab of its tab row.
-    void CheckEveryPage(const ExampleProject& example, bool pictured)
+    // Every node of the design open now that shows a page, under each tab of
+    // its tab row and of its tabbed controls, named for `design`.
+    void ForEveryPage(const QString& design, const std::function<void(const QString&)>& look)
     {
-        Choose({"Examples", ToQ(example.caption)});
-        Choose({"Run"});
         DocumentWindow* document = Window().CurrentDocument();
         ASSERT_NE(document, nullptr);
         for (int node = 0; node < kDocumentNodeCount; ++node) {
@@ -210,18 +217,26 @@ protected:
                 soil->PickLayerAt((layer.rLeft + layer.rRight) / 2, (layer.rTop + layer.rBottom) / 2);
                 CheckSoilProfileTotals(*soil);
             }
-            const QString where = FileSafe(example.fileName.substr(0, example.fileName.find('.'))) +
-                                  QStringLiteral("-%1-").arg(node) +
+            const QString where = design + QStringLiteral("-%1-").arg(node) +
                                   FileSafe(DocumentNodeEntries()[static_cast<size_t>(node)].text);
             QTabBar* tabRow = document->Explorer().TabRow();
             const int tabCount = tabRow->isVisible() ? tabRow->count() : 1;
             for (int tab = 0; tab < tabCount; ++tab) {
                 if (tabRow->isVisible()) tabRow->setCurrentIndex(tab);
                 QApplication::processEvents();
-                CheckEachTab(tabCount > 1 ? where + QStringLiteral("-row%1").arg(tab) : where, pictured);
+                ForEachTab(tabCount > 1 ? where + QStringLiteral("-row%1").arg(tab) : where, look);
             }
             messages_.Clear();
         }
+    }
+
+    // Every page of an example, run.
+    void CheckEveryPage(const ExampleProject& example, bool pictured)
+    {
+        Choose({"Examples", ToQ(example.caption)});
+        Choose({"Run"});
+        ForEveryPage(FileSafe(example.fileName.substr(0, example.fileName.find('.'))),
+                     [&](const QString& where) { Check(where, pictured); });
         messages_.QueueAnswer(MessageAnswer::No);  // save the project?
         Choose({"File", "Close"});
     }
@@ -245,6 +260,44 @@ TEST_F(ScreenFitTest, EveryPageOfAMetricDesignFits)
 TEST_F(ScreenFitTest, EveryPageOfADesignWithItsTopAboveGradeFits)
 {
     CheckEveryPage(kExampleProjects[7], false);
+}
+
+// Six-digit loads on a 12 ft shaft 300 ft long: every cell and header of
+// every grid on every page shows its whole text (a factored moment of
+// 1599998.40 read "15999…" in a column of fixed width).
+TEST_F(ScreenFitTest, EveryGridShowsItsLongestValuesWhole)
+{
+    Choose({"Examples", ToQ(kExampleProjects[6].caption)});
+    ShaftRecord& design = Design();
+    design.rShaftDia = 12;
+    design.rDepthBelowWeatheringZone = 300 - design.rWeatheringZone - design.rHtAboveGrade;
+    DeriveShaftLengths(design);
+    design.udtSoil.udtSoilProfile[design.udtSoil.iNumLayers].rDepth += 300;
+    for (int j = 1; j <= design.iNumLoadCase; ++j) {
+        LoadCaseRecord& loads = design.udtLoads[j];
+        loads.rAxialload = 99999;
+        loads.rMomX = loads.rMomZ = 999999;
+    }
+    RunToCompletion();
+    int grids = 0;
+    ForEveryPage(QStringLiteral("SixDigitLoads"), [&](const QString& where) {
+        QApplication::processEvents();
+        QWidget* page = Window().CurrentDocument()->HostedPage();
+        if (!page) return;
+        bool gridShown = false;
+        for (TableGrid* grid : page->findChildren<TableGrid*>()) {
+            if (!grid->isVisible()) continue;
+            ++grids;
+            gridShown = true;
+            EXPECT_EQ(test::CutCells(*grid), std::vector<std::string>{})
+                << where.toStdString() << ", " << grid->objectName().toStdString() << " on "
+                << ScreenName().toStdString();
+        }
+        if (gridShown) {
+            EXPECT_TRUE(SaveScreenshot(QStringLiteral("Fit-%1-%2").arg(ScreenName(), where)));
+        }
+    });
+    EXPECT_GT(grids, 5);
 }
 
 // The design parameters under the Eurocode, whose factors bring the longest

@@ -37,10 +37,11 @@ QString ApplicationTitle()
                              static_cast<qsizetype>(settings::kApplicationName.size()));
 }
 
-// A path as a menu caption: an ampersand is no mnemonic.
-QString MenuCaption(const std::string& path)
+// A recent file as a menu caption: its place on the list as its Alt letter,
+// then its path, in which an ampersand is no mnemonic.
+QString MenuCaption(std::size_t item, const std::string& path)
 {
-    return QString::fromStdString(path).replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(item + 1).arg(QString::fromStdString(path).replace(u'&', QStringLiteral("&&")));
 }
 
 }  // namespace
@@ -362,7 +363,7 @@ void ProjectCommands::LoadRecentFilesMenu()
     for (std::size_t item = 0; item < recentActions_.size(); ++item) {
         QAction* action = recentActions_[item];
         const bool listed = item < paths.size();
-        action->setText(listed ? MenuCaption(paths[item]) : QString());
+        action->setText(listed ? MenuCaption(item, paths[item]) : QString());
         action->setData(listed ? QString::fromStdString(paths[item]) : QString());
         action->setVisible(listed);
     }

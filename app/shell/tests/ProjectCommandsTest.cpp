@@ -196,9 +196,11 @@ TEST_F(ProjectCommandsTest, OpeningAndSavingFillTheRecentFilesMenu)
     EXPECT_EQ(program->files->RecentFilePaths(), (std::vector<std::string>{second.string(), first.string()}));
     QStringList shown;
     for (QAction* action : program->window->MenuAction("mnuFile")->menu()->actions())
-        if (action->isVisible() && action->text().startsWith(QString::fromStdString(folder.string())))
+        if (action->isVisible() && action->text().contains(QString::fromStdString(folder.string())))
             shown << action->text();
-    EXPECT_EQ(shown, (QStringList{QString::fromStdString(second.string()), QString::fromStdString(first.string())}));
+    // Each with its place on the list as its Alt letter.
+    EXPECT_EQ(shown, (QStringList{"&1 " + QString::fromStdString(second.string()),
+                                  "&2 " + QString::fromStdString(first.string())}));
 
     // Choosing the open project does nothing, not even the save question.
     Touch();

@@ -212,7 +212,7 @@ private:
     mutable std::vector<std::pair<const QWidget*, std::type_index>> owners_;
 };
 
-TableGrid::TableGrid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this))
+TableGrid::TableGrid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(this)), fitTimer_(new QTimer(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -237,6 +237,17 @@ TableGrid::TableGrid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(
     view_->horizontalHeader()->setHighlightSections(false);
     view_->verticalHeader()->setHighlightSections(false);
     view_->installEventFilter(this);
+
+    fitTimer_->setSingleShot(true);
+    fitTimer_->setInterval(0);
+    connect(fitTimer_, &QTimer::timeout, this, &TableGrid::FitColumns);
+    const QAbstractItemModel* model = view_->model();
+    const auto refit = [this] { fitTimer_->start(); };
+    connect(model, &QAbstractItemModel::dataChanged, fitTimer_, refit);
+    connect(model, &QAbstractItemModel::headerDataChanged, fitTimer_, refit);
+    connect(model, &QAbstractItemModel::rowsInserted, fitTimer_, refit);
+    connect(model, &QAbstractItemModel::columnsInserted, fitTimer_, refit);
+    connect(model, &QAbstractItemModel::modelReset, fitTimer_, refit);
 
     connect(view_, &QTableWidget::itemChanged, this, &TableGrid::OnItemChanged);
     connect(view_, &QTableWidget::cellClicked, this, [this](int row, int col) {
@@ -573,10 +584,47 @@ void TableGrid::SetHeaderColors(const QColor& background, const QColor& text)
 
 void TableGrid::SetColWidth(int col, int pixels)
 {
-    if (col == 0)
+    if (col == 0) {
+        leastRowHeaderWidth_ = pixels;
         view_->verticalHeader()->setFixedWidth(pixels);
-    else
+    } else if (col > 0) {
+        if (static_cast<size_t>(col) > leastWidths_.size())
+            leastWidths_.resize(static_cast<size_t>(col), -1);
+        leastWidths_[static_cast<size_t>(col - 1)] = pixels;
         view_->setColumnWidth(col - 1, pixels);
+    }
+    fitTimer_->start();
+}
+
+int TableGrid::LeastWidth(int viewCol) const
+{
+    const auto col = static_cast<size_t>(viewCol);
+    return col < leastWidths_.size() && leastWidths_[col] >= 0 ? leastWidths_[col]
+                                                              : view_->horizontalHeader()->defaultSectionSize();
+}
+
+void TableGrid::FitColumns()
+{
+    // The cell's text is drawn inside the grid line on its right.
+    const int gridLine = view_->showGrid() ? 1 : 0;
+    const QHeaderView& header = *view_->horizontalHeader();
+    const QAbstractItemModel& model = *view_->model();
+    for (int col = 0; col < view_->columnCount(); ++col) {
+        if (view_->isColumnHidden(col))
+            continue;
+        int widest = LeastWidth(col);
+        if (!header.isHidden())
+            widest = std::max(widest, header.sectionSizeHint(col));
+        for (int row = 0; row < view_->rowCount(); ++row) {
+            if (!view_->isRowHidden(row))
+                widest = std::max(widest, view_->sizeHintForIndex(model.index(row, col)).width() + gridLine);
+        }
+        if (view_->columnWidth(col) != widest)
+            view_->setColumnWidth(col, widest);
+    }
+    QHeaderView& rowHeaders = *view_->verticalHeader();
+    if (leastRowHeaderWidth_ >= 0)
+        rowHeaders.setFixedWidth(std::max(leastRowHeaderWidth_, rowHeaders.sizeHint().width()));
 }
 
 void TableGrid::SetRowHeight(int row, int pixels)

@@ -1,3 +1,4 @@
+#include "CutCells.h"
 #include "GridTyping.h"
 #include "WidgetApplication.h"
 #include "shell/PageLeave.h"
@@ -100,6 +101,31 @@ TEST_F(TableGridTest, HeadersKeepTheirTwoLinesAndRowHeadersTheirNames)
 
 // Column 0 and row 0 are the headers: hiding them hides the header, never
 // the first column or row of cells.
+// A column set narrower than its values widens to its widest text, header or
+// value, whenever the contents change; it never goes below the width set.
+TEST_F(TableGridTest, AColumnIsAsWideAsItsWidestText)
+{
+    grid.SetColWidth(0, 20);
+    grid.SetColWidth(1, 62);
+    grid.SetColWidth(2, 62);
+    grid.SetColWidth(3, 62);
+    grid.SetFloatCell(2, -1, 2);
+    grid.SetText(1, 0, "Bending (Kip-ft)");
+    grid.SetValue(2, 1, 1599998.4);
+    grid.SetText(3, 2, "-");
+    grid.SetText(0, 3, "Combination 12");
+    grid.SetBold(2, 1, true);
+    QApplication::processEvents();
+    EXPECT_EQ(test::CutCells(grid), std::vector<std::string>{});
+    EXPECT_GT(grid.View().columnWidth(0), 62);
+    EXPECT_GT(grid.View().columnWidth(1), 62);
+    EXPECT_EQ(grid.View().columnWidth(2), 62);
+
+    grid.SetValue(2, 1, 1.0);  // a short value again: back to the width set
+    QApplication::processEvents();
+    EXPECT_EQ(grid.View().columnWidth(1), 62);
+}
+
 TEST_F(TableGridTest, HidingColumnOrRowZeroHidesTheHeaders)
 {
     grid.SetColHidden(0, true);

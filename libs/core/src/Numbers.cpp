@@ -299,7 +299,7 @@ std::string SingleToText(float value)
 
 double SingleAsDecimal(float value)
 {
-    return ReadWholeNumber(SingleToText(value)).value_or(value);
+    return ReadWholeNumber(SingleToRoundTripText(value)).value_or(value);
 }
 
 std::string SingleToPlainText(float value)

@@ -74,9 +74,11 @@ TEST(SingleToText, SevenSignificantDigits)
     }
 }
 
-// The decimal of a single's seven-digit text, not of its binary value.
+// The decimal of a single's shortest text, not of its binary value, and not
+// cut to seven digits either: a factored 1599998.4 is no 1599998.
 TEST(SingleAsDecimal, TheValueOfTheSinglesText)
 {
+    EXPECT_EQ(FormatNumber(SingleAsDecimal(1599998.4f), "###0.00"), "1599998.40");
     EXPECT_EQ(SingleAsDecimal(1e12f), 1e12);
     EXPECT_EQ(FormatNumber(SingleAsDecimal(1e12f), "###0.00"), "1000000000000.00");
     EXPECT_EQ(SingleAsDecimal(0.1f), 0.1);

@@ -112,10 +112,14 @@ void WriteLayer(DrawingSurface& s, const ProfileValuesInput& in, const ProfileUn
         texts.Write(col.CentredX(s.TextWidth(first)), top + 0.55 * h - 1.5 * th, first);
 
         const SkinFactors factors = SkinFactorsInUse(in.project, in.fhwa, static_cast<int16_t>(i)).value_or(SkinFactors{});
+        // The program's factors come with the capacities: out of date with
+        // them (a sand layer turned to clay), they belong to no layer shown.
+        const auto factor = [&](float value) {
+            return factors.computed && !in.capacitiesCurrent ? std::string("-") : Factor(value, factors.computed);
+        };
         const QString second = Q("K = " + General(flex.rLayerSubgradeModulus[i]) + " " + units.subgradeModulus +
                                  "  " + "I = " + General(flex.rLayerMomOfInertia[i]) + " " + units.inertia +
-                                 "  " + "α = " + Factor(factors.alpha, factors.computed) + "  " + "β = " +
-                                 Factor(factors.beta, factors.computed));
+                                 "  " + "α = " + factor(factors.alpha) + "  " + "β = " + factor(factors.beta));
         texts.Write(col.CentredX(s.TextWidth(second)), top + 0.65 * h - 0.5 * th, second);
     });
 }

@@ -165,6 +165,41 @@ TEST(SoilProfileValues, CapacitiesOutOfDateShowNoValue)
     }
 }
 
+// The program's factors of a layer come with the capacities: while those are
+// out of date (the layer turned from sand to clay), no factor of the last
+// computation is written beside the layer.
+TEST(SoilProfileValues, ComputedFactorsOutOfDateShowNoValue)
+{
+    EnsureWidgetApplication();
+    ProjectState project = MakeProject(ExampleDesign(), UnitSystem::SI);
+    project.bUseFHWAMethod = 0;
+    project.udtAxial.udtAxialParams.bProgSkinResistance = 1;
+    ShaftRecord& design = project.udtShafts.udtShaft[1];
+    const int16_t layers = design.udtSoil.iNumLayers;
+    project.udtAxial.udtComputedSkinFactors.Redim(layers);
+    project.udtFlexInput.rLayerSubgradeModulus.Redim(layers);
+    project.udtFlexInput.rLayerMomOfInertia.Redim(layers);
+    design.udtSoil.udtLayerRect.Redim(layers);
+    for (int16_t i = 1; i <= layers; ++i) {
+        project.udtAxial.udtComputedSkinFactors[i].rBeta = 0.769F;
+        design.udtSoil.udtLayerRect[i] = {0, 8 * 1440, 3000.0F * (i - 1), 3000.0F * i};
+    }
+    for (const bool current : {true, false}) {
+        RecordingSurface surface(8, 8);
+        surface.Scale(0, 0, 8 * 1440, 8 * 1440);
+        ScriptedMessageService messages;
+        DisplaySoilProfileValues(surface, {project, design, 21, 8 * 1440.0, 1000, 3000, current}, messages);
+        const auto written = [&](const char* part) {
+            const std::vector<DrawnPrimitive>& drawn = surface.Primitives();
+            return std::count_if(drawn.begin(), drawn.end(), [&](const DrawnPrimitive& p) {
+                return p.type == DrawnPrimitive::Type::Text && p.text.contains(QString::fromUtf8(part));
+            });
+        };
+        EXPECT_EQ(written("β = 0.769") > 0, current);
+        EXPECT_EQ(written("β = -") > 0, !current);
+    }
+}
+
 TEST_F(SoilAxialPanelTest, TheEndBearingQuestionIsAskedOncePerProjectAndYesKeepsTheValue)
 {
     OpenExample();

@@ -15,6 +15,7 @@
 #include "shell/ProjectCommands.h"
 #include "shell/ScreenBoundWindows.h"
 #include "tables/BarTableBuild.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <filesystem>
 #include <functional>
@@ -58,6 +59,7 @@ private:
     FileChooser& dialogChooser_;
     // Every window beside the main window opens within its screen.
     ScreenBoundWindows screenBound_;
+    KeyboardFocus keyboard_;
     DesignPages pages_;
     SettingsStore settings_;
     options::OptionDialogStates optionDialogs_;

@@ -40,9 +40,11 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QTableWidget;
 class QTableWidgetItem;
+class QTimer;
 
 namespace fundara {
 
@@ -108,7 +110,11 @@ public:
     QColor ForeColor(int col, int row) const;
     void SetBold(int col, int row, bool bold);
     void SetHeaderColors(const QColor& background, const QColor& text);
-    void SetColWidth(int col, int pixels);  // col 0: the row header column
+    // The least width of a column (col 0: the row header column). A column
+    // is never narrower than its widest text, header and values, in the
+    // font and scale in use: a value cut to "13999…" reads as another
+    // number, so the grid scrolls sideways rather than cut one.
+    void SetColWidth(int col, int pixels);
     void SetRowHeight(int row, int pixels);  // row 0: the header row
     int RowHeight(int row) const;
     void SetColHidden(int col, bool hidden);
@@ -196,8 +202,16 @@ private:
     bool SetFromText(int col, int row, const QString& text);
     bool TypedText(int col, int row, const QString& text);
     void EditAgain(int col, int row, const QString& refused);
+    void FitColumns();
+    int LeastWidth(int viewCol) const;
 
     QTableWidget* view_;
+    // Refits the columns once the changes made together are all in.
+    QTimer* fitTimer_;
+    // The widths the page asked for, by view column; -1 for the row headers'
+    // when the page set none.
+    std::vector<int> leastWidths_;
+    int leastRowHeaderWidth_ = -1;
     std::function<bool(QChar)> keyFilter_;
     CellCheck cellCheck_;
     bool changeMade_ = false;

@@ -43,9 +43,11 @@ std::string FormatNumber(double value, std::string_view pattern);
 // digits (0.65f gives "0.65"); from 1E+07 on and below 1E-05 in exponent form.
 std::string SingleToText(float value);
 
-// The decimal a single stands for: the value of its SingleToText (1E+12 for
-// 999999995904f), for a display pattern that shows more digits than a single
-// holds, so that it shows what the single's text shows.
+// The decimal a single stands for: the value of its shortest text that reads
+// back as the same single (1E+12 for 999999995904f, 1599998.4 for
+// 1599998.375f), for a display pattern that shows more digits than a single
+// holds, so that it shows what the single's text shows; a value that needs
+// seven digits or fewer is that of its SingleToText.
 double SingleAsDecimal(float value);
 
 // SingleToText without the exponent form (1E+07 gives "10000000", 1E-06
