@@ -62,7 +62,9 @@ TEST_F(frmUltCapacityTest, UltimateCapacityShowsTheSelectedOptionReadOnly)
     // The basis is shown, not switched, here: the frame says where it is.
     EXPECT_FALSE(page->BasisFrame()->isHidden());
     EXPECT_FALSE(page->BasisFrame()->isEnabled());
-    EXPECT_TRUE(page->BasisFrame()->title().contains(QStringLiteral("switched on Actual Rebar Design")));
+    const auto* note = page->BasisFrame()->findChild<QLabel*>(QStringLiteral("lblBasisSwitchedOn"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("(switched on Actual Rebar Design)"));
     EXPECT_TRUE(page->BasisOption(0)->isChecked());
     EXPECT_FALSE(page->LongNumBarsBox()->isEnabled());
     EXPECT_FALSE(page->CageLengthBox()->isEnabled());
