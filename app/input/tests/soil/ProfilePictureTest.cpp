@@ -141,42 +141,53 @@ TEST(ProfileValues, LayerValuesAndCapacitiesInTheDesignsUnits)
     EXPECT_TRUE(messages.Messages().empty());
 }
 
-// Thirty layers, 29 of 1 ft and one of 11 ft, in the 6000-twip column: every
-// text of a layer stands inside that layer and over no other text, so that
-// no label is read as a neighbour's ("11 Ft" on layer 29); the deep last
-// layer keeps all four of its texts.
-TEST(ProfileValues, TheTextsOfThinLayersStayInsideTheirLayer)
+struct ThinLayerCase {
+    const char* what;
+    int16_t units;
+    std::vector<TestLayer> layers;
+};
+
+// A layer too thin for its texts keeps all four of them, beside it with a
+// leader, whatever lies above or below it: none lies over another text, and
+// none leaves the picture's width.
+TEST(ProfileValues, EveryLayerKeepsItsTextsAndNoTextLiesOverAnother)
 {
     EnsureWidgetApplication();
-    std::vector<TestLayer> layers(29, TestLayer{"Silty sand", 1});
-    layers.push_back({"Clay", 11});
-    ProjectState project = DesignWithLayers(0, layers);
-    ShaftRecord& design = project.udtShafts.udtShaft[1];
-    const SoilProfileRecord& soil = design.udtSoil;
-    ASSERT_TRUE(LayOutProfile(design.udtSoil, 40, kColumn));
-    RecordingSurface surface(8, 8);
-    surface.Scale(0, 0, 8 * 1440, 8 * 1440);
-    ScriptedMessageService messages;
-    DisplaySoilProfileValues(surface, {project, design, 40, 8 * 1440.0, kColumn.left, kColumn.right}, messages);
-    std::vector<QRectF> boxes;
-    int lastLayerTexts = 0;
-    for (const DrawnPrimitive& p : surface.Primitives()) {
-        if (p.type != DrawnPrimitive::Type::Text || p.a.y() > kColumn.bottom) continue;  // the totals below
-        surface.SetFontName(p.font.family());
-        surface.SetFontSize(p.font.pointSizeF());
-        surface.SetFontBold(p.font.bold());
-        const QRectF box(p.a, QSizeF(surface.TextWidth(p.text), surface.TextHeight(p.text)));
-        for (const QRectF& other : boxes) EXPECT_FALSE(other.intersects(box)) << p.text.toStdString();
-        boxes.push_back(box);
-        const int layer = LayerAt(soil, soil.udtLayerRect[1].rLeft + 1, static_cast<float>(box.center().y()));
-        ASSERT_GT(layer, 0) << p.text.toStdString();
-        EXPECT_GE(box.top(), soil.udtLayerRect[layer].rTop - 1e-6) << p.text.toStdString();
-        EXPECT_LE(box.bottom(), soil.udtLayerRect[layer].rBottom + 1e-6) << p.text.toStdString();
-        if (p.text == "11 Ft") EXPECT_EQ(layer, 30);
-        lastLayerTexts += layer == 30;
+    const std::vector<ThinLayerCase> cases = {
+        {"10 ft above 300 ft", 0, {{"Silty sand", 10}, {"Clay", 300}}},
+        {"1 m in a 14 m profile", 2, {{"Sand", 6}, {"Silt", 1}, {"Clay", 7}}},
+        {"thin layers one after another", 2, {{"Sand", 12}, {"Silt", 0.5f}, {"Gravel", 0.5f}, {"Clay", 1}}},
+    };
+    for (const ThinLayerCase& c : cases) {
+        ProjectState project = DesignWithLayers(c.units, c.layers);
+        ShaftRecord& design = project.udtShafts.udtShaft[1];
+        float depth = 0;
+        for (const TestLayer& layer : c.layers) depth += layer.depth;
+        ASSERT_TRUE(LayOutProfile(design.udtSoil, depth, kColumn)) << c.what;
+        RecordingSurface surface(8, 8);
+        surface.Scale(0, 0, 8 * 1440, 8 * 1440);
+        ScriptedMessageService messages;
+        DisplaySoilProfileValues(surface, {project, design, depth, 8 * 1440.0, kColumn.left, kColumn.right},
+                                 messages);
+        std::vector<QRectF> boxes;
+        std::vector<std::string> layerTexts;
+        for (const DrawnPrimitive& p : surface.Primitives()) {
+            if (p.type != DrawnPrimitive::Type::Text) continue;
+            surface.SetFontName(p.font.family());
+            surface.SetFontSize(p.font.pointSizeF());
+            surface.SetFontBold(p.font.bold());
+            const QRectF box(p.a, QSizeF(surface.TextWidth(p.text), surface.TextHeight(p.text)));
+            for (const QRectF& other : boxes) EXPECT_FALSE(other.intersects(box)) << c.what << ": " << p.text.toStdString();
+            EXPECT_LE(box.right(), 8 * 1440) << c.what << ": " << p.text.toStdString();
+            boxes.push_back(box);
+            layerTexts.push_back(p.text.toStdString());
+        }
+        // Four texts a layer, then the total depth and the four capacities.
+        ASSERT_EQ(layerTexts.size(), 4 * c.layers.size() + 5) << c.what;
+        for (std::size_t i = 0; i < c.layers.size(); ++i)
+            EXPECT_EQ(layerTexts[4 * i + 1], c.layers[i].name) << c.what;
+        EXPECT_TRUE(messages.Messages().empty()) << c.what;
     }
-    EXPECT_EQ(lastLayerTexts, 4);
-    EXPECT_TRUE(messages.Messages().empty());
 }
 
 }  // namespace

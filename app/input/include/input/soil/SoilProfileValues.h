@@ -1,7 +1,8 @@
 #pragma once
 // The texts of the soil profile picture: beside each layer its top and bottom
 // lines, a dimension line with the thickness, the name and two lines of soil
-// values; under the column the total depth and the shaft's allowable end
+// values (a layer too thin for them has them beside it, under the texts above,
+// with a leader to it); under the column the total depth and the shaft's allowable end
 // bearing, skin resistance, total axial and pull-out capacities. Values are
 // those of the records, in the design's input units, and the α and β the
 // axial capacity takes (run/axial/SkinFactorsInUse.h); the capacities are the
