@@ -78,13 +78,10 @@ frmUltCapacity::frmUltCapacity(const DesignPageContext& context, RunStateAccess 
         bShowActual_ = bEditable_ = false;
         // The explorer's basis tab only shows the basis here: the engineer
         // switches it on Actual Rebar Design, and the page says so.
-        // The note wraps inside the frame: as part of its title it ran past
-        // a narrow page.
+        // A note under the options, wrapped: as part of the frame's title it
+        // ran past a narrow page.
         basis_.frame->setEnabled(false);
-        auto* note = new QLabel(QStringLiteral("(switched on Actual Rebar Design)"));
-        note->setObjectName(QStringLiteral("lblBasisSwitchedOn"));
-        note->setWordWrap(true);
-        static_cast<QBoxLayout*>(basis_.frame->layout())->insertWidget(2, note, 1);
+        basis_.ShowNote(QStringLiteral("(switched on Actual Rebar Design)"));
     } else if (node == node_text::kActualRebarDesign) {
         bShowActual_ = bEditable_ = true;
     }

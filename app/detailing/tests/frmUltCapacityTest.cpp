@@ -62,8 +62,9 @@ TEST_F(frmUltCapacityTest, UltimateCapacityShowsTheSelectedOptionReadOnly)
     // The basis is shown, not switched, here: the frame says where it is.
     EXPECT_FALSE(page->BasisFrame()->isHidden());
     EXPECT_FALSE(page->BasisFrame()->isEnabled());
-    const auto* note = page->BasisFrame()->findChild<QLabel*>(QStringLiteral("lblBasisSwitchedOn"));
+    const auto* note = page->BasisFrame()->findChild<QLabel*>(QStringLiteral("lblBasisNote"));
     ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), QStringLiteral("(switched on Actual Rebar Design)"));
     EXPECT_TRUE(page->BasisOption(0)->isChecked());
     EXPECT_FALSE(page->LongNumBarsBox()->isEnabled());
