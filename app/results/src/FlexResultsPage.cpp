@@ -11,6 +11,7 @@
 #include "widgets/InputWidgets.h"
 #include "widgets/ResultGridLook.h"
 #include "widgets/ResultMarks.h"
+#include "widgets/SideBySideOrStacked.h"
 #include "shell/DocumentTree.h"
 #include "shell/ExplorerState.h"
 #include "shell/ExplorerWidget.h"
@@ -106,9 +107,15 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
     auto* left = new QVBoxLayout;
     left->addWidget(vaSpreadComb_, 1);
     left->addLayout(lower, 2);
+    // The chart in a frame of its own: stacked, the frame takes its full
+    // height, and the chart keeps its least size side by side as well.
+    auto* chartFrame = new QWidget(this);
+    auto* chartLayout = new QVBoxLayout(chartFrame);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(chartView_);
     auto* sides = new QHBoxLayout;
     sides->addLayout(left, 1);
-    sides->addWidget(chartView_, 1);
+    sides->addWidget(chartFrame, 1);
     // Across the page, and two lines high where it wraps: the line is never cut.
     lblDesignMoment_->setObjectName(QStringLiteral("lblDesignMoment"));
     lblDesignMoment_->setWordWrap(true);
@@ -117,6 +124,9 @@ FlexResultsPage::FlexResultsPage(const DesignPageContext& context, QWidget* pare
     auto* page = new QVBoxLayout(this);
     page->addLayout(sides, 1);
     page->addWidget(lblDesignMoment_);
+    // The chart beside the grids, or below them (the page scrolling) in a
+    // narrow window, rather than out of sight to the right.
+    new SideBySideOrStacked(*this, *sides, SideBySideOrStacked::OnTop::FirstPart);
 
     setTabOrder(vaSpreadComb_, cmdPlotLoadCombinations_);
     setTabOrder(cmdPlotLoadCombinations_, cmdPlotMaxMin_);

@@ -9,8 +9,9 @@
 
 namespace fundara {
 
-SideBySideOrStacked::SideBySideOrStacked(QWidget& page, QBoxLayout& layout)
-    : QObject(&page), page_(page), layout_(layout)
+SideBySideOrStacked::SideBySideOrStacked(QWidget& page, QBoxLayout& layout, OnTop onTop)
+    : QObject(&page), page_(page), layout_(layout),
+      stacked_(onTop == OnTop::LastPart ? QBoxLayout::BottomToTop : QBoxLayout::TopToBottom)
 {
     page_.installEventFilter(this);
     WatchRoom();
@@ -46,7 +47,7 @@ void SideBySideOrStacked::Follow(int roomWidth)
     for (int i = 0; i < layout_.count(); ++i)
         need += layout_.itemAt(i)->minimumSize().width() + (i > 0 ? std::max(0, layout_.spacing()) : 0);
     const QBoxLayout::Direction direction =
-        roomWidth >= need ? QBoxLayout::LeftToRight : QBoxLayout::BottomToTop;
+        roomWidth >= need ? QBoxLayout::LeftToRight : stacked_;
     if (layout_.direction() != direction) layout_.setDirection(direction);
     KeepPartsWhole();
 }
@@ -55,7 +56,7 @@ void SideBySideOrStacked::KeepPartsWhole()
 {
     // Stacked, the page scrolls as a whole: a part that would scroll on its
     // own beside the picture (the input column) takes its full height.
-    const bool stacked = layout_.direction() == QBoxLayout::BottomToTop;
+    const bool stacked = layout_.direction() == stacked_;
     for (int i = 0; i < layout_.count(); ++i) {
         QWidget* part = layout_.itemAt(i)->widget();
         if (!part) continue;

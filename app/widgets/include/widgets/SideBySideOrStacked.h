@@ -5,20 +5,23 @@
 // page's scroll bar reaches, rather than out of sight to the right. Stacked,
 // a part that scrolls on its own beside the picture shows its whole height.
 
+#include <QBoxLayout>
 #include <QObject>
 #include <QPointer>
 
-class QBoxLayout;
 class QWidget;
 
 namespace fundara {
 
 class SideBySideOrStacked : public QObject {
 public:
-    // `layout` is `page`'s top layout, left to right (stacked, its last part
-    // on top); the page follows the width of the widget it is shown in (a
-    // scroll area's viewport).
-    SideBySideOrStacked(QWidget& page, QBoxLayout& layout);
+    // Which part stands on top once stacked: the picture of an input page
+    // (its last part), or the grid a chart plots (its first).
+    enum class OnTop { LastPart, FirstPart };
+
+    // `layout` is a layout of `page`, left to right; the page follows the
+    // width of the widget it is shown in (a scroll area's viewport).
+    SideBySideOrStacked(QWidget& page, QBoxLayout& layout, OnTop onTop = OnTop::LastPart);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +33,7 @@ private:
 
     QWidget& page_;
     QBoxLayout& layout_;
+    QBoxLayout::Direction stacked_;
     QPointer<QWidget> room_;
 };
 
