@@ -121,6 +121,9 @@ TEST_F(ShaftTablePrint, NumbersAndHeadingsStayWholeOnTheTitledPage)
 TEST_F(ShaftTablePrint, WideTablesTurnTheTableLandscapeOrTakeASmallerType)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // A PDF printer, as the program's "Print to File (PDF)": the same metrics
+    // on every machine, whatever printers it has.
+    printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     const ShaftTablePrintout narrow =
         MakeShaftTablePrintout(project, {{"A", "1", "2", "3", "4", "5", "3", "40", "0", "100"}}, "");
@@ -128,7 +131,9 @@ TEST_F(ShaftTablePrint, WideTablesTurnTheTableLandscapeOrTakeASmallerType)
     EXPECT_EQ(portrait.orientation, QPageLayout::Portrait);
     EXPECT_TRUE(portrait.fits);
 
-    const ShaftTablePrintout wide = MakeShaftTablePrintout(project, {Row("Transformer Pier T2")}, "");
+    // Wider than a portrait page at the largest type, in any font.
+    const ShaftTablePrintout wide =
+        MakeShaftTablePrintout(project, {Row("Transformer Pier T2 at the north end of the substation yard")}, "");
     const ShaftTablePageSetting turned = FitShaftTable(printer, wide);
     EXPECT_TRUE(turned.orientation == QPageLayout::Landscape || turned.fontPoints < portrait.fontPoints);
     EXPECT_TRUE(turned.fits);

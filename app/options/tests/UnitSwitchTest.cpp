@@ -297,6 +297,9 @@ class UnitSwitchRun : public fundara::testing::RunFixture {};
 TEST_F(UnitSwitchRun, TheRunsResultsInSIStayTheSame)
 {
     StartProject(SmallDesign(UnitSystem::English));
+    // The base alone carries the load, so the base pressure compared below
+    // is not 0.
+    project.udtAxial.udtAxialParams.rPercSkinResistance = 0;
     const auto run = [this] {
         DesignRunContext context = Context();
         RunDesign(context);
@@ -324,6 +327,9 @@ TEST_F(UnitSwitchRun, TheRunsResultsInSIStayTheSame)
 TEST_F(UnitSwitchRun, TheCageInUseFollowsTheOutputUnits)
 {
     StartProject(SmallDesign(UnitSystem::English));
+    // The base alone carries the load, so the base pressure compared below
+    // is not 0.
+    project.udtAxial.udtAxialParams.rPercSkinResistance = 0;
     const auto run = [this] {
         DesignRunContext context = Context();
         RunDesign(context);

@@ -2,7 +2,8 @@
 // among them), runs its design and writes its HTML report, with the sketch
 // the report captures, into a folder for the independent HTML reader
 // (check_sample_reports.py); then the first example again with its end
-// bearing not considered. A run that shows a message fails the program.
+// bearing not considered, which fails its axial capacity. A run that shows a
+// message fails the program, save the failure message of that design.
 
 #include "ProjectTestSupport.h"
 #include "ReportFixtures.h"
@@ -44,13 +45,14 @@ int main(int argc, char* argv[])
         std::size_t example;
         void (*change)(ProjectState&);
         std::string name;
+        bool fails = false;  // the run closes with the design's failure message
     };
     std::vector<Report> reports;
     for (std::size_t i = 0; i < kExampleProjects.size(); ++i)
         reports.push_back({i, [](ProjectState&) {}, "example-" + std::to_string(i + 1)});
     // Direct values with no share of the end bearing: the capacity is the skin's alone.
     reports.push_back({0, [](ProjectState& p) { p.udtAxial.udtAxialParams.rPercEndBearing = 0; },
-                       "example-1-without-end-bearing"});
+                       "example-1-without-end-bearing", true});
     for (const Report& r : reports) {
         messages.Clear();
         program.files->OpenExample(static_cast<int>(r.example));
@@ -58,7 +60,7 @@ int main(int argc, char* argv[])
         program.run->Run();
         for (const ScriptedMessageService::Shown& shown : messages.Messages())
             std::cerr << r.name << ": " << shown.text << "\n";
-        if (!messages.Messages().empty()) return 1;
+        if (messages.Messages().size() != (r.fails ? 1u : 0u)) return 1;
         const ProjectState& project = program.window->Project();
         const std::vector<uint8_t> sketch = CaptureDesignSketch(*program.window).value_or(std::vector<uint8_t>{});
         const std::vector<uint8_t> report =

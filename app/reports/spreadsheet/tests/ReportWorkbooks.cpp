@@ -118,7 +118,9 @@ bool WriteChecks(const std::filesystem::path& folder)
         design.udtAllLoadCombs[1].rAxialload = 12.345f;
         design.udtAllLoadCombs[3].sComb = "";
         design.udtDesAllLoadCombs[1].rFSOverturningZ = 1;
+        // The applied load the table shows and the one its check judges.
         project.udtDesAllCombResults[2].rAxialload = 1000;
+        design.udtDesAllLoadCombs[2].rAxialload = 1000;
         ExcelSectionWriters writers = StandardSectionWriters();
         writers.project = TitleEndingAt("Project", 30);
         written &= Write(folder, "combinations.xlsx", project, writers);

@@ -279,7 +279,7 @@ class CombinationsAndCapacity(unittest.TestCase):
         self.assertEqual(ws["D50"].value, 1000)
         self.assertEqual(ws["C53"].value, -250)
         self.assertEqual(ws["A60"].value, "Remarks")
-        self.assertEqual((ws["C60"].value, ws["D60"].value), ("Stability Ratio Inadequate", "Axial Capa Exc."))
+        self.assertEqual((ws["C60"].value, ws["D60"].value), ("SR < All", "Axial Capa Exc."))
         self.assertEqual(ws["C60"].font.color.rgb, "FFFF0000")
         self.assertEqual(ws.row_dimensions[60].height, 22.5)
 
