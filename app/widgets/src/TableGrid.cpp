@@ -242,7 +242,10 @@ TableGrid::TableGrid(QWidget* parent) : QWidget(parent), view_(new QTableWidget(
     fitTimer_->setInterval(0);
     connect(fitTimer_, &QTimer::timeout, this, &TableGrid::FitColumns);
     const QAbstractItemModel* model = view_->model();
-    const auto refit = [this] { fitTimer_->start(); };
+    // The timer alone is touched: the view's model resets while the grid is
+    // being destroyed, when the grid is no longer a TableGrid.
+    QTimer* const timer = fitTimer_;
+    const auto refit = [timer] { timer->start(); };
     connect(model, &QAbstractItemModel::dataChanged, fitTimer_, refit);
     connect(model, &QAbstractItemModel::headerDataChanged, fitTimer_, refit);
     connect(model, &QAbstractItemModel::rowsInserted, fitTimer_, refit);
