@@ -1,13 +1,12 @@
 #include "model/CombinationAdequacy.h"
 
+#include "model/DesignPi.h"
+
 #include <cmath>
 
 namespace fundara {
 
 namespace {
-
-// π as every formula of the design takes it.
-constexpr double kPi = 3.14159;
 
 // ratio >= 1 as the ratio reads in single precision, without narrowing a
 // value that single precision cannot hold.
@@ -38,7 +37,7 @@ bool StrengthReachesLoads(const CombinationStrength& c, double negligibleAxial, 
     return axialHolds && momentHolds;
 }
 
-double GrossArea(double diameter) { return kPi * diameter * diameter / 4; }
+double GrossArea(double diameter) { return kDesignPi * diameter * diameter / 4; }
 
 double SquashLoad(double diameter, double concreteStrength, double yieldStrength, double steelArea)
 {

@@ -23,7 +23,7 @@ double BellDiameterOf(const ShaftBody& body) { return std::max(body.bellDiameter
 
 double BellVolume(double shaftDiameter, double bellDiameter, double height)
 {
-    return kTakeOffPi * height *
+    return kDesignPi * height *
            (shaftDiameter * shaftDiameter + shaftDiameter * bellDiameter + bellDiameter * bellDiameter) / 12;
 }
 
@@ -31,7 +31,7 @@ double SectionArea(const ShaftBody& body)
 {
     const double d = body.shaftDiameter;
     // The pipe's outside diameter is D, so its wall is π (D² − (D − 2t)²) / 4.
-    return body.pipe ? kTakeOffPi * body.wall * (d - body.wall) : kTakeOffPi * d * d / 4;
+    return body.pipe ? kDesignPi * body.wall * (d - body.wall) : kDesignPi * d * d / 4;
 }
 
 double VolumeBelow(const ShaftBody& body, double depth)

@@ -50,7 +50,7 @@ struct SteelWeights {
 };
 SteelWeights SteelOf(const ShaftRecord& si, const RebarDesignRecord& design, const TakeOffUnits& table)
 {
-    const double hoop = InUnit((si.rShaftDia - 2.0 * si.udtDesignParams.rConcCover) * kTakeOffPi, table.length);
+    const double hoop = InUnit((si.rShaftDia - 2.0 * si.udtDesignParams.rConcCover) * kDesignPi, table.length);
     SteelWeights w;
     w.longitudinal = design.iNumLongBars * double(design.udtLongBar.rWeight) * design.rCageLength;
     w.ties = hoop * design.iNumTies * double(design.udtTieBar.rWeight);

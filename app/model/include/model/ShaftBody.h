@@ -8,15 +8,13 @@
 // moment of the stability ratio), so that none of them weighs another shaft
 // than the sketch shows. SI working units: m, m², m³, kN/m³, kN.
 
+#include "model/DesignPi.h"
 #include "model/ShaftRecord.h"
 #include "model/UnitConversion.h"
 
 #include <cstdint>
 
 namespace fundara {
-
-// The value of π that the take-off and the shaft's body take.
-inline constexpr double kTakeOffPi = 3.14159;
 
 struct ShaftBody {
     double shaftDiameter = 0;  // the outside diameter of a pipe

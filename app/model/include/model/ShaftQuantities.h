@@ -3,7 +3,7 @@
 // geometry stores from the entered ones, and the concrete volumes of the
 // design sketch's take-off (computed on the SI working copy).
 
-#include "model/ShaftBody.h"  // kTakeOffPi
+#include "model/ShaftBody.h"
 #include "model/ShaftRecord.h"
 
 #include <cstdint>
